@@ -1,0 +1,125 @@
+#include "platform/os/textfile.h"
+
+#include <array>
+
+#include "platform/os/error.h"
+#include "platform/os/paths.h"
+
+namespace zv::os {
+
+namespace {
+
+// 0x80..0x9F of Windows-1252; the five unassigned bytes keep their C1 code.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char toByte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == c) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+Error openError(const QString& path, const QFile& file) {
+    return Error(QStringLiteral("Cannot open file %1: %2").arg(path, file.errorString()));
+}
+
+QString chopLine(const char* data, qsizetype size) {
+    if (size > 0 && data[size - 1] == '\n') --size;
+    if (size > 0 && data[size - 1] == '\r') --size;
+    return decode1252(QByteArray::fromRawData(data, size));
+}
+
+}  // namespace
+
+QString decode1252(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *out++ = QChar(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u));
+    }
+    return text;
+}
+
+QByteArray encode1252(const QString& text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : text)
+        *out++ = toByte(c.unicode());
+    return bytes;
+}
+
+QStringList readLines(const QString& path) {
+    QStringList lines;
+    TextReader reader(path);
+    QString line;
+    while (reader.readLine(line))
+        lines << line;
+    return lines;
+}
+
+void writeLines(const QString& path, const QStringList& lines) {
+    TextWriter writer(path, TextWriter::Mode::Truncate);
+    for (const QString& line : lines)
+        writer.writeLine(line);
+    writer.close();
+}
+
+TextReader::TextReader(const QString& path) : path_(mapPath(path)), file_(path_) {
+    if (!file_.open(QIODevice::ReadOnly)) throw openError(path_, file_);
+}
+
+TextReader::~TextReader() = default;
+
+bool TextReader::readLine(QString& line) {
+    const QByteArray bytes = file_.readLine();
+    if (bytes.isEmpty()) {
+        if (file_.error() != QFileDevice::NoError)
+            throw Error(QStringLiteral("Cannot read file %1: %2").arg(path_, file_.errorString()));
+        return false;
+    }
+    line = chopLine(bytes.constData(), bytes.size());
+    return true;
+}
+
+TextWriter::~TextWriter() {
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+void TextWriter::open(const QString& path, Mode mode) {
+    close();
+    path_ = mapPath(path);
+    file_ = std::make_unique<QFile>(path_);
+    const auto flags = mode == Mode::Append ? QIODevice::WriteOnly | QIODevice::Append
+                                            : QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!file_->open(flags)) {
+        const Error error = openError(path_, *file_);
+        file_.reset();
+        throw error;
+    }
+}
+
+void TextWriter::writeLine(const QString& line) {
+    if (!isOpen()) throw Error(QStringLiteral("File not open"));
+    QByteArray bytes = encode1252(line);
+    bytes.append("\r\n", 2);
+    if (file_->write(bytes) != bytes.size())
+        throw Error(QStringLiteral("Cannot write file %1: %2").arg(path_, file_->errorString()));
+}
+
+void TextWriter::close() {
+    if (!file_) return;
+    const bool flushed = file_->flush();
+    const QString reason = file_->errorString();
+    file_->close();
+    file_.reset();
+    if (!flushed) throw Error(QStringLiteral("Cannot write file %1: %2").arg(path_, reason));
+}
+
+}  // namespace zv::os

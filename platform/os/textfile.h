@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace zv::os {
+
+// Every text file the programs read or write is Windows-1252, one byte one
+// character. Lines are split at LF with a CR before it dropped; written lines
+// end with CR LF. Paths go through mapPath. A file that cannot be opened
+// raises zv::Error naming the path.
+
+QString decode1252(const QByteArray& bytes);
+QByteArray encode1252(const QString& text);  // characters outside the code page become '?'
+
+QStringList readLines(const QString& path);
+void writeLines(const QString& path, const QStringList& lines);
+
+// Reads a file line by line, for files too large to hold at once.
+class TextReader {
+  public:
+    explicit TextReader(const QString& path);
+    ~TextReader();
+    bool readLine(QString& line);  // false at the end of the file
+    const QString& path() const { return path_; }
+
+  private:
+    QString path_;
+    QFile file_;
+};
+
+// Writes a file line by line; the file stays open until close() or destruction.
+class TextWriter {
+  public:
+    enum class Mode { Truncate, Append };
+    TextWriter() = default;
+    TextWriter(const QString& path, Mode mode) { open(path, mode); }
+    ~TextWriter();
+    void open(const QString& path, Mode mode);
+    void writeLine(const QString& line);
+    void close();
+    bool isOpen() const { return file_ && file_->isOpen(); }
+    const QString& path() const { return path_; }
+
+  private:
+    QString path_;
+    std::unique_ptr<QFile> file_;
+};
+
+}  // namespace zv::os

@@ -1,0 +1,567 @@
+#include "platform/sql/connection.h"
+
+#include <firebird/Interface.h>
+
+#include <QHash>
+#include <QRegularExpression>
+#include <cstring>
+#include <vector>
+
+#include "platform/os/paths.h"
+#include "platform/sql/script.h"
+
+using namespace Firebird;
+
+namespace zv::sql {
+
+namespace {
+
+constexpr unsigned kCharsetUtf8 = 4;
+constexpr unsigned kMaxVarying = 32000;
+constexpr int kCacheLimit = 512;
+
+IMaster* master() {
+    static IMaster* instance = fb_get_master_interface();
+    return instance;
+}
+
+QString statusText(IStatus* status) {
+    char buffer[4096];
+    master()->getUtilInterface()->formatStatus(buffer, sizeof buffer, status);
+    return QString::fromUtf8(buffer).trimmed();
+}
+
+// A status of its own for each call, disposed when the call ends.
+class Status {
+  public:
+    Status() : status_(master()->getStatus()), wrapper_(status_) {}
+    ~Status() { status_->dispose(); }
+    ThrowStatusWrapper* operator&() { return &wrapper_; }
+
+  private:
+    IStatus* status_;
+    ThrowStatusWrapper wrapper_;
+};
+
+// Runs a Firebird call and turns its failure into our Error.
+template <typename F>
+auto guarded(F&& call) -> decltype(call()) {
+    try {
+        return call();
+    } catch (const FbException& e) {
+        throw Error(statusText(e.getStatus()));
+    }
+}
+
+QString isoToProgramDate(const QString& iso) {
+    // "YYYY-MM-DD" -> "dd/mm/yyyy"
+    if (iso.size() < 10) return iso;
+    return iso.mid(8, 2) + QLatin1Char('/') + iso.mid(5, 2) + QLatin1Char('/') + iso.left(4);
+}
+
+// "dd/mm/yyyy" -> "YYYY-MM-DD"; "00/00/0000" and empty mean no date (null).
+QString programToIsoDate(const QString& date) {
+    if (date.isEmpty() || date == QLatin1String("00/00/0000")) return {};
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    const auto m = form.match(date);
+    if (!m.hasMatch()) return date;
+    return m.captured(3) + QLatin1Char('-') + m.captured(2).rightJustified(2, QLatin1Char('0')) +
+           QLatin1Char('-') + m.captured(1).rightJustified(2, QLatin1Char('0'));
+}
+
+struct Field {
+    unsigned offset = 0;
+    unsigned nullOffset = 0;
+    unsigned length = 0;
+    bool date = false;
+};
+
+// A message of the statement in which every item is a nullable VARCHAR in
+// UTF-8; the engine converts to and from the real types.
+struct Message {
+    IMessageMetadata* metadata = nullptr;
+    unsigned length = 0;
+    std::vector<Field> fields;
+    QStringList names;
+
+    void build(IMessageMetadata* original) {
+        Status s;
+        const unsigned count = original->getCount(&s);
+        if (count == 0) return;
+        IMetadataBuilder* builder = original->getBuilder(&s);
+        std::vector<bool> dates(count);
+        for (unsigned i = 0; i < count; ++i) {
+            const unsigned type = original->getType(&s, i) & ~1u;
+            const unsigned length = original->getLength(&s, i);
+            const bool text = type == SQL_TEXT || type == SQL_VARYING;
+            dates[i] = type == SQL_TYPE_DATE;
+            builder->setType(&s, i, SQL_VARYING + 1);
+            builder->setCharSet(&s, i, kCharsetUtf8);
+            builder->setScale(&s, i, 0);
+            builder->setLength(&s, i, text ? std::min(std::max(length, 1u) * 4, kMaxVarying) : 64);
+            const char* alias = original->getAlias(&s, i);
+            names << QString::fromUtf8(alias && *alias ? alias : original->getField(&s, i));
+        }
+        metadata = builder->getMetadata(&s);
+        builder->release();
+        length = metadata->getMessageLength(&s);
+        fields.resize(count);
+        for (unsigned i = 0; i < count; ++i) {
+            fields[i].offset = metadata->getOffset(&s, i);
+            fields[i].nullOffset = metadata->getNullOffset(&s, i);
+            fields[i].length = metadata->getLength(&s, i);
+            fields[i].date = dates[i];
+        }
+    }
+
+    ~Message() {
+        if (metadata) metadata->release();
+    }
+
+    QString read(const unsigned char* buffer, size_t i) const {
+        const Field& f = fields[i];
+        if (*reinterpret_cast<const short*>(buffer + f.nullOffset)) return {};
+        unsigned short size;
+        std::memcpy(&size, buffer + f.offset, sizeof size);
+        QString value =
+            QString::fromUtf8(reinterpret_cast<const char*>(buffer + f.offset + 2), size);
+        if (value.isNull()) value = QLatin1String("");
+        return f.date ? isoToProgramDate(value) : value;
+    }
+
+    void write(unsigned char* buffer, size_t i, QString value) const {
+        const Field& f = fields[i];
+        if (f.date) value = programToIsoDate(value);
+        short null = value.isNull() ? -1 : 0;
+        std::memcpy(buffer + f.nullOffset, &null, sizeof null);
+        if (null) return;
+        const QByteArray bytes = value.toUtf8();
+        if (static_cast<unsigned>(bytes.size()) > f.length)
+            throw Error(QStringLiteral("Value too long for parameter %1").arg(i + 1));
+        const unsigned short size = static_cast<unsigned short>(bytes.size());
+        std::memcpy(buffer + f.offset, &size, sizeof size);
+        std::memcpy(buffer + f.offset + 2, bytes.constData(), bytes.size());
+    }
+};
+
+struct Prepared {
+    IStatement* statement = nullptr;
+    unsigned type = 0;
+    QStringList parameterNames;
+    Message input;
+    Message output;
+
+    ~Prepared() {
+        if (statement) {
+            try {
+                Status s;
+                statement->free(&s);
+            } catch (const FbException&) {
+                statement->release();
+            }
+        }
+    }
+    bool returnsRows() const {
+        return type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
+    }
+};
+
+}  // namespace
+
+int Rows::columnIndex(const QString& name) const {
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+struct Connection::Impl {
+    ParameterList parameters;
+    IAttachment* attachment = nullptr;
+    QString path;
+    unsigned dialect = 3;
+    std::vector<unsigned char> readTpb;
+    std::vector<unsigned char> writeTpb;
+    QHash<QString, std::shared_ptr<Prepared>> cache;
+
+    void requireConnected() const {
+        if (!attachment) throw Error(QStringLiteral("Database not connected"));
+    }
+
+    std::vector<unsigned char> buildTpb(bool write) const {
+        Status s;
+        IXpbBuilder* tpb =
+            master()->getUtilInterface()->getXpbBuilder(&s, IXpbBuilder::TPB, nullptr, 0);
+        const QString isolation = parameters.value(QStringLiteral("Interbase TransIsolation"));
+        if (isolation.compare(QLatin1String("RepeatableRead"), Qt::CaseInsensitive) == 0) {
+            tpb->insertTag(&s, isc_tpb_concurrency);
+        } else {
+            tpb->insertTag(&s, isc_tpb_read_committed);
+            const bool dirty =
+                isolation.compare(QLatin1String("DirtyRead"), Qt::CaseInsensitive) == 0;
+            tpb->insertTag(&s, dirty ? isc_tpb_no_rec_version : isc_tpb_rec_version);
+        }
+        const bool noWait = parameters.value(QStringLiteral("WaitOnLocks"))
+                                .compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+        tpb->insertTag(&s, noWait ? isc_tpb_nowait : isc_tpb_wait);
+        tpb->insertTag(&s, write ? isc_tpb_write : isc_tpb_read);
+        const unsigned char* buffer = tpb->getBuffer(&s);
+        std::vector<unsigned char> bytes(buffer, buffer + tpb->getBufferLength(&s));
+        tpb->dispose();
+        return bytes;
+    }
+
+    ITransaction* start(bool write) {
+        requireConnected();
+        const auto& tpb = write ? writeTpb : readTpb;
+        return guarded([&] {
+            Status s;
+            return attachment->startTransaction(&s, static_cast<unsigned>(tpb.size()), tpb.data());
+        });
+    }
+
+    static void end(ITransaction* transaction, bool commit) {
+        if (!transaction) return;
+        guarded([&] {
+            Status s;
+            if (commit)
+                transaction->commit(&s);
+            else
+                transaction->rollback(&s);
+        });
+    }
+
+    void clearCache() { cache.clear(); }
+
+    std::shared_ptr<Prepared> prepare(ITransaction* transaction, const QString& command) {
+        if (auto it = cache.constFind(command); it != cache.constEnd()) return it.value();
+        const ParsedCommand parsed = parseNamedParameters(command);
+        auto prepared = std::make_shared<Prepared>();
+        prepared->parameterNames = parsed.names;
+        guarded([&] {
+            Status s;
+            const QByteArray text = parsed.text.toUtf8();
+            prepared->statement = attachment->prepare(&s, transaction, 0, text.constData(), dialect,
+                                                      IStatement::PREPARE_PREFETCH_METADATA);
+            prepared->type = prepared->statement->getType(&s);
+            IMessageMetadata* in = prepared->statement->getInputMetadata(&s);
+            prepared->input.build(in);
+            in->release();
+            IMessageMetadata* out = prepared->statement->getOutputMetadata(&s);
+            prepared->output.build(out);
+            out->release();
+        });
+        if (cache.size() >= kCacheLimit) cache.clear();
+        cache.insert(command, prepared);
+        return prepared;
+    }
+
+    std::vector<unsigned char> inputBuffer(const Prepared& prepared, const Params& params) const {
+        std::vector<unsigned char> buffer(prepared.input.length);
+        for (int i = 0; i < prepared.parameterNames.size(); ++i) {
+            const QString& name = prepared.parameterNames[i];
+            const Param* found = nullptr;
+            for (const Param& p : params)
+                if (p.name.compare(name, Qt::CaseInsensitive) == 0) {
+                    found = &p;
+                    break;
+                }
+            if (!found) throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
+            prepared.input.write(buffer.data(), i, found->value);
+        }
+        return buffer;
+    }
+
+    // Runs a statement; fills rows for a select, the outputs of a procedure
+    // as one row, and answers the rows affected.
+    int run(ITransaction* transaction, const QString& command, const Params& params, Rows* rows) {
+        requireConnected();
+        auto prepared = prepare(transaction, command);
+        std::vector<unsigned char> in = inputBuffer(*prepared, params);
+        if (rows) rows->columns = prepared->output.names;
+        return guarded([&] {
+            Status s;
+            IStatement* statement = prepared->statement;
+            IMessageMetadata* inMeta = prepared->input.metadata;
+            IMessageMetadata* outMeta = prepared->output.metadata;
+            const auto columns = prepared->output.fields.size();
+            std::vector<unsigned char> out(prepared->output.length);
+            auto collect = [&] {
+                QStringList row;
+                row.reserve(static_cast<qsizetype>(columns));
+                for (size_t c = 0; c < columns; ++c)
+                    row << prepared->output.read(out.data(), c);
+                rows->rows << row;
+            };
+            if (prepared->returnsRows()) {
+                IResultSet* cursor =
+                    statement->openCursor(&s, transaction, inMeta, in.data(), outMeta, 0);
+                try {
+                    while (cursor->fetchNext(&s, out.data()) == IStatus::RESULT_OK)
+                        if (rows) collect();
+                    cursor->close(&s);
+                } catch (...) {
+                    cursor->release();
+                    throw;
+                }
+                return 0;
+            }
+            statement->execute(&s, transaction, inMeta, in.data(), outMeta,
+                               outMeta ? out.data() : nullptr);
+            if (rows && outMeta) collect();
+            return static_cast<int>(statement->getAffectedRecords(&s));
+        });
+    }
+
+    void disconnect() {
+        clearCache();
+        if (!attachment) return;
+        try {
+            Status s;
+            attachment->detach(&s);
+        } catch (const FbException&) {
+            attachment->release();
+        }
+        attachment = nullptr;
+        path.clear();
+    }
+};
+
+struct Transaction::Impl {
+    Connection::Impl* connection = nullptr;
+    ITransaction* transaction = nullptr;
+
+    ITransaction* active() const {
+        if (!transaction) throw Error(QStringLiteral("Transaction not active"));
+        return transaction;
+    }
+};
+
+Transaction::Transaction(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Transaction::Transaction(Transaction&&) noexcept = default;
+Transaction& Transaction::operator=(Transaction&&) noexcept = default;
+
+Transaction::~Transaction() {
+    if (impl_ && impl_->transaction) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+    }
+}
+
+Rows Transaction::select(const QString& command, const Params& params) {
+    Rows rows;
+    impl_->connection->run(impl_->active(), command, params, &rows);
+    return rows;
+}
+
+int Transaction::execute(const QString& command, const Params& params) {
+    return impl_->connection->run(impl_->active(), command, params, nullptr);
+}
+
+namespace {
+
+QString procedureCall(const QString& prefix, const QString& name, int inputs, Params& params,
+                      const QStringList& values) {
+    QString text = prefix + name;
+    if (inputs > 0) {
+        QStringList marks;
+        for (int i = 0; i < inputs; ++i) {
+            marks << QStringLiteral(":p%1").arg(i);
+            params << Param{QStringLiteral("p%1").arg(i), values[i]};
+        }
+        text += QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    return text;
+}
+
+}  // namespace
+
+QStringList Transaction::executeProcedure(const QString& name, const QStringList& inputs) {
+    Params params;
+    const QString text =
+        procedureCall(QStringLiteral("EXECUTE PROCEDURE "), name, inputs.size(), params, inputs);
+    Rows rows;
+    impl_->connection->run(impl_->active(), text, params, &rows);
+    return rows.rows.isEmpty() ? QStringList() : rows.rows.first();
+}
+
+void Transaction::commit() {
+    ITransaction* t = impl_->active();
+    Connection::Impl::end(t, true);
+    impl_->transaction = nullptr;
+}
+
+void Transaction::rollback() {
+    ITransaction* t = impl_->active();
+    impl_->transaction = nullptr;
+    Connection::Impl::end(t, false);
+}
+
+bool Transaction::isActive() const {
+    return impl_ && impl_->transaction;
+}
+
+Connection::Connection() : impl_(std::make_unique<Impl>()) {}
+Connection::~Connection() {
+    impl_->disconnect();
+}
+
+void Connection::setParameters(const QStringList& lines) {
+    impl_->parameters = ParameterList(lines);
+}
+const ParameterList& Connection::parameters() const {
+    return impl_->parameters;
+}
+bool Connection::isConnected() const {
+    return impl_->attachment != nullptr;
+}
+QString Connection::databasePath() const {
+    return impl_->path;
+}
+
+QString Connection::resolveDatabase(const QString& database) {
+    if (os::isDrivePath(database)) return os::mapPath(database);
+    // "host:path" and "host/port:path" name a server; one letter is a drive.
+    static const QRegularExpression server(QStringLiteral("^[^/\\\\:]{2,}(/\\d+)?:"));
+    if (server.match(database).hasMatch()) return database;
+    return os::mapPath(database);
+}
+
+namespace {
+
+// The connection's database parameter block.
+std::vector<unsigned char> buildDpb(const ParameterList& parameters, bool create) {
+    Status s;
+    IXpbBuilder* dpb =
+        master()->getUtilInterface()->getXpbBuilder(&s, IXpbBuilder::DPB, nullptr, 0);
+    auto put = [&](unsigned char tag, const QString& value) {
+        const QByteArray bytes = value.toUtf8();
+        dpb->insertString(&s, tag, bytes.constData());
+    };
+    const QString user = parameters.value(QStringLiteral("User_Name"));
+    if (!user.isEmpty()) put(isc_dpb_user_name, user);
+    const QString password = parameters.value(QStringLiteral("Password"));
+    if (!password.isEmpty()) put(isc_dpb_password, password);
+    const QString role = parameters.value(QStringLiteral("RoleName"));
+    if (!role.isEmpty() && role.compare(QLatin1String("RoleName"), Qt::CaseInsensitive) != 0)
+        put(isc_dpb_sql_role_name, role);
+    const QString charset = parameters.value(QStringLiteral("ServerCharSet"));
+    put(isc_dpb_lc_ctype, charset.isEmpty() ? QStringLiteral("UTF8") : charset);
+    if (create) {
+        put(isc_dpb_set_db_charset, QStringLiteral("WIN1252"));
+        dpb->insertInt(&s, isc_dpb_sql_dialect, 3);
+    }
+    const unsigned char* buffer = dpb->getBuffer(&s);
+    std::vector<unsigned char> bytes(buffer, buffer + dpb->getBufferLength(&s));
+    dpb->dispose();
+    return bytes;
+}
+
+}  // namespace
+
+void Connection::connect() {
+    if (impl_->attachment) return;
+    const ParameterList& p = impl_->parameters;
+    const QString dialect = p.value(QStringLiteral("SQLDialect"));
+    impl_->dialect = dialect.isEmpty() ? 3 : dialect.toUInt();
+    const QString path = resolveDatabase(p.value(QStringLiteral("Database")));
+    guarded([&] {
+        const std::vector<unsigned char> dpb = buildDpb(p, false);
+        impl_->readTpb = impl_->buildTpb(false);
+        impl_->writeTpb = impl_->buildTpb(true);
+        Status s;
+        const QByteArray file = path.toUtf8();
+        impl_->attachment = master()->getDispatcher()->attachDatabase(
+            &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
+    });
+    impl_->path = path;
+}
+
+void Connection::disconnect() {
+    impl_->disconnect();
+}
+
+Rows Connection::select(const QString& command, const Params& params) {
+    ITransaction* t = impl_->start(false);
+    Rows rows;
+    try {
+        impl_->run(t, command, params, &rows);
+    } catch (...) {
+        try {
+            Impl::end(t, false);
+        } catch (...) {
+        }
+        throw;
+    }
+    Impl::end(t, true);
+    return rows;
+}
+
+Transaction Connection::begin() {
+    auto impl = std::make_unique<Transaction::Impl>();
+    impl->connection = impl_.get();
+    impl->transaction = impl_->start(true);
+    return Transaction(std::move(impl));
+}
+
+int Connection::execute(const QString& command, const Params& params) {
+    Transaction t = begin();
+    const int affected = t.execute(command, params);
+    t.commit();
+    return affected;
+}
+
+QStringList Connection::executeProcedure(const QString& name, const QStringList& inputs) {
+    Transaction t = begin();
+    QStringList outputs = t.executeProcedure(name, inputs);
+    t.commit();
+    return outputs;
+}
+
+Rows Connection::selectProcedure(const QString& name, const QStringList& inputs) {
+    Params params;
+    const QString text =
+        procedureCall(QStringLiteral("SELECT * FROM "), name, inputs.size(), params, inputs);
+    return select(text, params);
+}
+
+void Connection::executeScript(const QString& script) {
+    impl_->requireConnected();
+    // Prepared statements hold their tables; definitions may change now.
+    impl_->clearCache();
+    for (const QString& statement : splitScript(script)) {
+        if (statement.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0) continue;
+        ITransaction* t = impl_->start(true);
+        try {
+            guarded([&] {
+                Status s;
+                const QByteArray text = statement.toUtf8();
+                impl_->attachment->execute(&s, t, 0, text.constData(), impl_->dialect, nullptr,
+                                           nullptr, nullptr, nullptr);
+            });
+        } catch (Error& e) {
+            try {
+                Impl::end(t, false);
+            } catch (...) {
+            }
+            throw Error(e.message() + QStringLiteral("\n") + statement.left(200));
+        }
+        Impl::end(t, true);
+    }
+}
+
+void Connection::createDatabase(const QString& path, const QStringList& parameterLines) {
+    const ParameterList p(parameterLines);
+    const QString target = resolveDatabase(path);
+    guarded([&] {
+        const std::vector<unsigned char> dpb = buildDpb(p, true);
+        Status s;
+        const QByteArray file = target.toUtf8();
+        IAttachment* attachment = master()->getDispatcher()->createDatabase(
+            &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
+        attachment->detach(&s);
+    });
+}
+
+}  // namespace zv::sql

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/os/error.h"
+#include "platform/sql/parameters.h"
+
+namespace zv::sql {
+
+// A failure of the database or of this layer, with Firebird's own message.
+class Error : public zv::Error {
+  public:
+    using zv::Error::Error;
+};
+
+// Rows of a select: every value is text; a null QString is NULL. Dates come
+// as "dd/mm/yyyy".
+struct Rows {
+    QStringList columns;
+    QList<QStringList> rows;
+    int columnIndex(const QString& name) const;  // without regard to case; -1 when absent
+};
+
+class Connection;
+
+// A write transaction in which the caller runs several statements; rolled
+// back on destruction unless committed.
+class Transaction {
+  public:
+    Transaction(Transaction&&) noexcept;
+    Transaction& operator=(Transaction&&) noexcept;
+    ~Transaction();
+
+    Rows select(const QString& command, const Params& params = {});
+    int execute(const QString& command, const Params& params = {});  // rows affected
+    QStringList executeProcedure(const QString& name, const QStringList& inputs);
+    void commit();
+    void rollback();
+    bool isActive() const;
+
+  private:
+    friend class Connection;
+    struct Impl;
+    explicit Transaction(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// A connection to one Firebird database, set up from a parameter list
+// (Database, User_Name, Password, SQLDialect, RoleName, ServerCharSet,
+// Interbase TransIsolation, WaitOnLocks; other keys are ignored). A plain path
+// opens the database in this process; "host:path" goes to a server. Named
+// parameters (":name") are bound by name without regard to case; every value
+// crosses as text. Prepared statements are kept per command text.
+class Connection {
+  public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void setParameters(const QStringList& lines);
+    const ParameterList& parameters() const;
+
+    void connect();
+    void disconnect();
+    bool isConnected() const;
+    // The database as it was opened: the mapped local path or the server path.
+    QString databasePath() const;
+
+    // Runs in a read transaction committed after the fetch.
+    Rows select(const QString& command, const Params& params = {});
+    // Each runs in a write transaction of its own.
+    int execute(const QString& command, const Params& params = {});
+    QStringList executeProcedure(const QString& name, const QStringList& inputs);
+    Rows selectProcedure(const QString& name, const QStringList& inputs);
+    // Runs a script of statements (see splitScript), each committed at once.
+    void executeScript(const QString& script);
+
+    Transaction begin();
+
+    // Creates a new database file (character set WIN1252, dialect 3) with the
+    // user and password of the parameter list.
+    static void createDatabase(const QString& path, const QStringList& parameterLines = {});
+
+    // Where a "Database" value leads: a drive path or a local path is mapped
+    // to this machine; a server path ("host:path") is left as it is.
+    static QString resolveDatabase(const QString& database);
+
+    struct Impl;
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zv::sql

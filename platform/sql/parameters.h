@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zv::sql {
+
+// The parameter list of a connection: "name=value" lines as a connection file
+// holds them. Names are matched without regard to case; the first line of a
+// name wins.
+class ParameterList {
+  public:
+    ParameterList() = default;
+    explicit ParameterList(const QStringList& lines) : lines_(lines) {}
+
+    const QStringList& lines() const { return lines_; }
+    QString value(const QString& name) const;  // empty when absent
+    bool contains(const QString& name) const;
+    int indexOf(const QString& name) const;  // -1 when absent
+
+  private:
+    QStringList lines_;
+};
+
+// Splits a "name=value" line at its first "=" (no "=": the whole line is the name).
+void splitParameterLine(const QString& line, QString& name, QString& value);
+
+// One named parameter of a statement; a null value binds NULL.
+struct Param {
+    QString name;
+    QString value;
+};
+using Params = QList<Param>;
+
+// A command text whose named parameters (":name") became "?" marks, with the
+// names in the order of the marks.
+struct ParsedCommand {
+    QString text;
+    QStringList names;
+};
+ParsedCommand parseNamedParameters(const QString& command);
+
+}  // namespace zv::sql

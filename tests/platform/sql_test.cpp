@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "platform/sql/connection.h"
+#include "tests/support/testsupport.h"
+
+namespace zv::sql {
+namespace {
+
+const char* kSchema = R"(
+CREATE TABLE PESSOA (
+    CODIGO VARCHAR(4) NOT NULL PRIMARY KEY,
+    NOME VARCHAR(30),
+    NASCIMENTO DATE,
+    SALARIO NUMERIC(12,2)
+);
+SET TERM ^ ;
+CREATE PROCEDURE NOME_DE (XCODIGO VARCHAR(4), XPREFIXO VARCHAR(10))
+RETURNS (XNOME VARCHAR(40), XACHOU INTEGER) AS
+BEGIN
+  XACHOU = 0;
+  SELECT :XPREFIXO || NOME, 1 FROM PESSOA WHERE CODIGO = :XCODIGO INTO :XNOME, :XACHOU;
+END^
+SET TERM ; ^
+)";
+
+class SqlTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        parameters = test::createEmbeddedDatabase(drive.path("teste.fdb"));
+        db.setParameters(parameters);
+        db.connect();
+        db.executeScript(kSchema);
+    }
+    test::TempDrive drive;
+    QStringList parameters;
+    Connection db;
+};
+
+TEST_F(SqlTest, TextWithAccentsNullAndDatesCrossBothWays) {
+    EXPECT_EQ(db.execute("INSERT INTO PESSOA (CODIGO, NOME, NASCIMENTO, SALARIO) "
+                         "VALUES (:cod, :Nome, :NASC, :sal)",
+                         {{"COD", "0001"},
+                          {"nome", QString::fromUtf8("João Ção")},
+                          {"nasc", "29/02/2004"},
+                          {"SAL", "1234.50"}}),
+              1);
+    db.execute("INSERT INTO PESSOA (CODIGO, NOME, NASCIMENTO) VALUES (:c, :n, :d)",
+               {{"c", "0002"}, {"n", QString()}, {"d", "00/00/0000"}});
+    db.execute("INSERT INTO PESSOA (CODIGO, NOME) VALUES (:c, :n)", {{"c", "0003"}, {"n", ""}});
+
+    const Rows rows =
+        db.select("SELECT CODIGO, NOME, NASCIMENTO, SALARIO FROM PESSOA ORDER BY CODIGO");
+    ASSERT_EQ(rows.rows.size(), 3);
+    EXPECT_EQ(rows.columns, QStringList({"CODIGO", "NOME", "NASCIMENTO", "SALARIO"}));
+    EXPECT_EQ(rows.rows[0],
+              QStringList({"0001", QString::fromUtf8("João Ção"), "29/02/2004", "1234.50"}));
+    EXPECT_TRUE(rows.rows[1][1].isNull());
+    EXPECT_TRUE(rows.rows[1][2].isNull());
+    EXPECT_FALSE(rows.rows[2][1].isNull());
+    EXPECT_EQ(rows.rows[2][1], "");
+
+    // A date parameter in the program's form finds the row.
+    const Rows byDate =
+        db.select("SELECT CODIGO FROM PESSOA WHERE NASCIMENTO = :d", {{"D", "29/02/2004"}});
+    ASSERT_EQ(byDate.rows.size(), 1);
+    EXPECT_EQ(byDate.rows[0][0], "0001");
+}
+
+TEST_F(SqlTest, TextSurvivesAWindows1252Attachment) {
+    QStringList lines = parameters;
+    lines << "ServerCharSet=WIN1252";
+    Connection other;
+    other.setParameters(lines);
+    other.connect();
+    other.execute("INSERT INTO PESSOA (CODIGO, NOME) VALUES ('0009', :n)",
+                  {{"n", QString::fromUtf8("Ação €")}});
+    EXPECT_EQ(db.select("SELECT NOME FROM PESSOA").rows.value(0).value(0),
+              QString::fromUtf8("Ação €"));
+}
+
+TEST_F(SqlTest, ExecutableProcedureAnswersItsOutputsByPosition) {
+    db.execute("INSERT INTO PESSOA (CODIGO, NOME) VALUES ('0001', 'Ana')");
+    EXPECT_EQ(db.executeProcedure("NOME_DE", {"0001", "Sra. "}), QStringList({"Sra. Ana", "1"}));
+    const QStringList none = db.executeProcedure("NOME_DE", {"0002", "x"});
+    ASSERT_EQ(none.size(), 2);
+    EXPECT_TRUE(none[0].isNull());
+    EXPECT_EQ(none[1], "0");
+}
+
+TEST_F(SqlTest, ARefusedStatementCarriesFirebirdsMessage) {
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
+    try {
+        db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
+        FAIL() << "duplicate key accepted";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains("PRIMARY or UNIQUE KEY")) << e.what();
+    }
+    EXPECT_THROW(db.select("SELECT NADA FROM PESSOA"), Error);
+    EXPECT_THROW(db.select("SELECT * FROM PESSOA WHERE CODIGO = :x"), Error);  // no value given
+}
+
+TEST_F(SqlTest, ReadCommittedSeesRowsCommittedAfterItsTransactionBegan) {
+    Connection other;
+    other.setParameters(parameters);
+    other.connect();
+    Transaction reader = other.begin();
+    EXPECT_TRUE(reader.select("SELECT * FROM PESSOA").rows.isEmpty());
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
+    EXPECT_EQ(reader.select("SELECT * FROM PESSOA").rows.size(), 1);
+    reader.commit();
+}
+
+TEST_F(SqlTest, ATransactionCommitsOrRollsBackItsStatementsTogether) {
+    {
+        Transaction t = db.begin();
+        t.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
+        t.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0002')");
+    }  // rolled back
+    EXPECT_TRUE(db.select("SELECT * FROM PESSOA").rows.isEmpty());
+    Transaction t = db.begin();
+    t.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
+    t.commit();
+    EXPECT_EQ(db.select("SELECT * FROM PESSOA").rows.size(), 1);
+}
+
+TEST(SqlConnection, ConnectFailureLeavesTheConnectionDisconnected) {
+    test::TempDrive drive;
+    Connection db;
+    db.setParameters(test::embeddedParameters(drive.path("nao-existe.fdb")));
+    EXPECT_THROW(db.connect(), Error);
+    EXPECT_FALSE(db.isConnected());
+    EXPECT_THROW(db.select("SELECT 1 FROM RDB$DATABASE"), Error);
+}
+
+TEST(SqlConnection, PasswordNeverAppearsInAFailure) {
+    test::TempDrive drive;
+    Connection db;
+    QStringList lines = test::embeddedParameters(drive.path("nao-existe.fdb"));
+    lines << "Password=segredo123";
+    db.setParameters(lines);
+    try {
+        db.connect();
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_FALSE(e.message().contains("segredo123"));
+    }
+}
+
+TEST(SqlConnection, ResolvesDatabasePaths) {
+    test::TempDrive drive;
+    EXPECT_EQ(Connection::resolveDatabase("C:\\Dados\\A.FDB"), drive.path("Dados/A.FDB"));
+    EXPECT_EQ(Connection::resolveDatabase("srv:/dados/b.fdb"), "srv:/dados/b.fdb");
+    EXPECT_EQ(Connection::resolveDatabase("srv/3051:c:\\b.fdb"), "srv/3051:c:\\b.fdb");
+    EXPECT_EQ(Connection::resolveDatabase(drive.path("x.fdb")), drive.path("x.fdb"));
+}
+
+}  // namespace
+}  // namespace zv::sql

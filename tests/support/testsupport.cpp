@@ -1,0 +1,53 @@
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "platform/sql/connection.h"
+
+namespace zv::test {
+
+TempDrive::TempDrive()
+    : previous_(qgetenv("ZV_DRIVE")), hadPrevious_(qEnvironmentVariableIsSet("ZV_DRIVE")) {
+    if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary folder");
+    qputenv("ZV_DRIVE", dir_.path().toUtf8());
+}
+
+TempDrive::~TempDrive() {
+    if (hadPrevious_)
+        qputenv("ZV_DRIVE", previous_);
+    else
+        qunsetenv("ZV_DRIVE");
+}
+
+QString TempDrive::path(const QString& relative) const {
+    return relative.isEmpty() ? dir_.path() : dir_.path() + QLatin1Char('/') + relative;
+}
+
+void TempDrive::writeFile(const QString& relative, const QByteArray& content) const {
+    const QString full = path(relative);
+    QDir().mkpath(QFileInfo(full).path());
+    QFile file(full);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size())
+        throw std::runtime_error("cannot write " + full.toStdString());
+}
+
+QStringList embeddedParameters(const QString& databasePath) {
+    return {QStringLiteral("DriverName=Interbase"),
+            QStringLiteral("Database=") + databasePath,
+            QStringLiteral("User_Name=SYSDBA"),
+            QStringLiteral("SQLDialect=3"),
+            QStringLiteral("Interbase TransIsolation=ReadCommited"),
+            QStringLiteral("WaitOnLocks=True")};
+}
+
+QStringList createEmbeddedDatabase(const QString& databasePath) {
+    const QStringList parameters = embeddedParameters(databasePath);
+    sql::Connection::createDatabase(databasePath, parameters);
+    return parameters;
+}
+
+}  // namespace zv::test

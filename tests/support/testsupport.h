@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"' << (text.isNull() ? " (null)" : "");
+}
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '[';
+    for (const QString& text : list)
+        PrintTo(text, os), *os << ' ';
+    *os << ']';
+}
+
+namespace zv::test {
+
+// A temporary folder that stands for the drive root (ZV_DRIVE) while it lives.
+class TempDrive {
+  public:
+    TempDrive();
+    ~TempDrive();
+    QString path(const QString& relative = {}) const;  // native path inside the drive
+    void writeFile(const QString& relative, const QByteArray& content) const;
+
+  private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+    bool hadPrevious_;
+};
+
+// The parameter lines of a connection to an embedded database file.
+QStringList embeddedParameters(const QString& databasePath);
+
+// Creates an empty embedded database at the path and returns its parameter lines.
+QStringList createEmbeddedDatabase(const QString& databasePath);
+
+}  // namespace zv::test
