@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "database/viewdef.h"
+
+// The steps of the numbered access operations, as building blocks that the
+// view descriptors put together. Key values come from the call in the view's
+// argument order (ViewDef::keys).
+namespace zv::op {
+
+enum class Undo { CancelInsertElseDelete, DeleteOnlyWhileEditing };
+enum class Step { StepThenTest, TestThenStep };
+enum class Ends { Plain, Guarded };
+enum class Answer { Ok, NotFoundIfEmpty, Leave };
+enum class Position { First, Last };
+
+// The variants a view takes for the common codes.
+struct Style {
+    Undo undo = Undo::CancelInsertElseDelete;
+    Step step = Step::StepThenTest;
+    Ends ends = Ends::Plain;
+    bool cancelInMoves = true;   // 41 to 44 cancel a pending row first
+    bool cancelInLocate = true;  // 13 cancels a pending row first
+};
+
+// The codes most views share: 13, 21, 22, 23, 24, 31, 32, 41, 42, 43, 44, 51.
+extern const QList<int> kStandard;
+// Adds the listed common codes to the view with the style's variants.
+void addStandard(ViewDef& def, const Style& style = {}, const QList<int>& codes = kStandard);
+
+Operation locate(bool cancelPending = true);  // 13
+Operation post();                             // 21
+Operation insertWithKey(int count = -1);      // 22: the first count key columns (all: -1)
+Operation insertWithColumns(
+    const QStringList& columns);  // 22: these columns from the values in order
+Operation remove();               // 23
+Operation undo(Undo variant);     // 24
+Operation edit();                 // 31
+Operation cancel();               // 32
+Operation next(Step variant, bool cancelPending = true);   // 41
+Operation prior(Step variant, bool cancelPending = true);  // 42
+Operation first(Ends variant, bool cancelPending = true);  // 43
+Operation last(Ends variant, bool cancelPending = true);   // 44
+Operation modifiedTest();                                  // 51
+
+// Re-query with a new selection, then stand on the first (or last) row.
+Operation requery(SelectBuilder select, Answer answer = Answer::Ok,
+                  Position position = Position::First);
+// The view's default command text again (53).
+Operation defaultSelection(Answer answer = Answer::Ok);
+// Deletes every row of the selection (after restricting it, when a select is given).
+Operation wholeSelection(SelectBuilder restrict = {});
+// Shows a message and answers "OK".
+Operation message(const QString& text);
+
+// Row in force at a year-month (15): the last key column is ANOMES, the
+// columns before it lead; the compared columns decide whether a row belongs
+// to the wanted key.
+Operation inForce(const QStringList& compared, bool cancelPending = true);
+// Nearest key on the first key columns; "OK" when the row reached has them.
+// (Past the end the last row is below the values, so it never matches.)
+Operation nearestKey(int columns, bool cancelPending = true);
+// "OK" at once when the current row has the key; else nearest key and compare.
+Operation exactKey(int columns);
+// Re-query restricted to the rows up to a year-month; the last row is the
+// one in force. With a fallback argument, an empty selection is retried with
+// "999999" in that argument, and the first row of the key is taken.
+Operation restrictInForce(SelectBuilder select, int fallbackArg = -1, bool cancelPending = true);
+
+// A condition of a select: column, comparison and the key value it takes.
+struct Cond {
+    QString column;
+    int arg;
+    QString comparison = QStringLiteral("=");
+    bool optional = false;  // left out when the value is empty
+    QString zero;           // left out when the value equals this zero code
+};
+// "Select * from TABLE Where ... Order By ORDER" with each value bound.
+SelectBuilder select(const QString& table, const QList<Cond>& conds, const QString& order = {});
+// A parameter-form command text whose named parameters take key values.
+SelectBuilder command(const QString& text, const QList<std::pair<QString, int>>& params = {});
+
+}  // namespace zv::op

@@ -1,0 +1,80 @@
+#include "database/view.h"
+
+#include "general/messages.h"
+
+namespace zv {
+
+void Access::plain() {
+    if (view.def().plainAnswersOk) ret = QStringLiteral("OK");
+}
+
+View::View(ViewDef def, sql::Connection* connection)
+    : def_(std::move(def)),
+      query_(connection),
+      provider_(&query_, def_.table),
+      data_(def_.name, def_.fields, def_.index) {
+    query_.setCommandText(def_.command);
+    data_.setProvider(&provider_);
+    if (def_.applyAtOnce) {
+        data_.afterPost = [this](ds::ClientDataSet&) { baixa(); };
+        data_.afterDelete = [this](ds::ClientDataSet&) { baixa(); };
+    }
+}
+
+QString View::text(const QString& column) const {
+    return const_cast<ds::ClientDataSet&>(data_).fieldByName(column).asString();
+}
+
+void View::abre() {
+    if (data_.active()) return;
+    query_.open();
+    data_.open();
+}
+
+void View::fecha() {
+    data_.close();
+    query_.close();
+}
+
+int View::baixa() {
+    if (data_.changeCount() > 0) return data_.applyUpdates();
+    return data_.changeCount();
+}
+
+void View::duplica() {
+    QList<QVariant> values;
+    for (int i = 0; i < data_.fieldCount(); ++i)
+        values << data_.field(i).value();
+    data_.cancel();
+    data_.insert();
+    for (int i = 0; i < data_.fieldCount(); ++i)
+        data_.field(i).setValue(values[i]);
+}
+
+void View::requery(const QString& command, const sql::Params& params) {
+    fecha();
+    query_.setCommandText(command);
+    for (const sql::Param& p : params)
+        query_.setParam(p.name, p.value);
+    abre();
+}
+
+void View::cancelPending() {
+    data_.cancel();
+}
+
+void View::acessa(int code, const QStringList& keys, QString& ret) {
+    if (!def_.noPrologue.contains(code)) abre();
+    QStringList values = keys;
+    if (def_.prepareKeys) def_.prepareKeys(values);
+    const auto op = def_.operations.find(code);
+    if (op == def_.operations.end()) {
+        if (!def_.silentUnknown)
+            Mostra_Aviso(QString::number(code) + def_.suffix, QStringLiteral("S"));
+        return;
+    }
+    Access access{*this, code, values, ret};
+    op->second(access);
+}
+
+}  // namespace zv

@@ -1,0 +1,635 @@
+#include "platform/dataset/clientdataset.h"
+
+#include "platform/dataset/failures.h"
+#include "platform/os/error.h"
+
+namespace zv::ds {
+
+namespace {
+
+bool caseless(const QString& text) {
+    for (const QChar c : text)
+        if (c.toUpper() != c.toLower()) return false;
+    return true;
+}
+
+const QString& emptyText() {
+    static const QString empty = QLatin1String("");
+    return empty;
+}
+
+}  // namespace
+
+// ---- fields ----
+
+QString Field::asString() const {
+    return owner_->value(index_);
+}
+void Field::setAsString(const QString& value) {
+    owner_->setValue(index_, value);
+}
+bool Field::isNull() const {
+    return asString().isEmpty();
+}
+
+QVariant Field::value() const {
+    const QString text = asString();
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+void Field::setValue(const QVariant& value) {
+    setAsString(value.isNull() ? QString() : value.toString());
+}
+
+// ---- ordering ----
+
+int ClientDataSet::compareKey(const Row* a, const Row* b) const {
+    for (int i : index_) {
+        const int c = QString::compare(a->values[i], b->values[i], Qt::CaseSensitive);
+        if (c != 0) return c;
+    }
+    return 0;
+}
+
+int ClientDataSet::comparePrefix(const Row* row, const QStringList& values) const {
+    const int n = std::min<int>(values.size(), index_.size());
+    for (int k = 0; k < n; ++k) {
+        const int c = QString::compare(row->values[index_[k]], values[k], Qt::CaseSensitive);
+        if (c != 0) return c;
+    }
+    return 0;
+}
+
+const QStringList& ClientDataSet::foldedKey(Row* row) const {
+    if (row->folded.isEmpty() && !index_.isEmpty())
+        for (int i : index_)
+            row->folded << row->values[i].toCaseFolded();
+    return row->folded;
+}
+
+int ClientDataSet::compareFolded(const Row* row, const QStringList& folded, int count) const {
+    const QStringList& key = foldedKey(const_cast<Row*>(row));
+    for (int k = 0; k < count; ++k) {
+        const int c = QString::compare(key[k], folded[k], Qt::CaseSensitive);
+        if (c != 0) return c;
+    }
+    return 0;
+}
+
+bool ClientDataSet::KeyLess::operator()(const Row* a, const Row* b) const {
+    const int c = ds->compareKey(a, b);
+    return c != 0 ? c < 0 : a->seq < b->seq;
+}
+bool ClientDataSet::KeyLess::operator()(const Row* a, const Prefix& p) const {
+    return ds->comparePrefix(a, *p.values) < 0;
+}
+bool ClientDataSet::KeyLess::operator()(const Prefix& p, const Row* b) const {
+    return ds->comparePrefix(b, *p.values) > 0;
+}
+
+bool ClientDataSet::FoldLess::operator()(const Row* a, const Row* b) const {
+    const int c = ds->compareFolded(a, ds->foldedKey(const_cast<Row*>(b)), count);
+    return c != 0 ? c < 0 : KeyLess{ds}(a, b);
+}
+bool ClientDataSet::FoldLess::operator()(const Row* a, const Prefix& p) const {
+    return ds->compareFolded(a, *p.values, count) < 0;
+}
+bool ClientDataSet::FoldLess::operator()(const Prefix& p, const Row* b) const {
+    return ds->compareFolded(b, *p.values, count) > 0;
+}
+
+// ---- construction, open and close ----
+
+ClientDataSet::ClientDataSet(QString name, const QList<FieldDef>& fields, QStringList indexFields)
+    : name_(std::move(name)),
+      defs_(fields),
+      indexNames_(std::move(indexFields)),
+      rows_(KeyLess{this}) {
+    for (int i = 0; i < defs_.size(); ++i) {
+        fields_.push_back(std::unique_ptr<Field>(new Field(this, i, defs_[i])));
+        byName_.insert(defs_[i].name.toUpper(), i);
+    }
+    for (const QString& n : indexNames_)
+        index_ << fieldByName(n).index();
+    current_ = begin_ = end_ = rows_.end();
+}
+
+ClientDataSet::~ClientDataSet() {
+    clearRows();
+}
+
+Field* ClientDataSet::findField(const QString& name) {
+    const auto it = byName_.constFind(name.toUpper());
+    return it == byName_.constEnd() ? nullptr : fields_[it.value()].get();
+}
+
+Field& ClientDataSet::fieldByName(const QString& name) {
+    Field* f = findField(name);
+    if (!f) throw Error(QStringLiteral("Field '%1' not found").arg(name));
+    return *f;
+}
+
+void ClientDataSet::clearRows() {
+    folds_.clear();
+    log_.clear();
+    logged_.clear();
+    for (Row* r : rows_)
+        delete r;
+    rows_.clear();
+    current_ = begin_ = end_ = rows_.end();
+}
+
+void ClientDataSet::loadRows(const QList<QStringList>& rows) {
+    for (const QStringList& values : rows)
+        rows_.insert(rows_.end(), new Row{values, ++nextSeq_, {}});
+    updateBounds();
+}
+
+void ClientDataSet::open() {
+    if (active()) return;
+    if (!provider_)
+        throw Error(QStringLiteral("%1: Missing data provider or data packet").arg(name_));
+    const QList<QStringList> rows = provider_->load(defs_);
+    clearRows();
+    loadRows(rows);
+    state_ = State::Browse;
+    modified_ = false;
+    buffer_.clear();
+    current_ = begin_;
+    bof_ = true;
+    eof_ = isEmpty();
+}
+
+void ClientDataSet::close() {
+    clearRows();
+    ranged_ = false;
+    rangeLow_.clear();
+    rangeHigh_.clear();
+    state_ = State::Inactive;
+    modified_ = false;
+    buffer_.clear();
+    bof_ = eof_ = true;
+}
+
+void ClientDataSet::refresh() {
+    if (!active())
+        throw Error(
+            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    if (changeCount() > 0) throw Error(QStringLiteral("Must apply updates before refreshing data"));
+    cancelPending();
+    QStringList key;
+    if (!isEmpty())
+        for (int i : index_)
+            key << (*current_)->values[i];
+    const QList<QStringList> rows = provider_->load(defs_);
+    clearRows();
+    loadRows(rows);
+    if (key.isEmpty() || index_.isEmpty()) {
+        current_ = begin_;
+        bof_ = true;
+        eof_ = isEmpty();
+    } else {
+        findNearest(key);
+    }
+}
+
+// ---- visible rows and moves ----
+
+bool ClientDataSet::before(Iter a, Iter b) const {
+    if (a == rows_.end()) return false;
+    if (b == rows_.end()) return true;
+    return KeyLess{this}(*a, *b);
+}
+
+bool ClientDataSet::inRange(const Row* row) const {
+    if (!ranged_) return true;
+    return comparePrefix(row, rangeLow_) >= 0 && comparePrefix(row, rangeHigh_) <= 0;
+}
+
+void ClientDataSet::updateBounds() {
+    if (ranged_) {
+        begin_ = rows_.lower_bound(Prefix{&rangeLow_});
+        end_ = rows_.upper_bound(Prefix{&rangeHigh_});
+        if (!before(begin_, end_)) end_ = begin_;  // an empty or inverted range shows no row
+    } else {
+        begin_ = rows_.begin();
+        end_ = rows_.end();
+    }
+}
+
+int ClientDataSet::recordCount() const {
+    if (!active()) return 0;
+    return ranged_ ? static_cast<int>(
+                         std::distance(Rows::const_iterator(begin_), Rows::const_iterator(end_)))
+                   : static_cast<int>(rows_.size());
+}
+
+bool ClientDataSet::isEmpty() const {
+    return begin_ == end_;
+}
+
+void ClientDataSet::goTo(Iter it) {
+    current_ = it;
+    bof_ = eof_ = false;
+}
+
+void ClientDataSet::cancelPending() {
+    if (state_ == State::Edit || state_ == State::Insert) cancel();
+}
+
+void ClientDataSet::first() {
+    cancelPending();
+    current_ = begin_;
+    bof_ = true;
+    eof_ = isEmpty();
+}
+
+void ClientDataSet::last() {
+    cancelPending();
+    if (isEmpty()) {
+        current_ = end_;
+        bof_ = eof_ = true;
+        return;
+    }
+    current_ = std::prev(end_);
+    eof_ = true;
+    bof_ = false;
+}
+
+void ClientDataSet::next() {
+    cancelPending();
+    if (isEmpty()) {
+        bof_ = eof_ = true;
+        return;
+    }
+    if (std::next(current_) == end_) {
+        eof_ = true;
+        return;
+    }
+    goTo(std::next(current_));
+}
+
+void ClientDataSet::prior() {
+    cancelPending();
+    if (isEmpty()) {
+        bof_ = eof_ = true;
+        return;
+    }
+    if (current_ == begin_) {
+        bof_ = true;
+        return;
+    }
+    goTo(std::prev(current_));
+}
+
+std::multiset<ClientDataSet::Row*, ClientDataSet::FoldLess>& ClientDataSet::foldIndex(int count) {
+    auto it = folds_.find(count);
+    if (it == folds_.end()) {
+        it = folds_.emplace(count, std::multiset<Row*, FoldLess>(FoldLess{this, count})).first;
+        for (Row* r : rows_)
+            it->second.insert(r);
+    }
+    return it->second;
+}
+
+bool ClientDataSet::locate(const QString& fieldNames, const QStringList& values) {
+    cancelPending();
+    if (!active())
+        throw Error(
+            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    const QStringList names = fieldNames.split(QLatin1Char(';'));
+    QList<int> columns;
+    for (const QString& n : names)
+        columns << fieldByName(n.trimmed()).index();
+    QStringList wanted = values;
+    while (wanted.size() < columns.size())
+        wanted << QString();
+
+    // Leading index fields: search the index. Values without letters compare
+    // the same with or without case, so the ordinal index serves them.
+    bool onIndex = columns.size() <= index_.size();
+    for (int k = 0; onIndex && k < columns.size(); ++k)
+        onIndex = columns[k] == index_[k];
+    if (onIndex) {
+        const int count = static_cast<int>(columns.size());
+        bool plain = true;
+        for (const QString& v : wanted)
+            plain = plain && caseless(v);
+        if (plain) {
+            Iter it = rows_.lower_bound(Prefix{&wanted});
+            for (; it != rows_.end() && comparePrefix(*it, wanted) == 0; ++it)
+                if (inRange(*it)) {
+                    goTo(it);
+                    return true;
+                }
+            return false;
+        }
+        QStringList folded;
+        for (const QString& v : wanted)
+            folded << v.toCaseFolded();
+        auto& fold = foldIndex(count);
+        for (auto it = fold.lower_bound(Prefix{&folded});
+             it != fold.end() && compareFolded(*it, folded, count) == 0; ++it)
+            if (inRange(*it)) {
+                goTo(rows_.find(*it));
+                return true;
+            }
+        return false;
+    }
+    for (Iter it = begin_; it != end_; ++it) {
+        bool match = true;
+        for (int k = 0; match && k < columns.size(); ++k)
+            match =
+                QString::compare((*it)->values[columns[k]], wanted[k], Qt::CaseInsensitive) == 0;
+        if (match) {
+            goTo(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ClientDataSet::findNearest(const QStringList& values) {
+    cancelPending();
+    if (isEmpty()) {
+        current_ = end_;
+        bof_ = eof_ = true;
+        return;
+    }
+    Iter it = rows_.lower_bound(Prefix{&values});
+    if (before(it, begin_)) it = begin_;
+    if (!before(it, end_)) {
+        current_ = std::prev(end_);
+        bof_ = false;
+        eof_ = true;
+        return;
+    }
+    goTo(it);
+}
+
+void ClientDataSet::setRange(const QStringList& low, const QStringList& high) {
+    cancelPending();
+    ranged_ = true;
+    rangeLow_ = low;
+    rangeHigh_ = high;
+    updateBounds();
+    first();
+}
+
+void ClientDataSet::cancelRange() {
+    cancelPending();
+    ranged_ = false;
+    rangeLow_.clear();
+    rangeHigh_.clear();
+    updateBounds();
+    first();
+}
+
+// ---- values ----
+
+QString ClientDataSet::value(int index) const {
+    const QString* v = nullptr;
+    if (state_ == State::Edit || state_ == State::Insert)
+        v = &buffer_[index];
+    else if (active() && !isEmpty() && current_ != rows_.end())
+        v = &(*current_)->values[index];
+    if (!v || v->isNull()) return emptyText();
+    return *v;
+}
+
+void ClientDataSet::setValue(int index, const QString& value) {
+    if (state_ != State::Edit && state_ != State::Insert)
+        throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
+    const QString cut = value.left(defs_[index].width);
+    buffer_[index] = cut.isEmpty() ? QString() : cut;
+    modified_ = true;
+}
+
+QStringList ClientDataSet::currentValues() const {
+    QStringList values;
+    for (int i = 0; i < defs_.size(); ++i)
+        values << value(i);
+    return values;
+}
+
+// ---- changes ----
+
+void ClientDataSet::requireBrowseRow(const char* action) const {
+    if (!active())
+        throw Error(
+            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    if (isEmpty())
+        throw Error(QStringLiteral("%1: Cannot perform this operation on an empty dataset (%2)")
+                        .arg(name_, QLatin1String(action)));
+}
+
+void ClientDataSet::checkBrowseMode() {
+    if (state_ != State::Edit && state_ != State::Insert) return;
+    if (modified_)
+        post();
+    else
+        cancel();
+}
+
+void ClientDataSet::insert() {
+    if (!active())
+        throw Error(
+            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    checkBrowseMode();
+    buffer_.clear();
+    for (int i = 0; i < defs_.size(); ++i)
+        buffer_ << QString();
+    state_ = State::Insert;
+    modified_ = false;
+}
+
+void ClientDataSet::edit() {
+    if (state_ == State::Edit || state_ == State::Insert) return;
+    requireBrowseRow("edit");
+    buffer_ = (*current_)->values;
+    state_ = State::Edit;
+    modified_ = false;
+}
+
+void ClientDataSet::cancel() {
+    if (state_ != State::Edit && state_ != State::Insert) return;
+    state_ = State::Browse;
+    modified_ = false;
+    buffer_.clear();
+    if (isEmpty()) current_ = end_;
+}
+
+void ClientDataSet::addRow(Row* row) {
+    const Iter it = rows_.insert(row).first;
+    for (auto& [count, fold] : folds_)
+        fold.insert(row);
+    updateBounds();
+    if (inRange(row))
+        goTo(it);
+    else
+        first();
+}
+
+void ClientDataSet::dropRow(Iter it) {
+    Row* row = *it;
+    for (auto& [count, fold] : folds_) {
+        auto range = fold.equal_range(row);
+        for (auto f = range.first; f != range.second; ++f)
+            if (*f == row) {
+                fold.erase(f);
+                break;
+            }
+    }
+    rows_.erase(it);
+}
+
+QString ClientDataSet::keyText(const QStringList& values) const {
+    QStringList parts;
+    const QList<int> columns = index_.isEmpty() ? QList<int>() : index_;
+    for (int i : columns)
+        parts << defs_[i].name + QLatin1Char('=') + values.value(i);
+    if (parts.isEmpty())
+        for (int i = 0; i < std::min<int>(defs_.size(), 3); ++i)
+            parts << defs_[i].name + QLatin1Char('=') + values.value(i);
+    return parts.join(QLatin1Char(' '));
+}
+
+void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& before) {
+    auto found = logged_.find(row->seq);
+    if (found == logged_.end()) {
+        log_.push_back({Change{kind, row->values, before},
+                        kind == Change::Kind::Delete ? nullptr : row, row->seq});
+        logged_.insert(row->seq, std::prev(log_.end()));
+        return;
+    }
+    LogEntry& entry = *found.value();
+    if (kind == Change::Kind::Delete) {
+        if (entry.change.kind == Change::Kind::Insert) {
+            // Never reached the database: nothing to undo there.
+            log_.erase(found.value());
+            logged_.erase(found);
+            return;
+        }
+        entry.change.kind = Change::Kind::Delete;
+        entry.row = nullptr;
+        return;
+    }
+    entry.change.values = row->values;  // an insert or update not yet applied takes the new values
+}
+
+void ClientDataSet::post() {
+    if (state_ != State::Edit && state_ != State::Insert)
+        throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
+    for (int i = 0; i < defs_.size(); ++i)
+        if (defs_[i].required && buffer_[i].isEmpty())
+            throw Error(QStringLiteral("Field '%1' must have a value").arg(defs_[i].name));
+    if (state_ == State::Insert) {
+        Row* row = new Row{buffer_, ++nextSeq_, {}};
+        state_ = State::Browse;
+        modified_ = false;
+        buffer_.clear();
+        addRow(row);
+        logChange(row, Change::Kind::Insert, {});
+    } else {
+        Row* row = *current_;
+        const QStringList before = row->values;
+        dropRow(current_);
+        row->values = buffer_;
+        row->folded.clear();
+        state_ = State::Browse;
+        modified_ = false;
+        buffer_.clear();
+        addRow(row);
+        logChange(row, Change::Kind::Update, before);
+    }
+    if (afterPost) afterPost(*this);
+}
+
+void ClientDataSet::remove() {
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == State::Edit) cancel();
+    requireBrowseRow("delete");
+    Row* row = *current_;
+    const Iter following = std::next(current_);
+    const bool wasLast = following == end_;
+    const Row* nextRow = wasLast ? nullptr : *following;
+    logChange(row, Change::Kind::Delete, row->values);
+    dropRow(current_);
+    delete row;
+    updateBounds();
+    if (isEmpty()) {
+        current_ = end_;
+        bof_ = eof_ = true;
+    } else {
+        current_ = wasLast ? std::prev(end_) : rows_.find(const_cast<Row*>(nextRow));
+        bof_ = eof_ = false;
+    }
+    if (afterDelete) afterDelete(*this);
+}
+
+int ClientDataSet::applyUpdates() {
+    checkBrowseMode();
+    if (log_.empty()) return 0;
+    if (!provider_)
+        throw Error(QStringLiteral("%1: Missing data provider or data packet").arg(name_));
+    QList<const Change*> changes;
+    QList<std::list<LogEntry>::iterator> entries;
+    for (auto it = log_.begin(); it != log_.end(); ++it) {
+        changes << &it->change;
+        entries << it;
+    }
+    const QStringList outcome = provider_->apply(defs_, changes);
+    int failures = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        const auto entry = entries[i];
+        if (outcome[i].isEmpty()) {
+            logged_.remove(entry->seq);
+            log_.erase(entry);
+            continue;
+        }
+        ++failures;
+        const Change& c = entry->change;
+        reportFailure({provider_->table(),
+                       keyText(c.kind == Change::Kind::Delete ? c.original : c.values),
+                       outcome[i]});
+    }
+    return failures;
+}
+
+void ClientDataSet::cancelUpdates() {
+    cancelPending();
+    for (auto it = log_.rbegin(); it != log_.rend(); ++it) {
+        const Change& c = it->change;
+        if (c.kind == Change::Kind::Insert) {
+            const Iter row = rows_.find(it->row);
+            if (row != rows_.end()) {
+                dropRow(row);
+                delete it->row;
+            }
+        } else if (c.kind == Change::Kind::Update) {
+            const Iter row = rows_.find(it->row);
+            if (row != rows_.end()) {
+                dropRow(row);
+                it->row->values = c.original;
+                it->row->folded.clear();
+                rows_.insert(it->row);
+                for (auto& [count, fold] : folds_)
+                    fold.insert(it->row);
+            }
+        } else {
+            Row* row = new Row{c.original, ++nextSeq_, {}};
+            rows_.insert(row);
+            for (auto& [count, fold] : folds_)
+                fold.insert(row);
+        }
+    }
+    log_.clear();
+    logged_.clear();
+    updateBounds();
+    first();
+}
+
+}  // namespace zv::ds

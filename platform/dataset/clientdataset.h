@@ -1,0 +1,201 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/dataset/provider.h"
+
+namespace zv::ds {
+
+struct FieldDef {
+    QString name;
+    int width = 20;
+    bool required = false;
+    bool date = false;  // a date, "dd/mm/yyyy" as text
+};
+
+class ClientDataSet;
+
+// A field of the current row. Values are text: an empty text is NULL and
+// NULL reads as empty; a write keeps at most the field's width.
+class Field {
+  public:
+    const QString& fieldName() const { return def_.name; }
+    int size() const { return def_.width; }
+    bool required() const { return def_.required; }
+    bool isDate() const { return def_.date; }
+    int index() const { return index_; }
+
+    QString asString() const;
+    void setAsString(const QString& value);
+    bool isNull() const;
+    void clear() { setAsString(QString()); }
+    QVariant value() const;
+    void setValue(const QVariant& value);
+
+    Qt::Alignment alignment = Qt::AlignLeft;
+
+  private:
+    friend class ClientDataSet;
+    Field(ClientDataSet* owner, int index, FieldDef def)
+        : owner_(owner), index_(index), def_(std::move(def)) {}
+    ClientDataSet* owner_;
+    int index_;
+    FieldDef def_;
+};
+
+enum class State { Inactive, Browse, Edit, Insert };
+
+// The rows of a provider's query in memory, in the order of the index fields
+// (ordinal comparison; load order when there is no index), with a current
+// row, a state, a modified flag and a change log that the provider applies.
+class ClientDataSet {
+  public:
+    ClientDataSet(QString name, const QList<FieldDef>& fields, QStringList indexFields = {});
+    ~ClientDataSet();
+    ClientDataSet(const ClientDataSet&) = delete;
+    ClientDataSet& operator=(const ClientDataSet&) = delete;
+
+    const QString& name() const { return name_; }
+    void setProvider(Provider* provider) { provider_ = provider; }
+    Provider* provider() const { return provider_; }
+    const QStringList& indexFields() const { return indexNames_; }
+
+    void open();
+    void close();
+    void refresh();  // reads the rows again, staying on the same key where it can
+    bool active() const { return state_ != State::Inactive; }
+    State state() const { return state_; }
+    bool modified() const { return modified_; }
+
+    int recordCount() const;
+    bool isEmpty() const;
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+
+    // Moves, locates, nearest-key searches and ranges cancel a pending edit or insert.
+    void first();
+    void last();
+    void next();
+    void prior();
+    // The first row whose fields (names joined by ";") equal the values,
+    // compared without regard to case; the current row stays when none does.
+    bool locate(const QString& fieldNames, const QStringList& values);
+    // The first row whose leading index fields are not below the values; the
+    // last row, with eof set, when every row is below.
+    void findNearest(const QStringList& values);
+    // Only the rows whose leading index fields lie between the two (both included).
+    void setRange(const QStringList& low, const QStringList& high);
+    void cancelRange();
+
+    void insert();  // posts a modified pending row first, cancels an unmodified one
+    void edit();
+    void post();
+    void cancel();
+    void remove();
+    void checkBrowseMode();
+
+    int changeCount() const { return static_cast<int>(log_.size()); }
+    int applyUpdates();  // no error limit; answers the number of changes refused
+    void cancelUpdates();
+
+    std::function<void(ClientDataSet&)> afterPost;
+    std::function<void(ClientDataSet&)> afterDelete;
+
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    Field& field(int index) { return *fields_[index]; }
+    Field& fieldByName(const QString& name);  // raises "Field '%s' not found"
+    Field* findField(const QString& name);
+    const QList<FieldDef>& fieldDefs() const { return defs_; }
+
+    QString value(int index) const;
+    void setValue(int index, const QString& value);
+    QStringList currentValues() const;
+
+  private:
+    struct Row {
+        QStringList values;
+        quint64 seq;
+        QStringList folded;  // index fields without regard to case, made when first needed
+    };
+    // A search for rows whose leading index fields equal (or follow) the values.
+    struct Prefix {
+        const QStringList* values;
+    };
+    struct KeyLess {
+        using is_transparent = void;
+        const ClientDataSet* ds;
+        bool operator()(const Row* a, const Row* b) const;
+        bool operator()(const Row* a, const Prefix& p) const;
+        bool operator()(const Prefix& p, const Row* b) const;
+    };
+    struct FoldLess {
+        using is_transparent = void;
+        const ClientDataSet* ds;
+        int count;
+        bool operator()(const Row* a, const Row* b) const;
+        bool operator()(const Row* a, const Prefix& p) const;
+        bool operator()(const Prefix& p, const Row* b) const;
+    };
+    using Rows = std::set<Row*, KeyLess>;
+    using Iter = Rows::iterator;
+    struct LogEntry {
+        Change change;
+        Row* row;  // null once deleted
+        quint64 seq;
+    };
+
+    int compareKey(const Row* a, const Row* b) const;
+    int comparePrefix(const Row* row, const QStringList& values) const;
+    int compareFolded(const Row* row, const QStringList& folded, int count) const;
+    const QStringList& foldedKey(Row* row) const;
+    void clearRows();
+    void loadRows(const QList<QStringList>& rows);
+    void updateBounds();
+    void cancelPending();
+    void requireBrowseRow(const char* action) const;
+    void addRow(Row* row);
+    void dropRow(Iter it);
+    void logChange(Row* row, Change::Kind kind, const QStringList& before);
+    QString keyText(const QStringList& values) const;
+    std::multiset<Row*, FoldLess>& foldIndex(int count);
+    bool inRange(const Row* row) const;
+    bool before(Iter a, Iter b) const;  // a comes before b; end() comes last
+    void goTo(Iter it);
+
+    QString name_;
+    QList<FieldDef> defs_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    QHash<QString, int> byName_;
+    QStringList indexNames_;
+    QList<int> index_;
+    Provider* provider_ = nullptr;
+
+    State state_ = State::Inactive;
+    bool modified_ = false;
+    QStringList buffer_;
+    Rows rows_;
+    Iter current_;
+    Iter begin_;  // visible rows: [begin_, end_)
+    Iter end_;
+    bool bof_ = true;
+    bool eof_ = true;
+    quint64 nextSeq_ = 0;
+    bool ranged_ = false;
+    QStringList rangeLow_;
+    QStringList rangeHigh_;
+    std::map<int, std::multiset<Row*, FoldLess>> folds_;
+    std::list<LogEntry> log_;
+    QHash<quint64, std::list<LogEntry>::iterator> logged_;
+};
+
+}  // namespace zv::ds

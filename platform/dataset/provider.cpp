@@ -1,0 +1,98 @@
+#include "platform/dataset/provider.h"
+
+#include <QRegularExpression>
+
+#include "platform/dataset/clientdataset.h"
+
+namespace zv::ds {
+
+QString quoteIdentifier(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+    if (plain.match(name).hasMatch()) return name;
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QList<QStringList> Provider::load(const QList<FieldDef>& fields) {
+    if (!query_) throw Error(QStringLiteral("Missing DataSet property"));
+    sql::Rows result = query_->takeRows();
+    QList<int> columns;
+    for (const FieldDef& f : fields) {
+        const int c = result.columnIndex(f.name);
+        if (c < 0) throw Error(QStringLiteral("Field '%1' not found").arg(f.name));
+        columns << c;
+    }
+    QList<QStringList> rows;
+    rows.reserve(result.rows.size());
+    for (QStringList& source : result.rows) {
+        QStringList row;
+        row.reserve(columns.size());
+        for (int c : columns)
+            row << source[c];
+        rows << row;
+    }
+    return rows;
+}
+
+namespace {
+
+QString whereAll(const QList<FieldDef>& fields, const QString& prefix) {
+    QStringList conditions;
+    for (int i = 0; i < fields.size(); ++i)
+        conditions << QStringLiteral("%1 IS NOT DISTINCT FROM :%2%3")
+                          .arg(quoteIdentifier(fields[i].name), prefix)
+                          .arg(i);
+    return conditions.join(QLatin1String(" AND "));
+}
+
+void bind(sql::Params& params, const QString& prefix, const QStringList& values) {
+    for (int i = 0; i < values.size(); ++i)
+        params << sql::Param{prefix + QString::number(i), values[i]};
+}
+
+}  // namespace
+
+QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Change*>& changes) {
+    if (!query_ || !query_->connection())
+        throw Error(QStringLiteral("Missing SQLConnection property"));
+    const QString table = quoteIdentifier(table_);
+    QStringList names, marks, sets;
+    for (int i = 0; i < fields.size(); ++i) {
+        names << quoteIdentifier(fields[i].name);
+        marks << QStringLiteral(":n%1").arg(i);
+        sets << names.last() + QStringLiteral("=:n%1").arg(i);
+    }
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    const QString update =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(table, sets.join(QLatin1Char(',')), whereAll(fields, QStringLiteral("o")));
+    const QString remove =
+        QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, whereAll(fields, QStringLiteral("o")));
+
+    QStringList outcome;
+    sql::Transaction transaction = query_->connection()->begin();
+    for (const Change* change : changes) {
+        sql::Params params;
+        const QString* text = &insert;
+        if (change->kind != Change::Kind::Delete) bind(params, QStringLiteral("n"), change->values);
+        if (change->kind != Change::Kind::Insert)
+            bind(params, QStringLiteral("o"), change->original);
+        if (change->kind == Change::Kind::Update) text = &update;
+        if (change->kind == Change::Kind::Delete) text = &remove;
+        try {
+            const int affected = transaction.execute(*text, params);
+            outcome << (affected > 0
+                            ? QString()
+                            : QStringLiteral("Record not found or changed by another user"));
+        } catch (const sql::Error& e) {
+            outcome << e.message();
+        }
+    }
+    transaction.commit();
+    return outcome;
+}
+
+}  // namespace zv::ds

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "platform/dataset/sqldataset.h"
+
+namespace zv::ds {
+
+struct FieldDef;
+
+// One logged change of a client dataset.
+struct Change {
+    enum class Kind { Insert, Update, Delete };
+    Kind kind;
+    QStringList values;    // the row after the change (inserts and updates)
+    QStringList original;  // the row as the database has it (updates and deletes)
+};
+
+// Reads the rows of an SQL dataset into a client dataset and writes its
+// changes back to one table: one statement per change; an update or delete
+// finds its row by the original values of all the view's columns, NULL-safe.
+class Provider {
+  public:
+    Provider(SqlDataSet* query, QString table) : query_(query), table_(std::move(table)) {}
+
+    SqlDataSet* query() const { return query_; }
+    const QString& table() const { return table_; }
+
+    // The rows of the query, values in the order of the fields.
+    QList<QStringList> load(const QList<FieldDef>& fields);
+
+    // Applies the changes in one transaction. Answers, per change, an empty
+    // text when it was applied, else the database's message.
+    QStringList apply(const QList<FieldDef>& fields, const QList<const Change*>& changes);
+
+  private:
+    SqlDataSet* query_;
+    QString table_;
+};
+
+// A table or column name as SQL needs it: plain when it is a regular
+// identifier, else between double quotes.
+QString quoteIdentifier(const QString& name);
+
+}  // namespace zv::ds

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "database/operations.h"
+#include "database/schema.h"
+#include "database/view.h"
+#include "general/messages.h"
+#include "tests/support/testsupport.h"
+
+namespace zv {
+namespace {
+
+using op::Cond;
+
+// A small history view: key CODEMP, ANOMES.
+ViewDef historyView(op::Style style) {
+    ViewDef d;
+    d.name = "zvthis";
+    d.table = "ZVTHIS";
+    d.command = "Select * from ZVTHIS Order By CODEMP,ANOMES";
+    d.fields = {{"CODEMP", 4, true}, {"ANOMES", 8, true}, {"DESCRI", 20}};
+    d.index = d.keys = {"CODEMP", "ANOMES"};
+    d.suffix = " - ZvtHis";
+    op::addStandard(d, style);
+    d.operations[15] = op::inForce({"CODEMP"});
+    d.operations[52] = op::requery(
+        op::select("ZVTHIS", {{"CODEMP", 0}, {"ANOMES", 1, "=", true}}, "CODEMP,ANOMES"));
+    d.operations[53] = op::defaultSelection();
+    return d;
+}
+
+class ViewTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        db.setParameters(test::createEmbeddedDatabase(drive.path("v.fdb")));
+        db.connect();
+        db.executeScript(tableScript(tablesOf({historyView({})})));
+        for (const char* row : {"'0001','2004-01','a'", "'0001','2005-06','b'",
+                                "'0002','2004-01','c'", "'0003','2003-01','d'"})
+            db.execute(QStringLiteral("INSERT INTO ZVTHIS VALUES (%1)").arg(row));
+        recordingPresenter().avisos.clear();
+    }
+    QString call(View& v, int code, QStringList keys, QString ret = "--") {
+        v.acessa(code, keys, ret);
+        return ret;
+    }
+    int stored() { return db.select("select count(*) from ZVTHIS").rows[0][0].toInt(); }
+
+    test::TempDrive drive;
+    sql::Connection db;
+};
+
+TEST_F(ViewTest, LocateOnAnEmptySelectionAnswersNotFoundAndStaysOpen) {
+    View v(historyView({}), &db);
+    db.execute("DELETE FROM ZVTHIS");
+    EXPECT_EQ(call(v, 13, {"0001", "2004-01"}), "99");
+    EXPECT_TRUE(v.data().active());
+    EXPECT_TRUE(v.data().isEmpty());
+}
+
+TEST_F(ViewTest, NextAtTheEndInBothVariants) {
+    struct Case {
+        op::Step step;
+        QString answer;
+    } cases[] = {{op::Step::StepThenTest, "99"}, {op::Step::TestThenStep, "--"}};
+    for (const Case& c : cases) {
+        View v(historyView({.step = c.step}), &db);
+        EXPECT_EQ(call(v, 44, {}), "OK");
+        if (c.step == op::Step::TestThenStep)
+            EXPECT_EQ(call(v, 41, {}), "--");  // already at the end
+        EXPECT_EQ(call(v, 41, {}), c.answer);
+        EXPECT_EQ(v.text("CODEMP"), "0003");
+        EXPECT_EQ(call(v, 43, {}), "OK");
+        EXPECT_EQ(call(v, 42, {}), c.step == op::Step::StepThenTest ? "99" : "--");
+    }
+}
+
+TEST_F(ViewTest, RestrictingLeavesOutEmptyValuesAndStaysAcrossCloseUntil53) {
+    View v(historyView({}), &db);
+    EXPECT_EQ(call(v, 52, {"0001", ""}), "OK");
+    EXPECT_EQ(v.data().recordCount(), 2);
+    EXPECT_EQ(call(v, 52, {"0001", "2005-06"}), "OK");
+    EXPECT_EQ(v.data().recordCount(), 1);
+    v.fecha();
+    v.abre();
+    EXPECT_EQ(v.data().recordCount(), 1);
+    EXPECT_EQ(call(v, 53, {}), "OK");
+    EXPECT_EQ(v.data().recordCount(), 4);
+    EXPECT_EQ(v.text("CODEMP"), "0001");
+    // A value with a quote is a value, not SQL.
+    EXPECT_EQ(call(v, 52, {"0'1", ""}), "OK");
+    EXPECT_TRUE(v.data().isEmpty());
+}
+
+TEST_F(ViewTest, PostWithoutAWriteDoesNothing) {
+    View v(historyView({}), &db);
+    EXPECT_EQ(call(v, 31, {}), "OK");
+    EXPECT_EQ(call(v, 51, {}), "99");
+    EXPECT_EQ(call(v, 21, {}), "OK");
+    EXPECT_EQ(v.data().state(), ds::State::Edit);
+    v.setText("DESCRI", "a");  // the same value still counts as a write
+    EXPECT_EQ(call(v, 51, {}), "OK");
+    EXPECT_EQ(call(v, 21, {}), "OK");
+    EXPECT_EQ(v.data().state(), ds::State::Browse);
+}
+
+TEST_F(ViewTest, UndoInBothVariants) {
+    {
+        View v(historyView({.undo = op::Undo::DeleteOnlyWhileEditing}), &db);
+        EXPECT_EQ(call(v, 24, {}), "OK");  // browse: nothing
+        EXPECT_EQ(stored(), 4);
+        call(v, 31, {});
+        call(v, 24, {});  // editing: deletes, applied at once
+        EXPECT_EQ(stored(), 3);
+    }
+    View v(historyView({.undo = op::Undo::CancelInsertElseDelete}), &db);
+    call(v, 22, {"0009", "2009-01"});
+    call(v, 24, {});  // cancels the insert
+    EXPECT_EQ(stored(), 3);
+    EXPECT_EQ(v.data().state(), ds::State::Browse);
+    call(v, 24, {});  // browse: deletes the current row
+    EXPECT_EQ(stored(), 2);
+}
+
+TEST_F(ViewTest, InsertWhileEditingDiscardsTheEditAndAppliesOnPost) {
+    View v(historyView({}), &db);
+    call(v, 31, {});
+    v.setText("DESCRI", "perdida");
+    EXPECT_EQ(call(v, 22, {"0004", "2006-01"}), "OK");
+    v.setText("DESCRI", "nova");
+    EXPECT_EQ(call(v, 21, {}), "OK");
+    EXPECT_EQ(
+        db.select("select DESCRI from ZVTHIS where CODEMP='0001' and ANOMES='2004-01'").rows[0][0],
+        "a");
+    EXPECT_EQ(db.select("select DESCRI from ZVTHIS where CODEMP='0004'").rows[0][0], "nova");
+    EXPECT_EQ(v.data().changeCount(), 0);
+}
+
+TEST_F(ViewTest, RowInForceAtAYearMonth) {
+    View v(historyView({}), &db);
+    struct Case {
+        QString codemp, anomes, answer, found;
+    } cases[] = {
+        {"0001", "2005-01", "OK", "2004-01"}, {"0001", "2003-12", "OK", "2004-01"},
+        {"0001", "2006-01", "OK", "2005-06"}, {"0001", "2005-06", "OK", "2005-06"},
+        {"0002", "2009-12", "OK", "2004-01"}, {"0003", "2000-01", "OK", "2003-01"},
+        {"0000", "2005-01", "99", ""},        {"0009", "2005-01", "99", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(call(v, 15, {c.codemp, c.anomes}), c.answer)
+            << c.codemp.toStdString() << c.anomes.toStdString();
+        if (c.answer == "OK") {
+            EXPECT_EQ(v.text("CODEMP"), c.codemp);
+            EXPECT_EQ(v.text("ANOMES"), c.found);
+        }
+    }
+}
+
+TEST_F(ViewTest, ACodeOutsideTheSetShowsTheCodeAndLeavesTheAnswer) {
+    View v(historyView({}), &db);
+    EXPECT_EQ(call(v, 17, {}, "xx"), "xx");
+    EXPECT_EQ(recordingPresenter().avisos, QStringList({"17 - ZvtHis"}));
+    EXPECT_TRUE(v.data().active());  // the prologue ran
+
+    ViewDef silent = historyView({});
+    silent.silentUnknown = true;
+    View s(silent, &db);
+    EXPECT_EQ(call(s, 17, {}, "xx"), "xx");
+    EXPECT_EQ(recordingPresenter().avisos.size(), 1);
+}
+
+TEST_F(ViewTest, DuplicaCopiesTheCurrentRowIntoAnUnpostedOne) {
+    View v(historyView({}), &db);
+    call(v, 13, {"0002", "2004-01"});
+    call(v, 31, {});
+    v.setText("DESCRI", "editada");
+    v.duplica();
+    EXPECT_EQ(v.data().state(), ds::State::Insert);
+    EXPECT_EQ(v.text("DESCRI"), "editada");
+    v.setText("ANOMES", "2006-01");
+    call(v, 21, {});
+    EXPECT_EQ(db.select("select ANOMES, DESCRI from ZVTHIS where CODEMP='0002' order by 1").rows,
+              QList<QStringList>({{"2004-01", "c"}, {"2006-01", "editada"}}));
+}
+
+TEST_F(ViewTest, WholeSelectionDeletesEveryRowOfTheRestriction) {
+    ViewDef d = historyView({});
+    d.operations[23] = op::wholeSelection(op::select("ZVTHIS", {{"CODEMP", 0}}, "CODEMP,ANOMES"));
+    View v(d, &db);
+    EXPECT_EQ(call(v, 23, {"0001"}), "OK");
+    EXPECT_EQ(stored(), 2);
+    EXPECT_TRUE(v.data().isEmpty());
+}
+
+TEST_F(ViewTest, RestrictedInForceWithAndWithoutFallback) {
+    auto sel = op::select("ZVTHIS", {{"CODEMP", 0}, {"ANOMES", 1, "<="}}, "CODEMP,ANOMES");
+    ViewDef d = historyView({});
+    d.operations[16] = op::restrictInForce(sel, 1);
+    d.operations[17] = op::restrictInForce(sel);
+    View v(d, &db);
+    EXPECT_EQ(call(v, 16, {"0001", "2005-01"}), "OK");
+    EXPECT_EQ(v.text("ANOMES"), "2004-01");
+    EXPECT_EQ(call(v, 16, {"0001", "2003-01"}), "OK");  // only later rows: the earliest
+    EXPECT_EQ(v.text("ANOMES"), "2004-01");
+    EXPECT_EQ(v.data().recordCount(), 2);
+    EXPECT_EQ(call(v, 17, {"0001", "2003-01"}), "99");
+    EXPECT_EQ(call(v, 16, {"0009", "2003-01"}), "99");
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include "platform/dataset/clientdataset.h"
+#include "platform/dataset/failures.h"
+#include "platform/os/error.h"
+#include "tests/support/testsupport.h"
+
+namespace zv::ds {
+namespace {
+
+const QList<FieldDef> kFields = {
+    {"CODEMP", 4, true}, {"ANOMES", 8, true}, {"DESCRI", 10}, {"DATINI", 10, false, true}};
+
+class DataSetTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        db.setParameters(test::createEmbeddedDatabase(drive.path("ds.fdb")));
+        db.connect();
+        db.executeScript(
+            "CREATE TABLE EMP (CODEMP VARCHAR(4) NOT NULL, ANOMES VARCHAR(8) NOT NULL, "
+            "DESCRI VARCHAR(20), DATINI DATE, PRIMARY KEY (CODEMP, ANOMES));");
+        for (const char* row :
+             {"'0002','2004-01','dois'", "'0001','2005-06','Um'", "'0001','2004-01','um'"})
+            db.execute(
+                QStringLiteral("INSERT INTO EMP (CODEMP, ANOMES, DESCRI) VALUES (%1)").arg(row));
+        query.setCommandText("select * from EMP");
+        data.setProvider(&provider);
+        collectedFailures().clear();
+    }
+    void TearDown() override { setFailureSink({}); }
+
+    QStringList keys() {
+        QStringList out;
+        for (data.first(); !data.eof(); data.next())
+            out << data.fieldByName("CODEMP").asString() + "/" +
+                       data.fieldByName("ANOMES").asString();
+        return out;
+    }
+    QStringList stored() {
+        QStringList out;
+        for (const QStringList& r :
+             db.select("select CODEMP, ANOMES, DESCRI from EMP order by 1, 2").rows)
+            out << r.join("/");
+        return out;
+    }
+
+    test::TempDrive drive;
+    sql::Connection db;
+    SqlDataSet query{&db};
+    Provider provider{&query, "EMP"};
+    ClientDataSet data{"emp", kFields, {"CODEMP", "ANOMES"}};
+};
+
+TEST_F(DataSetTest, RowsStayInKeyOrderAndAPostedInsertTakesItsPlace) {
+    data.open();
+    EXPECT_TRUE(data.bof());
+    EXPECT_EQ(keys(), QStringList({"0001/2004-01", "0001/2005-06", "0002/2004-01"}));
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0001");
+    data.fieldByName("ANOMES").setAsString("2004-06");
+    data.post();
+    EXPECT_EQ(data.fieldByName("ANOMES").asString(), "2004-06");
+    data.next();
+    EXPECT_EQ(data.fieldByName("ANOMES").asString(), "2005-06");
+    EXPECT_EQ(keys(),
+              QStringList({"0001/2004-01", "0001/2004-06", "0001/2005-06", "0002/2004-01"}));
+}
+
+TEST_F(DataSetTest, EndsAndMovesFollowThePlatform) {
+    data.open();
+    data.last();
+    EXPECT_TRUE(data.eof());
+    data.next();  // on the last row: eof, stays
+    EXPECT_TRUE(data.eof());
+    EXPECT_EQ(data.fieldByName("CODEMP").asString(), "0002");
+    data.first();
+    data.prior();
+    EXPECT_TRUE(data.bof());
+    EXPECT_EQ(data.fieldByName("ANOMES").asString(), "2004-01");
+
+    query.close();
+    query.setCommandText("select * from EMP where CODEMP = '9999'");
+    data.close();
+    data.open();
+    EXPECT_TRUE(data.isEmpty());
+    EXPECT_TRUE(data.bof());
+    EXPECT_TRUE(data.eof());
+    EXPECT_EQ(data.fieldByName("DESCRI").asString(), "");
+    EXPECT_THROW(data.edit(), Error);
+    EXPECT_THROW(data.remove(), Error);
+}
+
+TEST_F(DataSetTest, LocateNearestKeyAndRange) {
+    data.open();
+    // Locate compares without regard to case, on key and other fields.
+    EXPECT_TRUE(data.locate("DESCRI", {"UM"}));
+    EXPECT_EQ(data.fieldByName("ANOMES").asString(), "2004-01");
+    EXPECT_TRUE(data.locate("codemp;anomes", {"0001", "2005-06"}));
+    EXPECT_EQ(data.fieldByName("DESCRI").asString(), "Um");
+    EXPECT_FALSE(data.locate("CODEMP;ANOMES", {"0003", "2004-01"}));
+    EXPECT_EQ(data.fieldByName("DESCRI").asString(), "Um");  // stays
+
+    data.findNearest({"0001", "2004-05"});
+    EXPECT_EQ(data.fieldByName("ANOMES").asString(), "2005-06");
+    EXPECT_FALSE(data.eof());
+    data.findNearest({"0003"});  // every row below: the last row, at the end
+    EXPECT_EQ(data.fieldByName("CODEMP").asString(), "0002");
+    EXPECT_TRUE(data.eof());
+
+    data.setRange({"0001"}, {"0001"});
+    EXPECT_EQ(data.recordCount(), 2);
+    EXPECT_EQ(keys(), QStringList({"0001/2004-01", "0001/2005-06"}));
+    EXPECT_FALSE(data.locate("CODEMP", {"0002"}));
+    data.cancelRange();
+    EXPECT_EQ(data.recordCount(), 3);
+    EXPECT_THROW(data.locate("NADA", {"x"}), Error);
+}
+
+TEST_F(DataSetTest, LocateWithLettersFindsTheFirstRowWhateverItsCase) {
+    ClientDataSet d("x", {{"K", 6, true}}, {"K"});
+    db.executeScript("CREATE TABLE X (K VARCHAR(6));");
+    for (const char* k : {"$SNc", "$SNC", "$ABC", "$snc"})
+        db.execute("INSERT INTO X VALUES (:k)", {{"k", k}});
+    SqlDataSet q(&db);
+    q.setCommandText("select * from X");
+    Provider p(&q, "X");
+    d.setProvider(&p);
+    d.open();
+    EXPECT_TRUE(d.locate("K", {"$snc"}));
+    EXPECT_EQ(d.fieldByName("K").asString(), "$SNC");  // first in (ordinal) key order
+    EXPECT_TRUE(d.locate("K", {"$abc"}));
+    EXPECT_EQ(d.fieldByName("K").asString(), "$ABC");
+    d.edit();
+    d.fieldByName("K").setAsString("$ZZZ");
+    d.post();
+    EXPECT_TRUE(d.locate("K", {"$zzz"}));  // the index follows changed keys
+    EXPECT_FALSE(d.locate("K", {"$abc"}));
+}
+
+TEST_F(DataSetTest, WritesCutToTheWidthAndReadsNeverCut) {
+    db.execute("UPDATE EMP SET DESCRI = 'uma descricao longa' WHERE CODEMP = '0002'");
+    data.open();
+    data.last();
+    EXPECT_EQ(data.fieldByName("DESCRI").asString(), "uma descricao longa");
+    data.edit();
+    data.fieldByName("DESCRI").setAsString("abcdefghijklmno");
+    EXPECT_EQ(data.fieldByName("DESCRI").asString(), "abcdefghij");
+    EXPECT_THROW(data.fieldByName("NADA"), Error);
+    try {
+        data.fieldByName("NADA");
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), "Field 'NADA' not found");
+    }
+}
+
+TEST_F(DataSetTest, ARequiredFieldRefusesThePostAndTheRowStaysInInsert) {
+    data.open();
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0003");
+    try {
+        data.post();
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), "Field 'ANOMES' must have a value");
+    }
+    EXPECT_EQ(data.state(), State::Insert);
+    data.fieldByName("ANOMES").setAsString("");  // empty is no value
+    EXPECT_THROW(data.post(), Error);
+}
+
+TEST_F(DataSetTest, AMoveOrLocateCancelsAPendingRow) {
+    data.open();
+    data.edit();
+    data.fieldByName("DESCRI").setAsString("mudou");
+    data.next();
+    EXPECT_EQ(data.state(), State::Browse);
+    data.first();
+    EXPECT_EQ(data.fieldByName("DESCRI").asString(), "um");
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0009");
+    data.locate("CODEMP", {"0002"});
+    EXPECT_EQ(data.recordCount(), 3);
+    EXPECT_EQ(data.changeCount(), 0);
+}
+
+TEST_F(DataSetTest, InsertAndApplyPostAModifiedPendingRowAndCancelAnUnmodifiedOne) {
+    int posts = 0;
+    data.afterPost = [&](ClientDataSet&) { ++posts; };
+    data.open();
+    data.edit();
+    data.fieldByName("DESCRI").setAsString("editado");
+    data.insert();  // posts the edit first
+    EXPECT_EQ(posts, 1);
+    data.insert();  // the unmodified insert is cancelled, not posted
+    EXPECT_EQ(posts, 1);
+    data.fieldByName("CODEMP").setAsString("0003");
+    data.fieldByName("ANOMES").setAsString("2006-01");
+    EXPECT_EQ(data.applyUpdates(), 0);  // posts the insert, then applies both changes
+    EXPECT_EQ(posts, 2);
+    EXPECT_EQ(data.changeCount(), 0);
+    EXPECT_EQ(stored(), QStringList({"0001/2004-01/editado", "0001/2005-06/Um", "0002/2004-01/dois",
+                                     "0003/2006-01/"}));
+}
+
+TEST_F(DataSetTest, TheChangeLogFindsRowsByTheirOriginalValuesAndDeletes) {
+    data.open();
+    data.locate("CODEMP;ANOMES", {"0002", "2004-01"});
+    data.edit();
+    data.fieldByName("ANOMES").setAsString("2004-02");  // a key change
+    data.post();
+    data.first();
+    data.remove();
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0005");
+    data.fieldByName("ANOMES").setAsString("2005-01");
+    data.post();
+    data.remove();  // an insert deleted before it was applied never reaches the database
+    EXPECT_EQ(data.changeCount(), 2);
+    EXPECT_EQ(data.applyUpdates(), 0);
+    EXPECT_EQ(stored(), QStringList({"0001/2005-06/Um", "0002/2004-02/dois"}));
+}
+
+TEST_F(DataSetTest, ARefusedChangeIsReportedAndKeptForTheNextApply) {
+    QList<Failure> seen;
+    setFailureSink([&](const Failure& f) { seen << f; });
+    data.open();
+    data.first();
+    data.edit();
+    data.fieldByName("DESCRI").setAsString("novo");
+    data.post();
+    db.execute(
+        "DELETE FROM EMP WHERE CODEMP='0001' AND ANOMES='2004-01'");  // someone else removed it
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0002");
+    data.fieldByName("ANOMES").setAsString("2004-01");  // a duplicate key
+    data.post();
+    EXPECT_EQ(data.applyUpdates(), 2);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].table, "EMP");
+    EXPECT_EQ(seen[0].key, "CODEMP=0001 ANOMES=2004-01");
+    EXPECT_FALSE(seen[0].message.isEmpty());
+    EXPECT_TRUE(seen[1].message.contains("PRIMARY or UNIQUE KEY")) << seen[1].message.toStdString();
+    EXPECT_EQ(data.changeCount(), 2);
+    db.execute("DELETE FROM EMP WHERE CODEMP='0002'");
+    seen.clear();
+    EXPECT_EQ(data.applyUpdates(),
+              1);  // the insert now goes through; the update still finds no row
+    EXPECT_EQ(data.changeCount(), 1);
+}
+
+TEST_F(DataSetTest, DatesAndNulls) {
+    data.open();
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0007");
+    data.fieldByName("ANOMES").setAsString("2004-02");
+    data.fieldByName("DATINI").setAsString("29/02/2004");
+    data.post();
+    EXPECT_EQ(data.applyUpdates(), 0);
+    EXPECT_EQ(db.select("select DATINI, DESCRI from EMP where CODEMP='0007'").rows[0],
+              QStringList({"29/02/2004", QString()}));
+    data.close();
+    data.open();
+    data.locate("CODEMP", {"0007"});
+    EXPECT_EQ(data.fieldByName("DATINI").asString(), "29/02/2004");
+    // An update finds a row whose columns are NULL.
+    data.edit();
+    data.fieldByName("DATINI").setAsString("");
+    data.post();
+    EXPECT_EQ(data.applyUpdates(), 0);
+    EXPECT_TRUE(db.select("select DATINI from EMP where CODEMP='0007'").rows[0][0].isNull());
+}
+
+TEST_F(DataSetTest, CancelUpdatesRestoresTheRowsAsRead) {
+    data.open();
+    data.first();
+    data.remove();
+    data.edit();
+    data.fieldByName("DESCRI").setAsString("x");
+    data.post();
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0000");
+    data.fieldByName("ANOMES").setAsString("0000-00");
+    data.post();
+    data.cancelUpdates();
+    EXPECT_EQ(data.changeCount(), 0);
+    EXPECT_EQ(keys(), QStringList({"0001/2004-01", "0001/2005-06", "0002/2004-01"}));
+    data.locate("CODEMP;ANOMES", {"0001", "2005-06"});
+    EXPECT_EQ(data.fieldByName("DESCRI").asString(), "Um");
+}
+
+TEST_F(DataSetTest, CommandTextChangesOnlyWhileClosed) {
+    query.open();
+    EXPECT_THROW(query.setCommandText("select 1 from RDB$DATABASE"), Error);
+    query.close();
+    query.setCommandText("select * from EMP where CODEMP = :xCod");
+    query.setParam("XCOD", "0002");
+    data.open();
+    EXPECT_EQ(data.recordCount(), 1);
+}
+
+}  // namespace
+}  // namespace zv::ds
