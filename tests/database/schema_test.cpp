@@ -50,3 +50,16 @@ TEST(Schema, TakesTheWidestColumnOverTheViewsAndKeysWhereNoKeyColumnMayBeEmpty) 
 
 }  // namespace
 }  // namespace zv
+
+#include "schema/sqlfiles.h"
+
+namespace zv {
+namespace {
+
+TEST(Schema, SqlFilesAreBuiltIn) {
+    EXPECT_TRUE(schema::sqlFile("empty.sql").contains("Placeholder"));
+    EXPECT_THROW(schema::sqlFile("none.sql"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace zv

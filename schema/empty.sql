@@ -1,0 +1,1 @@
+-- Placeholder so the resource list is never empty.
