@@ -5,6 +5,7 @@ namespace zv {
 QString Msg_Texto;
 QString Msg_Resposta;
 QString Dir_Selecionado;
+QString Dir_Imagens;
 
 namespace {
 Presenter* current = nullptr;
@@ -15,8 +16,12 @@ RecordingPresenter& recordingPresenter() {
     return instance;
 }
 
-void setPresenter(Presenter* p) { current = p; }
-Presenter* presenter() { return current ? current : &recordingPresenter(); }
+void setPresenter(Presenter* p) {
+    current = p;
+}
+Presenter* presenter() {
+    return current ? current : &recordingPresenter();
+}
 
 void RecordingPresenter::pergunta() {
     perguntas << Msg_Texto;

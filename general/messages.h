@@ -11,10 +11,14 @@ extern QString Msg_Texto;        // at most 200 characters
 extern QString Msg_Resposta;     // at most 10 characters
 extern QString Dir_Selecionado;  // at most 99 characters
 
+// Folder of the dialogs' animation pictures, as the programs write paths; the
+// dialogs use "\drumo\imagens" when it is empty.
+extern QString Dir_Imagens;
+
 // Shows the dialogs. The programs install the real dialogs; without one the
 // recording presenter below answers every dialog with its default.
 class Presenter {
-public:
+  public:
     virtual ~Presenter() = default;
     virtual void pergunta() = 0;          // confirmation dialog on Msg_Texto; sets Msg_Resposta
     virtual void aviso() = 0;             // message dialog on Msg_Texto; sets Msg_Resposta
@@ -27,15 +31,15 @@ Presenter* presenter();
 // Keeps what it was asked to show and answers with scripted answers, else the
 // default. Used where no window exists (tests, a program not yet shown).
 class RecordingPresenter : public Presenter {
-public:
+  public:
     void pergunta() override;
     void aviso() override;
     void escolheDiretorio() override;
 
-    QStringList perguntas;       // texts of the questions shown
-    QStringList avisos;          // texts of the messages shown
-    QStringList respostas;       // answers to give next, first first
-    QStringList diretorios;      // folders the chooser returns next; empty: cancelled
+    QStringList perguntas;   // texts of the questions shown
+    QStringList avisos;      // texts of the messages shown
+    QStringList respostas;   // answers to give next, first first
+    QStringList diretorios;  // folders the chooser returns next; empty: cancelled
 };
 RecordingPresenter& recordingPresenter();  // the one used when none is set
 
