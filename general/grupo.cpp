@@ -1,0 +1,41 @@
+#include "general/grupo.h"
+
+#include "general/xxuger.h"
+#include "platform/os/paths.h"
+#include "platform/os/program.h"
+#include "platform/os/textfile.h"
+
+namespace zv {
+
+QString Arquivo_Grupo;
+QString Arquivo_Dados;
+
+void Ler_ArqGru() {
+    Arquivo_Dados.clear();
+    const QStringList lines = os::readLines(Arquivo_Grupo);
+    for (const QString& whole : lines) {
+        // Only the first 128 characters of a line count; the key is what
+        // stands before the first "=", upper-cased and cut to 10 characters.
+        const QString line = whole.left(128);
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0) continue;
+        const QString key = Maiusculas(line.left(equals)).left(10);
+        if (key == u"DIRDAD" || key == u"ARQDAD") Arquivo_Dados = line.mid(equals + 1);
+    }
+}
+
+bool Executa_Programa(const QString& linhaComando) {
+    const QString line = linhaComando.trimmed();
+    if (line.isEmpty()) return true;
+    const qsizetype blank = line.indexOf(u' ');
+    const QString program = blank < 0 ? line : line.left(blank);
+    QStringList arguments;
+    if (blank >= 0) {
+        const QString rest = line.mid(blank + 1).trimmed();
+        arguments << (os::isDrivePath(rest) ? os::mapPath(rest) : rest);
+    }
+    os::startProgram(program, arguments);
+    return true;
+}
+
+}  // namespace zv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace zv {
+
+// The chosen work group: the path of its file ("\Drumo\Zolvan\" + name +
+// ".Gru", set by the main window) and the path of its data database, taken
+// from that file and read by the data connection.
+extern QString Arquivo_Grupo;
+extern QString Arquivo_Dados;
+
+// Reads the work-group file named by Arquivo_Grupo and sets Arquivo_Dados
+// from its last DIRDAD or ARQDAD line. Arquivo_Dados is cleared first, so a
+// file without such a line (or one that cannot be read) never leaves the
+// previous group's database in place. A missing file raises zv::Error.
+void Ler_ArqGru();
+
+// Starts another program without waiting for it: the first word of the
+// command line is the program, the rest (one argument, blanks included) is
+// handed to it; a drive path there is mapped to the real path. Nothing is
+// started for an empty line. Always answers true.
+bool Executa_Programa(const QString& linhaComando);
+
+}  // namespace zv

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include "general/grupo.h"
+#include "platform/os/error.h"
+#include "tests/support/testsupport.h"
+
+namespace zv {
+namespace {
+
+class GroupFile : public ::testing::Test {
+  protected:
+    // Writes the group file (Windows-1252 bytes, CR LF) and reads it.
+    QString read(const QByteArray& content, const QString& before = "anterior.fdb") {
+        drive.writeFile("Drumo/Zolvan/DEMO.Gru", content);
+        Arquivo_Grupo = "\\Drumo\\Zolvan\\DEMO.Gru";
+        Arquivo_Dados = before;
+        Ler_ArqGru();
+        return Arquivo_Dados;
+    }
+    test::TempDrive drive;
+};
+
+TEST_F(GroupFile, TakesTheDatabaseFromTheLastDirdadOrArqdadLine) {
+    struct {
+        QByteArray content;
+        QString expected;
+    } cases[] = {
+        {"dirdad=C:\\DADOS\\A.FDB\r\nARQDAD=SRV:/dados/b.fdb\r\n", "SRV:/dados/b.fdb"},
+        {"DIRDAD=C:\\X=Y.FDB\r\n", "C:\\X=Y.FDB"},  // only the first "=" separates
+        {"Nome=Demo\r\nDirDad=  srv:c:\\a b.fdb \r\nOUTRA=1\r\n", "  srv:c:\\a b.fdb "},
+        {"DIRDAD=C:\\\xc1REA.FDB\n", QString::fromUtf8("C:\\ÁREA.FDB")},  // Windows-1252
+        {"DIRDADXXXXX=C:\\X.FDB\r\n", ""},  // the key is cut to 10 characters first
+        // A group file without the line never keeps the previous group's database.
+        {"DIRDAD = C:\\X.FDB\r\n", ""},  // the key is "DIRDAD" followed by a blank
+        {"sem igual\r\n", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(read(c.content), c.expected) << c.content.toStdString();
+}
+
+TEST_F(GroupFile, ReadsOnlyTheFirst128CharactersOfALine) {
+    const QByteArray path = "C:\\" + QByteArray(200, 'a');
+    EXPECT_EQ(read("DIRDAD=" + path + "\r\n"), QString::fromLatin1(path.left(128 - 7)));
+    EXPECT_EQ(read(QByteArray(130, 'x') + "\r\nARQDAD=b.fdb\r\n"), "b.fdb");
+}
+
+TEST_F(GroupFile, AMissingFileRaisesAndClearsTheDatabase) {
+    Arquivo_Grupo = "\\Drumo\\Zolvan\\NENHUM.Gru";
+    Arquivo_Dados = "anterior.fdb";
+    EXPECT_THROW(Ler_ArqGru(), Error);
+    EXPECT_EQ(Arquivo_Dados, "");
+}
+
+// A viewer that writes the count of its arguments and then each of them, one
+// a line, into args.txt.
+class Viewer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        out = drive.path("args.txt");
+        drive.writeFile("Drumo/Uteis/WordPad", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" +
+                                                   out.toUtf8() + ".tmp\"\nmv \"" + out.toUtf8() +
+                                                   ".tmp\" \"" + out.toUtf8() + "\"\n");
+        QFile(drive.path("Drumo/Uteis/WordPad")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    QString received() {
+        QDeadlineTimer deadline(10000);
+        while (!QFileInfo::exists(out) && !deadline.hasExpired())
+            QThread::msleep(20);
+        QFile f(out);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : "(not started)";
+    }
+    test::TempDrive drive;
+    QString out;
+};
+
+TEST_F(Viewer, GetsTheFileAsOneMappedArgument) {
+    drive.writeFile("Drumo/ZvCnv/Erros de Hoje.ERR", "x");
+    EXPECT_TRUE(Executa_Programa("\\Drumo\\Uteis\\WordPad.exe \\DRUMO\\zvcnv\\Erros de Hoje.ERR"));
+    EXPECT_EQ(received(), "1\n" + drive.path("Drumo/ZvCnv/Erros de Hoje.ERR") + "\n");
+}
+
+TEST_F(Viewer, APathThatIsNotADrivePathIsPassedAsItIs) {
+    EXPECT_TRUE(Executa_Programa("C:\\Drumo\\Uteis\\WordPad.exe /tmp/a b; rm x"));
+    EXPECT_EQ(received(), "1\n/tmp/a b; rm x\n");
+}
+
+TEST_F(Viewer, WithoutArgumentsNoneArePassed) {
+    EXPECT_TRUE(Executa_Programa("\\Drumo\\Uteis\\WordPad.exe "));
+    EXPECT_EQ(received(), "0\n");
+}
+
+TEST(Program, AnEmptyOrMissingProgramStillAnswersTrue) {
+    test::TempDrive drive;
+    EXPECT_TRUE(Executa_Programa(""));
+    EXPECT_TRUE(Executa_Programa("   "));
+    EXPECT_TRUE(Executa_Programa("\\Drumo\\ZvVer\\ZvVer.exe"));
+}
+
+}  // namespace
+}  // namespace zv
