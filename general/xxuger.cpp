@@ -4,27 +4,27 @@ namespace zv {
 
 namespace {
 
-bool digito(QChar c) {
+bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-[[noreturn]] void naoNumero(const QString& texto) {
+[[noreturn]] void notANumber(const QString& texto) {
     throw ConversionError::notANumber(texto);
 }
 
 // The part of a selection list from position i up to the next "," or "-";
 // i is left on that separator (or at the end).
-QString parteDaLista(const QString& lista, qsizetype& i) {
-    const qsizetype inicio = i;
-    while (i < lista.size() && lista.at(i) != u',' && lista.at(i) != u'-')
+QString listPart(const QString& list, qsizetype& i) {
+    const qsizetype start = i;
+    while (i < list.size() && list.at(i) != u',' && list.at(i) != u'-')
         ++i;
-    return lista.mid(inicio, i - inicio);
+    return list.mid(start, i - start);
 }
 
 // A bound of a selection list: at most 9 characters of the part, its digits
 // read as a number.
-qint64 limite(const QString& parte) {
-    return Completa_Zeros(parte.left(9), 9).toLongLong();
+qint64 bound(const QString& part) {
+    return Completa_Zeros(part.left(9), 9).toLongLong();
 }
 
 }  // namespace
@@ -47,12 +47,12 @@ QString Maiusculas(const QString& texto) {
 qint64 Le_Inteiro(const QString& texto) {
     const QString t = texto.trimmed();
     qsizetype i = (t.startsWith(u'+') || t.startsWith(u'-')) ? 1 : 0;
-    if (i == t.size()) naoNumero(texto);
+    if (i == t.size()) notANumber(texto);
     for (; i < t.size(); ++i)
-        if (!digito(t.at(i))) naoNumero(texto);
+        if (!isDigit(t.at(i))) notANumber(texto);
     bool ok = false;
     const qint64 valor = t.toLongLong(&ok);
-    if (!ok) naoNumero(texto);
+    if (!ok) notANumber(texto);
     return valor;
 }
 
@@ -68,7 +68,7 @@ double Le_Numero(const QString& texto) {
     };
     const auto digitos = [&] {
         int n = 0;
-        for (; i < t.size() && digito(t.at(i)); ++i, ++n)
+        for (; i < t.size() && isDigit(t.at(i)); ++i, ++n)
             c += t.at(i);
         return n;
     };
@@ -79,17 +79,17 @@ double Le_Numero(const QString& texto) {
         ++i;
         mantissa += digitos();
     }
-    if (mantissa == 0) naoNumero(texto);
+    if (mantissa == 0) notANumber(texto);
     if (i < t.size() && (t.at(i) == u'e' || t.at(i) == u'E')) {
         c += u'e';
         ++i;
         sinal();
-        if (digitos() == 0) naoNumero(texto);
+        if (digitos() == 0) notANumber(texto);
     }
-    if (i != t.size()) naoNumero(texto);
+    if (i != t.size()) notANumber(texto);
     bool ok = false;
     const double valor = c.toDouble(&ok);
-    if (!ok) naoNumero(texto);
+    if (!ok) notANumber(texto);
     return valor;
 }
 
@@ -98,7 +98,7 @@ QString Completa_Zeros(const QString& texto, int largura) {
     QString r(largura, u'0');
     qsizetype livre = largura;
     for (qsizetype i = texto.size() - 1; i >= 0 && livre > 0; --i)
-        if (digito(texto.at(i))) r[--livre] = texto.at(i);
+        if (isDigit(texto.at(i))) r[--livre] = texto.at(i);
     return r;
 }
 
@@ -106,20 +106,20 @@ QString Extrai_Digitos(const QString& texto) {
     QString r;
     r.reserve(texto.size());
     for (QChar c : texto)
-        if (digito(c)) r += c;
+        if (isDigit(c)) r += c;
     return r;
 }
 
 bool So_Numeros(const QString& texto) {
     for (QChar c : texto)
-        if (!digito(c)) return false;
+        if (!isDigit(c)) return false;
     return true;
 }
 
 QString Corta_Separador(const QString& texto) {
-    qsizetype fim = texto.indexOf(u'.');
-    if (fim < 0) fim = texto.indexOf(u' ');
-    return fim < 0 ? texto : texto.left(fim);
+    qsizetype end = texto.indexOf(u'.');
+    if (end < 0) end = texto.indexOf(u' ');
+    return end < 0 ? texto : texto.left(end);
 }
 
 bool Checa_Selecao(const QString& codigo, const QString& lista) {
@@ -129,18 +129,18 @@ bool Checa_Selecao(const QString& codigo, const QString& lista) {
 
     qsizetype i = 0;
     while (i < l.size()) {
-        const QString item = parteDaLista(l, i);
-        const bool faixa = i < l.size() && l.at(i) == u'-';
+        const QString item = listPart(l, i);
+        const bool range = i < l.size() && l.at(i) == u'-';
         if (i < l.size()) ++i;
         if (item.isEmpty()) continue;
-        const qint64 baixo = limite(item);
-        qint64 alto = baixo;
-        if (faixa) {
-            const QString fim = parteDaLista(l, i);
+        const qint64 low = bound(item);
+        qint64 high = low;
+        if (range) {
+            const QString upper = listPart(l, i);
             if (i < l.size()) ++i;
-            if (!fim.isEmpty()) alto = limite(fim);
+            if (!upper.isEmpty()) high = bound(upper);
         }
-        if (baixo <= c && c <= alto) return true;
+        if (low <= c && c <= high) return true;
     }
     return false;
 }

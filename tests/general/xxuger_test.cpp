@@ -264,6 +264,7 @@ TEST(Amounts, FormataNumeroChoosesTheDecimalMark) {
     expectAll(places(6), {{"33,3333", "33,333300"}, {"1,23456789", "1,234567"}});
     expectAll(places(4), {{"0,5", "0,5000"}, {"12", "12,0000"}});
     expectAll(places(5), {{"1,23456789", "1,23456"}});
+    expectAll(places(0), {{"1234,5", "1.234"}});
 }
 
 TEST(Amounts, FormataValorWritesNineSignificantDigits) {
