@@ -71,11 +71,11 @@ void addStandard(ViewDef& def, const Style& s, const QList<int>& codes) {
     }
 }
 
-Operation locate(bool cancelPending) {
-    return [cancelPending](Access& a) {
+Operation locate(bool cancelPending, int count) {
+    return [cancelPending, count](Access& a) {
         ds::ClientDataSet& d = a.view.data();
         if (cancelPending) d.cancel();
-        const QStringList& columns = a.view.def().keys;
+        const QStringList columns = count < 0 ? a.view.def().keys : a.view.def().keys.mid(0, count);
         a.answer(d.locate(columns.join(QLatin1Char(';')), a.keys.mid(0, columns.size())));
     };
 }

@@ -31,9 +31,10 @@ extern const QList<int> kStandard;
 // Adds the listed common codes to the view with the style's variants.
 void addStandard(ViewDef& def, const Style& style = {}, const QList<int>& codes = kStandard);
 
-Operation locate(bool cancelPending = true);  // 13
-Operation post();                             // 21
-Operation insertWithKey(int count = -1);      // 22: the first count key columns (all: -1)
+Operation locate(bool cancelPending = true,
+                 int count = -1);         // 13: on the first count key columns (all)
+Operation post();                         // 21
+Operation insertWithKey(int count = -1);  // 22: the first count key columns (all: -1)
 Operation insertWithColumns(
     const QStringList& columns);  // 22: these columns from the values in order
 Operation remove();               // 23

@@ -1,6 +1,7 @@
 #include "database/view.h"
 
 #include "general/messages.h"
+#include "general/xxuger.h"
 
 namespace zv {
 
@@ -49,6 +50,12 @@ void View::duplica() {
     data_.insert();
     for (int i = 0; i < data_.fieldCount(); ++i)
         data_.field(i).setValue(values[i]);
+}
+
+QString View::posicaoAtual(bool comFolha) const {
+    QString posicao = Mostra_AnoMes(text(QStringLiteral("ANOMES")));
+    if (comFolha) posicao += QStringLiteral(" / ") + text(QStringLiteral("CODFOL"));
+    return posicao;
 }
 
 void View::requery(const QString& command, const sql::Params& params) {

@@ -38,6 +38,9 @@ class View {
     int baixa();
     // duplica_: an unposted new row holding the current row's values.
     void duplica();
+    // posicao_atual_: the current row's year-month as shown ("Inicial" for
+    // the initial version); with the payroll, " / " and the row's CODFOL.
+    QString posicaoAtual(bool comFolha = false) const;
     // Closes, takes a new command text and its parameters, and opens again.
     void requery(const QString& command, const sql::Params& params = {});
     void cancelPending();

@@ -65,8 +65,9 @@ TEST_F(ViewTest, NextAtTheEndInBothVariants) {
     for (const Case& c : cases) {
         View v(historyView({.step = c.step}), &db);
         EXPECT_EQ(call(v, 44, {}), "OK");
-        if (c.step == op::Step::TestThenStep)
+        if (c.step == op::Step::TestThenStep) {
             EXPECT_EQ(call(v, 41, {}), "--");  // already at the end
+        }
         EXPECT_EQ(call(v, 41, {}), c.answer);
         EXPECT_EQ(v.text("CODEMP"), "0003");
         EXPECT_EQ(call(v, 43, {}), "OK");
@@ -180,6 +181,15 @@ TEST_F(ViewTest, DuplicaCopiesTheCurrentRowIntoAnUnpostedOne) {
     call(v, 21, {});
     EXPECT_EQ(db.select("select ANOMES, DESCRI from ZVTHIS where CODEMP='0002' order by 1").rows,
               QList<QStringList>({{"2004-01", "c"}, {"2006-01", "editada"}}));
+}
+
+TEST_F(ViewTest, CurrentPositionShowsTheInitialVersionByName) {
+    db.execute("INSERT INTO ZVTHIS VALUES ('0000', '0000-00', 'x')");
+    View v(historyView({}), &db);
+    call(v, 43, {});
+    EXPECT_EQ(v.posicaoAtual(), "Inicial");
+    call(v, 41, {});
+    EXPECT_EQ(v.posicaoAtual(), "2004-01");
 }
 
 TEST_F(ViewTest, WholeSelectionDeletesEveryRowOfTheRestriction) {

@@ -1,0 +1,365 @@
+#include "database/zvddad.h"
+
+#include "database/operations.h"
+#include "general/grupo.h"
+#include "general/messages.h"
+#include "general/xxuger.h"
+#include "platform/os/textfile.h"
+#include "platform/sql/parameters.h"
+
+namespace zv {
+
+const QString TZvmdad::kArquivoP = QStringLiteral("\\Drumo\\ZvCnv\\ZolvanP.INI");
+const QString TZvmdad::kArquivoD = QStringLiteral("\\Drumo\\ZvCnv\\ZolvanD.INI");
+
+namespace {
+
+enum ViewIndex { kZvtCnv1, kZvtcnv1X, kZvtcnv1Y, kZvtcnv2, kZvtcnv3, kZvtCnv4, kZvtpar, kZvtcam };
+
+ViewDef mapa(const QString& name, const QString& command, QList<ds::FieldDef> fields) {
+    ViewDef d;
+    d.name = name;
+    d.table = QStringLiteral("ZVTCNV1");
+    d.command = command;
+    d.fields = std::move(fields);
+    d.index = d.keys = {QStringLiteral("NOMCAM")};
+    d.silentUnknown = true;
+    return d;
+}
+
+// zvtpar 11: the description of a code, from the database's procedure.
+Operation descricaoParametro() {
+    return [](Access& a) {
+        const QStringList out = a.view.query().connection()->executeProcedure(
+            QStringLiteral("ACESSA_ZVTPAR"), {a.key(0), a.key(1)});
+        a.ret = out.value(0);
+        if (a.ret.isNull()) a.ret = QLatin1String("");
+    };
+}
+
+// zvtcam 52: the catalogue restricted to the values given.
+SelectBuilder selecaoCampos() {
+    return [](const QStringList& keys, sql::Params& params) {
+        static const char* columns[] = {"CODCAM", "CODGRU", "SUBGRU"};
+        static const char* names[] = {"xCodCam", "xCodGru", "xSubGru"};
+        QStringList conditions;
+        for (int i = 0; i < 3; ++i) {
+            if (keys.value(i).isEmpty()) continue;
+            conditions << QStringLiteral(" %1=:%2").arg(QLatin1String(columns[i]),
+                                                        QLatin1String(names[i]));
+            params << sql::Param{QLatin1String(names[i]), keys.value(i)};
+        }
+        QString text = QStringLiteral("Select * from ZVTCAM");
+        if (!conditions.isEmpty())
+            text += QStringLiteral(" Where ") + conditions.join(QStringLiteral(" AND"));
+        return text + QStringLiteral(" ORDER BY CODCAM");
+    };
+}
+
+}  // namespace
+
+QList<ViewDef> TZvmdad::definicoes() {
+    using ds::FieldDef;
+    QList<ViewDef> defs;
+    const QString mapaOrdem = QStringLiteral("Select * from ZVTCNV1 Order By NOMCAM");
+    defs << mapa(QStringLiteral("ZvtCnv1"), mapaOrdem,
+                 {{"NOMCAM", 12, true},
+                  {"TIPCAM", 2},
+                  {"TAMCAM", 3},
+                  {"INICAM", 3},
+                  {"FINCAM", 3},
+                  {"LOCCAM", 10},
+                  {"NEWCAM", 10},
+                  {"TABCNV", 12}});
+    defs << mapa(QStringLiteral("zvtcnv1X"), mapaOrdem,
+                 {{"NOMCAM", 14},
+                  {"TIPCAM", 4},
+                  {"TAMCAM", 5},
+                  {"INICAM", 5},
+                  {"FINCAM", 5},
+                  {"LOCCAM", 12},
+                  {"NEWCAM", 12}});
+    defs << mapa(QStringLiteral("zvtcnv1Y"),
+                 QStringLiteral("select * from ZVTCNV1 where NOMCAM LIKE :xIdenti Order By NOMCAM"),
+                 {{"NOMCAM", 14},
+                  {"TIPCAM", 4},
+                  {"TAMCAM", 5},
+                  {"INICAM", 5},
+                  {"FINCAM", 5},
+                  {"LOCCAM", 12},
+                  {"NEWCAM", 12},
+                  {"TABCNV", 10}});
+
+    ViewDef cnv2;
+    cnv2.name = QStringLiteral("zvtcnv2");
+    cnv2.table = QStringLiteral("ZVTCNV2");
+    cnv2.command = QStringLiteral("select * from ZVTCNV2 order By CODREG");
+    cnv2.fields = {{"CODREG", 6, true}, {"DESCRI", 30}, {"CODOPC", 4}};
+    cnv2.index = cnv2.keys = {QStringLiteral("CODREG")};
+    cnv2.silentUnknown = true;
+    defs << cnv2;
+
+    ViewDef cnv3;
+    cnv3.name = QStringLiteral("zvtcnv3");
+    cnv3.table = QStringLiteral("ZVTCNV3");
+    cnv3.command = QStringLiteral("select * from ZVTCNV3 order By CAMPID");
+    cnv3.fields = {{"CAMPID", 10, true}, {"CAMPDE", 10}, {"CAMPPA", 10}, {"OBSERV", 30}};
+    cnv3.index = cnv3.keys = {QStringLiteral("CAMPID"), QStringLiteral("CAMPDE")};
+    cnv3.silentUnknown = true;
+    defs << cnv3;
+
+    ViewDef cnv4;
+    cnv4.name = QStringLiteral("ZvtCnv4");
+    cnv4.table = QStringLiteral("ZVTCNV4");
+    cnv4.command = QStringLiteral("select * from ZVTCNV4  Order By IDEREG");
+    cnv4.fields = {{"IDEREG", 10, true}, {"DESTAB", 30}};
+    for (int n = 1; n <= 5; ++n)
+        cnv4.fields << FieldDef{QStringLiteral("NOMTAB%1").arg(n), 12}
+                    << FieldDef{QStringLiteral("NOMTAB%1X").arg(n), 12};
+    cnv4.fields << FieldDef{"CODREG", 10};
+    for (int n = 1; n <= 4; ++n)
+        cnv4.fields << FieldDef{QStringLiteral("IDECHA%1").arg(n), 12};
+    cnv4.fields << FieldDef{"IDESEQ", 12} << FieldDef{"IDEPER", 12} << FieldDef{"IDEFOL", 12};
+    cnv4.index = cnv4.keys = {QStringLiteral("IDEREG")};
+    cnv4.silentUnknown = true;
+    defs << cnv4;
+
+    ViewDef par;
+    par.name = QStringLiteral("zvtpar");
+    par.table = QStringLiteral("ZVTPAR");
+    par.command = QStringLiteral("Select * from ZVTPAR Order By IDENTI,CODIGO");
+    par.fields = {{"IDENTI", 6, true}, {"CODIGO", 10, true}, {"DESCRI", 80}};
+    par.index = par.keys = {QStringLiteral("IDENTI"), QStringLiteral("CODIGO")};
+    par.silentUnknown = true;
+    par.plainAnswersOk = false;
+    par.applyAtOnce = false;  // applied only by baixa_zvtpar
+    op::addStandard(par, {.undo = op::Undo::DeleteOnlyWhileEditing});
+    par.operations[11] = descricaoParametro();
+    par.operations[52] = op::requery(op::command(
+        QStringLiteral("Select * from ZVTPAR Where IDENTI=:xIdeTab Order By IDENTI,CODIGO"),
+        {{QStringLiteral("xIdeTab"), 0}}));
+    par.operations[53] = op::defaultSelection();
+    defs << par;
+
+    ViewDef cam;
+    cam.name = QStringLiteral("zvtcam");
+    cam.table = QStringLiteral("ZVTCAM");
+    cam.command = QStringLiteral("Select * from ZVTCAM Order By CODCAM");
+    cam.fields = {{"CODCAM", 8, true}, {"CODGRU", 3},  {"SUBGRU", 4}, {"DESCRI", 40},
+                  {"TABELA", 10},      {"IDENTI", 10}, {"TAMCAM", 4}, {"TIPCAM", 2},
+                  {"TIPKEY", 2},       {"CMPEXT", 8},  {"MASCAM", 40}};
+    cam.index = {QStringLiteral("CODCAM")};
+    cam.keys = {QStringLiteral("CODCAM"), QStringLiteral("CODGRU"), QStringLiteral("SUBGRU")};
+    cam.silentUnknown = true;
+    cam.applyAtOnce = false;  // applied only by baixa_zvtcam
+    op::addStandard(cam, {.undo = op::Undo::DeleteOnlyWhileEditing});
+    cam.operations[13] = op::locate(true, 1);
+    cam.operations[22] = op::insertWithKey(1);
+    cam.operations[52] = op::requery(selecaoCampos(), op::Answer::Leave);
+    cam.operations[53] = op::defaultSelection();
+    defs << cam;
+    return defs;
+}
+
+namespace {
+QList<ViewDef> withViews(DataModule& module) {
+    QList<ViewDef> defs = TZvmdad::definicoes();
+    for (const ViewDef& d : defs)
+        module.addView(d);
+    return defs;
+}
+}  // namespace
+
+TZvmdad::TZvmdad()
+    : DataModule(&SGDBZolvanP),
+      ZvtCnv1((withViews(*this), *views()[kZvtCnv1])),
+      zvtcnv1X(*views()[kZvtcnv1X]),
+      zvtcnv1Y(*views()[kZvtcnv1Y]),
+      zvtcnv2(*views()[kZvtcnv2]),
+      zvtcnv3(*views()[kZvtcnv3]),
+      ZvtCnv4(*views()[kZvtCnv4]),
+      zvtpar(*views()[kZvtpar]),
+      zvtcam(*views()[kZvtcam]) {}
+
+TZvmdad::~TZvmdad() {
+    try {
+        DataModuleDestroy();
+        DesconectarZolvanD();
+        DesconectarZolvanP();
+    } catch (...) {
+    }
+}
+
+void TZvmdad::DataModuleDestroy() {
+    for (View* v : {&zvtcam, &ZvtCnv1, &zvtcnv1X, &zvtcnv1Y, &zvtcnv2, &zvtcnv3, &ZvtCnv4})
+        v->fecha();
+}
+
+// ---- connections ----
+
+void TZvmdad::ConectarZolvanP() {
+    if (SGDBZolvanP.isConnected()) {
+        Mostra_Aviso(QStringLiteral("ZolvanP.FDB já Conectado"), QStringLiteral("S"));
+        DesconectarZolvanP();
+    }
+    SGDBZolvanP.setParameters(os::readLines(kArquivoP));
+    SGDBZolvanP.connect();
+}
+
+QStringList TZvmdad::parametrosDados(const QStringList& linhas, const QString& arquivoDados) {
+    QStringList lista = linhas;
+    const int linha = sql::ParameterList(lista).indexOf(QStringLiteral("DataBase"));
+    const QString nova = QStringLiteral("DataBase=") + arquivoDados;
+    if (arquivoDados.isEmpty()) {
+        if (linha >= 0) lista.removeAt(linha);
+    } else if (linha >= 0) {
+        lista[linha] = nova;
+    } else {
+        lista << nova;
+    }
+    return lista;
+}
+
+void TZvmdad::ConectarZolvanD() {
+    if (SGDBZolvanD.isConnected()) {
+        Mostra_Aviso(QStringLiteral("ZolvanD.GDB já Conectado"), QStringLiteral("S"));
+        DesconectarZolvanD();
+    }
+    SGDBZolvanD.setParameters(parametrosDados(os::readLines(kArquivoD), Arquivo_Dados));
+    SGDBZolvanD.connect();
+}
+
+void TZvmdad::DesconectarZolvanP() {
+    if (SGDBZolvanP.isConnected()) SGDBZolvanP.disconnect();
+}
+
+void TZvmdad::DesconectarZolvanD() {
+    // Nothing read from this group's database may stay behind for the next.
+    for (DataModule* m : modulos_)
+        m->closeAll();
+    for (const auto& acao : aoDesconectar_)
+        acao();
+    if (SGDBZolvanD.isConnected()) SGDBZolvanD.disconnect();
+}
+
+void TZvmdad::ExSQLZolvanD(const QString& comando) {
+    SGDBZolvanD.execute(comando);
+}
+
+void TZvmdad::registraModulo(DataModule* modulo) {
+    if (!modulos_.contains(modulo)) modulos_ << modulo;
+}
+
+void TZvmdad::aoDesconectarDados(std::function<void()> acao) {
+    aoDesconectar_ << std::move(acao);
+}
+
+// ---- selections ----
+
+namespace {
+// Closes the view, takes the command text and its parameters (each value in
+// upper case), and opens it again.
+void seleciona(View& v, const QString& texto,
+               const QList<std::pair<QString, QString>>& parametros) {
+    sql::Params params;
+    for (const auto& [nome, valor] : parametros)
+        params << sql::Param{nome, Maiusculas(valor)};
+    v.requery(texto, params);
+}
+}  // namespace
+
+void TZvmdad::Seleciona_zvtcnv1X(const QString& tabela) {
+    seleciona(zvtcnv1X, QStringLiteral("Select * from ZVTCNV1 where LOCCAM = :xTabela"),
+              {{QStringLiteral("xTabela"), tabela.isNull() ? QLatin1String("") : tabela}});
+}
+
+void TZvmdad::Seleciona_zvtcnv1Xb(const QString& identificador, const QString& tabela) {
+    QString texto = QStringLiteral("Select * from ZVTCNV1 where (NOMCAM LIKE :xIdenti)");
+    QList<std::pair<QString, QString>> parametros{
+        {QStringLiteral("xIdenti"), identificador.isNull() ? QLatin1String("") : identificador}};
+    if (!tabela.isEmpty()) {
+        texto += QStringLiteral(" AND (LOCCAM = :xTabela)");
+        parametros << std::pair{QStringLiteral("xTabela"), tabela};
+    }
+    seleciona(zvtcnv1X, texto, parametros);
+}
+
+void TZvmdad::SetRange_zvtcnv1Xb(const QString& prefixo) {
+    if (prefixo.isEmpty())
+        zvtcnv1X.data().cancelRange();
+    else
+        zvtcnv1X.data().setRange({prefixo + QLatin1Char('A')}, {prefixo + QLatin1Char('Z')});
+}
+
+void TZvmdad::Seleciona_zvtcnv1Y(const QString& identificador) {
+    if (identificador.isEmpty()) {
+        seleciona(zvtcnv1Y, QStringLiteral("Select * from ZVTCNV1 Order By NOMCAM"), {});
+        return;
+    }
+    QString texto = QStringLiteral("Select * from ZVTCNV1 Where (NOMCAM LIKE :xIdenti)");
+    QList<std::pair<QString, QString>> parametros{{QStringLiteral("xIdenti"), identificador}};
+    if (identificador == QLatin1String("T12")) {
+        texto += QStringLiteral(" or (NOMCAM LIKE :xIdenti2)");
+        parametros << std::pair{QStringLiteral("xIdenti2"), QStringLiteral("T13")};
+    }
+    seleciona(zvtcnv1Y, texto + QStringLiteral(" Order By NOMCAM"), parametros);
+}
+
+namespace {
+void selecionaPor(View& v, const QString& inicio, const QString& condicao, const QString& ordem,
+                  const QString& valor) {
+    if (valor.isEmpty())
+        seleciona(v, inicio + ordem, {});
+    else
+        seleciona(v, inicio + condicao + ordem, {{QStringLiteral("xIdenti"), valor}});
+}
+}  // namespace
+
+void TZvmdad::Seleciona_zvtcnv2(const QString& identificador) {
+    selecionaPor(zvtcnv2, QStringLiteral("Select * From ZVTCNV2"),
+                 QStringLiteral(" Where CODREG LIKE :xIdenti"), QStringLiteral(" ORDER BY codreg"),
+                 identificador);
+}
+
+void TZvmdad::Seleciona2_zvtcnv2(const QString& identificador) {
+    selecionaPor(zvtcnv2, QStringLiteral("Select * From ZVTCNV2"),
+                 QStringLiteral(" Where CODREG NOT LIKE :xIdenti"),
+                 QStringLiteral(" ORDER BY CODREG"), identificador);
+}
+
+void TZvmdad::Seleciona_zvtcnv3(const QString& grupo) {
+    selecionaPor(zvtcnv3, QStringLiteral("Select * From ZVTCNV3"),
+                 QStringLiteral(" Where CAMPID=:xIdenti"), QStringLiteral(" ORDER BY CAMPID"),
+                 grupo);
+}
+
+void TZvmdad::Seleciona2_zvtcnv3(const QString& grupo) {
+    selecionaPor(zvtcnv3, QStringLiteral("Select * From ZVTCNV3"),
+                 QStringLiteral(" Where CAMPID LIKE :xIdenti"), QStringLiteral(" ORDER BY CAMPID"),
+                 grupo);
+}
+
+void TZvmdad::Seleciona_zvtcnv4(const QString& identificador) {
+    selecionaPor(ZvtCnv4, QStringLiteral("Select * From ZVTCNV4"),
+                 QStringLiteral(" Where IDEREG LIKE :xIdenti"), QStringLiteral(" ORDER BY IDEREG"),
+                 identificador);
+}
+
+// ---- access operations ----
+
+void TZvmdad::acessa_zvtpar(int Operacao_Acesso, const QString& IDENTI, const QString& CODIGO,
+                            QString& Retorno_Acesso) {
+    zvtpar.acessa(Operacao_Acesso, {IDENTI, CODIGO}, Retorno_Acesso);
+}
+
+void TZvmdad::fecha_zvtcam() {
+    zvtcam.fecha();
+    zvtcam.query().setCommandText(zvtcam.def().command);
+}
+
+void TZvmdad::acessa_zvtcam(int Operacao_Acesso, const QString& CODCAM, const QString& CODGRU,
+                            const QString& SUBGRU, QString& Retorno_Acesso) {
+    zvtcam.acessa(Operacao_Acesso, {CODCAM, CODGRU, SUBGRU}, Retorno_Acesso);
+}
+
+}  // namespace zv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zv::schema {
+
+enum class Database { Parametros, Dados };
+
+// The whole script of a new database: its tables, generated from the views
+// that read them, and the stored procedures.
+QString script(Database which);
+
+// Creates a new database file and gives it its schema. The parameter lines
+// (a connection file's) give the user and password; a plain path makes an
+// embedded database.
+void createDatabase(Database which, const QString& path, const QStringList& parameterLines);
+
+}  // namespace zv::schema

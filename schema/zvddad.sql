@@ -1,0 +1,13 @@
+-- Description of a coded parameter: the DESCRI of ZVTPAR for an identifier
+-- and a code; empty (null) when the pair is unknown.
+SET TERM ^ ;
+CREATE PROCEDURE ACESSA_ZVTPAR (XIDENTI VARCHAR(80), XCODIGO VARCHAR(80))
+RETURNS (XDESCRI VARCHAR(80))
+AS
+BEGIN
+  XDESCRI = NULL;
+  SELECT FIRST 1 DESCRI FROM ZVTPAR
+   WHERE IDENTI = :XIDENTI AND CODIGO = :XCODIGO
+    INTO :XDESCRI;
+END^
+SET TERM ; ^

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "database/zvddad.h"
+#include "general/grupo.h"
+#include "general/messages.h"
+#include "schema/databases.h"
+#include "tests/support/testsupport.h"
+
+namespace zv {
+namespace {
+
+TEST(ConnectionFile, TheDataBaseLineFollowsTheWorkGroup) {
+    struct Case {
+        QStringList file;
+        QString dados;
+        QStringList expected;
+    } cases[] = {
+        {{"DriverName=Interbase", "Database=c:\\old.fdb", "User_Name=sysdba"},
+         "C:\\Dados\\A.FDB",
+         {"DriverName=Interbase", "DataBase=C:\\Dados\\A.FDB", "User_Name=sysdba"}},
+        {{"DATABASE=x", "database=y"}, "srv:/b.fdb", {"DataBase=srv:/b.fdb", "database=y"}},
+        {{"User_Name=sysdba"}, "C:\\A.FDB", {"User_Name=sysdba", "DataBase=C:\\A.FDB"}},
+        {{"Database=x", "User_Name=sysdba"}, "", {"User_Name=sysdba"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TZvmdad::parametrosDados(c.file, c.dados), c.expected);
+}
+
+class ZvmdadTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        schema::createDatabase(schema::Database::Parametros, drive.path("ZolvanP.FDB"),
+                               {"User_Name=SYSDBA"});
+        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
+                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\n"
+                        "User_Name=sysdba\r\nPassword=segredo\r\nSQLDialect=3\r\n");
+        drive.writeFile("Drumo/ZvCnv/ZolvanD.INI", "DriverName=Interbase\r\nUser_Name=sysdba\r\n");
+        recordingPresenter().avisos.clear();
+        m.ConectarZolvanP();
+        for (const char* row :
+             {"'T01-CODEMP','T','ZVTEMP'", "'T01-NOMINT','T','ZVTEMP'", "'T01-ZZ','T','ZVTEMP2'",
+              "'T01-ZERO','T','ZVTEMP'", "'T02-CODEMP','T','ZVTEMP'", "'T01-','T','X'"})
+            m.SGDBZolvanP.execute(
+                QStringLiteral("insert into ZVTCNV1 (NOMCAM, TIPCAM, LOCCAM) values (%1)")
+                    .arg(row));
+        for (const char* row : {"'$SNC','a'", "'$SNc','b'", "'T01','c'", "'C08','d'"})
+            m.SGDBZolvanP.execute(
+                QStringLiteral("insert into ZVTCNV2 (CODREG, DESCRI) values (%1)").arg(row));
+    }
+    QStringList names(View& v, const QString& column) {
+        QStringList out;
+        for (v.data().first(); !v.data().eof(); v.data().next())
+            out << v.text(column);
+        return out;
+    }
+
+    test::TempDrive drive;
+    TZvmdad m;
+};
+
+TEST_F(ZvmdadTest, ConnectsAgainWithAMessageAndNeverShowsThePassword) {
+    EXPECT_TRUE(m.SGDBZolvanP.isConnected());
+    EXPECT_EQ(m.SGDBZolvanP.databasePath(), drive.path("ZolvanP.FDB"));
+    m.ConectarZolvanP();
+    EXPECT_EQ(recordingPresenter().avisos, QStringList({"ZolvanP.FDB já Conectado"}));
+    EXPECT_TRUE(m.SGDBZolvanP.isConnected());
+
+    schema::createDatabase(schema::Database::Parametros, drive.path("grupo.fdb"),
+                           {"User_Name=SYSDBA"});
+    Arquivo_Dados = drive.path("grupo.fdb");
+    m.ConectarZolvanD();
+    EXPECT_TRUE(m.SGDBZolvanD.isConnected());
+    m.ConectarZolvanD();
+    EXPECT_EQ(recordingPresenter().avisos.last(), "ZolvanD.GDB já Conectado");
+    EXPECT_TRUE(m.SGDBZolvanD.isConnected());
+
+    // No database for the group: the connect fails and stays disconnected.
+    Arquivo_Dados.clear();
+    m.DesconectarZolvanD();
+    EXPECT_THROW(m.ConectarZolvanD(), Error);
+    EXPECT_FALSE(m.SGDBZolvanD.isConnected());
+    m.DesconectarZolvanD();  // not connected: nothing
+}
+
+TEST_F(ZvmdadTest, DisconnectingTheDataDatabaseClosesTheRegisteredViews) {
+    DataModule other(&m.SGDBZolvanP);
+    View& v = other.addView(TZvmdad::definicoes().first());
+    TZvmdad owner;  // lives shorter than the module it knows
+    owner.registraModulo(&other);
+    int hooks = 0;
+    owner.aoDesconectarDados([&] { ++hooks; });
+    v.abre();
+    owner.DesconectarZolvanD();
+    EXPECT_FALSE(v.data().active());
+    EXPECT_EQ(hooks, 1);
+}
+
+TEST_F(ZvmdadTest, SelectionsUpperCaseTheirArgumentsAndLeaveOutEmptyOnes) {
+    m.Seleciona_zvtcnv2("$%");
+    EXPECT_EQ(names(m.zvtcnv2, "CODREG"), QStringList({"$SNC", "$SNc"}));
+    m.Seleciona2_zvtcnv2("$%");
+    EXPECT_EQ(names(m.zvtcnv2, "CODREG"), QStringList({"C08", "T01"}));
+    m.Seleciona_zvtcnv2("t0%");  // searched as "T0%"
+    EXPECT_EQ(names(m.zvtcnv2, "CODREG"), QStringList({"T01"}));
+    m.Seleciona_zvtcnv2("");
+    EXPECT_EQ(m.zvtcnv2.data().recordCount(), 4);
+    m.fecha_zvtcnv2();
+    m.abre_zvtcnv2();  // the selection stays across close and open
+    EXPECT_EQ(m.zvtcnv2.data().recordCount(), 4);
+
+    m.Seleciona_zvtcnv1Y("t01%");
+    EXPECT_EQ(m.zvtcnv1Y.data().recordCount(), 5);
+    m.Seleciona_zvtcnv1Xb("T01%", "zvtemp2");
+    EXPECT_EQ(names(m.zvtcnv1X, "NOMCAM"), QStringList({"T01-ZZ"}));
+}
+
+TEST_F(ZvmdadTest, RangeOfARecordKeepsTheFieldsFromPrefixAToPrefixZ) {
+    m.abre_zvtcnv1X();
+    m.SetRange_zvtcnv1Xb("T01-");
+    EXPECT_EQ(names(m.zvtcnv1X, "NOMCAM"), QStringList({"T01-CODEMP", "T01-NOMINT"}));
+    m.SetRange_zvtcnv1Xb("");
+    EXPECT_EQ(m.zvtcnv1X.data().recordCount(), 6);
+}
+
+TEST_F(ZvmdadTest, ParameterDescriptionsAndCatalogueWaitForTheirApply) {
+    QString ret = "--";
+    m.acessa_zvtpar(22, "TIPINF", "01", ret);
+    EXPECT_EQ(ret, "--");  // plain codes leave the answer
+    m.zvtpar.setText("DESCRI", "Horas");
+    m.acessa_zvtpar(21, "", "", ret);
+    EXPECT_EQ(m.SGDBZolvanP.select("select * from ZVTPAR").rows.size(), 0);
+    EXPECT_EQ(m.baixa_zvtpar(), 0);
+    m.acessa_zvtpar(11, "TIPINF", "01", ret);
+    EXPECT_EQ(ret, "Horas");
+    m.acessa_zvtpar(11, "TIPINF", "99", ret);
+    EXPECT_EQ(ret, "");
+
+    m.acessa_zvtcam(22, "CODEMP", "001", "", ret);
+    EXPECT_EQ(m.zvtcam.text("CODGRU"), "");  // 22 sets CODCAM only
+    m.zvtcam.setText("SUBGRU", "A1");
+    m.acessa_zvtcam(21, "", "", "", ret);
+    EXPECT_EQ(m.SGDBZolvanP.select("select * from ZVTCAM").rows.size(), 0);
+    m.baixa_zvtcam();
+    m.acessa_zvtcam(22, "NOMFUN", "", "", ret);
+    m.zvtcam.setText("CODGRU", "002");
+    m.acessa_zvtcam(21, "", "", "", ret);
+    m.baixa_zvtcam();
+    ret = "xx";
+    m.acessa_zvtcam(52, "", "", "A1", ret);
+    EXPECT_EQ(ret, "xx");
+    EXPECT_EQ(names(m.zvtcam, "CODCAM"), QStringList({"CODEMP"}));
+    m.acessa_zvtcam(52, "NOMFUN", "002", "", ret);
+    EXPECT_EQ(names(m.zvtcam, "CODCAM"), QStringList({"NOMFUN"}));
+    m.fecha_zvtcam();  // back to the whole catalogue
+    m.abre_zvtcam();
+    EXPECT_EQ(m.zvtcam.data().recordCount(), 2);
+    m.acessa_zvtcam(13, "nomfun", "x", "y", ret);
+    EXPECT_EQ(ret, "OK");
+    m.acessa_zvtcam(17, "", "", "", ret = "zz");
+    EXPECT_EQ(ret, "zz");
+    EXPECT_TRUE(recordingPresenter().avisos.isEmpty());
+}
+
+TEST(SchemaTool, CreatesADatabaseThatEveryViewOpens) {
+    test::TempDrive drive;
+    QProcess tool;
+    tool.start(QStringLiteral(ZV_SCHEMA_TOOL), {"parametros", drive.path("novo.fdb")});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
+                    "Database=" + drive.path("novo.fdb").toUtf8() + "\nUser_Name=SYSDBA\n");
+    TZvmdad m;
+    m.ConectarZolvanP();
+    m.Seleciona_zvtcnv1Y("");
+    for (View* v : m.views()) {
+        v->abre();
+        EXPECT_TRUE(v->data().active()) << v->name().toStdString();
+    }
+    QProcess again;
+    again.start(QStringLiteral(ZV_SCHEMA_TOOL), {"parametros", drive.path("novo.fdb")});
+    ASSERT_TRUE(again.waitForFinished(60000));
+    EXPECT_NE(again.exitCode(), 0);  // an existing database is never overwritten
+}
+
+}  // namespace
+}  // namespace zv
