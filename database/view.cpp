@@ -1,6 +1,7 @@
 #include "database/view.h"
 
 #include "general/messages.h"
+#include "general/xxuger.h"
 
 namespace zv {
 
@@ -49,6 +50,10 @@ void View::duplica() {
     data_.insert();
     for (int i = 0; i < data_.fieldCount(); ++i)
         data_.field(i).setValue(values[i]);
+}
+
+QString View::posicaoAtual() const {
+    return Mostra_AnoMes(text(QStringLiteral("ANOMES")));
 }
 
 void View::requery(const QString& command, const sql::Params& params) {

@@ -38,6 +38,9 @@ class View {
     int baixa();
     // duplica_: an unposted new row holding the current row's values.
     void duplica();
+    // posicao_atual_: the current row's year-month (ANOMES) as shown to the
+    // operator, "Inicial" for the initial version.
+    QString posicaoAtual() const;
     // Closes, takes a new command text and its parameters, and opens again.
     void requery(const QString& command, const sql::Params& params = {});
     void cancelPending();

@@ -303,6 +303,21 @@ class TZvmTab : public DataModule {
     void duplica_zvtsal2() { zvtsal2_->duplica(); }
     void duplica_zvttbx2() { zvttbx2_->duplica(); }
 
+    // The current row's year-month as shown to the operator.
+    void posicao_atual_zvtver2(QString& posicao) { posicao = zvtver2_->posicaoAtual(); }
+    void posicao_atual_zvtemp2(QString& posicao) { posicao = zvtemp2_->posicaoAtual(); }
+    void posicao_atual_zvttom2(QString& posicao) { posicao = zvttom2_->posicaoAtual(); }
+    void posicao_atual_zvtdep2(QString& posicao) { posicao = zvtdep2_->posicaoAtual(); }
+    void posicao_atual_zvtset2(QString& posicao) { posicao = zvtset2_->posicaoAtual(); }
+    void posicao_atual_zvtsec2(QString& posicao) { posicao = zvtsec2_->posicaoAtual(); }
+    void posicao_atual_zvtcen2(QString& posicao) { posicao = zvtcen2_->posicaoAtual(); }
+    void posicao_atual_zvtorg2(QString& posicao) { posicao = zvtorg2_->posicaoAtual(); }
+    void posicao_atual_zvtsin3(QString& posicao) { posicao = zvtsin3_->posicaoAtual(); }
+    void posicao_atual_zvtfun2(QString& posicao) { posicao = zvtfun2_->posicaoAtual(); }
+    void posicao_atual_zvtcau2(QString& posicao) { posicao = zvtcau2_->posicaoAtual(); }
+    void posicao_atual_zvtsal2(QString& posicao) { posicao = zvtsal2_->posicaoAtual(); }
+    void posicao_atual_zvttbx2(QString& posicao) { posicao = zvttbx2_->posicaoAtual(); }
+
     // No behaviour.
     void consulta_zvtemp() {}
     void consulta_zvttom() {}

@@ -351,6 +351,14 @@ TEST_F(ZvdtabTest, ModuleMembers) {
         EXPECT_EQ(title, c.title);
     }
     EXPECT_EQ(ZvmTab, &m);
+
+    insert("ZVTEMP2", "CODEMP, ANOMES", {"'0001','0000-00'", "'0001','2005-01'"});
+    QString ret, posicao;
+    for (const char* anomes : {"0000-00", "2005-01"}) {
+        m.acessa_zvtemp2(13, "0001", anomes, ret);
+        m.posicao_atual_zvtemp2(posicao);
+        EXPECT_EQ(posicao, QString(anomes) == "0000-00" ? "Inicial" : anomes);
+    }
 }
 
 }  // namespace
