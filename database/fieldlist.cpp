@@ -4,9 +4,9 @@
 
 namespace zv {
 
-QList<ds::FieldDef> fieldList(const QString& spec) {
+QList<ds::FieldDef> fieldList(const QString& list) {
     QList<ds::FieldDef> fields;
-    for (QStringView column : QStringView(spec).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (QStringView column : QStringView(list).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QList<QStringView> words =
             column.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         ds::FieldDef f;

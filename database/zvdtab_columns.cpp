@@ -12,7 +12,7 @@ namespace {
 
 struct Columns {
     const char* views;  // the views that declare them, separated by blanks
-    const char* spec;
+    const char* list;   // "NAME width [R]", separated by commas
 };
 
 const Columns kColumns[] = {
@@ -145,17 +145,17 @@ const Columns kColumns[] = {
 
 // Union parameters by class and year-month, with their repeated groups.
 QString zvtsin3() {
-    QString spec = QStringLiteral(
+    QString list = QStringLiteral(
         "CODSIN 4 R, CLASSE 4 R, ANOMES 8 R, FERPRO 2, HORFER 2, VLRFER 2, ADCFER 9, ADCABO 9, "
         "HOR13S 2, VLR13S 2, HORMRM 2, VLRMRM 2, HORMAT 2, VLRMAT 2");
     for (int n = 0; n <= 4; ++n)  // salary levels
-        spec += QStringLiteral(", LIMSAL%1 4, NIVSAL%1 8, PISSAL%1 15, TIPSAL%1 2").arg(n);
-    spec += QStringLiteral(", GRUATS 4");
+        list += QStringLiteral(", LIMSAL%1 4, NIVSAL%1 8, PISSAL%1 15, TIPSAL%1 2").arg(n);
+    list += QStringLiteral(", GRUATS 4");
     for (int n = 1; n <= 6; ++n)  // pay items
-        spec += QStringLiteral(", CODVR%1 4, PERVR%1 9, VLRVR%1 15, MESVR%1 25, ADMVR%1 2").arg(n);
+        list += QStringLiteral(", CODVR%1 4, PERVR%1 9, VLRVR%1 15, MESVR%1 25, ADMVR%1 2").arg(n);
     for (int n = 1; n <= 6; ++n)  // notice periods
-        spec += QStringLiteral(", ANOTR%1 2, DIAAV%1 3").arg(n);
-    spec += QStringLiteral(
+        list += QStringLiteral(", ANOTR%1 2, DIAAV%1 3").arg(n);
+    list += QStringLiteral(
         ", INSALUP 9, INSALUV 4, PERICUP 9, PERICUV 4, ADINOTP 9, ADINOTV 4, ASSIDUP 9, "
         "ASSIDUV 4, PRODUTP 9, PRODUTV 4, VTRANSP 9, VTRANSV 4"
         ", ACITRAE 4, ACITRAI 2, AUXDOEE 4, AUXDOEI 2, SERMILE 4, SERMILI 2, AUXMATE 4, "
@@ -167,13 +167,13 @@ QString zvtsin3() {
         ", ANOTR7 2, DIAAV7 3, ANOTR8 2, DIAAV8 3, ANOTR9 2, DIAAV9 3"
         ", ACITRAT 2, AUXDOET 2, SERMILT 2, AUXMATT 2, NASFILT 2, AUXPATT 2, FERIAST 2, "
         "CONVENT 2, MAXEXP 4, INSAL1P 9, INSAL1V 4, INSAL2P 9, INSAL2V 4, TBLSAL 4");
-    return spec;
+    return list;
 }
 
 QHash<QString, QList<ds::FieldDef>> byView() {
     QHash<QString, QList<ds::FieldDef>> views;
     for (const Columns& c : kColumns) {
-        const QList<ds::FieldDef> fields = fieldList(QLatin1String(c.spec));
+        const QList<ds::FieldDef> fields = fieldList(QLatin1String(c.list));
         for (const QString& view : QString::fromLatin1(c.views).split(QLatin1Char(' ')))
             views.insert(view, fields);
     }
