@@ -77,7 +77,7 @@ struct Cond {
     int arg;
     QString comparison = QStringLiteral("=");
     bool optional = false;  // left out when the value is empty
-    QString zero;           // left out when the value equals this zero code
+    QString zero{};         // left out when the value equals this zero code
 };
 // "Select * from TABLE Where ... Order By ORDER" with each value bound.
 SelectBuilder select(const QString& table, const QList<Cond>& conds, const QString& order = {});

@@ -18,7 +18,7 @@ QList<TableSpec> tablesOf(const QList<ViewDef>& views) {
             found = byName.constFind(name);
         }
         TableSpec& table = tables[found.value()];
-        if (table.key.isEmpty()) table.key = view.index;
+        if (table.key.isEmpty()) table.key = view.tableKey.isEmpty() ? view.index : view.tableKey;
         for (const ds::FieldDef& f : view.fields) {
             auto column = std::find_if(table.columns.begin(), table.columns.end(),
                                        [&](const ColumnSpec& c) { return c.name == f.name; });

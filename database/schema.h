@@ -22,8 +22,8 @@ struct TableSpec {
 };
 
 // The tables the views read: each column with its widest width over the
-// views, in the order the columns first appear; the key from the first view
-// of the table that declares one.
+// views, in the order the columns first appear; the key (its table key, else
+// its index) from the first view of the table that declares one.
 QList<TableSpec> tablesOf(const QList<ViewDef>& views);
 
 // Firebird DDL for the tables: VARCHAR columns (DATE for dates) in the

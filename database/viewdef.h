@@ -35,20 +35,23 @@ using SelectBuilder = std::function<QString(const QStringList& keys, sql::Params
 // A view described as data: what its dataset chain reads, how its rows are
 // ordered, which access codes it answers and how.
 struct ViewDef {
-    QString name;     // dataset name, e.g. "zvtemp2"
-    QString table;    // table it reads and writes, e.g. "ZVTEMP2"
-    QString command;  // default command text
-    QList<ds::FieldDef> fields;
-    QStringList index;           // order of the rows in memory (the view's key)
-    QStringList keys;            // key columns in the order the access operation takes them
-    QString suffix;              // message for codes outside the set: the code, then this
+    QString name{};     // dataset name, e.g. "zvtemp2"
+    QString table{};    // table it reads and writes, e.g. "ZVTEMP2"
+    QString command{};  // default command text
+    QList<ds::FieldDef> fields{};
+    QStringList index{};  // order of the rows in memory (the view's key)
+    QStringList keys{};   // key columns in the order the access operation takes them
+    // The table's key where the order the view reads its rows in is not it
+    // (the schema takes it instead of the index).
+    QStringList tableKey{};
+    QString suffix{};            // message for codes outside the set: the code, then this
     bool silentUnknown = false;  // codes outside the set do nothing
     bool plainAnswersOk = true;  // plain codes answer "OK" (else they leave the answer)
     bool applyAtOnce = true;     // after-post and after-delete apply the change log
-    QSet<int> noPrologue;        // codes that do not open the view first
-    std::map<int, Operation> operations;
+    QSet<int> noPrologue{};      // codes that do not open the view first
+    std::map<int, Operation> operations{};
     std::function<void(QStringList& keys)>
-        prepareKeys;  // adjusts the key values after the prologue
+        prepareKeys{};  // adjusts the key values after the prologue
 };
 
 }  // namespace zv

@@ -2,15 +2,28 @@
 
 #include "database/schema.h"
 #include "database/zvddad.h"
+#include "database/zvdtab_views.h"
+#include "platform/dataset/storedproc.h"
 #include "platform/sql/connection.h"
 #include "schema/sqlfiles.h"
 
 namespace zv::schema {
 
+namespace {
+
+// Every view of the data database's modules.
+QList<ViewDef> dataViews() {
+    ds::StoredProc unused;
+    QList<ViewDef> views = zvdtab::views(unused);
+    return views;
+}
+
+}  // namespace
+
 QString script(Database which) {
     if (which == Database::Parametros)
         return tableScript(tablesOf(TZvmdad::definicoes())) + sqlFile(QStringLiteral("zvddad.sql"));
-    return {};
+    return tableScript(tablesOf(dataViews())) + sqlFile(QStringLiteral("zvdtab.sql"));
 }
 
 void createDatabase(Database which, const QString& path, const QStringList& parameterLines) {

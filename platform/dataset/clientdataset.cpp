@@ -43,9 +43,25 @@ void Field::setValue(const QVariant& value) {
 
 // ---- ordering ----
 
+namespace {
+
+// "dd/mm/yyyy" as "yyyymmdd", so dates order by time.
+QString sortableDate(const QString& date) {
+    if (date.size() != 10) return date;
+    return date.mid(6, 4) + date.mid(3, 2) + date.left(2);
+}
+
+}  // namespace
+
+int ClientDataSet::compareValues(int column, const QString& a, const QString& b) const {
+    if (defs_[column].date)
+        return QString::compare(sortableDate(a), sortableDate(b), Qt::CaseSensitive);
+    return QString::compare(a, b, Qt::CaseSensitive);
+}
+
 int ClientDataSet::compareKey(const Row* a, const Row* b) const {
     for (int i : index_) {
-        const int c = QString::compare(a->values[i], b->values[i], Qt::CaseSensitive);
+        const int c = compareValues(i, a->values[i], b->values[i]);
         if (c != 0) return c;
     }
     return 0;
@@ -54,7 +70,7 @@ int ClientDataSet::compareKey(const Row* a, const Row* b) const {
 int ClientDataSet::comparePrefix(const Row* row, const QStringList& values) const {
     const int n = std::min<int>(values.size(), index_.size());
     for (int k = 0; k < n; ++k) {
-        const int c = QString::compare(row->values[index_[k]], values[k], Qt::CaseSensitive);
+        const int c = compareValues(index_[k], row->values[index_[k]], values[k]);
         if (c != 0) return c;
     }
     return 0;

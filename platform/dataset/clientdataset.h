@@ -154,6 +154,7 @@ class ClientDataSet {
         quint64 seq;
     };
 
+    int compareValues(int column, const QString& a, const QString& b) const;  // dates by time
     int compareKey(const Row* a, const Row* b) const;
     int comparePrefix(const Row* row, const QStringList& values) const;
     int compareFolded(const Row* row, const QStringList& folded, int count) const;

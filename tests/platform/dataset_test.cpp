@@ -270,6 +270,26 @@ TEST_F(DataSetTest, DatesAndNulls) {
     EXPECT_TRUE(db.select("select DATINI from EMP where CODEMP='0007'").rows[0][0].isNull());
 }
 
+TEST_F(DataSetTest, DatesInTheIndexOrderByTime) {
+    db.executeScript("CREATE TABLE FER (TABFER VARCHAR(4), DATFER DATE);");
+    for (const char* d : {"2004-02-01", "2003-12-25", "2004-01-02"})
+        db.execute(
+            "INSERT INTO FER VALUES ('0001', :d)",
+            {{"d", QString(d).mid(8, 2) + "/" + QString(d).mid(5, 2) + "/" + QString(d).left(4)}});
+    SqlDataSet q(&db);
+    q.setCommandText("select * from FER");
+    Provider p(&q, "FER");
+    ClientDataSet d("fer", {{"TABFER", 4}, {"DATFER", 10, false, true}}, {"TABFER", "DATFER"});
+    d.setProvider(&p);
+    d.open();
+    QStringList order;
+    for (d.first(); !d.eof(); d.next())
+        order << d.fieldByName("DATFER").asString();
+    EXPECT_EQ(order, QStringList({"25/12/2003", "02/01/2004", "01/02/2004"}));
+    d.findNearest({"0001", "01/01/2004"});
+    EXPECT_EQ(d.fieldByName("DATFER").asString(), "02/01/2004");
+}
+
 TEST_F(DataSetTest, CancelUpdatesRestoresTheRowsAsRead) {
     data.open();
     data.first();
