@@ -31,12 +31,27 @@ void createDatabase(Database which, const QString& path, const QStringList& para
     for (const QString& l : parameterLines)
         if (!l.trimmed().startsWith(QLatin1String("database"), Qt::CaseInsensitive)) lines << l;
     lines << QStringLiteral("Database=") + path;
-    sql::Connection::createDatabase(path, lines);
-    sql::Connection db;
-    db.setParameters(lines);
-    db.connect();
-    db.executeScript(script(which));
-    db.disconnect();
+    // The schema goes in without synchronous writes; the database then gets
+    // the setting asked for (synchronous unless ForcedWrites=False).
+    const bool forced = sql::ParameterList(lines)
+                            .value(QStringLiteral("ForcedWrites"))
+                            .compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
+    QStringList fast = lines;
+    fast.prepend(QStringLiteral("ForcedWrites=False"));
+    sql::Connection::createDatabase(path, fast);
+    {
+        sql::Connection db;
+        db.setParameters(fast);
+        db.connect();
+        db.executeScript(script(which));
+    }
+    if (forced) {
+        QStringList safe = lines;
+        safe.prepend(QStringLiteral("ForcedWrites=True"));
+        sql::Connection db;
+        db.setParameters(safe);
+        db.connect();
+    }
 }
 
 }  // namespace zv::schema

@@ -448,6 +448,13 @@ std::vector<unsigned char> buildDpb(const ParameterList& parameters, bool create
         put(isc_dpb_sql_role_name, role);
     const QString charset = parameters.value(QStringLiteral("ServerCharSet"));
     put(isc_dpb_lc_ctype, charset.isEmpty() ? QStringLiteral("UTF8") : charset);
+    // Not a key of the connection files: the schema tool and the tests use it
+    // to create databases without waiting for the disk on every statement.
+    const QString forcedWrites = parameters.value(QStringLiteral("ForcedWrites"));
+    if (!forcedWrites.isEmpty())
+        dpb->insertInt(
+            &s, isc_dpb_force_write,
+            forcedWrites.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ? 0 : 1);
     if (create) {
         put(isc_dpb_set_db_charset, QStringLiteral("WIN1252"));
         dpb->insertInt(&s, isc_dpb_sql_dialect, 3);

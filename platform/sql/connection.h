@@ -82,7 +82,8 @@ class Connection {
     Transaction begin();
 
     // Creates a new database file (character set WIN1252, dialect 3) with the
-    // user and password of the parameter list.
+    // user and password of the parameter list. "ForcedWrites=False" among the
+    // parameters (here or when connecting) turns synchronous writes off.
     static void createDatabase(const QString& path, const QStringList& parameterLines = {});
 
     // Where a "Database" value leads: a drive path or a local path is mapped

@@ -32,7 +32,7 @@ class ZvmdadTest : public ::testing::Test {
   protected:
     void SetUp() override {
         schema::createDatabase(schema::Database::Parametros, drive.path("ZolvanP.FDB"),
-                               {"User_Name=SYSDBA"});
+                               test::fastDatabase());
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\n"
                         "User_Name=sysdba\r\nPassword=segredo\r\nSQLDialect=3\r\n");
@@ -68,7 +68,7 @@ TEST_F(ZvmdadTest, ConnectsAgainWithAMessageAndNeverShowsThePassword) {
     EXPECT_TRUE(m.SGDBZolvanP.isConnected());
 
     schema::createDatabase(schema::Database::Parametros, drive.path("grupo.fdb"),
-                           {"User_Name=SYSDBA"});
+                           test::fastDatabase());
     Arquivo_Dados = drive.path("grupo.fdb");
     m.ConectarZolvanD();
     EXPECT_TRUE(m.SGDBZolvanD.isConnected());

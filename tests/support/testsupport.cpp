@@ -38,10 +38,15 @@ void TempDrive::writeFile(const QString& relative, const QByteArray& content) co
 QStringList embeddedParameters(const QString& databasePath) {
     return {QStringLiteral("DriverName=Interbase"),
             QStringLiteral("Database=") + databasePath,
+            QStringLiteral("ForcedWrites=False"),
             QStringLiteral("User_Name=SYSDBA"),
             QStringLiteral("SQLDialect=3"),
             QStringLiteral("Interbase TransIsolation=ReadCommited"),
             QStringLiteral("WaitOnLocks=True")};
+}
+
+QStringList fastDatabase() {
+    return {QStringLiteral("User_Name=SYSDBA"), QStringLiteral("ForcedWrites=False")};
 }
 
 QStringList createEmbeddedDatabase(const QString& databasePath) {

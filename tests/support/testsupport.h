@@ -32,6 +32,10 @@ class TempDrive {
     bool hadPrevious_;
 };
 
+// Parameter lines for creating test databases (schema::createDatabase):
+// embedded, without synchronous writes.
+QStringList fastDatabase();
+
 // The parameter lines of a connection to an embedded database file.
 QStringList embeddedParameters(const QString& databasePath);
 
