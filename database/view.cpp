@@ -2,6 +2,7 @@
 
 #include "general/messages.h"
 #include "general/xxuger.h"
+#include "platform/os/error.h"
 
 namespace zv {
 
@@ -33,8 +34,21 @@ void View::abre() {
 }
 
 void View::fecha() {
+    if (def_.applyOnClose && data_.active() && data_.changeCount() > 0) applyBeforeClose();
     data_.close();
     query_.close();
+}
+
+// A view that applies its changes in batches must not lose the last batch
+// when it is closed or re-queried: it is applied now; what the database
+// refuses, or cannot take at all, is reported before the rows are dropped.
+void View::applyBeforeClose() {
+    data_.cancel();
+    try {
+        data_.applyUpdates();
+    } catch (const Error& e) {
+        data_.reportPending(e.message());
+    }
 }
 
 int View::baixa() {

@@ -32,7 +32,8 @@ class View {
 
     // abre_: runs the current command text and loads its rows, when closed.
     void abre();
-    // fecha_: drops the rows (and any change not applied); the command text stays.
+    // fecha_: drops the rows (and any change not applied, unless the view
+    // applies on close); the command text stays.
     void fecha();
     // baixa_: applies the change log; answers the number of changes refused.
     int baixa();
@@ -49,6 +50,8 @@ class View {
     void acessa(int code, const QStringList& keys, QString& ret);
 
   private:
+    void applyBeforeClose();
+
     ViewDef def_;
     ds::SqlDataSet query_;
     ds::Provider provider_;

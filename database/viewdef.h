@@ -48,6 +48,7 @@ struct ViewDef {
     bool silentUnknown = false;  // codes outside the set do nothing
     bool plainAnswersOk = true;  // plain codes answer "OK" (else they leave the answer)
     bool applyAtOnce = true;     // after-post and after-delete apply the change log
+    bool applyOnClose = false;   // changes still logged are applied before the rows are dropped
     QSet<int> noPrologue{};      // codes that do not open the view first
     std::map<int, Operation> operations{};
     std::function<void(QStringList& keys)>

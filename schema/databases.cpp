@@ -2,6 +2,8 @@
 
 #include "database/schema.h"
 #include "database/zvddad.h"
+#include "database/zvdmov.h"
+#include "database/zvdtab2.h"
 #include "database/zvdtab_views.h"
 #include "platform/dataset/storedproc.h"
 #include "platform/sql/connection.h"
@@ -15,6 +17,7 @@ namespace {
 QList<ViewDef> dataViews() {
     ds::StoredProc unused;
     QList<ViewDef> views = zvdtab::views(unused);
+    views << Tzvmtab2::viewDescriptors() << TZvmMov::viewDescriptors();
     return views;
 }
 
@@ -23,7 +26,8 @@ QList<ViewDef> dataViews() {
 QString script(Database which) {
     if (which == Database::Parametros)
         return tableScript(tablesOf(TZvmdad::definicoes())) + sqlFile(QStringLiteral("zvddad.sql"));
-    return tableScript(tablesOf(dataViews())) + sqlFile(QStringLiteral("zvdtab.sql"));
+    return tableScript(tablesOf(dataViews())) + sqlFile(QStringLiteral("zvdtab.sql")) +
+           sqlFile(QStringLiteral("zvdmov.sql"));
 }
 
 void createDatabase(Database which, const QString& path, const QStringList& parameterLines) {

@@ -607,12 +607,19 @@ int ClientDataSet::applyUpdates() {
             continue;
         }
         ++failures;
-        const Change& c = entry->change;
-        reportFailure({provider_->table(),
-                       keyText(c.kind == Change::Kind::Delete ? c.original : c.values),
-                       outcome[i]});
+        reportRefused(entry->change, outcome[i]);
     }
     return failures;
+}
+
+void ClientDataSet::reportRefused(const Change& c, const QString& message) const {
+    reportFailure({provider_ ? provider_->table() : name_,
+                   keyText(c.kind == Change::Kind::Delete ? c.original : c.values), message});
+}
+
+void ClientDataSet::reportPending(const QString& message) const {
+    for (const LogEntry& entry : log_)
+        reportRefused(entry.change, message);
 }
 
 void ClientDataSet::cancelUpdates() {

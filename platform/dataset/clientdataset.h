@@ -42,7 +42,9 @@ class Field {
     QVariant value() const;
     void setValue(const QVariant& value);
 
+    // How grids show the field.
     Qt::Alignment alignment = Qt::AlignLeft;
+    bool visible = true;
 
   private:
     friend class ClientDataSet;
@@ -106,6 +108,8 @@ class ClientDataSet {
 
     int changeCount() const { return static_cast<int>(log_.size()); }
     int applyUpdates();  // no error limit; answers the number of changes refused
+    // Reports every change still in the log as refused, with the message.
+    void reportPending(const QString& message) const;
     void cancelUpdates();
 
     std::function<void(ClientDataSet&)> afterPost;
@@ -168,6 +172,7 @@ class ClientDataSet {
     void dropRow(Iter it);
     void logChange(Row* row, Change::Kind kind, const QStringList& before);
     QString keyText(const QStringList& values) const;
+    void reportRefused(const Change& change, const QString& message) const;
     std::multiset<Row*, FoldLess>& foldIndex(int count);
     bool inRange(const Row* row) const;
     bool before(Iter a, Iter b) const;  // a comes before b; end() comes last

@@ -1,0 +1,43 @@
+#include "database/zvdmov.h"
+
+namespace zv {
+
+TZvmMov* ZvmMov = nullptr;
+
+TZvmMov::TZvmMov(sql::Connection* connection) : DataModule(connection), zvproc(connection) {
+    for (ViewDef& def : viewDescriptors())
+        addView(std::move(def));
+    ZV_ZVDMOV_VIEWS(ZV_VIEW_BIND)
+    // Amounts of the fixed pay items read from the right.
+    for (View* v : {zvmfxe_, zvmfxs_, zvmfxo_, zvmfxt_, zvmfx3_, zvmfx4_, zvmfx5_, zvmfx6_})
+        for (const char* column : {"QUAVER", "VALVER", "PREVER", "PERVER"})
+            v->field(column).alignment = Qt::AlignRight;
+    // What the grids leave out.
+    const QStringList fixedHidden = {"CODEMP", "CODNIV", "VALINI", "VALFIN",
+                                     "QUAVER", "PREVER", "VALVER", "PERVER"};
+    const std::pair<View*, QStringList> hidden[] = {
+        {zvmfxe_, fixedHidden},
+        {zvmfxt_, fixedHidden},
+        {zvmfxo_, fixedHidden},
+        {zvmscl_,
+         {"GRUFOL", "GRUCAL", "SELEMP", "SELCAD", "SELDEP", "SELSET", "SELSEC", "SELCCU", "SELTOM",
+          "SELVIN", "SELCAT", "SELTUR", "SELPER"}},
+    };
+    for (const auto& [v, columns] : hidden)
+        for (const QString& column : columns)
+            if (ds::Field* f = v->data().findField(column)) f->visible = false;
+    ZvmMov = this;
+}
+
+TZvmMov::~TZvmMov() {
+    // Nothing is closed here: the main window's close calls Fecha_Arquivos.
+    if (ZvmMov == this) ZvmMov = nullptr;
+}
+
+void TZvmMov::Fecha_Arquivos() {
+    for (View* v : {zvmmst_, zvmmfr_, zvmdig_, zvmbss_, zvmfin_, zvmfxe_, zvmfxs_, zvmfx3_, zvmfx4_,
+                    zvmfx5_, zvmfx6_, zvmfxo_, zvmfxt_, zvmgps_, zvmgps2_})
+        v->fecha();
+}
+
+}  // namespace zv
