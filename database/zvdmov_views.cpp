@@ -215,33 +215,33 @@ SelectBuilder levelSelection(const QString& table, const QString& order) {
                       order);
 }
 
-ViewDef zvmgpsDef() {
-    ViewDef d = movementView(
-        "zvmgps", "ZVMGPS", "Select * from ZVMGPS Order By CODEMP,ANOMES,CODFOL,CODTOM",
-        "CODEMP 6, CODNIV 2 R, ANOMES 10, CODFOL 4, CODTOM 6, GPSFPA 6, GPSTER 6, "
-        "GPSPGT 6, GPSACI 6, FILANT 8, REMFUN 17, REMPRO 17, REMAUT 17, INSSEG 17, "
-        "INSPRO 17, INSAUT 17, PEREFU 7, INSEFU 17, PEREPL 7, INSEPL 17, PEREAU 7, "
-        "INSEAU 17, PEREAC 7, INSEAC 17, SALFAM 17, SALMAT 17, DECMAT 17, PERTER 7, "
-        "TERCEI 17, CMPVAL 17, CMPINI 10, CMPFIN 10, COOTRA 17, RESTIT 17, TOTGPS 17, "
-        "EMITIU 4, DATEMI 12, NOMUSU 12, VALINS 15, VALCOO 15, ADCINS 15, ADCTER 15, "
-        "ARESTI 15, ACOMPE 15, GPSESP 2",
-        kLevelKeys);
+// The social-security slips: 14 steps on, 52 takes the company and level.
+ViewDef slipView(const QString& name, const QString& table, const QString& columns) {
+    ViewDef d = movementView(name, table,
+                             "Select * from " + table + " Order By CODEMP,ANOMES,CODFOL,CODTOM",
+                             columns, kLevelKeys);
     d.operations[14] = nextRow();
-    d.operations[52] = op::requery(levelSelection("ZVMGPS", "CODEMP,CODNIV,ANOMES,CODFOL,CODTOM"));
-    d.operations[53] = op::message("zvmmov.CNG zvmgps? ");
+    d.operations[52] = op::requery(levelSelection(table, "CODEMP,CODNIV,ANOMES,CODFOL,CODTOM"));
+    d.operations[53] = op::message("zvmmov.CNG " + name + "? ");
     return d;
 }
 
+ViewDef zvmgpsDef() {
+    return slipView("zvmgps", "ZVMGPS",
+                    "CODEMP 6, CODNIV 2 R, ANOMES 10, CODFOL 4, CODTOM 6, GPSFPA 6, GPSTER 6, "
+                    "GPSPGT 6, GPSACI 6, FILANT 8, REMFUN 17, REMPRO 17, REMAUT 17, INSSEG 17, "
+                    "INSPRO 17, INSAUT 17, PEREFU 7, INSEFU 17, PEREPL 7, INSEPL 17, PEREAU 7, "
+                    "INSEAU 17, PEREAC 7, INSEAC 17, SALFAM 17, SALMAT 17, DECMAT 17, PERTER 7, "
+                    "TERCEI 17, CMPVAL 17, CMPINI 10, CMPFIN 10, COOTRA 17, RESTIT 17, TOTGPS 17, "
+                    "EMITIU 4, DATEMI 12, NOMUSU 12, VALINS 15, VALCOO 15, ADCINS 15, ADCTER 15, "
+                    "ARESTI 15, ACOMPE 15, GPSESP 2");
+}
+
 ViewDef zvmgps2Def() {
-    ViewDef d = movementView(
-        "zvmgps2", "ZVMGPS2", "Select * from ZVMGPS2 Order By CODEMP,ANOMES,CODFOL,CODTOM",
+    return slipView(
+        "zvmgps2", "ZVMGPS2",
         "CODEMP 4 R, CODNIV 2 R, ANOMES 8 R, CODFOL 2 R, CODTOM 4 R, NOTAS1 80, NOTAS2 80, "
-        "NOTAS3 80, NOTAS4 80, TOTNFS 15, RETNFS 15",
-        kLevelKeys);
-    d.operations[14] = nextRow();
-    d.operations[52] = op::requery(levelSelection("ZVMGPS2", "CODEMP,CODNIV,ANOMES,CODFOL,CODTOM"));
-    d.operations[53] = op::message("zvmmov.CNG zvmgps2? ");
-    return d;
+        "NOTAS3 80, NOTAS4 80, TOTNFS 15, RETNFS 15");
 }
 
 ViewDef zvmsfpDef() {
