@@ -1,6 +1,7 @@
 #include "schema/databases.h"
 
 #include "database/schema.h"
+#include "database/zvdcad_views.h"
 #include "database/zvddad.h"
 #include "database/zvdtab_views.h"
 #include "platform/dataset/storedproc.h"
@@ -15,6 +16,7 @@ namespace {
 QList<ViewDef> dataViews() {
     ds::StoredProc unused;
     QList<ViewDef> views = zvdtab::views(unused);
+    views << zvdcad::views();
     return views;
 }
 
@@ -23,7 +25,8 @@ QList<ViewDef> dataViews() {
 QString script(Database which) {
     if (which == Database::Parametros)
         return tableScript(tablesOf(TZvmdad::definicoes())) + sqlFile(QStringLiteral("zvddad.sql"));
-    return tableScript(tablesOf(dataViews())) + sqlFile(QStringLiteral("zvdtab.sql"));
+    return tableScript(tablesOf(dataViews())) + sqlFile(QStringLiteral("zvdtab.sql")) +
+           sqlFile(QStringLiteral("zvdcad.sql"));
 }
 
 void createDatabase(Database which, const QString& path, const QStringList& parameterLines) {
