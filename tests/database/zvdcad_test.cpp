@@ -176,6 +176,9 @@ class RegisterTest : public ZvdCadTest {
         v.acessa(code, keys, ret);
         return ret;
     }
+    static std::string trace(View& v, int code, const QStringList& keys) {
+        return QStringLiteral("%1 %2 %3").arg(v.name()).arg(code).arg(keys.join(' ')).toStdString();
+    }
 };
 
 TEST_F(RegisterTest, PositioningAnswersAndRows) {
@@ -237,11 +240,7 @@ TEST_F(RegisterTest, PositioningAnswersAndRows) {
         {cad.zvcgru(), 15, {"0009"}, "99", {}, {}},
     };
     for (Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
-                         .arg(c.view.name())
-                         .arg(c.code)
-                         .arg(c.keys.join(' '))
-                         .toStdString());
+        SCOPED_TRACE(trace(c.view, c.code, c.keys));
         EXPECT_EQ(call(c.view, c.code, c.keys), c.answer);
         if (!c.columns.isEmpty()) {
             EXPECT_EQ(row(c.view, c.columns), c.row);
@@ -303,11 +302,7 @@ TEST_F(RegisterTest, RestrictionsOfTheRegister) {
         {cad.zvccad(), 52, {"0'1", ""}, "99", 0},  // a quote is part of the value
     };
     for (Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
-                         .arg(c.view.name())
-                         .arg(c.code)
-                         .arg(c.keys.join(' '))
-                         .toStdString());
+        SCOPED_TRACE(trace(c.view, c.code, c.keys));
         EXPECT_EQ(call(c.view, c.code, c.keys), c.answer);
         EXPECT_EQ(c.view.data().recordCount(), c.rows);
     }
