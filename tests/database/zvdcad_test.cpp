@@ -16,7 +16,7 @@ class ZvdCadTest : public ::testing::Test {
         drive = new test::TempDrive;
         db = new sql::Connection;
         const QString path = drive->path("dados.fdb");
-        schema::createDatabase(schema::Database::Dados, path, test::embeddedParameters(path));
+        schema::createDatabase(schema::Database::Dados, path, test::fastDatabase());
         db->setParameters(test::embeddedParameters(path));
         db->connect();
     }
