@@ -3,9 +3,10 @@
 -- included, and, where the database has them, the register tables that only
 -- the Windows edition keeps and the employees' tax bases. The register's
 -- employee groups belong to no company and stay. One transaction: all or
--- nothing.
+-- nothing. The input is wider than the columns, so that a longer code finds
+-- nothing instead of failing.
 SET TERM ^ ;
-CREATE OR ALTER PROCEDURE EXCLUIR_EMPRESA_CADASTRO (CODEMP VARCHAR(6))
+CREATE OR ALTER PROCEDURE EXCLUIR_EMPRESA_CADASTRO (CODEMP VARCHAR(20))
 AS
 DECLARE VARIABLE TABELA VARCHAR(31);
 BEGIN
