@@ -252,37 +252,66 @@ Operation message(const QString& text) {
     };
 }
 
+namespace {
+
+// Steps 2 to 5 of the row in force: the year-month column is ANOMES (the last
+// key column when the key has none); the columns before it lead the nearest
+// key search, the columns after it take no part.
+void positionInForce(Access& a, const QStringList& compared) {
+    ds::ClientDataSet& d = a.view.data();
+    const QStringList& keys = a.view.def().keys;
+    int at = keys.indexOf(QStringLiteral("ANOMES"));
+    if (at < 0) at = keys.size() - 1;
+    const QString anomesColumn = keys[at];
+    const QString anomes = a.key(at);
+    QStringList wanted;  // the compared columns' values
+    for (const QString& c : compared)
+        wanted << a.key(keys.indexOf(c));
+
+    if (currentHas(a.view, compared, wanted) && a.view.text(anomesColumn) == anomes) {
+        a.answer(true);
+        return;
+    }
+    d.findNearest(a.keys.mid(0, at + 1));
+    if (d.isEmpty()) {
+        a.answer(false);
+        return;
+    }
+    // Compared columns in order: the first that differs decides.
+    int diff = 0;
+    for (int i = 0; i < compared.size() && diff == 0; ++i)
+        diff = QString::compare(a.view.text(compared[i]), wanted[i]);
+    if (diff > 0) {
+        d.prior();
+    } else if (diff == 0 && QString::compare(a.view.text(anomesColumn), anomes) > 0) {
+        d.prior();
+        if (!currentHas(a.view, compared, wanted)) d.next();
+    }
+    a.answer(currentHas(a.view, compared, wanted));
+}
+
+}  // namespace
+
 Operation inForce(const QStringList& compared, bool cancelPending) {
     return [=](Access& a) {
-        ds::ClientDataSet& d = a.view.data();
-        const QStringList& keys = a.view.def().keys;
-        const QString anomesColumn = keys.last();
-        const QString anomes = a.key(keys.size() - 1);
-        QStringList wanted;  // the compared columns' values
-        for (const QString& c : compared)
-            wanted << a.key(keys.indexOf(c));
-        if (cancelPending) d.cancel();
+        if (cancelPending) a.view.data().cancel();
+        positionInForce(a, compared);
+    };
+}
 
-        if (currentHas(a.view, compared, wanted) && a.view.text(anomesColumn) == anomes) {
-            a.answer(true);
-            return;
+Operation reselectInForce(const QString& column, SelectBuilder select,
+                          const QStringList& compared) {
+    return [=](Access& a) {
+        ds::ClientDataSet& d = a.view.data();
+        d.cancel();
+        const QString wanted = a.key(a.view.def().keys.indexOf(column));
+        if (!d.active() || d.isEmpty() || a.view.text(column) != wanted) {
+            sql::Params params;
+            const QString text = select(a.keys, params);
+            a.view.requery(text, params);
+            d.first();
         }
-        d.findNearest(a.keys.mid(0, keys.size()));
-        if (d.isEmpty()) {
-            a.answer(false);
-            return;
-        }
-        // Compared columns in order: the first that differs decides.
-        int diff = 0;
-        for (int i = 0; i < compared.size() && diff == 0; ++i)
-            diff = QString::compare(a.view.text(compared[i]), wanted[i]);
-        if (diff > 0) {
-            d.prior();
-        } else if (diff == 0 && QString::compare(a.view.text(anomesColumn), anomes) > 0) {
-            d.prior();
-            if (!currentHas(a.view, compared, wanted)) d.next();
-        }
-        a.answer(currentHas(a.view, compared, wanted));
+        positionInForce(a, compared);
     };
 }
 

@@ -57,10 +57,15 @@ Operation wholeSelection(SelectBuilder restrict = {});
 // Shows a message and answers "OK".
 Operation message(const QString& text);
 
-// Row in force at a year-month (15): the last key column is ANOMES, the
-// columns before it lead; the compared columns decide whether a row belongs
-// to the wanted key.
+// Row in force at a year-month (15): the key column ANOMES (else the last key
+// column) holds the year-month, the columns before it lead, the columns after
+// it take no part; the compared columns decide whether a row belongs to the
+// wanted key.
 Operation inForce(const QStringList& compared, bool cancelPending = true);
+// Row in force within one owner's rows (16, company form): cancels a pending
+// row; when the view is closed, empty or its current row's column differs from
+// the wanted value, re-queries with the select; then the row in force.
+Operation reselectInForce(const QString& column, SelectBuilder select, const QStringList& compared);
 // Nearest key on the first key columns; "OK" when the row reached has them.
 // (Past the end the last row is below the values, so it never matches.)
 Operation nearestKey(int columns, bool cancelPending = true);

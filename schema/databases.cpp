@@ -1,6 +1,7 @@
 #include "schema/databases.h"
 
 #include "database/schema.h"
+#include "database/zvdcad_views.h"
 #include "database/zvddad.h"
 #include "database/zvdmov.h"
 #include "database/zvdtab2.h"
@@ -17,7 +18,7 @@ namespace {
 QList<ViewDef> dataViews() {
     ds::StoredProc unused;
     QList<ViewDef> views = zvdtab::views(unused);
-    views << Tzvmtab2::viewDescriptors() << TZvmMov::viewDescriptors();
+    views << Tzvmtab2::viewDescriptors() << TZvmMov::viewDescriptors() << zvdcad::views();
     return views;
 }
 
@@ -27,7 +28,7 @@ QString script(Database which) {
     if (which == Database::Parametros)
         return tableScript(tablesOf(TZvmdad::definicoes())) + sqlFile(QStringLiteral("zvddad.sql"));
     return tableScript(tablesOf(dataViews())) + sqlFile(QStringLiteral("zvdtab.sql")) +
-           sqlFile(QStringLiteral("zvdmov.sql"));
+           sqlFile(QStringLiteral("zvdmov.sql")) + sqlFile(QStringLiteral("zvdcad.sql"));
 }
 
 void createDatabase(Database which, const QString& path, const QStringList& parameterLines) {

@@ -2,7 +2,11 @@
 
 #include <QProcess>
 
+#include "database/zvdcad.h"
 #include "database/zvddad.h"
+#include "database/zvdmov.h"
+#include "database/zvdtab.h"
+#include "database/zvdtab2.h"
 #include "general/grupo.h"
 #include "general/messages.h"
 #include "schema/databases.h"
@@ -182,6 +186,37 @@ TEST(SchemaTool, CreatesADatabaseThatEveryViewOpens) {
     again.start(QStringLiteral(ZV_SCHEMA_TOOL), {"parametros", drive.path("novo.fdb")});
     ASSERT_TRUE(again.waitForFinished(60000));
     EXPECT_NE(again.exitCode(), 0);  // an existing database is never overwritten
+}
+
+TEST(SchemaTool, CreatesADataDatabaseThatEveryViewOfEveryModuleOpens) {
+    test::TempDrive drive;
+    QProcess tool;
+    tool.start(QStringLiteral(ZV_SCHEMA_TOOL), {"dados", drive.path("dados.fdb")});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    sql::Connection db;
+    db.setParameters(test::embeddedParameters(drive.path("dados.fdb")));
+    db.connect();
+    TZvmTab tab(&db);
+    Tzvmtab2 tab2(&db);
+    TZvmCad cad(&db);
+    TZvmMov mov(&db);
+    int opened = 0;
+    for (DataModule* m : std::initializer_list<DataModule*>{&tab, &tab2, &cad, &mov})
+        for (View* v : m->views()) {
+            v->abre();
+            EXPECT_TRUE(v->data().active()) << v->name().toStdString();
+            opened += v->data().active();
+        }
+    EXPECT_GT(opened, 100);
+    for (const char* procedure :
+         {"LER_ZVTTAB", "EXCLUIR_EMPRESA_PARAMETRO", "EXCLUIR_EMPRESA_CADASTRO",
+          "EXCLUIR_EMPRESA_DIGITADO", "EXCLUIR_EMPRESA_MOVIMENTO"})
+        EXPECT_EQ(db.select("select count(*) from RDB$PROCEDURES where RDB$PROCEDURE_NAME = :p",
+                            {{"p", procedure}})
+                      .rows[0][0],
+                  "1")
+            << procedure;
 }
 
 }  // namespace
