@@ -8,39 +8,19 @@ TCache_Verbas::TCache_Verbas()
 RunState::RunState() : Cache_Beneficios(TCache_Verbas::kCodigos + 1) {}
 
 namespace {
-const QString kVazio;
+const QString& escolhe(std::initializer_list<const Texto<10>*> tabelas, int n) {
+    static const QString vazio;
+    return n >= 1 && n <= static_cast<int>(tabelas.size()) ? (*(tabelas.begin() + n - 1))->str()
+                                                           : vazio;
 }
+}  // namespace
 
 const QString& TLeiaute_Registro::NOMTAB(int n) const {
-    switch (n) {
-        case 1:
-            return NOMTAB1;
-        case 2:
-            return NOMTAB2;
-        case 3:
-            return NOMTAB3;
-        case 4:
-            return NOMTAB4;
-        case 5:
-            return NOMTAB5;
-    }
-    return kVazio;
+    return escolhe({&NOMTAB1, &NOMTAB2, &NOMTAB3, &NOMTAB4, &NOMTAB5}, n);
 }
 
 const QString& TLeiaute_Registro::NOMTABX(int n) const {
-    switch (n) {
-        case 1:
-            return NOMTAB1X;
-        case 2:
-            return NOMTAB2X;
-        case 3:
-            return NOMTAB3X;
-        case 4:
-            return NOMTAB4X;
-        case 5:
-            return NOMTAB5X;
-    }
-    return kVazio;
+    return escolhe({&NOMTAB1X, &NOMTAB2X, &NOMTAB3X, &NOMTAB4X, &NOMTAB5X}, n);
 }
 
 }  // namespace zv

@@ -18,6 +18,10 @@ void setFailureSink(FailureSink s) {
     sink() = std::move(s);
 }
 
+FailureSink failureSink() {
+    return sink();
+}
+
 void reportFailure(const Failure& failure) {
     if (sink())
         sink()(failure);

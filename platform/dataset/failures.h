@@ -19,6 +19,7 @@ using FailureSink = std::function<void(const Failure&)>;
 // Points the sink elsewhere (the error file during a run, the message dialog
 // outside one); an empty sink brings back the default, which collects.
 void setFailureSink(FailureSink sink);
+FailureSink failureSink();  // the sink in place, to put it back later
 void reportFailure(const Failure& failure);
 QList<Failure>& collectedFailures();  // what the default sink collected
 

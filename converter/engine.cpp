@@ -1,0 +1,336 @@
+#include "converter/engine.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "converter/origens.h"
+#include "database/zvddad.h"
+#include "general/grupo.h"
+#include "general/messages.h"
+#include "general/xxuger.h"
+#include "platform/dataset/failures.h"
+#include "platform/os/paths.h"
+
+namespace zv {
+
+const Origem& origem(Passo passo) {
+    static const Origem origens[kPassos] = {
+        {"FpaTab.TXT", "T", "T", 20, "Contando Registro Tabela de Parametros",
+         "Convertendo Tabela de Parametros"},
+        {"FpaCad.TXT", "C", "C", 30, "Contando Registro Cadastro Funcionários",
+         "Convertendo Cadastro Funcionários"},
+        {"FpaCds.TXT", "C", "S", 30, "Contando Registro Cadastro Func Mensal",
+         "Convertendo Cadastro Func Mensal"},
+        {"FpaDig.TXT", "D", "D", 25, "Contando Registro Movto Digitado",
+         "Convertendo Movto Digitado"},
+        {"FpaMov.TXT", "M", "M", 30, "", "Convertendo Movto Calculado"},
+    };
+    return origens[static_cast<int>(passo)];
+}
+
+namespace {
+
+constexpr Passo kOrdem[kPassos] = {Passo::Parametro, Passo::Cadastro, Passo::CadMensal,
+                                   Passo::Digitado, Passo::Calculado};
+
+QString caminhoOrigem(const QString& pasta, Passo passo) {
+    return pasta + QLatin1Char('\\') + origem(passo).arquivo;
+}
+
+QString caminhoReal(const QString& caminho) {
+    return QFileInfo(os::mapPath(caminho)).canonicalFilePath();
+}
+
+}  // namespace
+
+Conversor::Conversor(RunState& estado, TZvmdad& mapas, Painel& painel)
+    : e_(estado), mapas_(mapas), painel_(painel) {}
+
+Conversor::~Conversor() = default;
+
+// ---- the run ----
+
+void Conversor::Converter(const RunSettings& c) {
+    if (emExecucao_) return;
+    // Truncating the error file must never destroy an export file.
+    if (const QString nome = arquivoDeOrigem(c); !nome.isEmpty()) {
+        Mostra_Aviso(QStringLiteral("Arquivo de Erros não pode ser o arquivo de origem ") + nome,
+                     QStringLiteral("S"));
+        return;
+    }
+
+    emExecucao_ = true;
+    // However the run ends, the error file is closed, the clock stopped, the
+    // window given back and the refused changes reported where they were before.
+    struct Fim {
+        Conversor* conversor;
+        ds::FailureSink anterior;
+        ~Fim() {
+            ds::setFailureSink(std::move(anterior));
+            conversor->encerra();
+        }
+    } fim{this, ds::failureSink()};
+
+    e_.Controles = c;
+    e_.Nome_Grupo = Maiusculas(c.EdGrupoArq);
+    e_.Grupo_TAVRINDADOS = e_.Nome_Grupo == "TAVRINDADOS";
+    e_.Grupo_TAVRINFAZENDA = e_.Nome_Grupo == "TAVRINFAZENDA";
+    // The flag is reset before counting, so a run after a cancelled one counts.
+    e_.Conversao_Cancelada = false;
+    painel_.Inicio_Conversao();
+    totais_.fill(0);
+    Contar_Registro_Entrada();
+
+    e_.Hora_Inicio = QDateTime::currentDateTime();
+    painel_.Inicia_Relogio(e_.Hora_Inicio);
+    e_.Relogio_Ativo = true;
+
+    Copia_Parametros(c);
+    prepara_variaveis();
+    mapas_.Seleciona2_zvtcnv3(QString());  // every translation group
+    View& leiautes = mapas_.ZvtCnv4;       // every record layout
+    if (!leiautes.data().active() || !leiautes.query().params().isEmpty())
+        mapas_.Seleciona_zvtcnv4(QString());
+    Monta_Selecionados();
+    Inicializa_Mostra();
+
+    e_.Ultima_Linha_Erro = 0;
+    e_.Arquivo_Ultimo_Erro.clear();
+    if (!e_.ArqErr_Aberto) {
+        arqErr_.open(c.EdDirErr, os::TextWriter::Mode::Truncate);
+        e_.ArqErr_Aberto = true;
+    }
+    ds::setFailureSink([this](const ds::Failure& f) {
+        Grava_ArqErr(f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") + f.message);
+    });
+
+    for (const Passo passo : kOrdem) {
+        if (!c.marcado(passo) || e_.Conversao_Cancelada) continue;
+        prepara_variaveis();
+        Define_Arquivo(passo);
+        painel_.Mostra_Barra(0, totais_[static_cast<int>(passo)]);
+        painel_.Mostra_Mensagem(origem(passo).convertendo + e_.Nome_Arquivo);
+        if (!os::fileExists(e_.Arquivo_Origem)) continue;
+        ConverterRegistro();
+        if (passo == Passo::Digitado) Checa_DigGra();
+        if (passo == Passo::Calculado) Checa_FinGra();
+    }
+
+    if (e_.ArqErr_Aberto) {
+        e_.ArqErr_Aberto = false;
+        arqErr_.close();
+    }
+    e_.Relogio_Ativo = false;
+    painel_.Para_Relogio();
+
+    if (e_.Conversao_Cancelada) {
+        painel_.Mostra_Mensagem(QStringLiteral("PROCESSO CANCELADO PELO USUÁRIO"));
+        return;
+    }
+    painel_.Mostra_Mensagem(QStringLiteral("PROCESSO CONCLUIDO"));
+    if (e_.Total_Erros > 0 &&
+        Mostra_Pergunta(QString::number(e_.Total_Erros) + QStringLiteral(" Erro(s). Abrir ?"),
+                        QStringLiteral("S")) == QLatin1String("S"))
+        SpEdArqErrClick(c.EdDirErr);
+}
+
+QString Conversor::arquivoDeOrigem(const RunSettings& c) const {
+    if (!os::fileExists(c.EdDirErr)) return {};
+    const QString erros = caminhoReal(c.EdDirErr);
+    for (const Passo passo : kOrdem) {
+        const QString caminho = caminhoOrigem(c.EdDirTxt, passo);
+        if (os::fileExists(caminho) && caminhoReal(caminho) == erros) return origem(passo).arquivo;
+    }
+    return {};
+}
+
+void Conversor::encerra() {
+    if (e_.ArqErr_Aberto) {
+        e_.ArqErr_Aberto = false;
+        try {
+            arqErr_.close();
+        } catch (...) {
+            // already failing: the first error is the one reported
+        }
+    }
+    if (e_.Relogio_Ativo) {
+        e_.Relogio_Ativo = false;
+        painel_.Para_Relogio();
+    }
+    emExecucao_ = false;
+    painel_.Fim_Conversao();
+}
+
+void Conversor::Define_Arquivo(Passo passo) {
+    passo_ = passo;
+    const Origem& o = origem(passo);
+    e_.Tipo_Arquivo = o.tipo;
+    e_.SubTipo_Arquivo = o.subtipo;
+    e_.Nome_Arquivo = o.arquivo;
+    e_.Arquivo_Origem = caminhoOrigem(e_.Controles.EdDirTxt, passo);
+}
+
+void Conversor::Copia_Parametros(const RunSettings& c) {
+    e_.Selecao_Empresas = c.EdCnvEmp;
+    e_.Selecao_Funcionarios = c.EdCnvFun;
+    e_.Periodo_Inicial = MesAno_Para_AnoMes(c.EdPerIni);
+    e_.Periodo_Final = MesAno_Para_AnoMes(c.EdPerFin);
+    e_.Tabela_Beneficios = c.EdTabBen.isEmpty() ? QStringLiteral("B000") : c.EdTabBen;
+    checa_tabben();
+    e_.Tabela_Verbas = c.EdTabVer.isEmpty() ? QStringLiteral("0000") : c.EdTabVer;
+    checa_tabver();
+    e_.Nivel_Tomador = c.EdNivTom.isEmpty() ? QStringLiteral("3") : c.EdNivTom;
+    e_.Distribuir_Ferias = c.CkDisFer;
+    if (e_.Distribuir_Ferias) {
+        e_.Inicio_Distribuicao = MesAno_Para_AnoMes(c.EdIniFer);
+        e_.Folhas_Ferias = c.EdFolFer;
+        e_.Verbas_Abono = c.EdVerAbo;
+    }
+    e_.Folhas_Rescisao_Parcial = c.EdResPar;
+    e_.Eliminar_DV = c.CKEliDVC;
+    e_.Eliminar_Niveis = c.CkEliNVS;
+    e_.Limite_Niveis =
+        e_.Eliminar_Niveis ? MesAno_Para_AnoMes(c.EdPerNVS) : QStringLiteral("00-0000");
+}
+
+// Every record id of the selection list as the window shows it that is
+// marked "S" (settings rows excluded), in the list's order; the list has no
+// fixed limit.
+void Conversor::Monta_Selecionados() {
+    e_.Registros_Selecionados.clear();
+    e_.Total_Selecionados = 0;
+    selecionados_.clear();
+    ds::ClientDataSet& lista = mapas_.zvtcnv2.data();
+    if (!lista.active()) return;
+    for (lista.first(); !lista.eof(); lista.next()) {
+        const QString registro = mapas_.zvtcnv2.text(QStringLiteral("CODREG"));
+        if (registro.startsWith(QLatin1Char('$')) ||
+            mapas_.zvtcnv2.text(QStringLiteral("CODOPC")) != QLatin1String("S"))
+            continue;
+        e_.Registros_Selecionados << Texto<5>(registro);
+        selecionados_.insert(e_.Registros_Selecionados.last());
+    }
+    e_.Total_Selecionados = static_cast<int>(e_.Registros_Selecionados.size());
+    lista.first();
+}
+
+void Conversor::prepara_variaveis() {
+    e_.Codigo_Registro.clear();
+    e_.Codigo_Registro_Anterior.clear();
+    e_.SubCodigo_Registro.clear();
+    e_.SubCodigo_Anterior.clear();
+    e_.Prefixo_Campos.clear();
+    e_.Prefixo_Anterior.clear();
+    e_.Codigo_Empresa.clear();
+    e_.Empresa_Anterior.clear();
+    e_.Codigo_Cadastro.clear();
+    e_.Cadastro_Anterior.clear();
+    e_.Codigo_Verba.clear();
+    e_.Codigo_Funcao.clear();
+    e_.Funcao_Anterior.clear();
+}
+
+void Conversor::Inicializa_Mostra() {
+    e_.Total_Erros = 0;
+    Mostra_RegErr(0);
+    e_.Total_Incluidos = 0;
+    Mostra_RegInc(0);
+}
+
+// ---- counting ----
+
+void Conversor::Contar_Registro_Entrada() {
+    for (const Passo passo : kOrdem) {
+        if (!e_.Controles.marcado(passo) || e_.Conversao_Cancelada) continue;
+        Define_Arquivo(passo);
+        if (!origem(passo).contando.isEmpty()) painel_.Mostra_Mensagem(origem(passo).contando);
+        if (os::fileExists(e_.Arquivo_Origem)) Contar_Registro();
+    }
+}
+
+void Conversor::Contar_Registro() {
+    e_.Total_Lidos_Entrada = 0;
+    // Each file's label starts from 0 and then follows the count in steps of 1000.
+    e_.Contador_Exibicao = 0;
+    Mostra_RegEnt(0);
+    os::TextReader arquivo(e_.Arquivo_Origem);
+    QString linha;
+    desdeEventos_.start();
+    while (!e_.Conversao_Cancelada && arquivo.readLine(linha)) {
+        Mostra_RegEnt(++e_.Total_Lidos_Entrada);
+        if (horaDeMostrar()) processaEventos();
+    }
+    e_.Contador_Exibicao = 0;
+    Mostra_RegEnt(e_.Total_Lidos_Entrada);
+    totais_[static_cast<int>(passo_)] = e_.Total_Lidos_Entrada;
+}
+
+void Conversor::Mostra_RegEnt(int n) {
+    if (e_.Contador_Exibicao == 0 || e_.Contador_Exibicao == 1000) {
+        painel_.Mostra_Total(passo_, n);
+        e_.Contador_Exibicao = 0;
+    }
+    ++e_.Contador_Exibicao;
+}
+
+// ---- errors, counters, cancel ----
+
+void Conversor::Grava_ArqErr(const QString& mensagem) {
+    if (e_.Numero_Linha != e_.Ultima_Linha_Erro || e_.Nome_Arquivo != e_.Arquivo_Ultimo_Erro) {
+        arqErr_.writeLine(Maiusculas(e_.Nome_Arquivo) + QLatin1Char('(') +
+                          QStringLiteral("%1").arg(e_.Numero_Linha, 7, 10, QLatin1Char('0')) +
+                          QStringLiteral(")=") + e_.Linha_Atual);
+        e_.Ultima_Linha_Erro = e_.Numero_Linha;
+        e_.Arquivo_Ultimo_Erro = e_.Nome_Arquivo;
+    }
+    arqErr_.writeLine(QStringLiteral("   *** ") + mensagem);
+    Mostra_RegErr(++e_.Total_Erros);
+}
+
+void Conversor::Mostra_RegErr(int n) {
+    painel_.Mostra_Erros(n);
+}
+
+void Conversor::Mostra_RegInc(int n) {
+    painel_.Mostra_Incluidos(n);
+}
+
+void Conversor::BtCancelamentoClick() {
+    if (Mostra_Pergunta(QStringLiteral("Deseja cancelar a Conversão ?"), QStringLiteral("N")) ==
+        QLatin1String("S"))
+        e_.Conversao_Cancelada = true;
+}
+
+void Conversor::SpEdArqErrClick(const QString& arquivoErros) {
+    if (os::fileExists(arquivoErros))
+        Executa_Programa(QStringLiteral("\\Drumo\\Uteis\\WordPad.exe ") + arquivoErros);
+}
+
+// ---- events and clock ----
+
+bool Conversor::horaDeMostrar() {
+    if (desdeEventos_.elapsed() < intervaloEventos_) return false;
+    desdeEventos_.restart();
+    return true;
+}
+
+void Conversor::processaEventos() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+bool Atualiza_Relogio(RunState& e, const QDateTime& agora) {
+    if (!e.Relogio_Ativo) return false;
+    e.Hora_Atual = agora;
+    e.Tempo_Gasto = std::max<qint64>(0, e.Hora_Inicio.secsTo(agora));
+    return true;
+}
+
+QString Mostra_Tempo(qint64 segundos) {
+    const QLatin1Char zero('0');
+    return QStringLiteral("%1:%2:%3")
+        .arg(segundos / 3600, 2, 10, zero)
+        .arg(segundos / 60 % 60, 2, 10, zero)
+        .arg(segundos % 60, 2, 10, zero);
+}
+
+}  // namespace zv

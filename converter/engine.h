@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QString>
+#include <array>
+
+#include "converter/runsettings.h"
+#include "converter/runstate.h"
+#include "platform/os/textfile.h"
+
+namespace zv {
+
+class TZvmdad;
+
+// What the main window shows of a run. The engine calls these; the window
+// puts the values into its labels, gauge and buttons. Every member does
+// nothing unless overridden. The engine lets Qt process pending events about
+// every 30 ms, so a member only needs to set its widget, not repaint it.
+class Painel {
+  public:
+    virtual ~Painel() = default;
+
+    // The run starts: page "Conversão" shown, "Saida", "Converter" and the
+    // page control disabled, the cancel button shown, enabled and focused;
+    // the filters of the translation and layout pages cleared (the run reads
+    // both tables whole).
+    virtual void Inicio_Conversao() {}
+    // The run is over, however it ended: the cancel button disabled and
+    // hidden, "Saida" and the page control enabled, the page control focused.
+    virtual void Fim_Conversao() {}
+
+    virtual void Mostra_Mensagem(const QString&) {}  // status line
+    virtual void Mostra_Total(Passo, int) {}         // total label of the kind
+    // Read label of the kind and LbRegLid (the start of the current line).
+    virtual void Mostra_Lidos(Passo, int, const QString&) {}
+    virtual void Mostra_Erros(int) {}      // LbRegErr
+    virtual void Mostra_Incluidos(int) {}  // LbRegInc
+    virtual void Mostra_Barra(int /*posicao*/, int /*maximo*/) {}
+    // LbHoraIni := the start time, LbhorAtual := "Hora Atual".
+    virtual void Inicia_Relogio(const QDateTime&) {}
+    // LbhorAtual := "Finalizado às".
+    virtual void Para_Relogio() {}
+};
+
+// The conversion of the DOS export files: the run started by "Converter"
+// (count the files, take the settings, build the selected record ids, open
+// the error file, convert each ticked file in order, report) and the line
+// loop that identifies each line's record. It works on the run state, the
+// conversion maps of TZvmdad and the settings the window copied; it touches
+// no widget.
+//
+// Processing a selected line, the flushes of the keyed-in and financial
+// movement, the pay-item and benefit caches and the hour-class prices of one
+// work group are steps of their own (virtual members below); here they do
+// nothing.
+class Conversor {
+  public:
+    Conversor(RunState& estado, TZvmdad& mapas, Painel& painel);
+    virtual ~Conversor();
+    Conversor(const Conversor&) = delete;
+    Conversor& operator=(const Conversor&) = delete;
+
+    RunState& estado() { return e_; }
+
+    // The whole run of the "Converter" button on the settings given. A run
+    // whose error file is one of the export files is refused with a message.
+    // However the run ends (an exception included), the error file is closed,
+    // the clock stopped and the window given back (Painel::Fim_Conversao).
+    void Converter(const RunSettings& controles);
+    bool emExecucao() const { return emExecucao_; }
+
+    // "Cancelar processo de conversão ": asks, and on "S" the run stops
+    // before its next line. The window also calls it when it is closed during
+    // a run, and then stays open.
+    void BtCancelamentoClick();
+
+    // Opens the error file in the text viewer, when it exists.
+    static void SpEdArqErrClick(const QString& arquivoErros);
+
+    // One error of the current line into the error file, counted.
+    void Grava_ArqErr(const QString& mensagem);
+    void Mostra_RegErr(int n);
+    void Mostra_RegInc(int n);
+
+    // A line has passed all its checks: the record kind, company and
+    // employee stop counting as new.
+    void Trata_Registro_Diferente();
+
+    // Pause between two rounds of event processing in the line loop, in ms.
+    void setIntervaloEventos(int ms) { intervaloEventos_ = ms; }
+
+  protected:
+    // Steps of the processing of a selected line and of the movement flushes.
+    virtual void Processa_Registro() {}
+    virtual void Checa_DigGra() {}
+    virtual void Checa_FinGra() {}
+    virtual void checa_tabben() {}
+    virtual void checa_tabver() {}
+    virtual void Trata_Registro_Precos_FPADIG() {}
+
+    // The run's steps
+    void Contar_Registro_Entrada();
+    void Contar_Registro();
+    void Mostra_RegEnt(int n);
+    void Copia_Parametros(const RunSettings& c);
+    void Monta_Selecionados();
+    void prepara_variaveis();
+    void Inicializa_Mostra();
+    void Define_Arquivo(Passo passo);
+
+    // The line loop
+    void ConverterRegistro();
+    void Analisa_Registro();
+    bool Converte_Registro(const QString& registro) const;
+    void Trata_Registro();
+    void inicializa_dados();
+    void inicializa_Variaveis();
+    void Mostra_RegLid(int n);
+
+    RunState& e_;
+    TZvmdad& mapas_;
+    Painel& painel_;
+
+  private:
+    QString arquivoDeOrigem(const RunSettings& c) const;
+    void encerra();
+    bool horaDeMostrar();
+    void processaEventos();
+
+    Passo passo_ = Passo::Parametro;
+    std::array<int, kPassos> totais_{};  // lines counted of each file in this run
+    QSet<QString> selecionados_;
+    os::TextWriter arqErr_;
+    QElapsedTimer desdeEventos_;
+    int intervaloEventos_ = 30;
+    bool emExecucao_ = false;
+};
+
+// The clock of a run, for the window's one-second timer: while it runs,
+// Hora_Atual := agora and Tempo_Gasto := the seconds since Hora_Inicio.
+// Answers whether the clock runs.
+bool Atualiza_Relogio(RunState& e, const QDateTime& agora);
+// Seconds as hh:mm:ss (more than 24 hours keep counting the hours).
+QString Mostra_Tempo(qint64 segundos);
+
+}  // namespace zv

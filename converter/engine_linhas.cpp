@@ -1,0 +1,131 @@
+// The line loop of one export file and the identification of each line's
+// record: record code (and sub-code) from fixed columns, the record id, the
+// test against the run's selection and the record layout.
+#include "converter/engine.h"
+#include "converter/origens.h"
+#include "database/zvddad.h"
+#include "general/xxuger.h"
+
+namespace zv {
+
+void Conversor::ConverterRegistro() {
+    const int minimo = origem(passo_).minimo;
+    const int maximo = totais_[static_cast<int>(passo_)];
+    e_.Numero_Linha = 0;
+    Mostra_RegLid(0);
+    painel_.Mostra_Barra(0, maximo);
+    os::TextReader arquivo(e_.Arquivo_Origem);
+    int mostrada = 0;
+    desdeEventos_.start();
+    // The cancel flag is tested before each line; a line once read is finished.
+    while (!e_.Conversao_Cancelada && arquivo.readLine(e_.Linha_Atual)) {
+        ++e_.Numero_Linha;
+        if (e_.Linha_Atual.size() > minimo) Analisa_Registro();
+        // Labels and gauge follow the loop at the pace of the event processing,
+        // which keeps the clock and the cancel button alive.
+        if (horaDeMostrar()) {
+            mostrada = e_.Numero_Linha;
+            Mostra_RegLid(mostrada);
+            painel_.Mostra_Barra(mostrada, maximo);
+            processaEventos();
+        }
+    }
+    if (mostrada == e_.Numero_Linha) return;
+    Mostra_RegLid(e_.Numero_Linha);
+    painel_.Mostra_Barra(e_.Numero_Linha, maximo);
+}
+
+void Conversor::Mostra_RegLid(int n) {
+    painel_.Mostra_Lidos(passo_, n, e_.Linha_Atual.left(origem(passo_).minimo));
+}
+
+void Conversor::Analisa_Registro() {
+    const QString& linha = e_.Linha_Atual;
+    const QChar tipo = e_.Tipo_Arquivo.isEmpty() ? QChar() : e_.Tipo_Arquivo.at(0);
+    e_.Codigo_Registro.clear();
+    e_.SubCodigo_Registro.clear();
+    e_.Codigo_Empresa.clear();
+
+    if (tipo == u'T') {
+        e_.Codigo_Registro = linha.mid(0, 2);
+    } else if (tipo == u'D') {
+        const QStringView inicio = QStringView(linha).left(2);
+        e_.Codigo_Registro =
+            inicio == u"32" || inicio == u"34" ? linha.mid(0, 2) : linha.mid(14, 2);
+    } else {
+        e_.Codigo_Registro = linha.mid(21, 2);
+    }
+
+    if (!e_.Codigo_Registro.isEmpty() && e_.Codigo_Registro != e_.Codigo_Registro_Anterior) {
+        e_.Novo_Tipo_Registro = true;
+        // Leaving a block of "82" records writes the movement pending for it.
+        if (e_.Codigo_Registro_Anterior == "82") {
+            if (tipo == u'D') Checa_DigGra();
+            if (tipo == u'M') Checa_FinGra();
+        }
+        e_.Codigo_Registro_Anterior = e_.Codigo_Registro;
+    }
+
+    if (tipo == u'T') {
+        if (e_.Codigo_Registro == "04") {
+            e_.SubCodigo_Registro = linha.mid(2, 1);
+            if (!e_.SubCodigo_Registro.isEmpty() &&
+                e_.SubCodigo_Registro != e_.SubCodigo_Anterior) {
+                e_.Novo_Tipo_Registro = true;
+                e_.SubCodigo_Anterior = e_.SubCodigo_Registro;
+            }
+        } else if (e_.Codigo_Registro == "12") {
+            // A change of this sub-code is noted but keeps the record kind.
+            e_.SubCodigo_Registro = linha.mid(5, 1);
+            if (e_.SubCodigo_Registro == " ") e_.SubCodigo_Registro.clear();
+            if (!e_.SubCodigo_Registro.isEmpty() && e_.SubCodigo_Registro != e_.SubCodigo_Anterior)
+                e_.SubCodigo_Anterior = e_.SubCodigo_Registro;
+        }
+    }
+
+    if (e_.Novo_Tipo_Registro) {
+        inicializa_Variaveis();
+        e_.Registro_Selecionado =
+            Converte_Registro(e_.Tipo_Arquivo + e_.Codigo_Registro + e_.SubCodigo_Registro);
+        if (!e_.Registro_Selecionado && e_.Nome_Grupo == "KORVE" && tipo == u'D' &&
+            e_.Codigo_Registro == "40")
+            Trata_Registro_Precos_FPADIG();
+    }
+    if (e_.Registro_Selecionado) Trata_Registro();
+}
+
+bool Conversor::Converte_Registro(const QString& registro) const {
+    if (registro == u"T121" || registro == u"T122")
+        return selecionados_.contains(QStringLiteral("T12"));
+    return selecionados_.contains(registro);
+}
+
+void Conversor::Trata_Registro() {
+    if (e_.Novo_Tipo_Registro) inicializa_dados();
+    Processa_Registro();
+}
+
+// The layout of the record id, from the record layouts read whole; none
+// leaves it empty and the line then writes nothing.
+void Conversor::inicializa_dados() {
+    View& leiautes = mapas_.ZvtCnv4;
+    const QString registro = e_.Tipo_Arquivo + e_.Codigo_Registro + e_.SubCodigo_Registro;
+    if (!leiautes.data().locate(QStringLiteral("IDEREG"), {registro})) return;
+    e_.Leiaute_Registro.paraCada([&](const char* coluna, auto& campo) {
+        const QString valor = leiautes.text(QLatin1String(coluna));
+        campo = qstrcmp(coluna, "DESTAB") == 0 ? valor : Maiusculas(valor);
+    });
+}
+
+void Conversor::inicializa_Variaveis() {
+    e_.Leiaute_Registro.limpa();
+    e_.Registro_Selecionado = false;
+}
+
+void Conversor::Trata_Registro_Diferente() {
+    e_.Novo_Tipo_Registro = false;
+    e_.Empresa_Alterada = false;
+    e_.Funcionario_Alterado = false;
+}
+
+}  // namespace zv
