@@ -34,7 +34,7 @@ class Bancada : public Conversor {
 struct Ambiente {
     Ambiente() {
         schema::createDatabase(schema::Database::Parametros, drive.path("ZolvanP.FDB"),
-                               {"User_Name=SYSDBA"});
+                               test::fastDatabase());
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
         mapas.ConectarZolvanP();

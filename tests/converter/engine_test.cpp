@@ -136,7 +136,7 @@ class EngineTest : public ::testing::Test {
     static void SetUpTestSuite() {
         modelo = new QTemporaryDir;
         schema::createDatabase(schema::Database::Parametros, modelo->filePath("ZolvanP.FDB"),
-                               {"User_Name=SYSDBA"});
+                               test::fastDatabase());
     }
     static void TearDownTestSuite() { delete modelo; }
 
