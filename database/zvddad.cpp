@@ -285,10 +285,15 @@ void TZvmdad::Seleciona_zvtcnv1Xb(const QString& identificador, const QString& t
 }
 
 void TZvmdad::SetRange_zvtcnv1Xb(const QString& prefixo) {
-    if (prefixo.isEmpty())
+    if (prefixo.isEmpty()) {
         zvtcnv1X.data().cancelRange();
-    else
-        zvtcnv1X.data().setRange({prefixo + QLatin1Char('A')}, {prefixo + QLatin1Char('Z')});
+        return;
+    }
+    // A record's fields are the names of the prefix followed by a letter:
+    // from prefix + "A" up to every name that begins with prefix + "Z"
+    // ("T01-ZERDEM" included), which all sort before prefix + "Z" + U+FFFF.
+    zvtcnv1X.data().setRange({prefixo + QLatin1Char('A')},
+                             {prefixo + QLatin1Char('Z') + QChar(0xFFFF)});
 }
 
 void TZvmdad::Seleciona_zvtcnv1Y(const QString& identificador) {

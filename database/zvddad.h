@@ -67,6 +67,8 @@ class TZvmdad : public DataModule {
     void fecha_zvtcnv1X() { zvtcnv1X.fecha(); }
     void Seleciona_zvtcnv1X(const QString& tabela);
     void Seleciona_zvtcnv1Xb(const QString& identificador, const QString& tabela);
+    // Restricts the loaded rows to the names of the prefix followed by a
+    // letter (an empty prefix shows them all again); no re-query.
     void SetRange_zvtcnv1Xb(const QString& prefixo);
 
     void abre_zvtcnv1Y() { zvtcnv1Y.abre(); }

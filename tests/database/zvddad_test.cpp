@@ -120,10 +120,12 @@ TEST_F(ZvmdadTest, SelectionsUpperCaseTheirArgumentsAndLeaveOutEmptyOnes) {
     EXPECT_EQ(names(m.zvtcnv1X, "NOMCAM"), QStringList({"T01-ZZ"}));
 }
 
-TEST_F(ZvmdadTest, RangeOfARecordKeepsTheFieldsFromPrefixAToPrefixZ) {
+TEST_F(ZvmdadTest, RangeOfARecordKeepsEveryFieldOfThePrefixFollowedByALetter) {
     m.abre_zvtcnv1X();
     m.SetRange_zvtcnv1Xb("T01-");
-    EXPECT_EQ(names(m.zvtcnv1X, "NOMCAM"), QStringList({"T01-CODEMP", "T01-NOMINT"}));
+    // Names beginning with "Z" and more letters belong to the record too.
+    EXPECT_EQ(names(m.zvtcnv1X, "NOMCAM"),
+              QStringList({"T01-CODEMP", "T01-NOMINT", "T01-ZERO", "T01-ZZ"}));
     m.SetRange_zvtcnv1Xb("");
     EXPECT_EQ(m.zvtcnv1X.data().recordCount(), 6);
 }
