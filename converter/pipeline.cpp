@@ -1,0 +1,218 @@
+#include "converter/pipeline.h"
+
+#include "database/zvddad.h"
+#include "general/xxuger.h"
+
+namespace zv {
+
+namespace {
+
+// Width of a field written into a table without a dataset of its own.
+constexpr int kLarguraSemVisao = 50;
+
+// Fields that the capture never cuts: the postal code is split by its own
+// conversion, the two schedule entries carry more than their column holds.
+bool semCorte(const QString& newcam) {
+    return newcam == u"NUMCEP" || newcam == u"ENTR11" || newcam == u"ENTR12";
+}
+
+bool numerico(const QString& tipcam) {
+    return tipcam == u"9" || tipcam == u"S9";
+}
+
+QString withoutTrailingBlanks(const QString& texto) {
+    qsizetype n = texto.size();
+    while (n > 0 && texto.at(n - 1) == u' ')
+        --n;
+    return texto.left(n);
+}
+
+// The views of the maps are opened once; a view already open is left as it is.
+ds::ClientDataSet& aberto(View& v) {
+    v.abre();
+    return v.data();
+}
+
+}  // namespace
+
+// ---- the writer family ----
+
+WriterFamily::WriterFamily(FieldPipeline& pipeline) : p_(pipeline), e_(pipeline.estado()) {}
+
+void WriterFamily::Captura_Campo_Registro(const QString& tabela) {
+    View* v = Visao(tabela);
+    const int largura = v ? v->field(p_.Mapa_NEWCAM()).size() : kLarguraSemVisao;
+    e_.Campo_Convertido = p_.Captura(p_.Mapa_NOMCAM(), largura);
+}
+
+void WriterFamily::Recebe_Campo_Registro(const QString& tabela) {
+    View* v = Visao(tabela);
+    if (!v) return;
+    ds::Field& campo = v->field(p_.Mapa_NEWCAM());
+    // The field keeps at most its width: compare what it would hold, so an
+    // unchanged value never marks the row as modified.
+    const QString novo = e_.Campo_Convertido.left(campo.size());
+    if (campo.asString() != novo) campo.setAsString(novo);
+}
+
+void WriterFamily::Conta_Incluido() {
+    ++e_.Total_Incluidos;
+    if (p_.Mostra_RegInc) p_.Mostra_RegInc(e_.Total_Incluidos);
+}
+
+// ---- the pipeline ----
+
+FieldPipeline::FieldPipeline(RunState& estado, TZvmdad& mapas)
+    : e_(estado),
+      mapas_(mapas),
+      mapaNOMCAM_(mapas.ZvtCnv1.field(QStringLiteral("NOMCAM"))),
+      mapaINICAM_(mapas.ZvtCnv1.field(QStringLiteral("INICAM"))),
+      mapaTAMCAM_(mapas.ZvtCnv1.field(QStringLiteral("TAMCAM"))),
+      mapaTIPCAM_(mapas.ZvtCnv1.field(QStringLiteral("TIPCAM"))),
+      mapaTABCNV_(mapas.ZvtCnv1.field(QStringLiteral("TABCNV"))),
+      mapaNEWCAM_(mapas.ZvtCnv1.field(QStringLiteral("NEWCAM"))),
+      recordNOMCAM_(mapas.zvtcnv1X.field(QStringLiteral("NOMCAM"))),
+      recordLOCCAM_(mapas.zvtcnv1X.field(QStringLiteral("LOCCAM"))),
+      recordNEWCAM_(mapas.zvtcnv1X.field(QStringLiteral("NEWCAM"))),
+      deParaCAMPPA_(mapas.zvtcnv3.field(QStringLiteral("CAMPPA"))) {}
+
+void FieldPipeline::setFamilias(WriterFamily* tabelas, WriterFamily* cadastro,
+                                WriterFamily* movimento) {
+    tabelas_ = tabelas;
+    cadastro_ = cadastro;
+    movimento_ = movimento;
+}
+
+WriterFamily* FieldPipeline::familia() const {
+    const QString& tipo = e_.Tipo_Arquivo;
+    if (tipo == u"T") return tabelas_;
+    if (tipo == u"C") return cadastro_;
+    if (tipo == u"D" || tipo == u"M") return movimento_;
+    return nullptr;
+}
+
+QString FieldPipeline::Mapa_NOMCAM() const {
+    return recordNOMCAM_.asString();
+}
+
+QString FieldPipeline::Mapa_NEWCAM() const {
+    return recordNEWCAM_.asString();
+}
+
+// ---- the per-table loop ----
+
+void FieldPipeline::Processa_zvtcnv1x(const QString& tabela, const QString& alternativa) {
+    if (tabela.isEmpty()) return;
+    Acessa_Arquivo(tabela);
+    percorreCampos(tabela, tabela);
+    // Fields mapped under the alternative name go into the same row.
+    if (!alternativa.isEmpty()) percorreCampos(alternativa, tabela);
+    Grava_Arquivo(tabela);
+}
+
+void FieldPipeline::percorreCampos(const QString& tabelaMapa, const QString& tabela) {
+    ds::ClientDataSet& campos = aberto(mapas_.zvtcnv1X);
+    for (campos.first(); !campos.eof(); campos.next()) {
+        if (recordLOCCAM_.asString() != tabelaMapa || !Campo_Valido()) continue;
+        Captura_Campo_Registro(tabela);
+        e_.Campo_Tratado = false;
+        Analisar_Campo_Registro(tabela, Mapa_NEWCAM());
+        if (!e_.Campo_Tratado) Recebe_Campo_Registro(tabela);
+    }
+}
+
+bool FieldPipeline::Campo_Valido() const {
+    const QString nome = recordNOMCAM_.asString();
+    if (nome.isEmpty() || recordNEWCAM_.asString().isEmpty()) return false;
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    for (const QString& chave : {l.IDECHA1.str(), l.IDECHA2.str(), l.IDECHA3.str(), l.IDECHA4.str(),
+                                 l.IDESEQ.str(), l.IDEPER.str(), l.IDEFOL.str()})
+        if (nome == chave) return false;
+    return true;
+}
+
+// ---- cut and translation ----
+
+QString FieldPipeline::Captura(const QString& nomeMapa, int largura) {
+    e_.Campo_Lido.clear();
+    e_.Campo_Bruto.clear();
+    ds::ClientDataSet& mapa = aberto(mapas_.ZvtCnv1);
+    if (!mapa.locate(QStringLiteral("NOMCAM"), {nomeMapa})) return e_.Campo_Lido;
+
+    const QString& linha = e_.Linha_Atual;
+    const qint64 inicio = qMax<qint64>(Le_Inteiro(mapaINICAM_.asString()), 1);
+    if (linha.size() >= inicio) {
+        const qint64 tamanho =
+            qMin<qint64>(Le_Inteiro(mapaTAMCAM_.asString()), linha.size() - inicio + 1);
+        e_.Campo_Lido = linha.mid(inicio - 1, qMax<qint64>(tamanho, 0));
+        e_.Campo_Bruto = e_.Campo_Lido;
+        // Trailing blanks are no part of a value: the translation table
+        // holds its values without them.
+        e_.Campo_Lido = withoutTrailingBlanks(e_.Campo_Lido);
+        // Company and employee codes are translated by the key routines,
+        // after they are zero-filled.
+        const QString grupo = mapaTABCNV_.asString();
+        if (!grupo.isEmpty() && grupo != u"CODEMP" && grupo != u"CODCAD") Converte_DePara(grupo);
+    }
+    e_.Campo_Lido = withoutTrailingBlanks(e_.Campo_Lido);
+
+    const QString tamcam = mapaTAMCAM_.asString();
+    if (!e_.Campo_Lido.isEmpty() && !tamcam.isEmpty() && largura > 0 &&
+        largura < Le_Inteiro(tamcam) && !semCorte(mapaNEWCAM_.asString())) {
+        e_.Campo_Lido = numerico(mapaTIPCAM_.asString()) ? e_.Campo_Lido.right(largura)
+                                                         : e_.Campo_Lido.left(largura);
+    }
+    return e_.Campo_Lido;
+}
+
+void FieldPipeline::Converte_DePara(const QString& grupo) {
+    grupoDePara_ = grupo;
+    if (grupoDePara_ == "CAUDEM")
+        grupoDePara_ = e_.Controles.RgTabCAUDEM == 1 ? "CAUDEM2" : "CAUDEM1";
+    ds::ClientDataSet& dePara = aberto(mapas_.zvtcnv3);
+    e_.DePara_Encontrado =
+        dePara.locate(QStringLiteral("CAMPID;CAMPDE"), {grupoDePara_.str(), e_.Campo_Lido});
+    if (e_.DePara_Encontrado) e_.Campo_Lido = deParaCAMPPA_.asString();
+}
+
+QString FieldPipeline::Converte_DePara(const QString& grupo, const QString& valor) {
+    e_.Campo_Lido = valor;
+    Converte_DePara(grupo);
+    return e_.Campo_Lido;
+}
+
+// ---- the record's field map ----
+
+void FieldPipeline::Seleciona_Campos() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const QString meio = l.CODREG == "T04" ? e_.Sequencia.str() : e_.SubCodigo_Registro.str();
+    e_.Prefixo_Campos = l.CODREG + meio + u'-';
+    if (e_.Prefixo_Campos == e_.Prefixo_Anterior) return;
+    aberto(mapas_.zvtcnv1X);
+    mapas_.SetRange_zvtcnv1Xb(e_.Prefixo_Campos);
+    e_.Prefixo_Anterior = e_.Prefixo_Campos;
+}
+
+// ---- dispatch to the family of the file's kind ----
+
+void FieldPipeline::Acessa_Arquivo(const QString& tabela) {
+    if (WriterFamily* f = familia()) f->Acessa_Arquivo(tabela);
+}
+
+void FieldPipeline::Captura_Campo_Registro(const QString& tabela) {
+    if (WriterFamily* f = familia()) f->Captura_Campo_Registro(tabela);
+}
+
+void FieldPipeline::Analisar_Campo_Registro(const QString& tabela, const QString& campo) {
+    if (WriterFamily* f = familia()) f->Analisar_Campo_Registro(tabela, campo);
+}
+
+void FieldPipeline::Recebe_Campo_Registro(const QString& tabela) {
+    if (WriterFamily* f = familia()) f->Recebe_Campo_Registro(tabela);
+}
+
+void FieldPipeline::Grava_Arquivo(const QString& tabela) {
+    if (WriterFamily* f = familia()) f->Grava_Arquivo(tabela);
+}
+
+}  // namespace zv

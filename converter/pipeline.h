@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "converter/conversoes.h"
+#include "converter/runstate.h"
+
+namespace zv {
+
+class TZvmdad;
+class View;
+class FieldPipeline;
+namespace ds {
+class Field;
+}
+
+// One family of writers of target tables, chosen by the kind of the source
+// file: parameter tables ("T"), employee register ("C"), movements ("D" and
+// "M"). For each target table of a record the pipeline calls, in order:
+//
+//   Acessa_Arquivo(table)            once: position the table's row for the
+//                                    current keys (found and put into edit, or
+//                                    inserted with its keys and defaults);
+//   for each mapped field of the table:
+//     Captura_Campo_Registro(table)           Campo_Convertido := the field
+//                                             cut from the line;
+//     Analisar_Campo_Registro(table, field)   the table's and field's special
+//                                             conversion; it sets Campo_Tratado
+//                                             when it has written the field
+//                                             itself, and may change
+//                                             Campo_Convertido;
+//     Recebe_Campo_Registro(table)            unless Campo_Tratado: the field
+//                                             := Campo_Convertido when its text
+//                                             differs;
+//   Grava_Arquivo(table)             once: post the row when it was modified,
+//                                    and count it (Conta_Incluido).
+//
+// A table name outside a family's list does nothing in every step. The
+// current field-map row (NOMCAM, NEWCAM) is the pipeline's Mapa_NOMCAM and
+// Mapa_NEWCAM.
+class WriterFamily {
+  public:
+    explicit WriterFamily(FieldPipeline& pipeline);
+    virtual ~WriterFamily() = default;
+    WriterFamily(const WriterFamily&) = delete;
+    WriterFamily& operator=(const WriterFamily&) = delete;
+
+    virtual void Acessa_Arquivo(const QString& tabela) = 0;
+    // Width: the size of the target field in the table's dataset, 50 for a
+    // table without a dataset of its own (Visao answers none).
+    virtual void Captura_Campo_Registro(const QString& tabela);
+    virtual void Analisar_Campo_Registro(const QString& tabela, const QString& campo) = 0;
+    // Writes nothing into a table without a dataset of its own.
+    virtual void Recebe_Campo_Registro(const QString& tabela);
+    virtual void Grava_Arquivo(const QString& tabela) = 0;
+
+    // The dataset the family writes the table's rows into; none when the
+    // table's fields are all written by special conversions (or unknown).
+    virtual View* Visao(const QString& tabela) = 0;
+
+  protected:
+    // A row was posted: one more row written in the run, shown at once.
+    void Conta_Incluido();
+
+    FieldPipeline& p_;
+    RunState& e_;
+};
+
+// The generic field loop of a record: the field map of the record, the cut
+// of a field from the line, its translation through the de-para table and
+// the dispatch to the writer family of the file's kind. It works on the run
+// state and the conversion maps (ZvtCnv1 whole, zvtcnv1X restricted to the
+// record, zvtcnv3 the translation table), which stay open and loaded: no
+// step reads the database.
+class FieldPipeline {
+  public:
+    FieldPipeline(RunState& estado, TZvmdad& mapas);
+    FieldPipeline(const FieldPipeline&) = delete;
+    FieldPipeline& operator=(const FieldPipeline&) = delete;
+
+    RunState& estado() { return e_; }
+    TZvmdad& mapas() { return mapas_; }
+
+    // The writer families of the kinds "T", "C" and "D"/"M" (none: nothing).
+    void setFamilias(WriterFamily* tabelas, WriterFamily* cadastro, WriterFamily* movimento);
+    WriterFamily* familia() const;  // of the current Tipo_Arquivo
+
+    // Told the number of rows written each time a writer posts one.
+    std::function<void(int)> Mostra_RegInc;
+
+    // Fills and posts one row of the table from the record's fields mapped to
+    // it and then from those mapped to the alternative name.
+    void Processa_zvtcnv1x(const QString& tabela, const QString& alternativa);
+    // The current zvtcnv1X row names a target field and a source field that
+    // is not one of the layout's keys, sequence, period or payroll code.
+    bool Campo_Valido() const;
+    // The field of the map name cut from Linha_Atual, translated when its map
+    // row names a group (but for company and employee codes), without
+    // trailing blanks, and, when the width (0: none) is smaller than the
+    // field's length, cut to it: numbers keep their last digits, other
+    // types their first characters; postal codes and the schedule's
+    // entries 11 and 12 are never cut. Sets Campo_Lido and Campo_Bruto.
+    QString Captura(const QString& nomeMapa, int largura);
+    // Campo_Lido := its translation in the group, when there is one
+    // (DePara_Encontrado tells). "CAUDEM" is the model chosen in the settings.
+    void Converte_DePara(const QString& grupo);
+    // The same on a value of the caller's: answers the value translated.
+    QString Converte_DePara(const QString& grupo, const QString& valor);
+    const QString& Grupo_DePara() const { return grupoDePara_; }
+    // Restricts zvtcnv1X to the fields of the current record.
+    void Seleciona_Campos();
+
+    // The five steps, dispatched to the family of Tipo_Arquivo.
+    void Acessa_Arquivo(const QString& tabela);
+    void Captura_Campo_Registro(const QString& tabela);
+    void Analisar_Campo_Registro(const QString& tabela, const QString& campo);
+    void Recebe_Campo_Registro(const QString& tabela);
+    void Grava_Arquivo(const QString& tabela);
+
+    // The current field-map row of the record.
+    QString Mapa_NOMCAM() const;
+    QString Mapa_NEWCAM() const;
+
+  private:
+    void percorreCampos(const QString& tabelaMapa, const QString& tabela);
+
+    RunState& e_;
+    TZvmdad& mapas_;
+    WriterFamily* tabelas_ = nullptr;
+    WriterFamily* cadastro_ = nullptr;
+    WriterFamily* movimento_ = nullptr;
+    Texto<10> grupoDePara_;
+
+    // Fields of the maps, looked up once: they live as long as their views.
+    ds::Field& mapaNOMCAM_;
+    ds::Field& mapaINICAM_;
+    ds::Field& mapaTAMCAM_;
+    ds::Field& mapaTIPCAM_;
+    ds::Field& mapaTABCNV_;
+    ds::Field& mapaNEWCAM_;
+    ds::Field& recordNOMCAM_;
+    ds::Field& recordLOCCAM_;
+    ds::Field& recordNEWCAM_;
+    ds::Field& deParaCAMPPA_;
+};
+
+}  // namespace zv
