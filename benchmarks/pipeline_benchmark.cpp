@@ -28,7 +28,7 @@ void FieldLoopOfARecord(benchmark::State& state) {
     const int traducoes = static_cast<int>(state.range(0));
     zv::test::TempDrive drive;
     const QString path = drive.path("ZolvanP.FDB");
-    zv::schema::createDatabase(zv::schema::Database::Parametros, path, {"User_Name=SYSDBA"});
+    zv::schema::createDatabase(zv::schema::Database::Parametros, path, zv::test::fastDatabase());
     zv::TZvmdad m;
     m.SGDBZolvanP.setParameters(zv::test::embeddedParameters(path));
     m.SGDBZolvanP.connect();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "converter/pipeline.h"
 #include "database/zvddad.h"
 #include "general/xxuger.h"
@@ -22,9 +25,17 @@ struct MapRow {
 // The conversion maps in a parameter database of their own.
 class PipelineTest : public ::testing::Test {
   protected:
+    // One new parameter database for the suite; each test works on a copy.
+    static void SetUpTestSuite() {
+        modelo = new QTemporaryDir;
+        schema::createDatabase(schema::Database::Parametros, modelo->filePath("ZolvanP.FDB"),
+                               test::fastDatabase());
+    }
+    static void TearDownTestSuite() { delete modelo; }
+
     void SetUp() override {
         const QString path = drive.path("ZolvanP.FDB");
-        schema::createDatabase(schema::Database::Parametros, path, {"User_Name=SYSDBA"});
+        ASSERT_TRUE(QFile::copy(modelo->filePath("ZolvanP.FDB"), path));
         m.SGDBZolvanP.setParameters(test::embeddedParameters(path));
         m.SGDBZolvanP.connect();
     }
@@ -50,6 +61,7 @@ class PipelineTest : public ::testing::Test {
                 {{"i", id}, {"d", de}, {"p", para}});
     }
 
+    static inline QTemporaryDir* modelo = nullptr;
     test::TempDrive drive;
     TZvmdad m;
     RunState e;
