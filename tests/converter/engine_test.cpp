@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QTemporaryDir>
 #include <QThread>
 #include <functional>
 
@@ -14,7 +13,7 @@
 #include "general/messages.h"
 #include "platform/dataset/failures.h"
 #include "platform/os/textfile.h"
-#include "schema/databases.h"
+#include "tests/converter/parametros.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {
@@ -133,15 +132,11 @@ QString linha(int tamanho, std::initializer_list<std::pair<int, QString>> partes
 class EngineTest : public ::testing::Test {
   protected:
     // One new parameter database for the suite; each test works on a copy.
-    static void SetUpTestSuite() {
-        modelo = new QTemporaryDir;
-        schema::createDatabase(schema::Database::Parametros, modelo->filePath("ZolvanP.FDB"),
-                               test::fastDatabase());
-    }
-    static void TearDownTestSuite() { delete modelo; }
+    static void SetUpTestSuite() { test::ParametrosModelo::cria(); }
+    static void TearDownTestSuite() { test::ParametrosModelo::apaga(); }
 
     void SetUp() override {
-        ASSERT_TRUE(QFile::copy(modelo->filePath("ZolvanP.FDB"), drive.path("ZolvanP.FDB")));
+        ASSERT_TRUE(test::ParametrosModelo::copia(drive.path("ZolvanP.FDB")));
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
         QDir().mkpath(drive.path("Dados"));
@@ -176,7 +171,6 @@ class EngineTest : public ::testing::Test {
     QStringList erros() { return os::readLines(drive.path("Dados/ZvConv.ERR")); }
     QStringList& perguntas() { return recordingPresenter().perguntas; }
 
-    static inline QTemporaryDir* modelo = nullptr;
     test::TempDrive drive;
     TZvmdad mapas;
     RunState estado;

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "converter/pipeline.h"
 #include "database/zvddad.h"
 #include "general/xxuger.h"
-#include "schema/databases.h"
+#include "tests/converter/parametros.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {
@@ -26,16 +23,12 @@ struct MapRow {
 class PipelineTest : public ::testing::Test {
   protected:
     // One new parameter database for the suite; each test works on a copy.
-    static void SetUpTestSuite() {
-        modelo = new QTemporaryDir;
-        schema::createDatabase(schema::Database::Parametros, modelo->filePath("ZolvanP.FDB"),
-                               test::fastDatabase());
-    }
-    static void TearDownTestSuite() { delete modelo; }
+    static void SetUpTestSuite() { test::ParametrosModelo::cria(); }
+    static void TearDownTestSuite() { test::ParametrosModelo::apaga(); }
 
     void SetUp() override {
         const QString path = drive.path("ZolvanP.FDB");
-        ASSERT_TRUE(QFile::copy(modelo->filePath("ZolvanP.FDB"), path));
+        ASSERT_TRUE(test::ParametrosModelo::copia(path));
         m.SGDBZolvanP.setParameters(test::embeddedParameters(path));
         m.SGDBZolvanP.connect();
     }
@@ -61,7 +54,6 @@ class PipelineTest : public ::testing::Test {
                 {{"i", id}, {"d", de}, {"p", para}});
     }
 
-    static inline QTemporaryDir* modelo = nullptr;
     test::TempDrive drive;
     TZvmdad m;
     RunState e;
