@@ -422,10 +422,13 @@ QString Connection::databasePath() const {
 
 QString Connection::resolveDatabase(const QString& database) {
     if (os::isDrivePath(database)) return os::mapPath(database);
+    return isServerPath(database) ? database : os::mapPath(database);
+}
+
+bool Connection::isServerPath(const QString& database) {
     // "host:path" and "host/port:path" name a server; one letter is a drive.
     static const QRegularExpression server(QStringLiteral("^[^/\\\\:]{2,}(/\\d+)?:"));
-    if (server.match(database).hasMatch()) return database;
-    return os::mapPath(database);
+    return !os::isDrivePath(database) && server.match(database).hasMatch();
 }
 
 namespace {

@@ -89,6 +89,9 @@ class Connection {
     // Where a "Database" value leads: a drive path or a local path is mapped
     // to this machine; a server path ("host:path") is left as it is.
     static QString resolveDatabase(const QString& database);
+    // True for a server path ("host:path", "host/port:path"); a drive letter
+    // ("C:\X") is no host.
+    static bool isServerPath(const QString& database);
 
     struct Impl;
 
