@@ -182,6 +182,11 @@ TZvmdad::TZvmdad()
       zvtcam(*views()[kZvtcam]) {}
 
 TZvmdad::~TZvmdad() {
+    // The registered modules and callbacks may be gone already (they are
+    // created after this module, so they are destroyed before it); each
+    // closes its own views.
+    modulos_.clear();
+    aoDesconectar_.clear();
     try {
         DataModuleDestroy();
         DesconectarZolvanD();

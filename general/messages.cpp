@@ -1,5 +1,9 @@
 #include "general/messages.h"
 
+#include <exception>
+
+#include "platform/os/error.h"
+
 namespace zv {
 
 QString Msg_Texto;
@@ -49,6 +53,18 @@ QString Mostra_Aviso(const QString& mensagem, const QString& resposta) {
     Msg_Texto = mensagem.left(200);
     presenter()->aviso();
     return Msg_Resposta;
+}
+
+bool Executa_Protegido(const std::function<void()>& acao) {
+    try {
+        acao();
+        return true;
+    } catch (const Error& e) {
+        Mostra_Aviso(e.message(), QStringLiteral("S"));
+    } catch (const std::exception& e) {
+        Mostra_Aviso(QString::fromLocal8Bit(e.what()), QStringLiteral("S"));
+    }
+    return false;
 }
 
 }  // namespace zv

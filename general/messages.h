@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace zv {
 
@@ -45,5 +46,10 @@ RecordingPresenter& recordingPresenter();  // the one used when none is set
 
 QString Mostra_Pergunta(const QString& mensagem, const QString& resposta);
 QString Mostra_Aviso(const QString& mensagem, const QString& resposta);
+
+// The application's handler: runs an event handler's action; a failure it
+// raises ends the action there and is shown in the message dialog. Answers
+// whether the action ran to its end.
+bool Executa_Protegido(const std::function<void()>& acao);
 
 }  // namespace zv

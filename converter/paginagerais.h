@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include "converter/controles.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+
+namespace zv {
+
+namespace widgets {
+class RadioGroup;
+}
+
+// Page "Gerais" of the main window: the run options (termination-cause
+// table, pay-item and benefit tables, service-taker level, partial
+// termination payrolls, vacation distribution, check digit and salary
+// levels). Kept as settings; the run reads them when it starts.
+class PaginaGerais : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PaginaGerais(QWidget* parent = nullptr);
+
+    widgets::RadioGroup* RgTabCAUDEM;
+    QGroupBox* GbTabelas;
+    QLineEdit* EdTabVer;
+    QLineEdit* EdTabBen;
+    QComboBox* EdNivTom;
+    QLineEdit* EdResPar;
+    QCheckBox* CkDisFer;
+    QLineEdit* EdIniFer;
+    QLineEdit* EdFolFer;
+    QLineEdit* EdVerAbo;
+    QCheckBox* CKEliDVC;
+    QCheckBox* CkEliNVS;
+    QLineEdit* EdPerNVS;
+
+    void poeParametros(const Parametros& p) { vinculos_.poe(p); }
+    void leParametros(Parametros& p) const { vinculos_.le(p); }
+
+  private:
+    controles::Vinculos vinculos_;
+};
+
+}  // namespace zv

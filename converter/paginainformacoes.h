@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include "converter/controles.h"
+
+class QCheckBox;
+
+namespace zv {
+
+// Page "Informações" of the main window: the record-selection list and the
+// field map of the chosen records. For now it holds the five filter boxes,
+// which are kept as settings; the lists come with their maintenance.
+class PaginaInformacoes : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PaginaInformacoes(QWidget* parent = nullptr);
+
+    QCheckBox* CkTAB;
+    QCheckBox* CkCAD;
+    QCheckBox* CkCDS;
+    QCheckBox* CkDIG;
+    QCheckBox* CkMOV;
+
+    void poeParametros(const Parametros& p) { vinculos_.poe(p); }
+    void leParametros(Parametros& p) const { vinculos_.le(p); }
+
+  private:
+    controles::Vinculos vinculos_;
+};
+
+}  // namespace zv

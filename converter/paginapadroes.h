@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include "converter/controles.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace zv {
+
+// Page "Padrões" of the main window: the values a company ("Padrões
+// Organograma") and an employee ("Padrões Cadastrais") get when the run
+// creates them. Kept as settings.
+class PaginaPadroes : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PaginaPadroes(QWidget* parent = nullptr);
+
+    QComboBox* CkREGIRF;
+    QCheckBox* CkIRADTO;
+    QCheckBox* CkCALPRV;
+    QCheckBox* CkADTSAL;
+    QCheckBox* CkPERICU;
+    QCheckBox* CkINSALU;
+    QCheckBox* CkADINOT;
+    QCheckBox* CkASSIDU;
+    QCheckBox* CkPRODUT;
+    QCheckBox* CkVTRANS;
+
+    void poeParametros(const Parametros& p) { vinculos_.poe(p); }
+    void leParametros(Parametros& p) const { vinculos_.le(p); }
+
+  private:
+    controles::Vinculos vinculos_;
+};
+
+}  // namespace zv

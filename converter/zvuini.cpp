@@ -1,0 +1,418 @@
+#include "converter/zvuini.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "converter/aplicacao.h"
+#include "converter/controles.h"
+#include "converter/paginaconversao.h"
+#include "converter/paginagerais.h"
+#include "converter/paginainformacoes.h"
+#include "converter/paginapadroes.h"
+#include "general/grupo.h"
+#include "general/messages.h"
+#include "general/xxudir.h"
+#include "general/xxuger.h"
+#include "platform/os/paths.h"
+#include "platform/widgets/keypreview.h"
+#include "platform/widgets/radiogroup.h"
+
+namespace zv {
+
+namespace {
+const QString kPastaGrupos = QStringLiteral("\\Drumo\\Zolvan\\");
+}
+
+template <typename Sender, typename Signal>
+void Tzvfini::liga(Sender* sender, Signal signal, void (Tzvfini::*handler)()) {
+    connect(sender, signal, this,
+            [this, handler] { Executa_Protegido([this, handler] { (this->*handler)(); }); });
+}
+
+Tzvfini::Tzvfini(Aplicacao& aplicacao) : app_(aplicacao) {
+    setWindowTitle(QStringLiteral("Conversão de Dados"));
+
+    PnTitulo = new QLabel(QStringLiteral("Zolvan DOS - Zolvan WIN"), this);
+    PnTitulo->setAlignment(Qt::AlignCenter);
+    PnTitulo->setFrameShape(QFrame::Panel);
+    QFont titulo = PnTitulo->font();
+    titulo.setPointSizeF(titulo.pointSizeF() * 1.6);
+    titulo.setBold(true);
+    PnTitulo->setFont(titulo);
+
+    montaPaginas();
+    montaRodape();
+
+    auto* janela = new QVBoxLayout(this);
+    janela->addWidget(PnTitulo);
+    janela->addWidget(Pagina, 1);
+    janela->addWidget(LbMensagem->parentWidget());
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setFileMode(QFileDialog::AnyFile);
+    OpenDialog1->setDefaultSuffix(QStringLiteral("ERR"));
+    OpenDialog1->setNameFilters({QStringLiteral("Arquivos de Erros (*.ERR)"),
+                                 QStringLiteral("Arquivos de Textos (*.TXT)"),
+                                 QStringLiteral("Todos os Arquivos (*.*)")});
+    OpenDialog1->setDirectory(os::mapPath(QStringLiteral("C:\\Drumo\\ZvCnv")));
+
+    ligaControles();
+    Timer1->start();
+}
+
+Tzvfini::~Tzvfini() = default;
+
+void Tzvfini::montaPaginas() {
+    Pagina = new QTabWidget(this);
+    PgConversao = new PaginaConversao;
+    PgInformacoes = new PaginaInformacoes;
+    PgParametros = new QWidget;
+    PgDePara = new QWidget;
+    PgGerais = new PaginaGerais;
+    PgPadroes = new PaginaPadroes;
+    PgExclusoes = new QWidget;
+    Pagina->addTab(PgConversao, QStringLiteral("Conversão"));
+    Pagina->addTab(PgInformacoes, QStringLiteral("Informações"));
+    Pagina->addTab(PgParametros, QStringLiteral("Parâmetros"));
+    Pagina->addTab(PgDePara, QStringLiteral("De -> Para"));
+    Pagina->addTab(PgGerais, QStringLiteral("Gerais"));
+    Pagina->addTab(PgPadroes, QStringLiteral("Padrões"));
+    Pagina->addTab(PgExclusoes, QStringLiteral("Exclusões"));
+}
+
+void Tzvfini::montaRodape() {
+    auto* rodape = new QFrame(this);
+    rodape->setFrameShape(QFrame::Panel);
+    LbMensagem = new QLabel(rodape);
+    LbMensagem->setAlignment(Qt::AlignCenter);
+    BtConverter = new QPushButton(QStringLiteral("Converter"), rodape);
+    BtSaida = new QPushButton(QStringLiteral("Saida"), rodape);
+    BtCancelamento = new QPushButton(QStringLiteral("Cancelar processo de conversão "), rodape);
+    BtConverter->setEnabled(false);
+    BtCancelamento->setEnabled(false);
+    BtCancelamento->hide();
+    auto* linha = new QHBoxLayout(rodape);
+    linha->addWidget(LbMensagem, 1);
+    linha->addWidget(BtCancelamento);
+    linha->addWidget(BtConverter);
+    linha->addWidget(BtSaida);
+}
+
+void Tzvfini::ligaControles() {
+    using controles::aoEntrar;
+    using controles::aoSair;
+    PaginaConversao& c = *PgConversao;
+    habilitaExclusoes(false);
+
+    new widgets::KeyPreview(
+        this, [this](QWidget* focused, QKeyEvent* key) { return FormKeyPress(focused, key); });
+    // The window's cancel button: Esc presses it, where it can be pressed.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (BtSaida->isEnabled() && BtSaida->isVisible()) BtSaida->click();
+    });
+    liga(Timer1, &QTimer::timeout, &Tzvfini::Timer1Timer);
+    liga(BtSaida, &QPushButton::clicked, &Tzvfini::BtSaidaClick);
+    liga(BtConverter, &QPushButton::clicked, &Tzvfini::BtConverterClick);
+    liga(BtCancelamento, &QPushButton::clicked, &Tzvfini::BtCancelamentoClick);
+
+    aoEntrar(c.EdGrupoArq, [this] { EdGrupoArqEnter(); });
+    aoSair(c.EdGrupoArq, [this] { EdGrupoArqExit(); });
+    liga(c.EdGrupoArq, &QComboBox::activated, &Tzvfini::EdGrupoArqClick);
+    liga(c.SpeedButton1, &QToolButton::clicked, &Tzvfini::SpeedButton1Click);
+    liga(c.SpeedButton3, &QToolButton::clicked, &Tzvfini::SpeedButton3Click);
+    for (QCheckBox* tipo : c.tiposConversao())
+        liga(tipo, &QCheckBox::toggled, &Tzvfini::Habilita_Converter);
+    for (QLineEdit* texto : {c.EdDirTxt, c.EdDirErr, c.EdCnvEmp, c.EdCnvFun})
+        aoSair(texto, [this] { Avisa_Parametros_Longos(); });
+
+    PaginaGerais& g = *PgGerais;
+    aoSair(g.RgTabCAUDEM, [this] { monta_MsgGerais(); });
+    aoSair(g.GbTabelas, [this] { monta_MsgGerais(); });
+    connect(g.CKEliDVC, &QCheckBox::toggled, this, [this](bool on) { Eliminar_DV = on; });
+    connect(g.CkEliNVS, &QCheckBox::toggled, this, [this](bool on) { Eliminar_Niveis = on; });
+}
+
+bool Tzvfini::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !ativado_)
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    return QWidget::event(event);
+}
+
+void Tzvfini::showEvent(QShowEvent* event) {
+    if (!centrado_) {
+        centrado_ = true;
+        if (QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+void Tzvfini::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+// ---- start-up and shut-down ----
+
+void Tzvfini::FormActivate() {
+    if (ativado_) return;
+    ativado_ = true;
+    Executa_Protegido([this] {
+        TZvmdad& dad = app_.Zvmdad;
+        PaginaConversao& c = *PgConversao;
+        Pagina->setCurrentIndex(0);
+        repaint();
+
+        Mostra_Mensagem(QStringLiteral("Conectando ZolvanP ..."));
+        dad.ConectarZolvanP();
+        c.LbArqPar->setText(QStringLiteral("Parametro ") +
+                            dad.SGDBZolvanP.parameters().value(QStringLiteral("DataBase")));
+        Mostra_Mensagem(QStringLiteral("Abrindo ZvtCnv ..."));
+        dad.abre_zvtcnv1();
+        Mostra_Mensagem(QStringLiteral("Abrindo ZvtCnv1X ..."));
+        dad.abre_zvtcnv1X();
+
+        Inicializa_Parametros();
+        monta_MsgGerais();
+        Mostra_Mensagem();
+
+        Monta_Grupos();
+        if (c.EdGrupoArq->count() == 0) {
+            Mostra_Aviso(QStringLiteral("Falta Arquivo de Grupo"), QStringLiteral("S"));
+            encerrado_ = true;
+            emit encerraPrograma();
+            return;
+        }
+        habilitaExclusoes(false);
+
+        int item = 0;
+        if (!Ultimo_Grupo.isEmpty()) {
+            const QString procurado = Maiusculas(Ultimo_Grupo);
+            for (int i = 0; i < c.EdGrupoArq->count(); ++i)
+                if (Maiusculas(c.EdGrupoArq->itemText(i)) == procurado) {
+                    item = i;
+                    break;
+                }
+        }
+        c.EdGrupoArq->setCurrentIndex(item);
+
+        // Entering the list keeps the data database disconnected until the
+        // operator leaves it. When the list already holds the focus, it was
+        // entered before the settings were there.
+        if (QApplication::focusWidget() == c.EdGrupoArq)
+            EdGrupoArqEnter();
+        else
+            c.EdGrupoArq->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void Tzvfini::FormClose() {
+    if (fechado_) return;
+    fechado_ = true;
+    Executa_Protegido([this] {
+        TZvmdad& dad = app_.Zvmdad;
+        // Settings that never reached the controls are not written over the
+        // saved ones.
+        if (Parametros_Carregados) Finaliza_Parametros();
+        Mostra_Mensagem(QStringLiteral("Fechando Arqs TAB ..."));
+        app_.ZvmTab.fecha_arquivos();
+        // "Fechando Arqs TAB2 ...", "Fechando Arqs CAD ..." and "Fechando
+        // Arqs MOV ..." close their modules' views here once they are part of
+        // the program.
+        Mostra_Mensagem(QStringLiteral("Fechando ZvtCnv ..."));
+        dad.fecha_zvtcnv1();
+        dad.fecha_zvtcnv1X();
+        dad.fecha_zvtcnv4();
+        Mostra_Mensagem(QStringLiteral("Desconectando ZolvanD ..."));
+        dad.DesconectarZolvanD();
+        dad.DesconectarZolvanP();
+    });
+}
+
+bool Tzvfini::FormKeyPress(QWidget* focused, QKeyEvent* key) {
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (auto* botao = qobject_cast<QPushButton*>(focused))
+        botao->click();
+    else
+        focusNextChild();
+    return true;
+}
+
+void Tzvfini::BtSaidaClick() {
+    BtSaida->setFocus(Qt::OtherFocusReason);
+    close();
+}
+
+// ---- work group ----
+
+void Tzvfini::EdGrupoArqEnter() {
+    BtConverter->setEnabled(false);
+    habilitaExclusoes(false);
+    Mostra_Mensagem(QStringLiteral("Desconectando ZolvanD ..."));
+    app_.Zvmdad.DesconectarZolvanD();
+    Mostra_Mensagem();
+}
+
+void Tzvfini::EdGrupoArqExit() {
+    // The operator is leaving the program.
+    if (QApplication::focusWidget() == BtSaida) return;
+    PaginaConversao& c = *PgConversao;
+    Checa_Grupo();
+    c.LbArqDad->setText(QStringLiteral("Arq Dados ") + Arquivo_Dados);
+    // Only a local file can be looked for; a server's path is for the server.
+    if (!Arquivo_Dados.isEmpty() && !sql::Connection::isServerPath(Arquivo_Dados) &&
+        !os::fileExists(Arquivo_Dados)) {
+        Mostra_Aviso(QStringLiteral("Arq Dados não encontrado"), QStringLiteral("S"));
+        habilitaExclusoes(false);
+        c.EdGrupoArq->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Mostra_Mensagem(QStringLiteral("Conectando ..."));
+    app_.Zvmdad.ConectarZolvanD();
+    habilitaExclusoes(true);
+    Habilita_Converter();
+    Mostra_Mensagem();
+    Ultimo_Grupo = c.EdGrupoArq->currentText().left(30);
+}
+
+void Tzvfini::EdGrupoArqClick() {
+    Ultimo_Grupo = PgConversao->EdGrupoArq->currentText().left(30);
+}
+
+void Tzvfini::Checa_Grupo() {
+    const QComboBox* lista = PgConversao->EdGrupoArq;
+    Nome_Grupo = Maiusculas(lista->currentText()).left(20);
+    // The item keeps the name of its own file: "Abc.Def.GRU" is listed as
+    // "Abc" and is the file that is read.
+    const QString arquivo = lista->currentData().toString();
+    Arquivo_Grupo = kPastaGrupos +
+                    (arquivo.isEmpty() ? lista->currentText() + QStringLiteral(".Gru") : arquivo);
+    Ler_ArqGru();
+}
+
+void Tzvfini::Monta_Grupos() {
+    QComboBox* lista = PgConversao->EdGrupoArq;
+    lista->clear();
+    struct Grupo {
+        QString nome;
+        QString arquivo;
+    };
+    QList<Grupo> grupos;
+    for (const QString& arquivo : os::listFiles(kPastaGrupos, QStringLiteral("*.GRU")))
+        grupos << Grupo{Corta_Separador(arquivo), arquivo};
+    // Alphabetical, whatever the letter case and the order of the folder.
+    std::sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
+        const int ordem = Maiusculas(a.nome).compare(Maiusculas(b.nome));
+        return ordem != 0 ? ordem < 0 : a.arquivo < b.arquivo;
+    });
+    for (const Grupo& g : grupos)
+        lista->addItem(g.nome, g.arquivo);
+}
+
+void Tzvfini::habilitaExclusoes(bool habilitar) {
+    for (QPushButton* b : PgConversao->botoesExclusao())
+        b->setEnabled(habilitar);
+}
+
+void Tzvfini::Habilita_Converter() {
+    BtConverter->setEnabled(app_.Zvmdad.SGDBZolvanD.isConnected() && !conversaoAtiva_);
+}
+
+void Tzvfini::setConversaoAtiva(bool ativa) {
+    conversaoAtiva_ = ativa;
+    Habilita_Converter();
+}
+
+void Tzvfini::BtConverterClick() {}
+
+void Tzvfini::BtCancelamentoClick() {}
+
+// ---- status line, notes and clock ----
+
+void Tzvfini::Mostra_Mensagem(const QString& texto) {
+    LbMensagem->setText(texto);
+    LbMensagem->repaint();
+}
+
+void Tzvfini::monta_MsgGerais() {
+    const int item = PgGerais->RgTabCAUDEM->itemIndex();
+    const QString causas = item == 0   ? QStringLiteral("Padrão CAUDEM1 )")
+                           : item == 1 ? QStringLiteral("Antigo CAUDEM2 )")
+                                       : QStringLiteral("???? )");
+    PgConversao->LbGerais->setText(QStringLiteral("( Tab Causas Resc = ") + causas +
+                                   QStringLiteral("   ( Tab Verbas=") + PgGerais->EdTabVer->text() +
+                                   QStringLiteral("   Tab Benef=") + PgGerais->EdTabBen->text() +
+                                   QStringLiteral(" )"));
+}
+
+QString Tzvfini::Mostra_Tempo(qint64 segundos) {
+    const qint64 s = std::max<qint64>(0, segundos);
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600, 2, 10, QLatin1Char('0'))
+        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+void Tzvfini::Timer1Timer() {
+    if (!Relogio_Ativo) return;
+    PaginaConversao& c = *PgConversao;
+    Hora_Atual = QDateTime::currentDateTime();
+    c.LbHoraFin->setText(Hora_Atual.time().toString(QStringLiteral("HH:mm:ss")));
+    c.LbHoraFin->repaint();
+    // Counted on the dates as well, so a run across midnight shows its time.
+    Tempo_Gasto = Hora_Inicio.secsTo(Hora_Atual);
+    c.LbHoraTot->setText(Mostra_Tempo(Tempo_Gasto));
+    c.LbHoraTot->repaint();
+}
+
+void Tzvfini::Inicia_Relogio() {
+    Hora_Inicio = QDateTime::currentDateTime();
+    PgConversao->LbHoraIni->setText(Hora_Inicio.time().toString(QStringLiteral("HH:mm:ss")));
+    PgConversao->LbhorAtual->setText(QStringLiteral("Hora Atual"));
+    Relogio_Ativo = true;
+}
+
+void Tzvfini::Para_Relogio() {
+    Relogio_Ativo = false;
+    PgConversao->LbhorAtual->setText(QStringLiteral("Finalizado às"));
+}
+
+// ---- folder and error file ----
+
+void Tzvfini::SpeedButton1Click() {
+    QLineEdit* pasta = PgConversao->EdDirTxt;
+    Dir_Selecionado = pasta->text().left(99);
+    presenter()->escolheDiretorio();
+    pasta->setText(Dir_Selecionado);
+    Avisa_Parametros_Longos();
+}
+
+void Tzvfini::SpeedButton3Click() {
+    QLineEdit* arquivo = PgConversao->EdDirErr;
+    OpenDialog1->selectFile(os::mapPath(arquivo->text()));
+    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) return;
+    arquivo->setText(Txxfdir::programPath(OpenDialog1->selectedFiles().first()));
+    Avisa_Parametros_Longos();
+}
+
+}  // namespace zv

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QFileDialog;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace zv {
+
+class Aplicacao;
+class PaginaConversao;
+class PaginaGerais;
+class PaginaInformacoes;
+class PaginaPadroes;
+
+// The data converter's main window: the pages of the conversion, of the
+// maps' maintenance, of the run options and of the deletions, with the status
+// line and the buttons below them. Its first activation connects the
+// parameter database, loads the settings and lists the work groups; leaving
+// the group list connects the group's data database, entering it disconnects
+// it; closing it saves the settings and disconnects both databases.
+//
+// Every handler catches its own failures and shows them in the message
+// dialog. The window holds no conversion logic: the run reads its controls.
+class Tzvfini : public QWidget {
+    Q_OBJECT
+  public:
+    // The window is the first thing the program creates; it reaches the
+    // dialogs and data modules through the application, and only once they
+    // exist (from its first activation on).
+    explicit Tzvfini(Aplicacao& aplicacao);
+    ~Tzvfini() override;
+
+    QLabel* PnTitulo;
+    QTabWidget* Pagina;
+    PaginaConversao* PgConversao;      // 0 "Conversão"
+    PaginaInformacoes* PgInformacoes;  // 1 "Informações"
+    QWidget* PgParametros;             // 2 "Parâmetros"
+    QWidget* PgDePara;                 // 3 "De -> Para"
+    PaginaGerais* PgGerais;            // 4 "Gerais"
+    PaginaPadroes* PgPadroes;          // 5 "Padrões"
+    QWidget* PgExclusoes;              // 6 "Exclusões"
+
+    QLabel* LbMensagem;  // status line
+    QPushButton* BtConverter;
+    QPushButton* BtSaida;  // Esc presses it
+    QPushButton* BtCancelamento;
+
+    QTimer* Timer1;            // the run's clock, every second
+    QFileDialog* OpenDialog1;  // the error file
+
+    // The chosen work group (upper case, at most 20) and the group last
+    // chosen (at most 30, kept as a setting).
+    QString Nome_Grupo;
+    QString Ultimo_Grupo;
+
+    // What the settings put in force; the run takes them again from the
+    // controls when it starts.
+    QString Tabela_Verbas;      // at most 4
+    QString Tabela_Beneficios;  // at most 4
+    QString Nivel_Tomador;      // "3" to "6"
+    bool Eliminar_DV = false;
+    bool Eliminar_Niveis = false;
+    // The filter boxes of the record-selection page hold their settings; off
+    // while the settings are being loaded.
+    bool Parametros_Carregados = false;
+
+    // The run's clock: on only during a run.
+    bool Relogio_Ativo = false;
+    QDateTime Hora_Inicio;
+    QDateTime Hora_Atual;
+    qint64 Tempo_Gasto = 0;  // seconds
+
+    // Start-up, run once at the first activation.
+    void FormActivate();
+    // Shut-down, run when the window closes.
+    void FormClose();
+    // Enter moves the focus to the next control, and never reaches the
+    // control itself; a focused button is pressed by it.
+    bool FormKeyPress(QWidget* focused, QKeyEvent* key);
+
+    void BtSaidaClick();
+    void EdGrupoArqEnter();
+    void EdGrupoArqExit();
+    void EdGrupoArqClick();
+    void Checa_Grupo();
+    void Monta_Grupos();
+    void monta_MsgGerais();
+    void Mostra_Mensagem(const QString& texto = {});
+    void Timer1Timer();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+
+    // The run, and its cancel: they have no work to do here yet.
+    void BtConverterClick();
+    void BtCancelamentoClick();
+
+    // Settings: load into the controls, and save from them. The save answers
+    // the keys of the settings whose text was cut to its column.
+    void Inicializa_Parametros();
+    QStringList Finaliza_Parametros();
+
+    // "Converter" is enabled only while the data database is connected and
+    // no run is going on.
+    void Habilita_Converter();
+    void setConversaoAtiva(bool ativa);
+    bool conversaoAtiva() const { return conversaoAtiva_; }
+
+    // The clock of a run: start (shows the start time) and stop.
+    void Inicia_Relogio();
+    void Para_Relogio();
+    // Elapsed seconds as hours, minutes and seconds ("hh:mm:ss").
+    static QString Mostra_Tempo(qint64 segundos);
+
+    // The start-up found no work group and told the program to end.
+    bool programaEncerrado() const { return encerrado_; }
+
+  signals:
+    // The program is to end, without closing the window (nothing is saved).
+    void encerraPrograma();
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    template <typename Sender, typename Signal>
+    void liga(Sender* sender, Signal signal, void (Tzvfini::*handler)());
+    void montaPaginas();
+    void montaRodape();
+    void ligaControles();
+    void habilitaExclusoes(bool habilitar);
+    void avisaCortados(const QStringList& chaves, bool gravados);
+    void Avisa_Parametros_Longos();
+
+    Aplicacao& app_;
+    bool ativado_ = false;
+    bool fechado_ = false;
+    bool centrado_ = false;
+    bool encerrado_ = false;
+    bool conversaoAtiva_ = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,75 @@
+// The settings of the main window: loaded into its controls at the start-up,
+// saved from them at the close.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "converter/aplicacao.h"
+#include "converter/paginaconversao.h"
+#include "converter/paginagerais.h"
+#include "converter/paginainformacoes.h"
+#include "converter/paginapadroes.h"
+#include "converter/parametros.h"
+#include "platform/widgets/radiogroup.h"
+
+namespace zv {
+
+namespace {
+Parametros lidos(const Tzvfini& janela) {
+    Parametros p;
+    p.Ultimo_Grupo = janela.Ultimo_Grupo;
+    janela.PgConversao->leParametros(p);
+    janela.PgInformacoes->leParametros(p);
+    janela.PgGerais->leParametros(p);
+    janela.PgPadroes->leParametros(p);
+    return p;
+}
+}  // namespace
+
+void Tzvfini::Inicializa_Parametros() {
+    TZvmdad& dad = app_.Zvmdad;
+    // The filter boxes change no record-selection row while they are set.
+    Parametros_Carregados = false;
+    const Parametros p = Le_Parametros(Carrega_Linhas(dad), PgGerais->RgTabCAUDEM->itemIndex());
+    Ultimo_Grupo = p.Ultimo_Grupo.left(30);
+    PgConversao->poeParametros(p);
+    PgInformacoes->poeParametros(p);
+    PgGerais->poeParametros(p);
+    PgPadroes->poeParametros(p);
+
+    Tabela_Verbas = PgGerais->EdTabVer->text().left(4);
+    Tabela_Beneficios = PgGerais->EdTabBen->text().left(4);
+    Nivel_Tomador = PgGerais->EdNivTom->currentText().left(1);
+    Eliminar_Niveis = PgGerais->CkEliNVS->isChecked();
+    Eliminar_DV = PgGerais->CKEliDVC->isChecked();
+    Parametros_Carregados = true;
+
+    // The record-selection list without the settings, every translation
+    // row and every record layout, for the maps' pages.
+    dad.Seleciona2_zvtcnv2(QStringLiteral("$%"));
+    dad.Seleciona_zvtcnv3({});
+    dad.Seleciona_zvtcnv4({});
+}
+
+QStringList Tzvfini::Finaliza_Parametros() {
+    TZvmdad& dad = app_.Zvmdad;
+    const QList<GravacaoParametro> gravacoes = Grava_Parametros(lidos(*this));
+    const QStringList cortados = Parametros_Cortados(gravacoes);
+    Grava_Linhas(dad, gravacoes);
+    dad.fecha_zvtcnv2();
+    avisaCortados(cortados, true);
+    return cortados;
+}
+
+void Tzvfini::Avisa_Parametros_Longos() {
+    avisaCortados(Parametros_Cortados(Grava_Parametros(lidos(*this))), false);
+}
+
+void Tzvfini::avisaCortados(const QStringList& chaves, bool gravados) {
+    if (chaves.isEmpty()) return;
+    Mostra_Mensagem((gravados ? QStringLiteral("Parâmetros cortados na gravação: ")
+                              : QStringLiteral("Texto longo, será cortado na gravação: ")) +
+                    chaves.join(QStringLiteral(", ")));
+}
+
+}  // namespace zv

@@ -1,0 +1,438 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+#include "converter/aplicacao.h"
+#include "converter/paginaconversao.h"
+#include "converter/paginagerais.h"
+#include "converter/paginainformacoes.h"
+#include "converter/paginapadroes.h"
+#include "general/grupo.h"
+#include "general/messages.h"
+#include "platform/sql/connection.h"
+#include "platform/widgets/radiogroup.h"
+#include "schema/databases.h"
+#include "tests/support/testsupport.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QTemporaryDir>
+
+inline void PrintTo(const QVariant& value, std::ostream* os) {
+    QString text;
+    QDebug(&text) << value;
+    *os << text.toStdString();
+}
+
+namespace zv {
+namespace {
+
+// A drive with the parameter database, the two connection files and two
+// work groups, each with its own (empty) data database.
+class Janela : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
+                        "DriverName=Interbase\r\nDatabase=\\Drumo\\ZvCnv\\ZolvanP.FDB\r\n"
+                        "User_Name=SYSDBA\r\nSQLDialect=3\r\n");
+        drive.writeFile("Drumo/ZvCnv/ZolvanD.INI",
+                        "DriverName=Interbase\r\nUser_Name=SYSDBA\r\nSQLDialect=3\r\n");
+        // New databases are slow to make: each test takes copies.
+        QDir().mkpath(drive.path("Dados"));
+        copia(kParametros, drive.path("Drumo/ZvCnv/ZolvanP.FDB"));
+        copia(kVazio, drive.path("Dados/A.FDB"));
+        copia(kVazio, drive.path("Dados/B.FDB"));
+        // Listed as "alfa" and "Beta", in that order; the folder is no group.
+        drive.writeFile("Drumo/Zolvan/Beta.GRU", "DIRDAD=\\Dados\\B.FDB\r\n");
+        drive.writeFile("Drumo/Zolvan/alfa.Def.GRU", "ARQDAD=C:\\Dados\\A.FDB\r\n");
+        QDir().mkpath(drive.path("Drumo/Zolvan/Pasta.GRU"));
+
+        RecordingPresenter& r = recordingPresenter();
+        r.avisos.clear();
+        r.perguntas.clear();
+        r.respostas.clear();
+        Arquivo_Grupo.clear();
+        Arquivo_Dados.clear();
+    }
+    void TearDown() override {
+        if (app) app->Zvfini.close();
+    }
+    static void SetUpTestSuite() {
+        modelos = new QTemporaryDir;
+        schema::createDatabase(schema::Database::Parametros, modelos->filePath(kParametros),
+                               {"User_Name=SYSDBA"});
+        test::createEmbeddedDatabase(modelos->filePath(kVazio));
+    }
+    static void TearDownTestSuite() {
+        delete modelos;
+        modelos = nullptr;
+    }
+    static void copia(const char* modelo, const QString& destino) {
+        ASSERT_TRUE(QFile::copy(modelos->filePath(modelo), destino)) << destino.toStdString();
+    }
+    static constexpr const char* kParametros = "parametros.fdb";
+    static constexpr const char* kVazio = "vazio.fdb";
+    static inline QTemporaryDir* modelos = nullptr;
+
+    // Starts the program: the window shown and activated runs its start-up.
+    void inicia() {
+        if (app) app->Zvfini.close();
+        app.reset();
+        app = std::make_unique<Aplicacao>();
+        app->Zvfini.show();
+        app->Zvfini.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Zvfini));
+        QApplication::processEvents();
+    }
+    void fecha() {
+        app->Zvfini.close();
+        app.reset();
+    }
+
+    // Statements and queries on the parameter database, outside the program.
+    sql::Rows parametros(const QString& comando) {
+        sql::Connection c;
+        c.setParameters(test::embeddedParameters(drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
+        c.connect();
+        if (comando.startsWith("select", Qt::CaseInsensitive)) return c.select(comando);
+        c.execute(comando);
+        return {};
+    }
+    void grupoSalvo(const QString& grupo) {
+        parametros(QStringLiteral("insert into ZVTCNV2 (CODREG, DESCRI) values ('$GRU', '%1')")
+                       .arg(grupo));
+    }
+
+    Tzvfini& janela() { return app->Zvfini; }
+    PaginaConversao& conversao() { return *app->Zvfini.PgConversao; }
+    QStringList grupos() {
+        QStringList nomes;
+        for (int i = 0; i < conversao().EdGrupoArq->count(); ++i)
+            nomes << conversao().EdGrupoArq->itemText(i);
+        return nomes;
+    }
+    bool dadosConectados() { return app->Zvmdad.SGDBZolvanD.isConnected(); }
+    // A key as the operator types it: to the control that has the focus.
+    static void tecla(int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }
+
+    test::TempDrive drive;
+    std::unique_ptr<Aplicacao> app;
+};
+
+TEST_F(Janela, StartUpConnectsTheParametersAndListsTheGroups) {
+    inicia();
+    EXPECT_TRUE(app->Zvmdad.SGDBZolvanP.isConnected());
+    EXPECT_EQ(conversao().LbArqPar->text(), "Parametro \\Drumo\\ZvCnv\\ZolvanP.FDB");
+    EXPECT_TRUE(app->Zvmdad.ZvtCnv1.data().active());
+    EXPECT_TRUE(app->Zvmdad.zvtcnv1X.data().active());
+    EXPECT_EQ(grupos(), QStringList({"alfa", "Beta"}));
+    EXPECT_EQ(conversao().EdGrupoArq->currentText(), "alfa");
+    EXPECT_EQ(QApplication::focusWidget(), conversao().EdGrupoArq);
+    EXPECT_FALSE(dadosConectados());
+    EXPECT_FALSE(janela().BtConverter->isEnabled());
+    for (QPushButton* b : conversao().botoesExclusao())
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_FALSE(janela().BtCancelamento->isVisible());
+    EXPECT_EQ(conversao().LbGerais->text(),
+              "( Tab Causas Resc = Padrão CAUDEM1 )   ( Tab Verbas=0000   Tab Benef=B000 )");
+    EXPECT_EQ(janela().LbMensagem->text(), "");
+    EXPECT_TRUE(recordingPresenter().avisos.isEmpty())
+        << recordingPresenter().avisos.join("|").toStdString();
+
+    // The option summary follows the options when the operator leaves them.
+    PaginaGerais& gerais = *janela().PgGerais;
+    janela().Pagina->setCurrentIndex(4);
+    gerais.RgTabCAUDEM->button(1)->click();
+    gerais.RgTabCAUDEM->button(1)->setFocus();
+    gerais.EdTabVer->setFocus();
+    EXPECT_TRUE(conversao().LbGerais->text().startsWith("( Tab Causas Resc = Antigo CAUDEM2 )"));
+
+    fecha();
+    EXPECT_EQ(parametros("select count(*) from ZVTCNV2 where CODREG like '$%'").rows.value(0),
+              QStringList({"28"}));
+}
+
+TEST_F(Janela, TheLastGroupIsPreselectedWhateverItsCase) {
+    struct {
+        QString salvo;
+        QString escolhido;
+    } cases[] = {{"BETA", "Beta"}, {"Gamma", "alfa"}};
+    for (const auto& c : cases) {
+        parametros("delete from ZVTCNV2");
+        grupoSalvo(c.salvo);
+        inicia();
+        EXPECT_EQ(conversao().EdGrupoArq->currentText(), c.escolhido) << c.salvo.toStdString();
+        fecha();
+    }
+}
+
+TEST_F(Janela, LeavingTheGroupListConnectsItsDataAndEnteringItDisconnects) {
+    inicia();
+    tecla(Qt::Key_Return);  // leaves the list for the next control
+    EXPECT_EQ(QApplication::focusWidget(), conversao().EdDirTxt);
+    ASSERT_TRUE(dadosConectados()) << recordingPresenter().avisos.join("|").toStdString();
+    EXPECT_EQ(app->Zvmdad.SGDBZolvanD.databasePath(), drive.path("Dados/A.FDB"));
+    EXPECT_EQ(janela().Nome_Grupo, "ALFA");
+    EXPECT_EQ(Arquivo_Grupo, "\\Drumo\\Zolvan\\alfa.Def.GRU");  // its own file
+    EXPECT_EQ(conversao().LbArqDad->text(), "Arq Dados C:\\Dados\\A.FDB");
+    EXPECT_EQ(janela().Ultimo_Grupo, "alfa");
+    EXPECT_TRUE(janela().BtConverter->isEnabled());
+    for (QPushButton* b : conversao().botoesExclusao())
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    // No "Converter" during a run.
+    janela().setConversaoAtiva(true);
+    EXPECT_FALSE(janela().BtConverter->isEnabled());
+    janela().setConversaoAtiva(false);
+
+    conversao().EdGrupoArq->setFocus();
+    EXPECT_FALSE(dadosConectados());
+    EXPECT_FALSE(janela().BtConverter->isEnabled());
+    conversao().CkParametro->click();  // a kind box alone enables nothing
+    EXPECT_FALSE(janela().BtConverter->isEnabled());
+
+    tecla(Qt::Key_Down);  // the operator chooses the other group
+    EXPECT_EQ(janela().Ultimo_Grupo, "Beta");
+    tecla(Qt::Key_Tab);
+    ASSERT_TRUE(dadosConectados());
+    EXPECT_EQ(app->Zvmdad.SGDBZolvanD.databasePath(), drive.path("Dados/B.FDB"));
+    EXPECT_TRUE(recordingPresenter().avisos.isEmpty())
+        << recordingPresenter().avisos.join("|").toStdString();
+}
+
+TEST_F(Janela, OnlyALocalDataFileThatIsMissingIsRefused) {
+    drive.writeFile("Drumo/Zolvan/Zeta.GRU", "DIRDAD=\\Dados\\Falta.FDB\r\n");
+    drive.writeFile("Drumo/Zolvan/Servidor.GRU", "DIRDAD=127.0.0.1:/dados/x.fdb\r\n");
+    grupoSalvo("Zeta");
+    inicia();
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(recordingPresenter().avisos, QStringList({"Arq Dados não encontrado"}));
+    EXPECT_EQ(QApplication::focusWidget(), conversao().EdGrupoArq);
+    EXPECT_FALSE(dadosConectados());
+    EXPECT_FALSE(janela().BtConverter->isEnabled());
+    EXPECT_FALSE(conversao().BtExcGer->isEnabled());
+
+    // A server's path is not looked for on this machine: the connection is
+    // tried (and fails here, with the database's own message).
+    recordingPresenter().avisos.clear();
+    tecla(Qt::Key_Up);
+    ASSERT_EQ(conversao().EdGrupoArq->currentText(), "Servidor");
+    tecla(Qt::Key_Tab);
+    ASSERT_EQ(recordingPresenter().avisos.size(), 1);
+    EXPECT_NE(recordingPresenter().avisos[0], "Arq Dados não encontrado");
+    EXPECT_FALSE(dadosConectados());
+    EXPECT_FALSE(janela().BtConverter->isEnabled());
+}
+
+TEST_F(Janela, SaidaFromTheGroupListClosesWithoutConnecting) {
+    inicia();
+    QTest::mouseClick(janela().BtSaida, Qt::LeftButton);
+    EXPECT_FALSE(janela().isVisible());
+    EXPECT_TRUE(Arquivo_Dados.isEmpty());
+    EXPECT_EQ(conversao().LbArqDad->text(), "");
+    EXPECT_FALSE(app->Zvmdad.SGDBZolvanP.isConnected());
+    EXPECT_TRUE(recordingPresenter().avisos.isEmpty());
+}
+
+TEST_F(Janela, WithoutGroupFilesTheProgramEnds) {
+    QDir(drive.path("Drumo/Zolvan")).removeRecursively();
+    app = std::make_unique<Aplicacao>();
+    QSignalSpy fim(&janela(), &Tzvfini::encerraPrograma);
+    janela().show();
+    janela().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela()));
+    QApplication::processEvents();
+    EXPECT_EQ(recordingPresenter().avisos, QStringList({"Falta Arquivo de Grupo"}));
+    EXPECT_EQ(fim.count(), 1);
+    EXPECT_TRUE(janela().programaEncerrado());
+}
+
+TEST_F(Janela, EnterMovesToTheNextControlAndPeriodsAreFormatted) {
+    inicia();
+    QLineEdit* inicio = conversao().EdPerIni;
+    QSignalSpy enter(inicio, &QLineEdit::returnPressed);
+    inicio->setFocus();
+    inicio->setText("0106");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), conversao().EdPerFin);
+    EXPECT_EQ(enter.count(), 0);
+    EXPECT_EQ(inicio->text(), "01/2006");
+    conversao().EdPerFin->clear();
+    tecla(Qt::Key_Enter);
+    EXPECT_EQ(conversao().EdPerFin->text(), "00/0000");
+    EXPECT_EQ(QApplication::focusWidget(), conversao().CkParametro);
+}
+
+TEST_F(Janela, SettingsSurviveACloseAndANewStart) {
+    parametros("insert into ZVTCNV2 (CODREG, DESCRI, CODOPC) values ('$XYZ', 'outro', 'Q')");
+    inicia();
+    const QString pastaLonga = "\\Drumo\\Exportados\\Escritorio\\X\\2006";  // 35 characters
+    ASSERT_EQ(pastaLonga.size(), 35);
+    struct Ajuste {
+        QString chave;
+        std::function<void(Tzvfini&)> muda;
+        std::function<QVariant(Tzvfini&)> le;
+        QVariant lido;
+        QString DESCRI;  // null: not checked
+        QString CODOPC;
+    };
+    const QList<Ajuste> ajustes = {
+        {"$GRU",
+         [](Tzvfini& j) { j.PgConversao->EdGrupoArq->setCurrentIndex(1); },
+         [](Tzvfini& j) { return j.PgConversao->EdGrupoArq->currentText(); },
+         "Beta",
+         "Beta",
+         {}},
+        {"$DIR",
+         [&](Tzvfini& j) { j.PgConversao->EdDirTxt->setText(pastaLonga); },
+         [](Tzvfini& j) { return j.PgConversao->EdDirTxt->text(); },
+         pastaLonga.left(30),
+         pastaLonga.left(30),
+         {}},
+        {"$ERR",
+         [](Tzvfini& j) { j.PgConversao->EdDirErr->setText("\\Erros\\A.ERR"); },
+         [](Tzvfini& j) { return j.PgConversao->EdDirErr->text(); },
+         "\\Erros\\A.ERR",
+         "\\Erros\\A.ERR",
+         {}},
+        {"$CDS", [](Tzvfini& j) { j.PgConversao->CkCadMensal->setChecked(true); },
+         [](Tzvfini& j) { return j.PgConversao->CkCadMensal->isChecked(); }, true,
+         "Cadastro Func Mensal", "S"},
+        {"$EMP",
+         [](Tzvfini& j) { j.PgConversao->EdCnvEmp->clear(); },
+         [](Tzvfini& j) { return j.PgConversao->EdCnvEmp->text(); },
+         "",
+         "",
+         {}},
+        {"$PRF",
+         [](Tzvfini& j) { j.PgConversao->EdPerFin->setText("12/2006"); },
+         [](Tzvfini& j) { return j.PgConversao->EdPerFin->text(); },
+         "12/2006",
+         "12/2006",
+         {}},
+        {"$OPD",
+         [](Tzvfini& j) {
+             j.PgPadroes->CkREGIRF->setCurrentIndex(0);
+             j.PgPadroes->CkIRADTO->setChecked(false);
+         },
+         [](Tzvfini& j) {
+             return QVariantList{j.PgPadroes->CkREGIRF->currentIndex(),
+                                 j.PgPadroes->CkIRADTO->isChecked()};
+         },
+         QVariantList{0, false},
+         "0NSSSSSSSS",
+         {}},
+        {"$CPD",
+         [](Tzvfini& j) { j.PgPadroes->CkVTRANS->setChecked(false); },
+         [](Tzvfini& j) { return j.PgPadroes->CkVTRANS->isChecked(); },
+         false,
+         "SSSSSSNSSS",
+         {}},
+        {"$CAU", [](Tzvfini& j) { j.PgGerais->RgTabCAUDEM->setItemIndex(1); },
+         [](Tzvfini& j) { return j.PgGerais->RgTabCAUDEM->itemIndex(); }, 1, "Tab Cnv CAUDEM", "2"},
+        {"$TBB",
+         [](Tzvfini& j) { j.PgGerais->EdTabBen->setText("B003"); },
+         [](Tzvfini& j) { return j.PgGerais->EdTabBen->text(); },
+         "B003",
+         {},
+         "B003"},
+        {"$FER1",
+         [](Tzvfini& j) {
+             j.PgGerais->CkDisFer->setChecked(false);
+             j.PgGerais->EdIniFer->setText("03/2007");
+             j.PgGerais->EdFolFer->setText("41");
+         },
+         [](Tzvfini& j) {
+             return QVariantList{j.PgGerais->CkDisFer->isChecked(), j.PgGerais->EdIniFer->text(),
+                                 j.PgGerais->EdFolFer->text()};
+         },
+         QVariantList{false, "03/2007", "41"}, "INI=03/2007;FOL=41;", "N"},
+        {"$RSC1",
+         [](Tzvfini& j) { j.PgGerais->EdResPar->setText("33,34"); },
+         [](Tzvfini& j) { return j.PgGerais->EdResPar->text(); },
+         "33,34",
+         "FOL=33,34;",
+         {}},
+        {"$TOM", [](Tzvfini& j) { j.PgGerais->EdNivTom->setCurrentIndex(2); },
+         [](Tzvfini& j) { return j.PgGerais->EdNivTom->currentText(); }, "5 - Seção ",
+         "Nivel Tomador de Serviço", "2"},
+        {"$NVX",
+         [](Tzvfini& j) {
+             j.PgGerais->CkEliNVS->setChecked(true);
+             j.PgGerais->EdPerNVS->setText("05/2004");
+         },
+         [](Tzvfini& j) {
+             return QVariantList{j.Eliminar_Niveis, j.PgGerais->EdPerNVS->text()};
+         },
+         QVariantList{true, "05/2004"}, "ATE=05/2004;", "S"},
+        {"$DGX",
+         [](Tzvfini& j) { j.PgGerais->CKEliDVC->setChecked(true); },
+         [](Tzvfini& j) { return j.Eliminar_DV; },
+         true,
+         {},
+         "S"},
+        {"$SNC", [](Tzvfini& j) { j.PgInformacoes->CkCAD->setChecked(true); },
+         [](Tzvfini& j) { return j.PgInformacoes->CkCAD->isChecked(); }, true, "Reg Cadastro S/N",
+         "S"},
+        {"$SNc", [](Tzvfini& j) { j.PgInformacoes->CkCDS->setChecked(false); },
+         [](Tzvfini& j) { return j.PgInformacoes->CkCDS->isChecked(); }, false, "Reg Cadastro2 S/N",
+         "N"},
+    };
+    for (const Ajuste& a : ajustes)
+        a.muda(janela());
+
+    // The operator hears of the text that will not fit when leaving it.
+    conversao().EdDirTxt->setFocus();
+    conversao().EdDirErr->setFocus();
+    EXPECT_EQ(janela().LbMensagem->text(), "Texto longo, será cortado na gravação: $DIR");
+    fecha();
+
+    const sql::Rows linhas =
+        parametros("select CODREG, DESCRI, CODOPC from ZVTCNV2 where CODREG like '$%'");
+    QHash<QString, QStringList> porChave;
+    for (const QStringList& l : linhas.rows)
+        porChave.insert(l[0], l);
+    EXPECT_EQ(porChave.size(), 29);
+    EXPECT_EQ(porChave.value("$XYZ"), QStringList({"$XYZ", "outro", "Q"}));
+    for (const Ajuste& a : ajustes) {
+        const QStringList linha = porChave.value(a.chave);
+        ASSERT_EQ(linha.size(), 3) << a.chave.toStdString();
+        if (!a.DESCRI.isNull()) {
+            EXPECT_EQ(linha[1], a.DESCRI) << a.chave.toStdString();
+        }
+        if (!a.CODOPC.isNull()) {
+            EXPECT_EQ(linha[2], a.CODOPC) << a.chave.toStdString();
+        }
+    }
+
+    inicia();
+    for (const Ajuste& a : ajustes)
+        EXPECT_EQ(a.le(janela()), a.lido) << a.chave.toStdString();
+    EXPECT_EQ(janela().Tabela_Beneficios, "B003");
+    EXPECT_EQ(janela().Nivel_Tomador, "5");
+    fecha();
+    EXPECT_EQ(parametros("select DESCRI, CODOPC from ZVTCNV2 where CODREG = '$XYZ'").rows.value(0),
+              QStringList({"outro", "Q"}));
+}
+
+TEST(Relogio, ElapsedTimeCountsAcrossMidnight) {
+    const QDate dia(2006, 5, 31);
+    const QDateTime inicio(dia, QTime(23, 59, 30));
+    EXPECT_EQ(Tzvfini::Mostra_Tempo(inicio.secsTo(QDateTime(dia.addDays(1), QTime(0, 1, 15)))),
+              "00:01:45");
+    EXPECT_EQ(Tzvfini::Mostra_Tempo(3 * 3600 + 2 * 60 + 1), "03:02:01");
+}
+
+}  // namespace
+}  // namespace zv
