@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 #include "converter/parametros.h"
@@ -10,7 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QWidget;
 
 // Small pieces the pages of the main window share.
 namespace zv::widgets {
@@ -54,6 +54,17 @@ class Vinculos {
 
   private:
     QList<Vinculo> lista_;
+};
+
+// A page whose controls hold settings: they move through its bindings.
+class PaginaComParametros : public QWidget {
+  public:
+    using QWidget::QWidget;
+    void poeParametros(const Parametros& p) { vinculos_.poe(p); }
+    void leParametros(Parametros& p) const { vinculos_.le(p); }
+
+  protected:
+    Vinculos vinculos_;
 };
 
 }  // namespace zv::controles

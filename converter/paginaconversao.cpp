@@ -47,7 +47,7 @@ QLabel* hora(QWidget* parent) {
 
 }  // namespace
 
-PaginaConversao::PaginaConversao(QWidget* parent) : QWidget(parent) {
+PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) {
     // Created in tab order: Enter walks the controls in this order.
     GbGrupoArq = new QGroupBox(QStringLiteral("Grupo de Trabalho"), this);
     EdGrupoArq = new QComboBox(GbGrupoArq);

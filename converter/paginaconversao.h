@@ -24,7 +24,7 @@ class Gauge;
 // file, ranges and period of the run, kinds to convert, the run's counters,
 // gauge and clock, notes and the deletion buttons. The window and the run
 // drive its controls; the page itself only formats its period edits.
-class PaginaConversao : public QWidget {
+class PaginaConversao : public controles::PaginaComParametros {
     Q_OBJECT
   public:
     explicit PaginaConversao(QWidget* parent = nullptr);
@@ -96,13 +96,6 @@ class PaginaConversao : public QWidget {
 
     QList<QPushButton*> botoesExclusao() const;
     QList<QCheckBox*> tiposConversao() const;
-
-    // The page's settings into its controls, and back.
-    void poeParametros(const Parametros& p) { vinculos_.poe(p); }
-    void leParametros(Parametros& p) const { vinculos_.le(p); }
-
-  private:
-    controles::Vinculos vinculos_;
 };
 
 }  // namespace zv

@@ -17,7 +17,7 @@ using controles::edicao;
 using controles::periodo;
 using controles::rotulo;
 
-PaginaGerais::PaginaGerais(QWidget* parent) : QWidget(parent) {
+PaginaGerais::PaginaGerais(QWidget* parent) : PaginaComParametros(parent) {
     RgTabCAUDEM = new widgets::RadioGroup(
         QStringLiteral("Tab Conv CAUDEM"),
         {QStringLiteral("Modelo Padrão - CAUDEM1"), QStringLiteral("Modelo Antigo  - CAUDEM2")},

@@ -19,7 +19,7 @@ class RadioGroup;
 // table, pay-item and benefit tables, service-taker level, partial
 // termination payrolls, vacation distribution, check digit and salary
 // levels). Kept as settings; the run reads them when it starts.
-class PaginaGerais : public QWidget {
+class PaginaGerais : public controles::PaginaComParametros {
     Q_OBJECT
   public:
     explicit PaginaGerais(QWidget* parent = nullptr);
@@ -37,12 +37,6 @@ class PaginaGerais : public QWidget {
     QCheckBox* CKEliDVC;
     QCheckBox* CkEliNVS;
     QLineEdit* EdPerNVS;
-
-    void poeParametros(const Parametros& p) { vinculos_.poe(p); }
-    void leParametros(Parametros& p) const { vinculos_.le(p); }
-
-  private:
-    controles::Vinculos vinculos_;
 };
 
 }  // namespace zv

@@ -6,7 +6,7 @@
 
 namespace zv {
 
-PaginaInformacoes::PaginaInformacoes(QWidget* parent) : QWidget(parent) {
+PaginaInformacoes::PaginaInformacoes(QWidget* parent) : PaginaComParametros(parent) {
     auto* filtros = new QHBoxLayout;
     const auto marca = [&](const char* texto) {
         auto* box = new QCheckBox(QLatin1String(texto), this);

@@ -11,7 +11,7 @@ namespace zv {
 // Page "Informações" of the main window: the record-selection list and the
 // field map of the chosen records. For now it holds the five filter boxes,
 // which are kept as settings; the lists come with their maintenance.
-class PaginaInformacoes : public QWidget {
+class PaginaInformacoes : public controles::PaginaComParametros {
     Q_OBJECT
   public:
     explicit PaginaInformacoes(QWidget* parent = nullptr);
@@ -21,12 +21,6 @@ class PaginaInformacoes : public QWidget {
     QCheckBox* CkCDS;
     QCheckBox* CkDIG;
     QCheckBox* CkMOV;
-
-    void poeParametros(const Parametros& p) { vinculos_.poe(p); }
-    void leParametros(Parametros& p) const { vinculos_.le(p); }
-
-  private:
-    controles::Vinculos vinculos_;
 };
 
 }  // namespace zv

@@ -9,7 +9,7 @@
 
 namespace zv {
 
-PaginaPadroes::PaginaPadroes(QWidget* parent) : QWidget(parent) {
+PaginaPadroes::PaginaPadroes(QWidget* parent) : PaginaComParametros(parent) {
     auto* organograma = new QGroupBox(QStringLiteral("Padrões Organograma"), this);
     CkREGIRF = new QComboBox(organograma);
     CkREGIRF->addItems({QStringLiteral("Não Controla"), QStringLiteral("Por Competência"),

@@ -12,7 +12,7 @@ namespace zv {
 // Page "Padrões" of the main window: the values a company ("Padrões
 // Organograma") and an employee ("Padrões Cadastrais") get when the run
 // creates them. Kept as settings.
-class PaginaPadroes : public QWidget {
+class PaginaPadroes : public controles::PaginaComParametros {
     Q_OBJECT
   public:
     explicit PaginaPadroes(QWidget* parent = nullptr);
@@ -27,12 +27,6 @@ class PaginaPadroes : public QWidget {
     QCheckBox* CkASSIDU;
     QCheckBox* CkPRODUT;
     QCheckBox* CkVTRANS;
-
-    void poeParametros(const Parametros& p) { vinculos_.poe(p); }
-    void leParametros(Parametros& p) const { vinculos_.le(p); }
-
-  private:
-    controles::Vinculos vinculos_;
 };
 
 }  // namespace zv

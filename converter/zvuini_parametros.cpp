@@ -15,13 +15,16 @@
 namespace zv {
 
 namespace {
-Parametros lidos(const Tzvfini& janela) {
+// The pages whose controls hold settings.
+QList<controles::PaginaComParametros*> paginas(Tzvfini& janela) {
+    return {janela.PgConversao, janela.PgInformacoes, janela.PgGerais, janela.PgPadroes};
+}
+
+Parametros lidos(Tzvfini& janela) {
     Parametros p;
     p.Ultimo_Grupo = janela.Ultimo_Grupo;
-    janela.PgConversao->leParametros(p);
-    janela.PgInformacoes->leParametros(p);
-    janela.PgGerais->leParametros(p);
-    janela.PgPadroes->leParametros(p);
+    for (controles::PaginaComParametros* pagina : paginas(janela))
+        pagina->leParametros(p);
     return p;
 }
 }  // namespace
@@ -32,10 +35,8 @@ void Tzvfini::Inicializa_Parametros() {
     Parametros_Carregados = false;
     const Parametros p = Le_Parametros(Carrega_Linhas(dad), PgGerais->RgTabCAUDEM->itemIndex());
     Ultimo_Grupo = p.Ultimo_Grupo.left(30);
-    PgConversao->poeParametros(p);
-    PgInformacoes->poeParametros(p);
-    PgGerais->poeParametros(p);
-    PgPadroes->poeParametros(p);
+    for (controles::PaginaComParametros* pagina : paginas(*this))
+        pagina->poeParametros(p);
 
     Tabela_Verbas = PgGerais->EdTabVer->text().left(4);
     Tabela_Beneficios = PgGerais->EdTabBen->text().left(4);
