@@ -2,9 +2,16 @@
 
 namespace zv {
 
-Aplicacao::Aplicacao() : Zvfini(*this), ZvmTab(&Zvmdad.SGDBZolvanD) {
+Aplicacao::Aplicacao()
+    : Zvfini(*this),
+      ZvmTab(&Zvmdad.SGDBZolvanD),
+      zvmtab2(&Zvmdad.SGDBZolvanD),
+      ZvmCad(&Zvmdad.SGDBZolvanD),
+      ZvmMov(&Zvmdad.SGDBZolvanD) {
     // A change of work group closes every view of the data database.
-    Zvmdad.registraModulo(&ZvmTab);
+    for (DataModule* modulo :
+         std::initializer_list<DataModule*>{&ZvmTab, &zvmtab2, &ZvmCad, &ZvmMov})
+        Zvmdad.registraModulo(modulo);
 }
 
 Aplicacao::~Aplicacao() = default;

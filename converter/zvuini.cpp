@@ -21,6 +21,7 @@
 
 #include "converter/aplicacao.h"
 #include "converter/controles.h"
+#include "converter/engine.h"
 #include "converter/paginaconversao.h"
 #include "converter/paginagerais.h"
 #include "converter/paginainformacoes.h"
@@ -81,6 +82,10 @@ Tzvfini::Tzvfini(Aplicacao& aplicacao) : app_(aplicacao) {
 }
 
 Tzvfini::~Tzvfini() = default;
+
+RunState& Tzvfini::estado() {
+    return app_.estado;
+}
 
 void Tzvfini::montaPaginas() {
     Pagina = new QTabWidget(this);
@@ -149,8 +154,9 @@ void Tzvfini::ligaControles() {
     PaginaGerais& g = *PgGerais;
     aoSair(g.RgTabCAUDEM, [this] { monta_MsgGerais(); });
     aoSair(g.GbTabelas, [this] { monta_MsgGerais(); });
-    connect(g.CKEliDVC, &QCheckBox::toggled, this, [this](bool on) { Eliminar_DV = on; });
-    connect(g.CkEliNVS, &QCheckBox::toggled, this, [this](bool on) { Eliminar_Niveis = on; });
+    connect(g.CKEliDVC, &QCheckBox::toggled, this, [this](bool on) { estado().Eliminar_DV = on; });
+    connect(g.CkEliNVS, &QCheckBox::toggled, this,
+            [this](bool on) { estado().Eliminar_Niveis = on; });
 }
 
 bool Tzvfini::event(QEvent* event) {
@@ -206,8 +212,8 @@ void Tzvfini::FormActivate() {
         habilitaExclusoes(false);
 
         int item = 0;
-        if (!Ultimo_Grupo.isEmpty()) {
-            const QString procurado = Maiusculas(Ultimo_Grupo);
+        if (!estado().Ultimo_Grupo.isEmpty()) {
+            const QString procurado = Maiusculas(estado().Ultimo_Grupo);
             for (int i = 0; i < c.EdGrupoArq->count(); ++i)
                 if (Maiusculas(c.EdGrupoArq->itemText(i)) == procurado) {
                     item = i;
@@ -233,12 +239,15 @@ void Tzvfini::FormClose() {
         TZvmdad& dad = app_.Zvmdad;
         // Settings that never reached the controls are not written over the
         // saved ones.
-        if (Parametros_Carregados) Finaliza_Parametros();
+        if (estado().Parametros_Carregados) Finaliza_Parametros();
         Mostra_Mensagem(QStringLiteral("Fechando Arqs TAB ..."));
         app_.ZvmTab.fecha_arquivos();
-        // "Fechando Arqs TAB2 ...", "Fechando Arqs CAD ..." and "Fechando
-        // Arqs MOV ..." close their modules' views here once they are part of
-        // the program.
+        Mostra_Mensagem(QStringLiteral("Fechando Arqs TAB2 ..."));
+        app_.zvmtab2.fecha_arquivos();
+        Mostra_Mensagem(QStringLiteral("Fechando Arqs CAD ..."));
+        app_.ZvmCad.fecha_arquivos();
+        Mostra_Mensagem(QStringLiteral("Fechando Arqs MOV ..."));
+        app_.ZvmMov.Fecha_Arquivos();
         Mostra_Mensagem(QStringLiteral("Fechando ZvtCnv ..."));
         dad.fecha_zvtcnv1();
         dad.fecha_zvtcnv1X();
@@ -292,16 +301,16 @@ void Tzvfini::EdGrupoArqExit() {
     habilitaExclusoes(true);
     Habilita_Converter();
     Mostra_Mensagem();
-    Ultimo_Grupo = c.EdGrupoArq->currentText().left(30);
+    estado().Ultimo_Grupo = c.EdGrupoArq->currentText();
 }
 
 void Tzvfini::EdGrupoArqClick() {
-    Ultimo_Grupo = PgConversao->EdGrupoArq->currentText().left(30);
+    estado().Ultimo_Grupo = PgConversao->EdGrupoArq->currentText();
 }
 
 void Tzvfini::Checa_Grupo() {
     const QComboBox* lista = PgConversao->EdGrupoArq;
-    Nome_Grupo = Maiusculas(lista->currentText()).left(20);
+    estado().Nome_Grupo = Maiusculas(lista->currentText());
     // The item keeps the name of its own file: "Abc.Def.GRU" is listed as
     // "Abc" and is the file that is read.
     const QString arquivo = lista->currentData().toString();
@@ -365,36 +374,14 @@ void Tzvfini::monta_MsgGerais() {
                                    QStringLiteral(" )"));
 }
 
-QString Tzvfini::Mostra_Tempo(qint64 segundos) {
-    const qint64 s = std::max<qint64>(0, segundos);
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600, 2, 10, QLatin1Char('0'))
-        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
 void Tzvfini::Timer1Timer() {
-    if (!Relogio_Ativo) return;
+    RunState& e = estado();
+    if (!Atualiza_Relogio(e, QDateTime::currentDateTime())) return;
     PaginaConversao& c = *PgConversao;
-    Hora_Atual = QDateTime::currentDateTime();
-    c.LbHoraFin->setText(Hora_Atual.time().toString(QStringLiteral("HH:mm:ss")));
+    c.LbHoraFin->setText(e.Hora_Atual.time().toString(QStringLiteral("HH:mm:ss")));
     c.LbHoraFin->repaint();
-    // Counted on the dates as well, so a run across midnight shows its time.
-    Tempo_Gasto = Hora_Inicio.secsTo(Hora_Atual);
-    c.LbHoraTot->setText(Mostra_Tempo(Tempo_Gasto));
+    c.LbHoraTot->setText(Mostra_Tempo(e.Tempo_Gasto));
     c.LbHoraTot->repaint();
-}
-
-void Tzvfini::Inicia_Relogio() {
-    Hora_Inicio = QDateTime::currentDateTime();
-    PgConversao->LbHoraIni->setText(Hora_Inicio.time().toString(QStringLiteral("HH:mm:ss")));
-    PgConversao->LbhorAtual->setText(QStringLiteral("Hora Atual"));
-    Relogio_Ativo = true;
-}
-
-void Tzvfini::Para_Relogio() {
-    Relogio_Ativo = false;
-    PgConversao->LbhorAtual->setText(QStringLiteral("Finalizado às"));
 }
 
 // ---- folder and error file ----

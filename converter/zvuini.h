@@ -15,6 +15,7 @@ class QTimer;
 namespace zv {
 
 class Aplicacao;
+struct RunState;
 class PaginaConversao;
 class PaginaGerais;
 class PaginaInformacoes;
@@ -56,27 +57,9 @@ class Tzvfini : public QWidget {
     QTimer* Timer1;            // the run's clock, every second
     QFileDialog* OpenDialog1;  // the error file
 
-    // The chosen work group (upper case, at most 20) and the group last
-    // chosen (at most 30, kept as a setting).
-    QString Nome_Grupo;
-    QString Ultimo_Grupo;
-
-    // What the settings put in force; the run takes them again from the
-    // controls when it starts.
-    QString Tabela_Verbas;      // at most 4
-    QString Tabela_Beneficios;  // at most 4
-    QString Nivel_Tomador;      // "3" to "6"
-    bool Eliminar_DV = false;
-    bool Eliminar_Niveis = false;
-    // The filter boxes of the record-selection page hold their settings; off
-    // while the settings are being loaded.
-    bool Parametros_Carregados = false;
-
-    // The run's clock: on only during a run.
-    bool Relogio_Ativo = false;
-    QDateTime Hora_Inicio;
-    QDateTime Hora_Atual;
-    qint64 Tempo_Gasto = 0;  // seconds
+    // The state the converter's routines share: the work group chosen and
+    // the one last chosen, what the settings put in force, the run's clock.
+    RunState& estado();
 
     // Start-up, run once at the first activation.
     void FormActivate();
@@ -112,12 +95,6 @@ class Tzvfini : public QWidget {
     void Habilita_Converter();
     void setConversaoAtiva(bool ativa);
     bool conversaoAtiva() const { return conversaoAtiva_; }
-
-    // The clock of a run: start (shows the start time) and stop.
-    void Inicia_Relogio();
-    void Para_Relogio();
-    // Elapsed seconds as hours, minutes and seconds ("hh:mm:ss").
-    static QString Mostra_Tempo(qint64 segundos);
 
     // The start-up found no work group and told the program to end.
     bool programaEncerrado() const { return encerrado_; }

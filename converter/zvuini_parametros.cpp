@@ -22,7 +22,7 @@ QList<controles::PaginaComParametros*> paginas(Tzvfini& janela) {
 
 Parametros lidos(Tzvfini& janela) {
     Parametros p;
-    p.Ultimo_Grupo = janela.Ultimo_Grupo;
+    p.Ultimo_Grupo = janela.estado().Ultimo_Grupo;
     for (controles::PaginaComParametros* pagina : paginas(janela))
         pagina->leParametros(p);
     return p;
@@ -31,19 +31,20 @@ Parametros lidos(Tzvfini& janela) {
 
 void Tzvfini::Inicializa_Parametros() {
     TZvmdad& dad = app_.Zvmdad;
+    RunState& e = estado();
     // The filter boxes change no record-selection row while they are set.
-    Parametros_Carregados = false;
+    e.Parametros_Carregados = false;
     const Parametros p = Le_Parametros(Carrega_Linhas(dad), PgGerais->RgTabCAUDEM->itemIndex());
-    Ultimo_Grupo = p.Ultimo_Grupo.left(30);
+    e.Ultimo_Grupo = p.Ultimo_Grupo;
     for (controles::PaginaComParametros* pagina : paginas(*this))
         pagina->poeParametros(p);
 
-    Tabela_Verbas = PgGerais->EdTabVer->text().left(4);
-    Tabela_Beneficios = PgGerais->EdTabBen->text().left(4);
-    Nivel_Tomador = PgGerais->EdNivTom->currentText().left(1);
-    Eliminar_Niveis = PgGerais->CkEliNVS->isChecked();
-    Eliminar_DV = PgGerais->CKEliDVC->isChecked();
-    Parametros_Carregados = true;
+    e.Tabela_Verbas = PgGerais->EdTabVer->text();
+    e.Tabela_Beneficios = PgGerais->EdTabBen->text();
+    e.Nivel_Tomador = PgGerais->EdNivTom->currentText();
+    e.Eliminar_Niveis = PgGerais->CkEliNVS->isChecked();
+    e.Eliminar_DV = PgGerais->CKEliDVC->isChecked();
+    e.Parametros_Carregados = true;
 
     // The record-selection list without the settings, every translation
     // row and every record layout, for the maps' pages.

@@ -24,6 +24,7 @@
 #include "platform/sql/connection.h"
 #include "platform/widgets/radiogroup.h"
 #include "schema/databases.h"
+#include "tests/converter/parametros.h"
 #include "tests/support/testsupport.h"
 
 #include <QDebug>
@@ -51,9 +52,9 @@ class Janela : public ::testing::Test {
                         "DriverName=Interbase\r\nUser_Name=SYSDBA\r\nSQLDialect=3\r\n");
         // New databases are slow to make: each test takes copies.
         QDir().mkpath(drive.path("Dados"));
-        copia(kParametros, drive.path("Drumo/ZvCnv/ZolvanP.FDB"));
-        copia(kVazio, drive.path("Dados/A.FDB"));
-        copia(kVazio, drive.path("Dados/B.FDB"));
+        ASSERT_TRUE(test::ParametrosModelo::copia(drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
+        copia(drive.path("Dados/A.FDB"));
+        copia(drive.path("Dados/B.FDB"));
         // Listed as "alfa" and "Beta", in that order; the folder is no group.
         drive.writeFile("Drumo/Zolvan/Beta.GRU", "DIRDAD=\\Dados\\B.FDB\r\n");
         drive.writeFile("Drumo/Zolvan/alfa.Def.GRU", "ARQDAD=C:\\Dados\\A.FDB\r\n");
@@ -70,21 +71,21 @@ class Janela : public ::testing::Test {
         if (app) app->Zvfini.close();
     }
     static void SetUpTestSuite() {
-        modelos = new QTemporaryDir;
-        schema::createDatabase(schema::Database::Parametros, modelos->filePath(kParametros),
-                               {"User_Name=SYSDBA"});
-        test::createEmbeddedDatabase(modelos->filePath(kVazio));
+        test::ParametrosModelo::cria();
+        vazio = new QTemporaryDir;
+        schema::createDatabase(schema::Database::Dados, vazio->filePath("dados.fdb"),
+                               test::fastDatabase());
     }
     static void TearDownTestSuite() {
-        delete modelos;
-        modelos = nullptr;
+        test::ParametrosModelo::apaga();
+        delete vazio;
+        vazio = nullptr;
     }
-    static void copia(const char* modelo, const QString& destino) {
-        ASSERT_TRUE(QFile::copy(modelos->filePath(modelo), destino)) << destino.toStdString();
+    // A work group's data database (the data modules' tables, no rows).
+    static void copia(const QString& destino) {
+        ASSERT_TRUE(QFile::copy(vazio->filePath("dados.fdb"), destino)) << destino.toStdString();
     }
-    static constexpr const char* kParametros = "parametros.fdb";
-    static constexpr const char* kVazio = "vazio.fdb";
-    static inline QTemporaryDir* modelos = nullptr;
+    static inline QTemporaryDir* vazio = nullptr;
 
     // Starts the program: the window shown and activated runs its start-up.
     void inicia() {
@@ -184,10 +185,10 @@ TEST_F(Janela, LeavingTheGroupListConnectsItsDataAndEnteringItDisconnects) {
     EXPECT_EQ(QApplication::focusWidget(), conversao().EdDirTxt);
     ASSERT_TRUE(dadosConectados()) << recordingPresenter().avisos.join("|").toStdString();
     EXPECT_EQ(app->Zvmdad.SGDBZolvanD.databasePath(), drive.path("Dados/A.FDB"));
-    EXPECT_EQ(janela().Nome_Grupo, "ALFA");
+    EXPECT_EQ(janela().estado().Nome_Grupo, "ALFA");
     EXPECT_EQ(Arquivo_Grupo, "\\Drumo\\Zolvan\\alfa.Def.GRU");  // its own file
     EXPECT_EQ(conversao().LbArqDad->text(), "Arq Dados C:\\Dados\\A.FDB");
-    EXPECT_EQ(janela().Ultimo_Grupo, "alfa");
+    EXPECT_EQ(janela().estado().Ultimo_Grupo, "alfa");
     EXPECT_TRUE(janela().BtConverter->isEnabled());
     for (QPushButton* b : conversao().botoesExclusao())
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
@@ -203,7 +204,7 @@ TEST_F(Janela, LeavingTheGroupListConnectsItsDataAndEnteringItDisconnects) {
     EXPECT_FALSE(janela().BtConverter->isEnabled());
 
     tecla(Qt::Key_Down);  // the operator chooses the other group
-    EXPECT_EQ(janela().Ultimo_Grupo, "Beta");
+    EXPECT_EQ(janela().estado().Ultimo_Grupo, "Beta");
     tecla(Qt::Key_Tab);
     ASSERT_TRUE(dadosConectados());
     EXPECT_EQ(app->Zvmdad.SGDBZolvanD.databasePath(), drive.path("Dados/B.FDB"));
@@ -373,12 +374,12 @@ TEST_F(Janela, SettingsSurviveACloseAndANewStart) {
              j.PgGerais->EdPerNVS->setText("05/2004");
          },
          [](Tzvfini& j) {
-             return QVariantList{j.Eliminar_Niveis, j.PgGerais->EdPerNVS->text()};
+             return QVariantList{j.estado().Eliminar_Niveis, j.PgGerais->EdPerNVS->text()};
          },
          QVariantList{true, "05/2004"}, "ATE=05/2004;", "S"},
         {"$DGX",
          [](Tzvfini& j) { j.PgGerais->CKEliDVC->setChecked(true); },
-         [](Tzvfini& j) { return j.Eliminar_DV; },
+         [](Tzvfini& j) { return j.estado().Eliminar_DV; },
          true,
          {},
          "S"},
@@ -419,19 +420,11 @@ TEST_F(Janela, SettingsSurviveACloseAndANewStart) {
     inicia();
     for (const Ajuste& a : ajustes)
         EXPECT_EQ(a.le(janela()), a.lido) << a.chave.toStdString();
-    EXPECT_EQ(janela().Tabela_Beneficios, "B003");
-    EXPECT_EQ(janela().Nivel_Tomador, "5");
+    EXPECT_EQ(janela().estado().Tabela_Beneficios, "B003");
+    EXPECT_EQ(janela().estado().Nivel_Tomador, "5");
     fecha();
     EXPECT_EQ(parametros("select DESCRI, CODOPC from ZVTCNV2 where CODREG = '$XYZ'").rows.value(0),
               QStringList({"outro", "Q"}));
-}
-
-TEST(Relogio, ElapsedTimeCountsAcrossMidnight) {
-    const QDate dia(2006, 5, 31);
-    const QDateTime inicio(dia, QTime(23, 59, 30));
-    EXPECT_EQ(Tzvfini::Mostra_Tempo(inicio.secsTo(QDateTime(dia.addDays(1), QTime(0, 1, 15)))),
-              "00:01:45");
-    EXPECT_EQ(Tzvfini::Mostra_Tempo(3 * 3600 + 2 * 60 + 1), "03:02:01");
 }
 
 }  // namespace
