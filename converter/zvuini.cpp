@@ -174,6 +174,12 @@ void Tzvfini::showEvent(QShowEvent* event) {
 }
 
 void Tzvfini::closeEvent(QCloseEvent* event) {
+    // The window never closes beneath a run: closing it asks to cancel.
+    if (conversaoAtiva_) {
+        event->ignore();
+        Executa_Protegido([this] { BtCancelamentoClick(); });
+        return;
+    }
     FormClose();
     event->accept();
 }

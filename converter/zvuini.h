@@ -91,7 +91,7 @@ class Tzvfini : public QWidget {
     QStringList Finaliza_Parametros();
 
     // "Converter" is enabled only while the data database is connected and
-    // no run is going on.
+    // no run is going on; during a run, closing the window asks to cancel.
     void Habilita_Converter();
     void setConversaoAtiva(bool ativa);
     bool conversaoAtiva() const { return conversaoAtiva_; }

@@ -246,6 +246,16 @@ TEST_F(Janela, SaidaFromTheGroupListClosesWithoutConnecting) {
     EXPECT_TRUE(recordingPresenter().avisos.isEmpty());
 }
 
+TEST_F(Janela, AStartUpThatFailedSavesNoSettings) {
+    parametros("insert into ZVTCNV2 (CODREG, DESCRI) values ('$DIR', '\\Exportados')");
+    parametros("drop table ZVTCNV1");  // the field map cannot be opened
+    inicia();
+    EXPECT_EQ(recordingPresenter().avisos.size(), 1);
+    fecha();
+    EXPECT_EQ(parametros("select CODREG, DESCRI from ZVTCNV2").rows,
+              QList<QStringList>({{"$DIR", "\\Exportados"}}));
+}
+
 TEST_F(Janela, WithoutGroupFilesTheProgramEnds) {
     QDir(drive.path("Drumo/Zolvan")).removeRecursively();
     app = std::make_unique<Aplicacao>();
@@ -273,6 +283,14 @@ TEST_F(Janela, EnterMovesToTheNextControlAndPeriodsAreFormatted) {
     tecla(Qt::Key_Enter);
     EXPECT_EQ(conversao().EdPerFin->text(), "00/0000");
     EXPECT_EQ(QApplication::focusWidget(), conversao().CkParametro);
+
+    // Esc presses "Saida"; during a run the window stays open.
+    janela().setConversaoAtiva(true);
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(janela().isVisible());
+    janela().setConversaoAtiva(false);
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(janela().isVisible());
 }
 
 TEST_F(Janela, SettingsSurviveACloseAndANewStart) {
