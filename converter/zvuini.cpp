@@ -146,6 +146,7 @@ void Tzvfini::ligaControles() {
     liga(c.EdGrupoArq, &QComboBox::activated, &Tzvfini::EdGrupoArqClick);
     liga(c.SpeedButton1, &QToolButton::clicked, &Tzvfini::SpeedButton1Click);
     liga(c.SpeedButton3, &QToolButton::clicked, &Tzvfini::SpeedButton3Click);
+    liga(c.SpEdArqErr, &QToolButton::clicked, &Tzvfini::SpEdArqErrClick);
     for (QCheckBox* tipo : c.tiposConversao())
         liga(tipo, &QCheckBox::toggled, &Tzvfini::Habilita_Converter);
     for (QLineEdit* texto : {c.EdDirTxt, c.EdDirErr, c.EdCnvEmp, c.EdCnvFun})
@@ -357,10 +358,6 @@ void Tzvfini::setConversaoAtiva(bool ativa) {
     conversaoAtiva_ = ativa;
     Habilita_Converter();
 }
-
-void Tzvfini::BtConverterClick() {}
-
-void Tzvfini::BtCancelamentoClick() {}
 
 // ---- status line, notes and clock ----
 

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
+
+#include "converter/runsettings.h"
 
 class QFileDialog;
 class QKeyEvent;
@@ -15,6 +18,8 @@ class QTimer;
 namespace zv {
 
 class Aplicacao;
+class Conversor;
+class Painel;
 struct RunState;
 class PaginaConversao;
 class PaginaGerais;
@@ -81,9 +86,14 @@ class Tzvfini : public QWidget {
     void SpeedButton1Click();
     void SpeedButton3Click();
 
-    // The run, and its cancel: they have no work to do here yet.
+    // The run: the controls are copied into the run's settings and the
+    // engine converts on them; the window shows what it reports. Cancel asks
+    // the engine to stop after the current line.
     void BtConverterClick();
     void BtCancelamentoClick();
+    void SpEdArqErrClick();  // the error file in the text viewer
+    RunSettings Copia_Controles() const;
+    Conversor& conversor();
 
     // Settings: load into the controls, and save from them. The save answers
     // the keys of the settings whose text was cut to its column.
@@ -119,6 +129,8 @@ class Tzvfini : public QWidget {
     void Avisa_Parametros_Longos();
 
     Aplicacao& app_;
+    std::unique_ptr<Painel> painel_;
+    std::unique_ptr<Conversor> conversor_;
     bool ativado_ = false;
     bool fechado_ = false;
     bool centrado_ = false;

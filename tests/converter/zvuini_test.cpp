@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -210,6 +211,60 @@ TEST_F(Janela, LeavingTheGroupListConnectsItsDataAndEnteringItDisconnects) {
     EXPECT_EQ(app->Zvmdad.SGDBZolvanD.databasePath(), drive.path("Dados/B.FDB"));
     EXPECT_TRUE(recordingPresenter().avisos.isEmpty())
         << recordingPresenter().avisos.join("|").toStdString();
+}
+
+// The folder of the export files with a "FpaTab.TXT" of the given lines.
+static void exportacao(const test::TempDrive& drive, int linhas) {
+    QByteArray texto;
+    for (int i = 0; i < linhas; ++i)
+        texto += "T01   0001 EMPRESA DE TESTE\r\n";
+    drive.writeFile("Exporta/FpaTab.TXT", texto);
+}
+
+TEST_F(Janela, ConverterRunsTheTickedFilesAndGivesTheWindowBack) {
+    exportacao(drive, 2500);
+    inicia();
+    tecla(Qt::Key_Return);  // leaves the group list: the data database connects
+    ASSERT_TRUE(janela().BtConverter->isEnabled());
+    conversao().EdDirTxt->setText(drive.path("Exporta"));
+    conversao().EdDirErr->setText("\\Drumo\\ZvCnv\\ZvConv.ERR");
+    conversao().CkParametro->setChecked(true);
+    conversao().CkCadastro->setChecked(false);
+    janela().BtConverter->click();
+
+    EXPECT_EQ(janela().LbMensagem->text(), "PROCESSO CONCLUIDO");
+    EXPECT_EQ(conversao().LbEntPar->text(), "2500");
+    EXPECT_EQ(conversao().LbRegPar->text(), "2500");
+    EXPECT_EQ(conversao().LbRegErr->text(), "0");
+    EXPECT_EQ(conversao().LbhorAtual->text(), "Finalizado às");
+    EXPECT_TRUE(QFile::exists(drive.path("Drumo/ZvCnv/ZvConv.ERR")));
+    EXPECT_FALSE(janela().BtCancelamento->isVisible());
+    EXPECT_TRUE(janela().BtSaida->isEnabled());
+    EXPECT_TRUE(janela().Pagina->isEnabled());
+    EXPECT_TRUE(janela().BtConverter->isEnabled());
+    EXPECT_FALSE(janela().conversaoAtiva());
+}
+
+TEST_F(Janela, ClosingDuringARunAsksToCancelAndTheWindowStays) {
+    exportacao(drive, 300000);
+    inicia();
+    tecla(Qt::Key_Return);
+    conversao().EdDirTxt->setText(drive.path("Exporta"));
+    conversao().EdDirErr->setText("\\Drumo\\ZvCnv\\ZvConv.ERR");
+    conversao().CkParametro->setChecked(true);
+    recordingPresenter().respostas = {"S"};
+    bool ativaAoFechar = false;
+    QTimer::singleShot(0, &janela(), [&] {
+        ativaAoFechar = janela().conversaoAtiva() && janela().BtCancelamento->isVisible();
+        janela().close();
+    });
+    janela().BtConverter->click();
+
+    EXPECT_TRUE(ativaAoFechar);
+    EXPECT_EQ(recordingPresenter().perguntas, QStringList({"Deseja cancelar a Conversão ?"}));
+    EXPECT_EQ(janela().LbMensagem->text(), "PROCESSO CANCELADO PELO USUÁRIO");
+    EXPECT_TRUE(janela().isVisible());
+    EXPECT_FALSE(janela().conversaoAtiva());
 }
 
 TEST_F(Janela, OnlyALocalDataFileThatIsMissingIsRefused) {
