@@ -2,8 +2,10 @@
 #include <QApplication>
 
 #include "converter/aplicacao.h"
+#include "platform/os/termination.h"
 
 int main(int argc, char** argv) {
+    zv::os::blockTerminationSignals();  // before any thread starts
     QApplication app(argc, argv);
     zv::Aplicacao zvcnv;
     zv::setPresenter(&zvcnv.dialogos);
@@ -12,6 +14,9 @@ int main(int argc, char** argv) {
     QObject::connect(
         &zvcnv.Zvfini, &zv::Tzvfini::encerraPrograma, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
+    // Asked to end by the system: close the window as the operator would
+    // (settings saved, databases disconnected; during a run it asks first).
+    zv::os::onTerminationRequest(&zvcnv.Zvfini, [&zvcnv] { zvcnv.Zvfini.close(); });
     zvcnv.Zvfini.show();
     return app.exec();
 }

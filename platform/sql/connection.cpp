@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -41,6 +42,25 @@ class Status {
   private:
     IStatus* status_;
     ThrowStatusWrapper wrapper_;
+};
+
+// The embedded engine sets its own handlers for SIGTERM and SIGINT when it
+// first opens a database, and they keep the process from ending. The
+// program's handlers (the default: end the process) are put back.
+class KeepSignalHandlers {
+  public:
+    KeepSignalHandlers() {
+        sigaction(SIGTERM, nullptr, &term_);
+        sigaction(SIGINT, nullptr, &interrupt_);
+    }
+    ~KeepSignalHandlers() {
+        sigaction(SIGTERM, &term_, nullptr);
+        sigaction(SIGINT, &interrupt_, nullptr);
+    }
+
+  private:
+    struct sigaction term_ {};
+    struct sigaction interrupt_ {};
 };
 
 // Runs a Firebird call and turns its failure into our Error.
@@ -482,6 +502,7 @@ void Connection::connect() {
         impl_->writeTpb = impl_->buildTpb(true);
         Status s;
         const QByteArray file = path.toUtf8();
+        const KeepSignalHandlers keepHandlers;
         impl_->attachment = master()->getDispatcher()->attachDatabase(
             &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
     });
@@ -568,6 +589,7 @@ void Connection::createDatabase(const QString& path, const QStringList& paramete
         const std::vector<unsigned char> dpb = buildDpb(p, true);
         Status s;
         const QByteArray file = target.toUtf8();
+        const KeepSignalHandlers keepHandlers;
         IAttachment* attachment = master()->getDispatcher()->createDatabase(
             &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
         attachment->detach(&s);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -265,6 +266,25 @@ TEST_F(Janela, ClosingDuringARunAsksToCancelAndTheWindowStays) {
     EXPECT_EQ(janela().LbMensagem->text(), "PROCESSO CANCELADO PELO USUÁRIO");
     EXPECT_TRUE(janela().isVisible());
     EXPECT_FALSE(janela().conversaoAtiva());
+}
+
+TEST_F(Janela, TheProgramAskedToEndClosesItsWindowAndSavesItsSettings) {
+    QProcess programa;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("ZV_DRIVE", drive.path());
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    programa.setProcessEnvironment(ambiente);
+    programa.start(QStringLiteral(ZV_PROGRAM));
+    ASSERT_TRUE(programa.waitForStarted(10000));
+    // The embedded engine lets one process at a time open a database, so the
+    // start-up is given its time instead of being watched.
+    QTest::qWait(4000);
+    programa.terminate();
+    ASSERT_TRUE(programa.waitForFinished(30000)) << "the program did not end";
+    EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programa.exitCode(), 0);
+    // The close saved the settings (the drive's parameter database had none).
+    EXPECT_FALSE(parametros("select * from ZVTCNV2 where CODREG like '$%'").rows.isEmpty());
 }
 
 TEST_F(Janela, OnlyALocalDataFileThatIsMissingIsRefused) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "platform/sql/connection.h"
 #include "tests/support/testsupport.h"
 
@@ -121,6 +123,15 @@ TEST_F(SqlTest, ATransactionCommitsOrRollsBackItsStatementsTogether) {
     t.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
     t.commit();
     EXPECT_EQ(db.select("SELECT * FROM PESSOA").rows.size(), 1);
+}
+
+TEST_F(SqlTest, OpeningADatabaseLeavesTheProgramsSignalHandlersAlone) {
+    struct sigaction term {};
+    sigaction(SIGTERM, nullptr, &term);
+    EXPECT_EQ(term.sa_handler, SIG_DFL);
+    struct sigaction interrupt {};
+    sigaction(SIGINT, nullptr, &interrupt);
+    EXPECT_EQ(interrupt.sa_handler, SIG_DFL);
 }
 
 TEST(SqlConnection, ConnectFailureLeavesTheConnectionDisconnected) {
