@@ -1,5 +1,8 @@
 #include "converter/aplicacao.h"
 
+#include "general/messages.h"
+#include "platform/dataset/failures.h"
+
 namespace zv {
 
 Aplicacao::Aplicacao()
@@ -12,8 +15,16 @@ Aplicacao::Aplicacao()
     for (DataModule* modulo :
          std::initializer_list<DataModule*>{&ZvmTab, &zvmtab2, &ZvmCad, &ZvmMov})
         Zvmdad.registraModulo(modulo);
+    // A change the database refuses is never silent: outside a run the
+    // message dialog shows it (a run sends it to the error file instead).
+    ds::setFailureSink([](const ds::Failure& f) {
+        Mostra_Aviso(f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") + f.message,
+                     QStringLiteral("S"));
+    });
 }
 
-Aplicacao::~Aplicacao() = default;
+Aplicacao::~Aplicacao() {
+    ds::setFailureSink({});
+}
 
 }  // namespace zv

@@ -287,6 +287,21 @@ TEST_F(Janela, TheProgramAskedToEndClosesItsWindowAndSavesItsSettings) {
     EXPECT_FALSE(parametros("select * from ZVTCNV2 where CODREG like '$%'").rows.isEmpty());
 }
 
+TEST_F(Janela, AChangeTheDatabaseRefusesOutsideARunIsShown) {
+    inicia();
+    tecla(Qt::Key_Return);  // the data database of "alfa" connects
+    ASSERT_TRUE(dadosConectados());
+    app->Zvmdad.ExSQLZolvanD(
+        "insert into ZVTBCO (CODBAN, DESCRI) values ('0001', 'outro programa')");
+    QString ret;
+    app->ZvmTab.acessa_zvtbco(22, "0001", ret);  // the view does not know the row yet
+    app->ZvmTab.zvtbco().setText("DESCRI", "Banco");
+    app->ZvmTab.acessa_zvtbco(21, "", ret);
+    ASSERT_EQ(recordingPresenter().avisos.size(), 1);
+    EXPECT_TRUE(recordingPresenter().avisos[0].startsWith("ZVTBCO CODBAN=0001 - "))
+        << recordingPresenter().avisos[0].toStdString();
+}
+
 TEST_F(Janela, OnlyALocalDataFileThatIsMissingIsRefused) {
     drive.writeFile("Drumo/Zolvan/Zeta.GRU", "DIRDAD=\\Dados\\Falta.FDB\r\n");
     drive.writeFile("Drumo/Zolvan/Servidor.GRU", "DIRDAD=127.0.0.1:/dados/x.fdb\r\n");
