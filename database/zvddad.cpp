@@ -16,15 +16,22 @@ namespace {
 
 enum ViewIndex { kZvtCnv1, kZvtcnv1X, kZvtcnv1Y, kZvtcnv2, kZvtcnv3, kZvtCnv4, kZvtpar, kZvtcam };
 
-ViewDef mapa(const QString& name, const QString& command, QList<ds::FieldDef> fields) {
+// A view of the parameter database: codes outside its set do nothing.
+ViewDef visao(const QString& name, const QString& table, const QString& command,
+              QList<ds::FieldDef> fields, const QStringList& keys) {
     ViewDef d;
     d.name = name;
-    d.table = QStringLiteral("ZVTCNV1");
+    d.table = table;
     d.command = command;
     d.fields = std::move(fields);
-    d.index = d.keys = {QStringLiteral("NOMCAM")};
+    d.index = d.keys = keys;
     d.silentUnknown = true;
     return d;
+}
+
+ViewDef mapa(const QString& name, const QString& command, QList<ds::FieldDef> fields) {
+    return visao(name, QStringLiteral("ZVTCNV1"), command, std::move(fields),
+                 {QStringLiteral("NOMCAM")});
 }
 
 // zvtpar 11: the description of a code, from the database's procedure.
@@ -90,47 +97,31 @@ QList<ViewDef> TZvmdad::definicoes() {
                   {"NEWCAM", 12},
                   {"TABCNV", 10}});
 
-    ViewDef cnv2;
-    cnv2.name = QStringLiteral("zvtcnv2");
-    cnv2.table = QStringLiteral("ZVTCNV2");
-    cnv2.command = QStringLiteral("select * from ZVTCNV2 order By CODREG");
-    cnv2.fields = {{"CODREG", 6, true}, {"DESCRI", 30}, {"CODOPC", 4}};
-    cnv2.index = cnv2.keys = {QStringLiteral("CODREG")};
-    cnv2.silentUnknown = true;
-    defs << cnv2;
+    defs << visao(QStringLiteral("zvtcnv2"), QStringLiteral("ZVTCNV2"),
+                  QStringLiteral("select * from ZVTCNV2 order By CODREG"),
+                  {{"CODREG", 6, true}, {"DESCRI", 30}, {"CODOPC", 4}}, {QStringLiteral("CODREG")});
 
-    ViewDef cnv3;
-    cnv3.name = QStringLiteral("zvtcnv3");
-    cnv3.table = QStringLiteral("ZVTCNV3");
-    cnv3.command = QStringLiteral("select * from ZVTCNV3 order By CAMPID");
-    cnv3.fields = {{"CAMPID", 10, true}, {"CAMPDE", 10}, {"CAMPPA", 10}, {"OBSERV", 30}};
-    cnv3.index = cnv3.keys = {QStringLiteral("CAMPID"), QStringLiteral("CAMPDE")};
-    cnv3.silentUnknown = true;
-    defs << cnv3;
+    defs << visao(QStringLiteral("zvtcnv3"), QStringLiteral("ZVTCNV3"),
+                  QStringLiteral("select * from ZVTCNV3 order By CAMPID"),
+                  {{"CAMPID", 10, true}, {"CAMPDE", 10}, {"CAMPPA", 10}, {"OBSERV", 30}},
+                  {QStringLiteral("CAMPID"), QStringLiteral("CAMPDE")});
 
-    ViewDef cnv4;
-    cnv4.name = QStringLiteral("ZvtCnv4");
-    cnv4.table = QStringLiteral("ZVTCNV4");
-    cnv4.command = QStringLiteral("select * from ZVTCNV4  Order By IDEREG");
-    cnv4.fields = {{"IDEREG", 10, true}, {"DESTAB", 30}};
+    QList<FieldDef> leiaute = {{"IDEREG", 10, true}, {"DESTAB", 30}};
     for (int n = 1; n <= 5; ++n)
-        cnv4.fields << FieldDef{QStringLiteral("NOMTAB%1").arg(n), 12}
-                    << FieldDef{QStringLiteral("NOMTAB%1X").arg(n), 12};
-    cnv4.fields << FieldDef{"CODREG", 10};
+        leiaute << FieldDef{QStringLiteral("NOMTAB%1").arg(n), 12}
+                << FieldDef{QStringLiteral("NOMTAB%1X").arg(n), 12};
+    leiaute << FieldDef{"CODREG", 10};
     for (int n = 1; n <= 4; ++n)
-        cnv4.fields << FieldDef{QStringLiteral("IDECHA%1").arg(n), 12};
-    cnv4.fields << FieldDef{"IDESEQ", 12} << FieldDef{"IDEPER", 12} << FieldDef{"IDEFOL", 12};
-    cnv4.index = cnv4.keys = {QStringLiteral("IDEREG")};
-    cnv4.silentUnknown = true;
-    defs << cnv4;
+        leiaute << FieldDef{QStringLiteral("IDECHA%1").arg(n), 12};
+    leiaute << FieldDef{"IDESEQ", 12} << FieldDef{"IDEPER", 12} << FieldDef{"IDEFOL", 12};
+    defs << visao(QStringLiteral("ZvtCnv4"), QStringLiteral("ZVTCNV4"),
+                  QStringLiteral("select * from ZVTCNV4  Order By IDEREG"), leiaute,
+                  {QStringLiteral("IDEREG")});
 
-    ViewDef par;
-    par.name = QStringLiteral("zvtpar");
-    par.table = QStringLiteral("ZVTPAR");
-    par.command = QStringLiteral("Select * from ZVTPAR Order By IDENTI,CODIGO");
-    par.fields = {{"IDENTI", 6, true}, {"CODIGO", 10, true}, {"DESCRI", 80}};
-    par.index = par.keys = {QStringLiteral("IDENTI"), QStringLiteral("CODIGO")};
-    par.silentUnknown = true;
+    ViewDef par = visao(QStringLiteral("zvtpar"), QStringLiteral("ZVTPAR"),
+                        QStringLiteral("Select * from ZVTPAR Order By IDENTI,CODIGO"),
+                        {{"IDENTI", 6, true}, {"CODIGO", 10, true}, {"DESCRI", 80}},
+                        {QStringLiteral("IDENTI"), QStringLiteral("CODIGO")});
     par.plainAnswersOk = false;
     par.applyAtOnce = false;  // applied only by baixa_zvtpar
     op::addStandard(par, {.undo = op::Undo::DeleteOnlyWhileEditing});
@@ -141,16 +132,21 @@ QList<ViewDef> TZvmdad::definicoes() {
     par.operations[53] = op::defaultSelection();
     defs << par;
 
-    ViewDef cam;
-    cam.name = QStringLiteral("zvtcam");
-    cam.table = QStringLiteral("ZVTCAM");
-    cam.command = QStringLiteral("Select * from ZVTCAM Order By CODCAM");
-    cam.fields = {{"CODCAM", 8, true}, {"CODGRU", 3},  {"SUBGRU", 4}, {"DESCRI", 40},
-                  {"TABELA", 10},      {"IDENTI", 10}, {"TAMCAM", 4}, {"TIPCAM", 2},
-                  {"TIPKEY", 2},       {"CMPEXT", 8},  {"MASCAM", 40}};
-    cam.index = {QStringLiteral("CODCAM")};
+    ViewDef cam = visao(QStringLiteral("zvtcam"), QStringLiteral("ZVTCAM"),
+                        QStringLiteral("Select * from ZVTCAM Order By CODCAM"),
+                        {{"CODCAM", 8, true},
+                         {"CODGRU", 3},
+                         {"SUBGRU", 4},
+                         {"DESCRI", 40},
+                         {"TABELA", 10},
+                         {"IDENTI", 10},
+                         {"TAMCAM", 4},
+                         {"TIPCAM", 2},
+                         {"TIPKEY", 2},
+                         {"CMPEXT", 8},
+                         {"MASCAM", 40}},
+                        {QStringLiteral("CODCAM")});
     cam.keys = {QStringLiteral("CODCAM"), QStringLiteral("CODGRU"), QStringLiteral("SUBGRU")};
-    cam.silentUnknown = true;
     cam.applyAtOnce = false;  // applied only by baixa_zvtcam
     op::addStandard(cam, {.undo = op::Undo::DeleteOnlyWhileEditing});
     cam.operations[13] = op::locate(true, 1);
