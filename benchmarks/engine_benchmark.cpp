@@ -7,7 +7,7 @@
 
 #include <QFile>
 
-#include "converter/engine.h"
+#include "converter/engine/engine.h"
 #include "database/zvddad.h"
 #include "schema/databases.h"
 #include "tests/support/testsupport.h"

@@ -4,7 +4,7 @@
 // must stay flat as the tables grow, and no view is read again per line.
 #include <benchmark/benchmark.h>
 
-#include "converter/pipeline.h"
+#include "converter/engine/pipeline.h"
 #include "database/zvddad.h"
 #include "schema/databases.h"
 #include "tests/support/testsupport.h"

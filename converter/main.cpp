@@ -1,7 +1,7 @@
 // ZvCnv, the data converter.
 #include <QApplication>
 
-#include "converter/aplicacao.h"
+#include "converter/window/aplicacao.h"
 #include "platform/os/termination.h"
 
 int main(int argc, char** argv) {

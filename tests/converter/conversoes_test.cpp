@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "converter/conversoes.h"
-#include "converter/runstate.h"
+#include "converter/engine/conversoes.h"
+#include "converter/engine/runstate.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {

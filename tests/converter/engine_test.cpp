@@ -8,7 +8,7 @@
 #include <QThread>
 #include <functional>
 
-#include "converter/engine.h"
+#include "converter/engine/engine.h"
 #include "database/zvddad.h"
 #include "general/messages.h"
 #include "platform/dataset/failures.h"

@@ -3,7 +3,7 @@
 #include <QVariant>
 #include <functional>
 
-#include "converter/parametros.h"
+#include "converter/window/parametros.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {

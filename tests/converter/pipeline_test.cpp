@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "converter/pipeline.h"
+#include "converter/engine/pipeline.h"
 #include "database/zvddad.h"
 #include "general/xxuger.h"
 #include "tests/converter/parametros.h"

@@ -16,11 +16,11 @@
 #include <functional>
 #include <memory>
 
-#include "converter/aplicacao.h"
-#include "converter/paginaconversao.h"
-#include "converter/paginagerais.h"
-#include "converter/paginainformacoes.h"
-#include "converter/paginapadroes.h"
+#include "converter/window/aplicacao.h"
+#include "converter/window/paginaconversao.h"
+#include "converter/window/paginagerais.h"
+#include "converter/window/paginainformacoes.h"
+#include "converter/window/paginapadroes.h"
 #include "general/grupo.h"
 #include "general/messages.h"
 #include "platform/sql/connection.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "converter/runstate.h"
-#include "converter/zvuini.h"
+#include "converter/engine/runstate.h"
+#include "converter/window/zvuini.h"
 #include "database/zvdcad.h"
 #include "database/zvddad.h"
 #include "database/zvdmov.h"

@@ -1,4 +1,4 @@
-#include "converter/controles.h"
+#include "converter/window/controles.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "converter/parametros.h"
+#include "converter/window/parametros.h"
 
 #include <QHash>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "converter/runsettings.h"
+#include "converter/engine/runsettings.h"
 
 namespace zv {
 

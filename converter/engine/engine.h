@@ -6,8 +6,8 @@
 #include <QString>
 #include <array>
 
-#include "converter/runsettings.h"
-#include "converter/runstate.h"
+#include "converter/engine/runsettings.h"
+#include "converter/engine/runstate.h"
 #include "platform/os/textfile.h"
 
 namespace zv {

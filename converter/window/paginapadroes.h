@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "converter/controles.h"
+#include "converter/window/controles.h"
 
 class QCheckBox;
 class QComboBox;

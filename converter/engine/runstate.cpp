@@ -1,4 +1,4 @@
-#include "converter/runstate.h"
+#include "converter/engine/runstate.h"
 
 namespace zv {
 

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "converter/aplicacao.h"
-#include "converter/engine.h"
-#include "converter/paginaconversao.h"
-#include "converter/paginagerais.h"
-#include "converter/paginapadroes.h"
-#include "converter/zvuini.h"
+#include "converter/window/aplicacao.h"
+#include "converter/engine/engine.h"
+#include "converter/window/paginaconversao.h"
+#include "converter/window/paginagerais.h"
+#include "converter/window/paginapadroes.h"
+#include "converter/window/zvuini.h"
 #include "platform/widgets/gauge.h"
 #include "platform/widgets/radiogroup.h"
 

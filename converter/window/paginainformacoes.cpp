@@ -1,4 +1,4 @@
-#include "converter/paginainformacoes.h"
+#include "converter/window/paginainformacoes.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "converter/aplicacao.h"
-#include "converter/paginaconversao.h"
-#include "converter/paginagerais.h"
-#include "converter/paginainformacoes.h"
-#include "converter/paginapadroes.h"
-#include "converter/parametros.h"
+#include "converter/window/aplicacao.h"
+#include "converter/window/paginaconversao.h"
+#include "converter/window/paginagerais.h"
+#include "converter/window/paginainformacoes.h"
+#include "converter/window/paginapadroes.h"
+#include "converter/window/parametros.h"
 #include "platform/widgets/radiogroup.h"
 
 namespace zv {

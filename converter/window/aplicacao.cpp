@@ -1,4 +1,4 @@
-#include "converter/aplicacao.h"
+#include "converter/window/aplicacao.h"
 
 #include "general/messages.h"
 #include "platform/dataset/failures.h"

@@ -4,8 +4,8 @@
 #include <QList>
 #include <QString>
 
-#include "converter/runsettings.h"
-#include "converter/texto.h"
+#include "converter/engine/runsettings.h"
+#include "converter/engine/texto.h"
 
 namespace zv {
 

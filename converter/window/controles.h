@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "converter/parametros.h"
+#include "converter/window/parametros.h"
 
 class QCheckBox;
 class QComboBox;

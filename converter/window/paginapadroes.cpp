@@ -1,4 +1,4 @@
-#include "converter/paginapadroes.h"
+#include "converter/window/paginapadroes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

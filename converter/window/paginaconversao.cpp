@@ -1,4 +1,4 @@
-#include "converter/paginaconversao.h"
+#include "converter/window/paginaconversao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "converter/controles.h"
-#include "converter/parametros.h"
+#include "converter/window/controles.h"
+#include "converter/window/parametros.h"
 #include "platform/widgets/gauge.h"
 
 namespace zv {

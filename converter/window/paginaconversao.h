@@ -3,7 +3,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "converter/controles.h"
+#include "converter/window/controles.h"
 
 class QCheckBox;
 class QComboBox;

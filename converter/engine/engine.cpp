@@ -1,9 +1,9 @@
-#include "converter/engine.h"
+#include "converter/engine/engine.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "converter/origens.h"
+#include "converter/engine/origens.h"
 #include "database/zvddad.h"
 #include "general/grupo.h"
 #include "general/messages.h"

@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "converter/conversoes.h"
-#include "converter/runstate.h"
+#include "converter/engine/conversoes.h"
+#include "converter/engine/runstate.h"
 
 namespace zv {
 

@@ -1,8 +1,8 @@
 // The line loop of one export file and the identification of each line's
 // record: record code (and sub-code) from fixed columns, the record id, the
 // test against the run's selection and the record layout.
-#include "converter/engine.h"
-#include "converter/origens.h"
+#include "converter/engine/engine.h"
+#include "converter/engine/origens.h"
 #include "database/zvddad.h"
 #include "general/xxuger.h"
 

@@ -1,8 +1,8 @@
-#include "converter/conversoes.h"
+#include "converter/engine/conversoes.h"
 
 #include <QDate>
 
-#include "converter/runstate.h"
+#include "converter/engine/runstate.h"
 #include "general/xxuger.h"
 
 namespace zv {

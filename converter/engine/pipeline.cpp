@@ -1,4 +1,4 @@
-#include "converter/pipeline.h"
+#include "converter/engine/pipeline.h"
 
 #include "database/zvddad.h"
 #include "general/xxuger.h"

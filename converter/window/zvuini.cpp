@@ -1,4 +1,4 @@
-#include "converter/zvuini.h"
+#include "converter/window/zvuini.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,13 +19,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "converter/aplicacao.h"
-#include "converter/controles.h"
-#include "converter/engine.h"
-#include "converter/paginaconversao.h"
-#include "converter/paginagerais.h"
-#include "converter/paginainformacoes.h"
-#include "converter/paginapadroes.h"
+#include "converter/window/aplicacao.h"
+#include "converter/window/controles.h"
+#include "converter/engine/engine.h"
+#include "converter/window/paginaconversao.h"
+#include "converter/window/paginagerais.h"
+#include "converter/window/paginainformacoes.h"
+#include "converter/window/paginapadroes.h"
 #include "general/grupo.h"
 #include "general/messages.h"
 #include "general/xxudir.h"

@@ -1,4 +1,4 @@
-#include "converter/paginagerais.h"
+#include "converter/window/paginagerais.h"
 
 #include <QCheckBox>
 #include <QComboBox>

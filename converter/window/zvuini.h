@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "converter/runsettings.h"
+#include "converter/engine/runsettings.h"
 
 class QFileDialog;
 class QKeyEvent;
