@@ -430,13 +430,12 @@ QStringList ClientDataSet::currentValues() const {
 
 // ---- changes ----
 
-void ClientDataSet::requireBrowseRow(const char* action) const {
+void ClientDataSet::requireBrowseRow() const {
     if (!active())
         throw Error(
             QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
     if (isEmpty())
-        throw Error(QStringLiteral("%1: Cannot perform this operation on an empty dataset (%2)")
-                        .arg(name_, QLatin1String(action)));
+        throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
 }
 
 void ClientDataSet::checkBrowseMode() {
@@ -461,7 +460,7 @@ void ClientDataSet::insert() {
 
 void ClientDataSet::edit() {
     if (state_ == State::Edit || state_ == State::Insert) return;
-    requireBrowseRow("edit");
+    requireBrowseRow();
     buffer_ = (*current_)->values;
     state_ = State::Edit;
     modified_ = false;
@@ -476,12 +475,10 @@ void ClientDataSet::cancel() {
 }
 
 void ClientDataSet::addRow(Row* row) {
-    const Iter it = rows_.insert(row).first;
-    for (auto& [count, fold] : folds_)
-        fold.insert(row);
+    insertRow(row);
     updateBounds();
     if (inRange(row))
-        goTo(it);
+        goTo(rows_.find(row));
     else
         first();
 }
@@ -567,7 +564,7 @@ void ClientDataSet::remove() {
         return;
     }
     if (state_ == State::Edit) cancel();
-    requireBrowseRow("delete");
+    requireBrowseRow();
     Row* row = *current_;
     const Iter following = std::next(current_);
     const bool wasLast = following == end_;
@@ -587,71 +584,105 @@ void ClientDataSet::remove() {
 }
 
 int ClientDataSet::applyUpdates() {
+    // A modified pending row is posted first; its after-post may apply the
+    // log itself, and what it refuses counts here too.
+    const int refusedBefore = refused_;
     checkBrowseMode();
-    if (log_.empty()) return 0;
+    if (log_.empty()) return refused_ - refusedBefore;
     if (!provider_)
         throw Error(QStringLiteral("%1: Missing data provider or data packet").arg(name_));
     QList<const Change*> changes;
-    QList<std::list<LogEntry>::iterator> entries;
-    for (auto it = log_.begin(); it != log_.end(); ++it) {
-        changes << &it->change;
-        entries << it;
-    }
+    for (const LogEntry& entry : log_)
+        changes << &entry.change;
     const QStringList outcome = provider_->apply(defs_, changes);
-    int failures = 0;
-    for (int i = 0; i < entries.size(); ++i) {
-        const auto entry = entries[i];
+
+    // A refused change leaves the log and is undone here, so that the rows
+    // show what the database holds and no later apply reports it again.
+    std::list<LogEntry> refused;
+    QList<Failure> failures;
+    int i = 0;
+    for (auto it = log_.begin(); it != log_.end(); ++i) {
+        logged_.remove(it->seq);
         if (outcome[i].isEmpty()) {
-            logged_.remove(entry->seq);
-            log_.erase(entry);
+            it = log_.erase(it);
             continue;
         }
-        ++failures;
-        reportRefused(entry->change, outcome[i]);
+        failures << failureOf(it->change, outcome[i]);
+        const auto next = std::next(it);
+        refused.splice(refused.end(), log_, it);
+        it = next;
     }
-    return failures;
+    if (!refused.empty()) undo(refused);
+    refused_ += static_cast<int>(failures.size());
+    // Reported once the rows are consistent again: a sink may show a dialog.
+    for (const Failure& f : failures)
+        reportFailure(f);
+    return refused_ - refusedBefore;
 }
 
-void ClientDataSet::reportRefused(const Change& c, const QString& message) const {
-    reportFailure({provider_ ? provider_->table() : name_,
-                   keyText(c.kind == Change::Kind::Delete ? c.original : c.values), message});
+Failure ClientDataSet::failureOf(const Change& c, const QString& message) const {
+    return {provider_ ? provider_->table() : name_,
+            keyText(c.kind == Change::Kind::Delete ? c.original : c.values), message};
 }
 
 void ClientDataSet::reportPending(const QString& message) const {
     for (const LogEntry& entry : log_)
-        reportRefused(entry.change, message);
+        reportFailure(failureOf(entry.change, message));
+}
+
+void ClientDataSet::insertRow(Row* row) {
+    rows_.insert(row);
+    for (auto& [count, fold] : folds_)
+        fold.insert(row);
+}
+
+// Takes back the changes, the latest first, and stays on the current row;
+// when that row is gone, on the row that now holds its place.
+void ClientDataSet::undo(const std::list<LogEntry>& entries) {
+    Row* current = active() && !isEmpty() && current_ != rows_.end() ? *current_ : nullptr;
+    const QStringList place = current ? current->values : QStringList();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const Change& c = it->change;
+        if (c.kind == Change::Kind::Delete) {
+            insertRow(new Row{c.original, ++nextSeq_, {}});
+            continue;
+        }
+        const Iter row = rows_.find(it->row);
+        if (row == rows_.end()) continue;
+        dropRow(row);
+        if (c.kind == Change::Kind::Insert) {
+            if (it->row == current) current = nullptr;
+            delete it->row;
+        } else {
+            it->row->values = c.original;
+            it->row->folded.clear();
+            insertRow(it->row);
+        }
+    }
+    updateBounds();
+    if (isEmpty()) {
+        current_ = end_;
+        bof_ = eof_ = true;
+        return;
+    }
+    if (current && inRange(current)) {
+        goTo(rows_.find(current));
+        return;
+    }
+    QStringList key;
+    for (int i : index_)
+        key << place.value(i);
+    Iter it = index_.isEmpty() ? begin_ : rows_.lower_bound(Prefix{&key});
+    if (before(it, begin_)) it = begin_;
+    goTo(before(it, end_) ? it : std::prev(end_));
 }
 
 void ClientDataSet::cancelUpdates() {
     cancelPending();
-    for (auto it = log_.rbegin(); it != log_.rend(); ++it) {
-        const Change& c = it->change;
-        if (c.kind == Change::Kind::Insert) {
-            const Iter row = rows_.find(it->row);
-            if (row != rows_.end()) {
-                dropRow(row);
-                delete it->row;
-            }
-        } else if (c.kind == Change::Kind::Update) {
-            const Iter row = rows_.find(it->row);
-            if (row != rows_.end()) {
-                dropRow(row);
-                it->row->values = c.original;
-                it->row->folded.clear();
-                rows_.insert(it->row);
-                for (auto& [count, fold] : folds_)
-                    fold.insert(it->row);
-            }
-        } else {
-            Row* row = new Row{c.original, ++nextSeq_, {}};
-            rows_.insert(row);
-            for (auto& [count, fold] : folds_)
-                fold.insert(row);
-        }
-    }
-    log_.clear();
+    std::list<LogEntry> entries;
+    entries.swap(log_);
     logged_.clear();
-    updateBounds();
+    undo(entries);
     first();
 }
 

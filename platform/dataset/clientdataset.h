@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/dataset/failures.h"
 #include "platform/dataset/provider.h"
 
 namespace zv::ds {
@@ -107,10 +108,14 @@ class ClientDataSet {
     void checkBrowseMode();
 
     int changeCount() const { return static_cast<int>(log_.size()); }
-    int applyUpdates();  // no error limit; answers the number of changes refused
+    // Applies the change log with no error limit and answers the number of
+    // changes refused. Each refused change is reported once and undone, so the
+    // rows show what the database holds (an insert goes, an update takes its
+    // stored values back, a delete comes back); the current row stays where it can.
+    int applyUpdates();
     // Reports every change still in the log as refused, with the message.
     void reportPending(const QString& message) const;
-    void cancelUpdates();
+    void cancelUpdates();  // undoes every logged change
 
     std::function<void(ClientDataSet&)> afterPost;
     std::function<void(ClientDataSet&)> afterDelete;
@@ -167,12 +172,14 @@ class ClientDataSet {
     void loadRows(const QList<QStringList>& rows);
     void updateBounds();
     void cancelPending();
-    void requireBrowseRow(const char* action) const;
+    void requireBrowseRow() const;
     void addRow(Row* row);
     void dropRow(Iter it);
     void logChange(Row* row, Change::Kind kind, const QStringList& before);
     QString keyText(const QStringList& values) const;
-    void reportRefused(const Change& change, const QString& message) const;
+    Failure failureOf(const Change& change, const QString& message) const;
+    void insertRow(Row* row);  // into the rows and the case-folded indexes
+    void undo(const std::list<LogEntry>& entries);
     std::multiset<Row*, FoldLess>& foldIndex(int count);
     bool inRange(const Row* row) const;
     bool before(Iter a, Iter b) const;  // a comes before b; end() comes last
@@ -202,6 +209,7 @@ class ClientDataSet {
     std::map<int, std::multiset<Row*, FoldLess>> folds_;
     std::list<LogEntry> log_;
     QHash<quint64, std::list<LogEntry>::iterator> logged_;
+    int refused_ = 0;  // changes refused so far
 };
 
 }  // namespace zv::ds

@@ -89,10 +89,32 @@ QString programToIsoDate(const QString& date) {
            QLatin1Char('-') + m.captured(1).rightJustified(2, QLatin1Char('0'));
 }
 
+// Bytes of the widest character of a Firebird character set.
+unsigned bytesPerCharacter(unsigned charset) {
+    switch (charset) {
+        case 3:  // UNICODE_FSS
+            return 3;
+        case 4:   // UTF8
+        case 69:  // GB18030
+            return 4;
+        case 5:   // SJIS_0208
+        case 6:   // EUCJ_0208
+        case 44:  // KSC_5601
+        case 56:  // BIG_5
+        case 57:  // GB_2312
+        case 67:  // GBK
+        case 68:  // CP943C
+            return 2;
+        default:
+            return 1;
+    }
+}
+
 struct Field {
     unsigned offset = 0;
     unsigned nullOffset = 0;
     unsigned length = 0;
+    unsigned characters = 0;  // what the statement takes, for a text (0: not a text)
     bool date = false;
 };
 
@@ -110,11 +132,15 @@ struct Message {
         if (count == 0) return;
         IMetadataBuilder* builder = original->getBuilder(&s);
         std::vector<bool> dates(count);
+        std::vector<unsigned> characters(count);
         for (unsigned i = 0; i < count; ++i) {
             const unsigned type = original->getType(&s, i) & ~1u;
             const unsigned length = original->getLength(&s, i);
             const bool text = type == SQL_TEXT || type == SQL_VARYING;
             dates[i] = type == SQL_TYPE_DATE;
+            if (text)
+                characters[i] =
+                    std::max(length / bytesPerCharacter(original->getCharSet(&s, i)), 1u);
             builder->setType(&s, i, SQL_VARYING + 1);
             builder->setCharSet(&s, i, kCharsetUtf8);
             builder->setScale(&s, i, 0);
@@ -131,6 +157,7 @@ struct Message {
             fields[i].nullOffset = metadata->getNullOffset(&s, i);
             fields[i].length = metadata->getLength(&s, i);
             fields[i].date = dates[i];
+            fields[i].characters = characters[i];
         }
     }
 
@@ -167,7 +194,7 @@ struct Message {
 struct Prepared {
     IStatement* statement = nullptr;
     unsigned type = 0;
-    QStringList parameterNames;
+    ParsedCommand parsed;
     Message input;
     Message output;
 
@@ -254,12 +281,11 @@ struct Connection::Impl {
 
     std::shared_ptr<Prepared> prepare(ITransaction* transaction, const QString& command) {
         if (auto it = cache.constFind(command); it != cache.constEnd()) return it.value();
-        const ParsedCommand parsed = parseNamedParameters(command);
         auto prepared = std::make_shared<Prepared>();
-        prepared->parameterNames = parsed.names;
+        prepared->parsed = parseNamedParameters(command);
         guarded([&] {
             Status s;
-            const QByteArray text = parsed.text.toUtf8();
+            const QByteArray text = prepared->parsed.text.toUtf8();
             prepared->statement = attachment->prepare(&s, transaction, 0, text.constData(), dialect,
                                                       IStatement::PREPARE_PREFETCH_METADATA);
             prepared->type = prepared->statement->getType(&s);
@@ -275,20 +301,39 @@ struct Connection::Impl {
         return prepared;
     }
 
+    static const Param& valueOf(const Params& params, const QString& name) {
+        for (const Param& p : params)
+            if (p.name.compare(name, Qt::CaseInsensitive) == 0) return p;
+        throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
+    }
+
     std::vector<unsigned char> inputBuffer(const Prepared& prepared, const Params& params) const {
         std::vector<unsigned char> buffer(prepared.input.length);
-        for (int i = 0; i < prepared.parameterNames.size(); ++i) {
-            const QString& name = prepared.parameterNames[i];
-            const Param* found = nullptr;
-            for (const Param& p : params)
-                if (p.name.compare(name, Qt::CaseInsensitive) == 0) {
-                    found = &p;
-                    break;
-                }
-            if (!found) throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
-            prepared.input.write(buffer.data(), i, found->value);
-        }
+        const QStringList& names = prepared.parsed.names;
+        for (int i = 0; i < names.size(); ++i)
+            prepared.input.write(buffer.data(), i, valueOf(params, names[i]).value);
         return buffer;
+    }
+
+    // A text longer than the column its parameter stands for would fail to
+    // convert. Such a parameter is cast to a text wide enough, so the
+    // condition compares the value whole: an equality with it is false, an
+    // order comparison or LIKE sees every character. Empty when none is.
+    static QString widened(const QString& command, const Prepared& prepared,
+                           const Params& params) {
+        constexpr int kWidest = 8000;  // what a parameter message holds in UTF-8
+        QList<std::pair<int, int>> widths;
+        const QStringList& names = prepared.parsed.names;
+        for (int i = 0; i < names.size(); ++i) {
+            const Field& f = prepared.input.fields[i];
+            const qsizetype size = valueOf(params, names[i]).value.size();
+            if (f.characters == 0 || size <= f.characters || size > kWidest) continue;
+            int width = 16;  // in steps, so a few statements serve every length
+            while (width < size)
+                width *= 2;
+            widths << std::pair{i, std::min(width, kWidest)};
+        }
+        return widths.isEmpty() ? QString() : widenParameters(command, prepared.parsed, widths);
     }
 
     // Runs a statement; fills rows for a select, the outputs of a procedure
@@ -296,6 +341,8 @@ struct Connection::Impl {
     int run(ITransaction* transaction, const QString& command, const Params& params, Rows* rows) {
         requireConnected();
         auto prepared = prepare(transaction, command);
+        if (const QString wider = widened(command, *prepared, params); !wider.isEmpty())
+            prepared = prepare(transaction, wider);
         std::vector<unsigned char> in = inputBuffer(*prepared, params);
         if (rows) rows->columns = prepared->output.names;
         return guarded([&] {

@@ -1,5 +1,7 @@
 #include "platform/sql/parameters.h"
 
+#include <algorithm>
+
 namespace zv::sql {
 
 void splitParameterLine(const QString& line, QString& name, QString& value) {
@@ -75,6 +77,7 @@ ParsedCommand parseNamedParameters(const QString& command) {
             while (j < n && isNameChar(command[j]))
                 ++j;
             parsed.names << command.mid(i + 1, j - i - 1);
+            parsed.at << i;
             parsed.text += QLatin1Char('?');
             i = j;
         } else {
@@ -83,6 +86,22 @@ ParsedCommand parseNamedParameters(const QString& command) {
         }
     }
     return parsed;
+}
+
+QString widenParameters(const QString& command, const ParsedCommand& parsed,
+                        const QList<std::pair<int, int>>& widths) {
+    QString text = command;
+    QList<std::pair<int, int>> marks = widths;
+    // From the last mark back, so the earlier positions stay valid.
+    std::sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a > b; });
+    for (const auto& [mark, width] : marks) {
+        const qsizetype length = parsed.names[mark].size() + 1;
+        text.replace(parsed.at[mark], length,
+                     QStringLiteral("CAST(%1 AS VARCHAR(%2))")
+                         .arg(text.mid(parsed.at[mark], length))
+                         .arg(width));
+    }
+    return text;
 }
 
 }  // namespace zv::sql

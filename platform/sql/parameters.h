@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace zv::sql {
 
@@ -33,11 +35,18 @@ struct Param {
 using Params = QList<Param>;
 
 // A command text whose named parameters (":name") became "?" marks, with the
-// names in the order of the marks.
+// names in the order of the marks and where each stood in the command.
 struct ParsedCommand {
     QString text;
     QStringList names;
+    QList<qsizetype> at;
 };
 ParsedCommand parseNamedParameters(const QString& command);
+
+// The command with some of its named parameters as "CAST(:name AS VARCHAR(n))":
+// widths maps a mark's index to its n. Such a parameter takes a value longer
+// than the column it is compared with, and the comparison sees it whole.
+QString widenParameters(const QString& command, const ParsedCommand& parsed,
+                        const QList<std::pair<int, int>>& widths);
 
 }  // namespace zv::sql

@@ -4,6 +4,7 @@
 #include "database/schema.h"
 #include "database/view.h"
 #include "general/messages.h"
+#include "platform/dataset/failures.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {
@@ -38,6 +39,7 @@ class ViewTest : public ::testing::Test {
                                 "'0002','2004-01','c'", "'0003','2003-01','d'"})
             db.execute(QStringLiteral("INSERT INTO ZVTHIS VALUES (%1)").arg(row));
         recordingPresenter().avisos.clear();
+        ds::collectedFailures().clear();
     }
     QString call(View& v, int code, QStringList keys, QString ret = "--") {
         v.acessa(code, keys, ret);
@@ -214,6 +216,69 @@ TEST_F(ViewTest, RestrictedInForceWithAndWithoutFallback) {
     EXPECT_EQ(v.data().recordCount(), 2);
     EXPECT_EQ(call(v, 17, {"0001", "2003-01"}), "99");
     EXPECT_EQ(call(v, 16, {"0009", "2003-01"}), "99");
+}
+
+TEST_F(ViewTest, ARefusedChangeIsReportedOnceAndTheViewShowsTheDatabasesRows) {
+    View v(historyView({}), &db);
+    // A second row for a key that the table holds is refused.
+    EXPECT_EQ(call(v, 22, {"0001", "2005-06"}), "OK");
+    v.setText("DESCRI", "meu");
+    EXPECT_EQ(call(v, 21, {}), "OK");
+    ASSERT_EQ(ds::collectedFailures().size(), 1);
+    EXPECT_EQ(ds::collectedFailures()[0].table, "ZVTHIS");
+    EXPECT_EQ(ds::collectedFailures()[0].key, "CODEMP=0001 ANOMES=2005-06");
+    // Ten further posts on the same view apply only their own changes.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(call(v, 13, {"0001", "2004-01"}), "OK");
+        call(v, 31, {});
+        v.setText("DESCRI", QString::number(i));
+        call(v, 21, {});
+    }
+    EXPECT_EQ(ds::collectedFailures().size(), 1);
+    EXPECT_EQ(v.data().changeCount(), 0);
+    QStringList shown;
+    for (v.data().first(); !v.data().eof(); v.data().next())
+        shown << v.data().currentValues().join("/");
+    QStringList held;
+    for (const QStringList& r : db.select("select * from ZVTHIS order by CODEMP, ANOMES").rows)
+        held << r.join("/");
+    EXPECT_EQ(held, QStringList({"0001/2004-01/9", "0001/2005-06/b", "0002/2004-01/c",
+                                 "0003/2003-01/d"}));
+    EXPECT_EQ(shown, held);
+}
+
+TEST_F(ViewTest, BaixaPostsAPendingEditAndReportsEachRefusalOnce) {
+    ViewDef d = historyView({});
+    d.applyAtOnce = false;  // changes wait for baixa_
+    View v(d, &db);
+    EXPECT_EQ(call(v, 13, {"0002", "2004-01"}), "OK");
+    call(v, 31, {});
+    v.setText("DESCRI", "x");
+    call(v, 21, {});
+    db.execute("DELETE FROM ZVTHIS WHERE CODEMP='0002'");  // gone before the apply
+    EXPECT_EQ(call(v, 13, {"0003", "2003-01"}), "OK");
+    call(v, 31, {});
+    v.setText("DESCRI", "y");  // pending, posted by baixa_
+    EXPECT_EQ(v.baixa(), 1);
+    ASSERT_EQ(ds::collectedFailures().size(), 1);
+    EXPECT_EQ(ds::collectedFailures()[0].key, "CODEMP=0002 ANOMES=2004-01");
+    EXPECT_EQ(db.select("select DESCRI from ZVTHIS where CODEMP='0003'").rows[0][0], "y");
+    EXPECT_EQ(v.baixa(), 0);
+    EXPECT_EQ(ds::collectedFailures().size(), 1);
+    EXPECT_EQ(call(v, 13, {"0002", "2004-01"}), "OK");  // undone: as read
+    EXPECT_EQ(v.text("DESCRI"), "c");
+}
+
+TEST_F(ViewTest, KeyValuesLongerThanTheirColumnsFindNoRow) {
+    View v(historyView({}), &db);
+    EXPECT_EQ(call(v, 13, {"00012", "2004-01"}), "99");  // locate
+    EXPECT_EQ(call(v, 52, {"00012"}), "OK");              // re-query
+    EXPECT_TRUE(v.data().isEmpty());
+    EXPECT_EQ(call(v, 52, {"0001", "2004-01-"}), "OK");
+    EXPECT_TRUE(v.data().isEmpty());
+    EXPECT_EQ(call(v, 52, {"0001"}), "OK");
+    v.data().setRange({"00012"}, {"00012"});
+    EXPECT_TRUE(v.data().isEmpty());
 }
 
 }  // namespace

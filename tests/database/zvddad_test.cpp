@@ -120,6 +120,21 @@ TEST_F(ZvmdadTest, SelectionsUpperCaseTheirArgumentsAndLeaveOutEmptyOnes) {
     EXPECT_EQ(names(m.zvtcnv1X, "NOMCAM"), QStringList({"T01-ZZ"}));
 }
 
+TEST_F(ZvmdadTest, ASelectionLongerThanItsColumnComparesTheWholeValue) {
+    for (const char* row : {"'GRUPO56789','A'", "'GRUPO5678','B'"})
+        m.SGDBZolvanP.execute(
+            QStringLiteral("insert into ZVTCNV3 (CAMPID, CAMPDE) values (%1)").arg(row));
+    // CODREG holds 6 characters, CAMPID 10.
+    m.Seleciona_zvtcnv2("T01-ZZ%");
+    EXPECT_TRUE(m.zvtcnv2.data().isEmpty());
+    m.Seleciona_zvtcnv2("T0%%%%%");
+    EXPECT_EQ(names(m.zvtcnv2, "CODREG"), QStringList({"T01"}));
+    m.Seleciona_zvtcnv3("GRUPO567890");
+    EXPECT_TRUE(m.zvtcnv3.data().isEmpty());
+    m.Seleciona2_zvtcnv3("GRUPO56789%");
+    EXPECT_EQ(names(m.zvtcnv3, "CAMPDE"), QStringList({"A"}));
+}
+
 TEST_F(ZvmdadTest, RangeOfARecordKeepsEveryFieldOfThePrefixFollowedByALetter) {
     m.abre_zvtcnv1X();
     m.SetRange_zvtcnv1Xb("T01-");

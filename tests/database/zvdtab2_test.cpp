@@ -129,6 +129,11 @@ TEST_F(Tab2Test, ContributionRatesFallBackToTheEarliestRowOfTheClass) {
         {"zvtfpa", {"0001", "200412"}, "OK", "200401", 1},
         {"zvtfpa", {"0001", "200312"}, "OK", "200401", 2},  // only later rows: the earliest
         {"zvtfpa", {"0003", "200412"}, "99", "", 0},
+        // Longer than the columns: an equality finds nothing, "<=" compares
+        // the whole text ("2004-12" lies below every "2004.." row).
+        {"zvtfpa", {"00012", "200412"}, "99", "", 0},
+        {"zvtfpa", {"0001", "2004-12"}, "OK", "200401", 2},
+        {"zvtter", {"0001", "0007", "2099-12"}, "OK", "200506", 2},
         {"zvtter", {"0001", "0007", "209912"}, "OK", "200506", 2},
         {"zvtter", {"0001", "0007", "200001"}, "OK", "200401", 2},
         {"zvtter", {"0001", "0009", "209912"}, "99", "", 0},

@@ -220,7 +220,7 @@ TEST_F(DataSetTest, TheChangeLogFindsRowsByTheirOriginalValuesAndDeletes) {
     EXPECT_EQ(stored(), QStringList({"0001/2005-06/Um", "0002/2004-02/dois"}));
 }
 
-TEST_F(DataSetTest, ARefusedChangeIsReportedAndKeptForTheNextApply) {
+TEST_F(DataSetTest, ARefusedChangeIsReportedOnceAndUndoneInTheRows) {
     QList<Failure> seen;
     setFailureSink([&](const Failure& f) { seen << f; });
     data.open();
@@ -234,18 +234,70 @@ TEST_F(DataSetTest, ARefusedChangeIsReportedAndKeptForTheNextApply) {
     data.fieldByName("CODEMP").setAsString("0002");
     data.fieldByName("ANOMES").setAsString("2004-01");  // a duplicate key
     data.post();
-    EXPECT_EQ(data.applyUpdates(), 2);
-    ASSERT_EQ(seen.size(), 2);
+    data.locate("CODEMP;ANOMES", {"0001", "2005-06"});
+    data.remove();
+    db.execute("UPDATE EMP SET DESCRI='outro' WHERE CODEMP='0001' AND ANOMES='2005-06'");
+    EXPECT_EQ(data.applyUpdates(), 3);
+    ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[0].table, "EMP");
     EXPECT_EQ(seen[0].key, "CODEMP=0001 ANOMES=2004-01");
     EXPECT_FALSE(seen[0].message.isEmpty());
     EXPECT_TRUE(seen[1].message.contains("PRIMARY or UNIQUE KEY")) << seen[1].message.toStdString();
-    EXPECT_EQ(data.changeCount(), 2);
-    db.execute("DELETE FROM EMP WHERE CODEMP='0002'");
+    EXPECT_EQ(seen[2].key, "CODEMP=0001 ANOMES=2005-06");
+    // Undone: the update has its stored values back, the insert is gone and
+    // the delete is back (with the values it was read with).
+    EXPECT_EQ(data.changeCount(), 0);
+    QStringList rows;
+    for (data.first(); !data.eof(); data.next())
+        rows << data.currentValues().mid(0, 3).join("/");
+    EXPECT_EQ(rows, QStringList({"0001/2004-01/um", "0001/2005-06/Um", "0002/2004-01/dois"}));
+    // Nothing is applied or reported a second time.
     seen.clear();
-    EXPECT_EQ(data.applyUpdates(),
-              1);  // the insert now goes through; the update still finds no row
-    EXPECT_EQ(data.changeCount(), 1);
+    data.first();
+    data.edit();
+    data.fieldByName("DESCRI").setAsString("de novo");
+    data.post();
+    EXPECT_EQ(data.applyUpdates(), 1);  // the row is still gone from the database
+    EXPECT_EQ(seen.size(), 1);
+    EXPECT_EQ(data.applyUpdates(), 0);
+    EXPECT_EQ(seen.size(), 1);
+}
+
+TEST_F(DataSetTest, ARefusedInsertLeavesTheCurrentRowOnTheRowThatTakesItsPlace) {
+    data.afterPost = [](ClientDataSet& d) { d.applyUpdates(); };
+    data.open();
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0001");
+    data.fieldByName("ANOMES").setAsString("2005-06");  // a duplicate key
+    data.post();
+    ASSERT_EQ(collectedFailures().size(), 1);
+    EXPECT_EQ(data.recordCount(), 3);
+    EXPECT_EQ(data.state(), State::Browse);
+    EXPECT_FALSE(data.eof());
+    EXPECT_EQ(data.fieldByName("ANOMES").asString(), "2005-06");
+    EXPECT_EQ(data.fieldByName("DESCRI").asString(), "Um");
+    // A refused row after every other: the last row becomes current.
+    db.execute("INSERT INTO EMP (CODEMP, ANOMES) VALUES ('0003', '2006-01')");
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0003");
+    data.fieldByName("ANOMES").setAsString("2006-01");
+    data.post();
+    EXPECT_EQ(collectedFailures().size(), 2);
+    EXPECT_EQ(data.currentValues().mid(0, 2), QStringList({"0002", "2004-01"}));
+    EXPECT_EQ(data.recordCount(), 3);
+}
+
+TEST_F(DataSetTest, EditOrDeleteOnAnEmptyDatasetRaisesThePlatformsMessage) {
+    query.setCommandText("select * from EMP where CODEMP = 'none'");
+    data.open();
+    for (auto action : {&ClientDataSet::edit, &ClientDataSet::remove}) {
+        try {
+            (data.*action)();
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), "Cannot perform this operation on an empty dataset");
+        }
+    }
 }
 
 TEST_F(DataSetTest, DatesAndNulls) {

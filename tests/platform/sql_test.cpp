@@ -80,6 +80,51 @@ TEST_F(SqlTest, TextSurvivesAWindows1252Attachment) {
               QString::fromUtf8("Ação €"));
 }
 
+TEST_F(SqlTest, AValueLongerThanItsColumnIsComparedWhole) {
+    for (const char* row : {"'0001','Ana'", "'0002','Çá'", "'0010','Bia'"})
+        db.execute(QStringLiteral("INSERT INTO PESSOA (CODIGO, NOME) VALUES (%1)").arg(row));
+    auto codes = [&](const QString& where, const QString& value, const QStringList& attach = {}) {
+        Connection c;
+        c.setParameters(parameters + attach);
+        c.connect();
+        QStringList out;
+        for (const QStringList& r :
+             c.select("SELECT CODIGO FROM PESSOA WHERE " + where + " ORDER BY CODIGO",
+                      {{"v", value}})
+                 .rows)
+            out << r[0];
+        return out;
+    };
+    // CODIGO holds 4 characters; each value below is longer.
+    struct Case {
+        const char* where;
+        QString value;
+        QStringList expected;
+    } cases[] = {
+        {"CODIGO = :v", "00012", {}},  // an equality is false
+        {"CODIGO <> :v", "00012", {"0001", "0002", "0010"}},
+        {"CODIGO <= :v", "00012", {"0001"}},  // "0001" < "00012" < "0002"
+        {"CODIGO > :v", "00012", {"0002", "0010"}},
+        {"CODIGO >= :v", "2004-05", {}},
+        {"CODIGO < :v", "0010-0", {"0001", "0002", "0010"}},
+        {"CODIGO LIKE :v", "000%%", {"0001", "0002"}},
+        {"CODIGO LIKE :v", "0%%%%", {"0001", "0002", "0010"}},
+        {"CODIGO LIKE :v", "00010%", {}},
+        {"CODIGO = :v", "0001 ", {"0001"}},  // trailing blanks never counted
+        {"CODIGO = :v OR NOME = :v", QString(300, 'x'), {}},
+    };
+    for (const Case& c : cases)
+        for (const QStringList& attach : {QStringList(), QStringList({"ServerCharSet=WIN1252"})})
+            EXPECT_EQ(codes(c.where, c.value, attach), c.expected) << c.where << " " << c.value.left(20).toStdString();
+    EXPECT_EQ(codes("NOME = :v", QString::fromUtf8("Çá")), QStringList({"0002"}));
+    EXPECT_EQ(codes("CODIGO <> :v AND NOME LIKE :v", QString::fromUtf8("Çá%%%")),
+              QStringList({"0002"}));
+    EXPECT_EQ(codes("NOME LIKE :v", QString::fromUtf8("Çá") + QString(40, '%')),
+              QStringList({"0002"}));
+    // A value too long for the column it is stored in is still refused.
+    EXPECT_THROW(db.execute("INSERT INTO PESSOA (CODIGO) VALUES (:v)", {{"v", "00099"}}), Error);
+}
+
 TEST_F(SqlTest, ExecutableProcedureAnswersItsOutputsByPosition) {
     db.execute("INSERT INTO PESSOA (CODIGO, NOME) VALUES ('0001', 'Ana')");
     EXPECT_EQ(db.executeProcedure("NOME_DE", {"0001", "Sra. "}), QStringList({"Sra. Ana", "1"}));
