@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/os/paths.h"
+#include "platform/sql/engineconfig.h"
 #include "platform/sql/script.h"
 
 using namespace Firebird;
@@ -22,7 +23,11 @@ constexpr unsigned kMaxVarying = 32000;
 constexpr int kCacheLimit = 512;
 
 IMaster* master() {
-    static IMaster* instance = fb_get_master_interface();
+    // The engine reads its configuration when first used.
+    static IMaster* instance = [] {
+        configureEngine();
+        return fb_get_master_interface();
+    }();
     return instance;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <csignal>
 
 #include "platform/sql/connection.h"
@@ -155,6 +156,27 @@ TEST_F(SqlTest, ReadCommittedSeesRowsCommittedAfterItsTransactionBegan) {
     db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
     EXPECT_EQ(reader.select("SELECT * FROM PESSOA").rows.size(), 1);
     reader.commit();
+}
+
+// Another program (ZvVer started from ZvCnv) opens the same file while this
+// one holds it open; each writes and sees what the other committed.
+TEST_F(SqlTest, TwoProcessesShareOneDatabaseFile) {
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('A001')");
+    QProcess peer;
+    peer.start(ZV_SQL_PEER, QStringList{"B001"} + parameters);
+    const auto line = [&peer] {
+        while (!peer.canReadLine())
+            if (!peer.waitForReadyRead(30000)) return QString::fromUtf8(peer.readAllStandardError());
+        return QString::fromUtf8(peer.readLine()).trimmed();
+    };
+    EXPECT_EQ(line(), "A001 B001");
+    EXPECT_EQ(db.select("SELECT CODIGO FROM PESSOA ORDER BY CODIGO").rows,
+              QList<QStringList>({{"A001"}, {"B001"}}));
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('A002')");
+    peer.write("\n");
+    EXPECT_EQ(line(), "A001 A002 B001");
+    ASSERT_TRUE(peer.waitForFinished(30000));
+    EXPECT_EQ(peer.exitCode(), 0);
 }
 
 TEST_F(SqlTest, ATransactionCommitsOrRollsBackItsStatementsTogether) {
