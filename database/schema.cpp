@@ -34,6 +34,30 @@ QList<TableSpec> tablesOf(const QList<ViewDef>& views) {
     return tables;
 }
 
+namespace {
+
+// A key whose columns may be empty: a unique index refuses a second row with
+// the same key as long as one key column holds a value (Firebird lets rows
+// whose key columns are all NULL repeat). A second index, on a value that only
+// such a row has, lets at most one row have an empty key where every key
+// column may be empty.
+QString uniqueWhereEmpty(const TableSpec& table, const QStringList& key) {
+    const QString name = ds::quoteIdentifier(table.name);
+    QString script = QStringLiteral("CREATE UNIQUE INDEX UX_%1 ON %2 (%3);\n")
+                         .arg(table.name, name, key.join(QLatin1Char(',')));
+    QStringList empty;
+    for (const ColumnSpec& c : table.columns)
+        if (table.key.contains(c.name)) {
+            if (c.required) return script;
+            empty << ds::quoteIdentifier(c.name) + QStringLiteral(" IS NULL");
+        }
+    return script + QStringLiteral("CREATE UNIQUE INDEX UE_%1 ON %2 COMPUTED BY "
+                                   "(CASE WHEN %3 THEN 0 END);\n")
+                        .arg(table.name, name, empty.join(QStringLiteral(" AND ")));
+}
+
+}  // namespace
+
 QString tableScript(const QList<TableSpec>& tables) {
     QString script;
     for (const TableSpec& table : tables) {
@@ -57,9 +81,7 @@ QString tableScript(const QList<TableSpec>& tables) {
         script += QStringLiteral("CREATE TABLE %1 (\n%2\n);\n")
                       .arg(ds::quoteIdentifier(table.name), lines.join(QStringLiteral(",\n")));
         if (!keyRequired && !key.isEmpty())
-            script +=
-                QStringLiteral("CREATE INDEX IX_%1 ON %2 (%3);\n")
-                    .arg(table.name, ds::quoteIdentifier(table.name), key.join(QLatin1Char(',')));
+            script += uniqueWhereEmpty(table, key);
     }
     return script;
 }

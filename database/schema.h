@@ -28,7 +28,7 @@ QList<TableSpec> tablesOf(const QList<ViewDef>& views);
 
 // Firebird DDL for the tables: VARCHAR columns (DATE for dates) in the
 // database's character set; a primary key where no key column may be empty,
-// an index on the key otherwise.
+// a unique index on the key otherwise (and at most one row with an empty key).
 QString tableScript(const QList<TableSpec>& tables);
 
 }  // namespace zv

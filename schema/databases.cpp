@@ -12,22 +12,18 @@
 
 namespace zv::schema {
 
-namespace {
-
-// Every view of the data database's modules.
-QList<ViewDef> dataViews() {
+QList<ViewDef> views(Database which) {
+    if (which == Database::Parametros) return TZvmdad::definicoes();
     ds::StoredProc unused;
     QList<ViewDef> views = zvdtab::views(unused);
     views << Tzvmtab2::viewDescriptors() << TZvmMov::viewDescriptors() << zvdcad::views();
     return views;
 }
 
-}  // namespace
-
 QString script(Database which) {
-    if (which == Database::Parametros)
-        return tableScript(tablesOf(TZvmdad::definicoes())) + sqlFile(QStringLiteral("zvddad.sql"));
-    return tableScript(tablesOf(dataViews())) + sqlFile(QStringLiteral("zvdtab.sql")) +
+    const QString tables = tableScript(tablesOf(views(which)));
+    if (which == Database::Parametros) return tables + sqlFile(QStringLiteral("zvddad.sql"));
+    return tables + sqlFile(QStringLiteral("zvdtab.sql")) +
            sqlFile(QStringLiteral("zvdmov.sql")) + sqlFile(QStringLiteral("zvdcad.sql"));
 }
 

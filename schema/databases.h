@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "database/viewdef.h"
 
 namespace zv::schema {
 
 enum class Database { Parametros, Dados };
+
+// Every view that reads a table of the database (its tables are generated from them).
+QList<ViewDef> views(Database which);
 
 // The whole script of a new database: its tables, generated from the views
 // that read them, and the stored procedures.

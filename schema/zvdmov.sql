@@ -1,12 +1,13 @@
 -- Deletion of one company's movement. Each procedure takes the company code
--- (four digits, as text) and removes that company's rows of its kind.
+-- (four digits, as text) and removes that company's rows of its kind. The input
+-- is wider than the columns, so that a longer code finds nothing instead of failing.
 
 SET TERM ^ ;
 
 -- Keyed-in movement: payroll masters, keyed-in pay items, social-security
 -- slips and file returns, and the company's fixed pay items. The union fixed
 -- items (ZVMFXS) belong to no company and stay.
-CREATE OR ALTER PROCEDURE EXCLUIR_EMPRESA_DIGITADO (XCODEMP VARCHAR(4))
+CREATE OR ALTER PROCEDURE EXCLUIR_EMPRESA_DIGITADO (XCODEMP VARCHAR(20))
 AS
 BEGIN
     DELETE FROM ZVMMST WHERE CODEMP = :XCODEMP;
@@ -23,7 +24,7 @@ BEGIN
 END^
 
 -- Calculated movement: the financial pay items and their vacation months.
-CREATE OR ALTER PROCEDURE EXCLUIR_EMPRESA_MOVIMENTO (XCODEMP VARCHAR(4))
+CREATE OR ALTER PROCEDURE EXCLUIR_EMPRESA_MOVIMENTO (XCODEMP VARCHAR(20))
 AS
 BEGIN
     DELETE FROM ZVMFIN WHERE CODEMP = :XCODEMP;

@@ -140,8 +140,7 @@ Telefone Separa_Telefone(const QString& texto) {
 
 Cep Separa_CEP(const QString& texto) {
     Cep c;
-    const QString recebido = texto.left(10);
-    c.numero = recebido;
+    c.numero = texto.left(10);
     c.campo = withoutLeadingBlanks(texto);
     if (c.campo.isEmpty()) c.campo = QStringLiteral("00000-000");
 
@@ -149,19 +148,26 @@ Cep Separa_CEP(const QString& texto) {
     if (traco >= 0) {
         c.numero = c.campo.left(traco).left(10);
         c.complemento = c.campo.mid(traco + 1, 3);
-    } else if (recebido.size() <= 4) {
-        c.numero = Completa_Zeros(c.campo, 5);
+        return c;
+    }
+    // The length that chooses the form is the code's own, without blanks
+    // around it.
+    const QString cep = c.campo.trimmed();
+    if (cep.size() <= 4) {
+        c.numero = Completa_Zeros(cep, 5);
         c.complemento = QStringLiteral("000");
-    } else if (recebido.size() == 5) {
-        c.numero = c.campo;
+    } else if (cep.size() == 5) {
+        c.numero = cep;
         c.complemento = QStringLiteral("000");
-    } else if (recebido.size() == 8) {
-        c.numero = c.campo.left(5);
-        c.complemento = c.campo.mid(5, 3);
+    } else if (cep.size() == 8) {
+        c.numero = cep.left(5);
+        c.complemento = cep.mid(5, 3);
     } else {
         // Any other length: from the digits alone, so the complement of an
-        // earlier code never stays behind.
-        const QString digitos = Extrai_Digitos(c.campo);
+        // earlier code never stays behind. Six or seven digits are a code
+        // that lost its leading zeros: zero-filled to eight, then split.
+        QString digitos = Extrai_Digitos(cep);
+        if (digitos.size() == 6 || digitos.size() == 7) digitos = Completa_Zeros(digitos, 8);
         if (digitos.size() >= 8) {
             c.numero = digitos.left(5);
             c.complemento = digitos.mid(5, 3);

@@ -121,11 +121,19 @@ TEST(TrataNumcep, NumberAndComplementOfEveryLength) {
         {"12345678", "12345678", "12345", "678"},
         {"12345-678", "12345-678", "12345", "678"},
         {"  12345-678", "12345-678", "12345", "678"},
-        // Lengths without a rule of their own: from the digits.
+        // The length without the blanks around the code chooses the form.
         {" 12345", "12345", "12345", "000"},
+        {" 1234", "1234", "01234", "000"},
+        {"1234 ", "1234 ", "01234", "000"},
+        {"  12345678", "12345678", "12345", "678"},
+        // Lengths without a rule of their own: from the digits; six or seven
+        // digits lost their leading zeros.
         {"12345 678", "12345 678", "12345", "678"},
         {"12.345.678", "12.345.678", "12345", "678"},
-        {"1234567", "1234567", "34567", "000"},
+        {"1310100", "1310100", "01310", "100"},
+        {" 1310100", "1310100", "01310", "100"},
+        {"131010", "131010", "00131", "010"},
+        {"1.310-100", "1.310-100", "1.310", "100"},
     };
     RunState e;
     for (const Case& c : cases) {

@@ -234,6 +234,15 @@ TEST(SchemaTool, CreatesADataDatabaseThatEveryViewOfEveryModuleOpens) {
                       .rows[0][0],
                   "1")
             << procedure;
+    // The company deletions take a code longer than any company column and find nothing.
+    db.execute("insert into ZVTEMP (CODEMP) values ('0001')");
+    db.execute("insert into ZVMMST (CODEMP, ANOMES, CODFOL, CODTOM) values "
+               "('0001', '2008-01', '01', '0000')");
+    for (const char* procedure : {"EXCLUIR_EMPRESA_PARAMETRO", "EXCLUIR_EMPRESA_CADASTRO",
+                                  "EXCLUIR_EMPRESA_DIGITADO", "EXCLUIR_EMPRESA_MOVIMENTO"})
+        EXPECT_NO_THROW(db.executeProcedure(procedure, {"00012345678901234567"})) << procedure;
+    EXPECT_EQ(db.select("select count(*) from ZVTEMP").rows[0][0], "1");
+    EXPECT_EQ(db.select("select count(*) from ZVMMST").rows[0][0], "1");
 }
 
 }  // namespace
