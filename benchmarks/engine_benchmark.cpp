@@ -10,6 +10,7 @@
 #include "converter/engine/engine.h"
 #include "database/zvddad.h"
 #include "schema/databases.h"
+#include "tests/converter/parametros.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -38,6 +39,10 @@ struct Ambiente {
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
         mapas.ConectarZolvanP();
+        schema::createDatabase(schema::Database::Dados, drive.path("ZolvanD.FDB"),
+                               test::fastDatabase());
+        mapas.SGDBZolvanD.setParameters(test::embeddedParameters(drive.path("ZolvanD.FDB")));
+        mapas.SGDBZolvanD.connect();
         for (const char* registro : {"M51", "M52", "M82"}) {
             mapas.SGDBZolvanP.execute(
                 QStringLiteral("insert into ZVTCNV2 (CODREG, CODOPC) values ('%1', 'S')")
@@ -69,6 +74,7 @@ struct Ambiente {
 
     test::TempDrive drive;
     TZvmdad mapas;
+    test::ModulosDados dados{mapas};
     RunSettings c;
 };
 
@@ -82,7 +88,7 @@ void LineLoop(benchmark::State& state) {
     a.seleciona(state.range(0) != 0);
     RunState estado;
     Painel painel;
-    Bancada conversor(estado, a.mapas, painel);
+    Bancada conversor(estado, a.dados.modulos(), painel);
     for (auto _ : state) {
         conversor.converte(a.c);
         if (estado.Numero_Linha != kLinhas) state.SkipWithError("lines missing");
@@ -97,7 +103,7 @@ void WholeRun(benchmark::State& state) {
     a.seleciona(false);
     RunState estado;
     Painel painel;
-    Conversor conversor(estado, a.mapas, painel);
+    Conversor conversor(estado, a.dados.modulos(), painel);
     for (auto _ : state)
         conversor.Converter(a.c);
     state.SetItemsProcessed(state.iterations() * kLinhas);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "converter/engine/grupos.h"
 #include "converter/engine/origens.h"
 #include "database/zvddad.h"
 #include "general/grupo.h"
@@ -43,8 +44,18 @@ QString caminhoReal(const QString& caminho) {
 
 }  // namespace
 
-Conversor::Conversor(RunState& estado, TZvmdad& mapas, Painel& painel)
-    : e_(estado), mapas_(mapas), painel_(painel) {}
+Conversor::Conversor(RunState& estado, const Modulos& modulos, Painel& painel)
+    : e_(estado),
+      m_(modulos),
+      mapas_(modulos.mapas),
+      painel_(painel),
+      pipeline_(estado, modulos.mapas),
+      leituras_(estado, modulos, [this](const QString& mensagem) { Grava_ArqErr(mensagem); }) {
+    pipeline_.Mostra_RegInc = [this](int n) { Mostra_RegInc(n); };
+    instalaEscritores();
+    // Nothing read from one work group's database is used for another's.
+    mapas_.aoDesconectarDados([&e = e_] { e.esqueceLeituras(); });
+}
 
 Conversor::~Conversor() = default;
 
@@ -73,8 +84,8 @@ void Conversor::Converter(const RunSettings& c) {
 
     e_.Controles = c;
     e_.Nome_Grupo = Maiusculas(c.EdGrupoArq);
-    e_.Grupo_TAVRINDADOS = e_.Nome_Grupo == "TAVRINDADOS";
-    e_.Grupo_TAVRINFAZENDA = e_.Nome_Grupo == "TAVRINFAZENDA";
+    e_.Grupo_TAVRINDADOS = e_.Nome_Grupo == grupos::TAVRINDADOS;
+    e_.Grupo_TAVRINFAZENDA = e_.Nome_Grupo == grupos::TAVRINFAZENDA;
     // The flag is reset before counting, so a run after a cancelled one counts.
     e_.Conversao_Cancelada = false;
     painel_.Inicio_Conversao();
@@ -85,6 +96,8 @@ void Conversor::Converter(const RunSettings& c) {
     painel_.Inicia_Relogio(e_.Hora_Inicio);
     e_.Relogio_Ativo = true;
 
+    // An answer given under another run's selection never stands.
+    e_.esqueceMemorias();
     Copia_Parametros(c);
     prepara_variaveis();
     mapas_.Seleciona2_zvtcnv3(QString());  // every translation group

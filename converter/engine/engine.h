@@ -5,14 +5,17 @@
 #include <QSet>
 #include <QString>
 #include <array>
+#include <memory>
 
+#include "converter/engine/leituras.h"
+#include "converter/engine/modulos.h"
+#include "converter/engine/pipeline.h"
 #include "converter/engine/runsettings.h"
 #include "converter/engine/runstate.h"
+#include "converter/engine/tratamentos.h"
 #include "platform/os/textfile.h"
 
 namespace zv {
-
-class TZvmdad;
 
 // What the main window shows of a run. The engine calls these; the window
 // puts the values into its labels, gauge and buttons. Every member does
@@ -46,23 +49,30 @@ class Painel {
 
 // The conversion of the DOS export files: the run started by "Converter"
 // (count the files, take the settings, build the selected record ids, open
-// the error file, convert each ticked file in order, report) and the line
-// loop that identifies each line's record. It works on the run state, the
-// conversion maps of TZvmdad and the settings the window copied; it touches
-// no widget.
+// the error file, convert each ticked file in order, report), the line loop
+// that identifies each line's record, and the processing of a selected line
+// (its keys, period and checks against the run's settings and the data
+// database, then the field loop or a special treatment). It works on the run
+// state, the data modules and the settings the window copied; it touches no
+// widget.
 //
-// Processing a selected line, the flushes of the keyed-in and financial
-// movement, the pay-item and benefit caches and the hour-class prices of one
-// work group are steps of their own (virtual members below); here they do
-// nothing.
+// The writer families of converter/writers are made with the conversion and
+// reached through its field pipeline; the special treatments are those of
+// the register and movement writers (tratamentos.h).
 class Conversor {
   public:
-    Conversor(RunState& estado, TZvmdad& mapas, Painel& painel);
+    Conversor(RunState& estado, const Modulos& modulos, Painel& painel);
     virtual ~Conversor();
     Conversor(const Conversor&) = delete;
     Conversor& operator=(const Conversor&) = delete;
 
     RunState& estado() { return e_; }
+    const Modulos& modulos() const { return m_; }
+    FieldPipeline& pipeline() { return pipeline_; }
+    Leituras& leituras() { return leituras_; }
+    // Puts other special treatments in place of the writers' (none: the
+    // writers' own again).
+    void setTratamentos(TratamentosCadastro* cadastro, TratamentosMovimento* movimento);
 
     // The whole run of the "Converter" button on the settings given. A run
     // whose error file is one of the export files is refused with a message.
@@ -92,13 +102,30 @@ class Conversor {
     void setIntervaloEventos(int ms) { intervaloEventos_ = ms; }
 
   protected:
-    // Steps of the processing of a selected line and of the movement flushes.
-    virtual void Processa_Registro() {}
-    virtual void Checa_DigGra() {}
-    virtual void Checa_FinGra() {}
-    virtual void checa_tabben() {}
-    virtual void checa_tabver() {}
-    virtual void Trata_Registro_Precos_FPADIG() {}
+    // The processing of a selected line, in its order: reset, period, the
+    // four keys, sequence, payroll code, code-table keys, checks by kind,
+    // then the special treatment or the field loop of each target table.
+    virtual void Processa_Registro();
+    void inicializa_linha();
+    void Trata_Periodo();
+    void Testa_Periodo();
+    void trata_Chave1();
+    void trata_Chave2();
+    void trata_Chave3();
+    void trata_Chave4();
+    void Trata_Seq();
+    void Trata_CodFol();
+    void traduz_tomador();
+    void Checa_Registro();
+    void Despacha_Registro();
+
+    // The movement flushes and the price lines of one work group (the
+    // movement writers'), the pay-item and benefit caches.
+    virtual void Checa_DigGra();
+    virtual void Checa_FinGra();
+    virtual void Trata_Registro_Precos_FPADIG();
+    void checa_tabben();
+    void checa_tabver();
 
     // The run's steps
     void Contar_Registro_Entrada();
@@ -120,10 +147,16 @@ class Conversor {
     void Mostra_RegLid(int n);
 
     RunState& e_;
+    Modulos m_;
     TZvmdad& mapas_;
     Painel& painel_;
+    FieldPipeline pipeline_;
+    Leituras leituras_;
 
   private:
+    // Makes the writer families and installs them (converter/writers).
+    void instalaEscritores();
+
     QString arquivoDeOrigem(const RunSettings& c) const;
     void encerra();
     bool horaDeMostrar();
@@ -136,6 +169,12 @@ class Conversor {
     QElapsedTimer desdeEventos_;
     int intervaloEventos_ = 30;
     bool emExecucao_ = false;
+
+    std::unique_ptr<WriterFamily> tabelas_, cadastro_, movimento_;
+    TratamentosCadastro* cadastroProprio_ = nullptr;
+    TratamentosMovimento* movimentoProprio_ = nullptr;
+    TratamentosCadastro* tratCadastro_ = nullptr;
+    TratamentosMovimento* tratMovimento_ = nullptr;
 };
 
 // The clock of a run, for the window's one-second timer: while it runs,

@@ -2,6 +2,7 @@
 // record: record code (and sub-code) from fixed columns, the record id, the
 // test against the run's selection and the record layout.
 #include "converter/engine/engine.h"
+#include "converter/engine/grupos.h"
 #include "converter/engine/origens.h"
 #include "database/zvddad.h"
 #include "general/xxuger.h"
@@ -87,7 +88,7 @@ void Conversor::Analisa_Registro() {
         inicializa_Variaveis();
         e_.Registro_Selecionado =
             Converte_Registro(e_.Tipo_Arquivo + e_.Codigo_Registro + e_.SubCodigo_Registro);
-        if (!e_.Registro_Selecionado && e_.Nome_Grupo == "KORVE" && tipo == u'D' &&
+        if (!e_.Registro_Selecionado && e_.Nome_Grupo == grupos::KORVE && tipo == u'D' &&
             e_.Codigo_Registro == "40")
             Trata_Registro_Precos_FPADIG();
     }

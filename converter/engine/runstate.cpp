@@ -7,6 +7,21 @@ TCache_Verbas::TCache_Verbas()
 
 RunState::RunState() : Cache_Beneficios(TCache_Verbas::kCodigos + 1) {}
 
+void RunState::esqueceMemorias() {
+    Empresa_Lida.clear();
+    Funcionario_Lido.clear();
+    Folha_Lida.clear();
+    Funcao_Anterior.clear();
+}
+
+void RunState::esqueceLeituras() {
+    esqueceMemorias();
+    Tabela_Verbas_Carregada.clear();
+    Tabela_Beneficios_Carregada.clear();
+    Cache_Verbas = TCache_Verbas();
+    Cache_Beneficios = QList<Texto<1>>(TCache_Verbas::kCodigos + 1);
+}
+
 namespace {
 const QString& escolhe(std::initializer_list<const Texto<10>*> tabelas, int n) {
     static const QString vazio;

@@ -151,6 +151,7 @@ struct RunState {
     Texto<2> Mes_Rescisao;
     Texto<2> Folha_Rescisao;
     Texto<10> Data_Demissao;  // dd/mm/yyyy
+    Texto<1> Nivel_Linha;     // service-taker level of a keyed-in line (column 17)
     bool Demissao_Pendente = false;
     bool Funcionario_Demitido = false;
     bool Rescisao_Parcial = false;
@@ -166,8 +167,23 @@ struct RunState {
     Texto<40> Nome_Beneficio;
     QString Codigo_Funcao;      // job function being looked up
     Texto<10> Funcao_Anterior;  // the last one looked up
+    // The codes last looked up: the same code again keeps the answer given.
+    // Empty: nothing looked up.
+    Texto<5> Empresa_Lida;
+    Texto<9> Funcionario_Lido;
+    Texto<2> Folha_Lida;
+    // The pay-item and benefit tables in the caches (empty: none loaded).
+    Texto<4> Tabela_Verbas_Carregada;
+    Texto<4> Tabela_Beneficios_Carregada;
     TCache_Verbas Cache_Verbas;
     QList<Texto<1>> Cache_Beneficios;  // 1 to 9999: "S" for a benefit code
+
+    // Forgets the codes last looked up, so that every answer is given again
+    // (the start of a run: its selection may differ from the last run's).
+    void esqueceMemorias();
+    // Forgets those and empties both caches: nothing read from one work
+    // group's database, or from data since deleted, is used again.
+    void esqueceLeituras();
 
     // ---- field values ----
     QString Campo_Lido;
@@ -185,6 +201,9 @@ struct RunState {
     bool Registro_Selecionado = false;
     bool Empresa_Alterada = false;
     bool Funcionario_Alterado = false;
+    bool Recarregar_Funcionario = false;  // the monthly file's views follow the employee
+    bool Periodo_Valido = false;
+    bool Aviso_DV_Mostrado = false;  // the check-digit warning, once per program
     bool Conversao_Cancelada = false;
     int Total_Incluidos = 0;
     int Total_Erros = 0;

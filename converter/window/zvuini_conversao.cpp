@@ -135,7 +135,9 @@ Conversor& Tzvfini::conversor() {
     // window: it is made at the first run.
     if (!conversor_) {
         painel_ = std::make_unique<PainelJanela>(*this);
-        conversor_ = std::make_unique<Conversor>(estado(), app_.Zvmdad, *painel_);
+        conversor_ = std::make_unique<Conversor>(
+            estado(), Modulos{app_.Zvmdad, app_.ZvmTab, app_.zvmtab2, app_.ZvmCad, app_.ZvmMov},
+            *painel_);
     }
     return *conversor_;
 }

@@ -120,23 +120,25 @@ class Gravador : public Conversor {
     }
 };
 
-// A line of the length given, "x" everywhere but the texts placed at their
-// columns (counted from 1).
-QString linha(int tamanho, std::initializer_list<std::pair<int, QString>> partes) {
-    QString texto(tamanho, QLatin1Char('x'));
-    for (const auto& [coluna, parte] : partes)
-        texto.replace(coluna - 1, parte.size(), parte);
-    return texto;
-}
+using test::linha;
 
 class EngineTest : public ::testing::Test {
   protected:
     // One new parameter database for the suite; each test works on a copy.
-    static void SetUpTestSuite() { test::ParametrosModelo::cria(); }
-    static void TearDownTestSuite() { test::ParametrosModelo::apaga(); }
+    static void SetUpTestSuite() {
+        test::ParametrosModelo::cria();
+        test::DadosModelo::cria();
+    }
+    static void TearDownTestSuite() {
+        test::ParametrosModelo::apaga();
+        test::DadosModelo::apaga();
+    }
 
     void SetUp() override {
         ASSERT_TRUE(test::ParametrosModelo::copia(drive.path("ZolvanP.FDB")));
+        ASSERT_TRUE(test::DadosModelo::copia(drive.path("ZolvanD.FDB")));
+        mapas.SGDBZolvanD.setParameters(test::embeddedParameters(drive.path("ZolvanD.FDB")));
+        mapas.SGDBZolvanD.connect();
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
         QDir().mkpath(drive.path("Dados"));
@@ -173,9 +175,10 @@ class EngineTest : public ::testing::Test {
 
     test::TempDrive drive;
     TZvmdad mapas;
+    test::ModulosDados dados{mapas};
     RunState estado;
     Tela tela;
-    Gravador conversor{estado, mapas, tela};
+    Gravador conversor{estado, dados.modulos(), tela};
     RunSettings c;
 };
 

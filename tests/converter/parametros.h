@@ -4,26 +4,74 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "converter/engine/modulos.h"
+#include "converter/engine/texto.h"
+#include "database/zvdcad.h"
+#include "database/zvddad.h"
+#include "database/zvdmov.h"
+#include "database/zvdtab.h"
+#include "database/zvdtab2.h"
 #include "schema/databases.h"
 #include "tests/support/testsupport.h"
 
+namespace zv {
+// Readable Texto values in failure messages.
+template <int N>
+void PrintTo(const Texto<N>& texto, std::ostream* os) {
+    ::PrintTo(texto.str(), os);
+}
+}  // namespace zv
+
 namespace zv::test {
 
-// A new parameter database made once for a test suite (SetUpTestSuite); each
-// test works on a copy of it, which is much faster than making one per test.
-class ParametrosModelo {
+// A new database made once for a test suite (SetUpTestSuite); each test
+// works on a copy of it, which is much faster than making one per test.
+template <schema::Database Banco>
+class Modelo {
   public:
     static void cria() {
         dir_ = std::make_unique<QTemporaryDir>();
-        schema::createDatabase(schema::Database::Parametros, arquivo(), fastDatabase());
+        schema::createDatabase(Banco, arquivo(), fastDatabase());
     }
     static void apaga() { dir_.reset(); }
     // Answers whether the copy was made.
     static bool copia(const QString& destino) { return QFile::copy(arquivo(), destino); }
 
   private:
-    static QString arquivo() { return dir_->filePath("ZolvanP.FDB"); }
+    static QString arquivo() { return dir_->filePath("modelo.fdb"); }
     static inline std::unique_ptr<QTemporaryDir> dir_;
 };
+using ParametrosModelo = Modelo<schema::Database::Parametros>;
+using DadosModelo = Modelo<schema::Database::Dados>;
+
+// The four data modules on the maps' data connection, registered with it so
+// that a disconnection closes their views, as the program has them.
+struct ModulosDados {
+    explicit ModulosDados(TZvmdad& m)
+        : mapas(m),
+          tab(&m.SGDBZolvanD),
+          tab2(&m.SGDBZolvanD),
+          cad(&m.SGDBZolvanD),
+          mov(&m.SGDBZolvanD) {
+        for (DataModule* modulo : std::initializer_list<DataModule*>{&tab, &tab2, &cad, &mov})
+            mapas.registraModulo(modulo);
+    }
+    Modulos modulos() { return {mapas, tab, tab2, cad, mov}; }
+
+    TZvmdad& mapas;
+    TZvmTab tab;
+    Tzvmtab2 tab2;
+    TZvmCad cad;
+    TZvmMov mov;
+};
+
+// A line of the length given, "x" everywhere but the texts placed at their
+// columns (counted from 1).
+inline QString linha(int tamanho, std::initializer_list<std::pair<int, QString>> partes) {
+    QString texto(tamanho, QLatin1Char('x'));
+    for (const auto& [coluna, parte] : partes)
+        texto.replace(coluna - 1, parte.size(), parte);
+    return texto;
+}
 
 }  // namespace zv::test

@@ -1,0 +1,498 @@
+// The processing of a selected line: its period, keys, sequence and payroll
+// code, the checks against the run's settings and the data database, and the
+// hand-over to a special treatment or to the field loop of its tables.
+#include "converter/engine/engine.h"
+#include "converter/engine/grupos.h"
+#include "database/zvdcad.h"
+#include "database/zvddad.h"
+#include "database/zvdmov.h"
+#include "database/zvdtab.h"
+#include "general/messages.h"
+#include "general/xxuger.h"
+
+namespace zv {
+
+namespace {
+
+// The field name of a key's map name: its characters 5 to 10 ("T04-CODEMP":
+// "CODEMP").
+QString nomeCampo(const QString& nomeMapa) {
+    return nomeMapa.mid(4, 6);
+}
+
+// The registry group of a code-table line without a key of its own (with
+// the accounting tables) and of its code (without them).
+QString grupoTabela(const QString& codreg, bool comContabil) {
+    if (codreg == u"T05") return QStringLiteral("TABORG");
+    if (codreg == u"T17") return QStringLiteral("TABSAL");
+    if (codreg == u"T29") return QStringLiteral("TABVER");
+    if (comContabil && codreg == u"T64") return QStringLiteral("TABCNT");
+    return QStringLiteral("TABXXX");
+}
+
+QString zerosSeNumero(const QString& valor, int largura) {
+    return So_Numeros(valor) ? Completa_Zeros(valor, largura) : valor;
+}
+
+}  // namespace
+
+// ---- the writers' treatments ----
+
+void Conversor::setTratamentos(TratamentosCadastro* cadastro, TratamentosMovimento* movimento) {
+    tratCadastro_ = cadastro ? cadastro : cadastroProprio_;
+    tratMovimento_ = movimento ? movimento : movimentoProprio_;
+}
+
+void Conversor::Checa_DigGra() {
+    tratMovimento_->Checa_DigGra();
+}
+
+void Conversor::Checa_FinGra() {
+    tratMovimento_->Checa_FinGra();
+}
+
+void Conversor::Trata_Registro_Precos_FPADIG() {
+    tratMovimento_->Trata_Registro_Precos_FPADIG();
+}
+
+void Conversor::checa_tabben() {
+    leituras_.checa_tabben();
+}
+
+void Conversor::checa_tabver() {
+    leituras_.checa_tabver();
+}
+
+// ---- the line ----
+
+void Conversor::Processa_Registro() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    inicializa_linha();
+
+    if (!l.IDEPER.isEmpty()) {
+        Trata_Periodo();
+    } else {
+        e_.Ano_Mes = "0000-00";
+        e_.Periodo_Valido = true;
+    }
+    if (!e_.Periodo_Valido) e_.Processar_Linha = false;
+
+    if (e_.Processar_Linha) {
+        if (!l.IDECHA1.isEmpty())
+            trata_Chave1();
+        else if (l.NOMTAB1 == "ZVTTAB")
+            e_.Valor_Chave1 = grupoTabela(l.CODREG, true);
+    }
+
+    if (e_.Processar_Linha) {
+        if (!l.IDECHA2.isEmpty()) {
+            trata_Chave2();
+            if (!e_.Processar_Linha) {
+                // an empty key: nothing to translate
+            } else if (e_.Tipo_Arquivo == "T" && l.NOMTAB1 == "ZVTTOM") {
+                traduz_tomador();
+            } else if (e_.Tipo_Arquivo == "D" &&
+                       (e_.Codigo_Registro == "58" || e_.Codigo_Registro == "59")) {
+                // A service taker of another level than the run's is not converted.
+                e_.Nivel_Linha = e_.Linha_Atual.mid(16, 1);
+                if (e_.Nivel_Linha >= "3" && e_.Nivel_Tomador >= "3" &&
+                    e_.Nivel_Linha != e_.Nivel_Tomador) {
+                    e_.Processar_Linha = false;
+                } else {
+                    if (e_.Valor_Chave2 > QStringLiteral("0000")) traduz_tomador();
+                    e_.Codigo_Tomador = Completa_Zeros(e_.Valor_Chave2, 4);
+                }
+            }
+        } else if (l.NOMTAB1 == "ZVTSIN") {
+            e_.Valor_Chave2 = QStringLiteral("0000");
+        }
+    }
+
+    if (e_.Processar_Linha) {
+        if (!l.IDECHA3.isEmpty()) trata_Chave3();
+        if (e_.Processar_Linha && !l.IDECHA4.isEmpty()) trata_Chave4();
+    }
+
+    if (e_.Processar_Linha) {
+        if (!l.IDESEQ.isEmpty())
+            Trata_Seq();
+        else if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVMBSS")
+            e_.Sequencia = "0";
+    }
+
+    if (e_.Processar_Linha) {
+        if (!l.IDEFOL.isEmpty())
+            Trata_CodFol();
+        else
+            e_.Codigo_Folha = "00";
+    }
+
+    // A code-table registry line: the group and the code of its row.
+    if (!e_.Valor_Chave1.isEmpty() && l.NOMTAB1 == "ZVTTAB") {
+        e_.Valor_Chave2 = zerosSeNumero(e_.Valor_Chave1, 4);
+        e_.Valor_Chave1 = grupoTabela(l.CODREG, false);
+    }
+
+    if (e_.Valor_Chave1.isEmpty() && e_.Valor_Chave2.isEmpty() && e_.Valor_Chave3.isEmpty() &&
+        e_.Valor_Chave4.isEmpty())
+        e_.Processar_Linha = false;
+
+    if (e_.Processar_Linha) Checa_Registro();
+
+    // The monthly file converts the termination payrolls only from record 58.
+    if (e_.Processar_Linha && e_.Tipo_Arquivo == "C" && e_.SubTipo_Arquivo == "S" &&
+        (e_.Codigo_Folha == "51" || e_.Codigo_Folha == "52") && e_.Codigo_Registro != "58")
+        e_.Processar_Linha = false;
+
+    if (!e_.Processar_Linha) return;
+
+    // The line has passed its checks: its record kind, company and employee
+    // are no longer new. An employee change alone ends here too, or the next
+    // lines of the employee would all count as a change.
+    if (e_.Novo_Tipo_Registro || e_.Empresa_Alterada || e_.Funcionario_Alterado)
+        Trata_Registro_Diferente();
+    pipeline_.Seleciona_Campos();
+
+    if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVCFIX" &&
+        (e_.Nome_Grupo == grupos::KORVE || e_.Nome_Grupo == grupos::BALTRO))
+        e_.Item = e_.Linha_Atual.mid(30, 4);
+
+    Despacha_Registro();
+}
+
+void Conversor::inicializa_linha() {
+    e_.Valor_Chave1.clear();
+    e_.Valor_Chave2.clear();
+    e_.Valor_Chave3.clear();
+    e_.Valor_Chave4.clear();
+    e_.Sequencia.clear();
+    e_.Ano_Mes.clear();
+    e_.Ano.clear();
+    e_.Mes.clear();
+    e_.Codigo_Folha.clear();
+    e_.Codigo_Tomador = "0000";
+    e_.Ano_Ferias = "0000";
+    e_.Codigo_Classe = "0000";
+    e_.Seq_Ferias = "00";
+    e_.Codigo_Verba.clear();
+    e_.AnoMes_Rescisao = "0000-00";
+    e_.Ano_Rescisao = "0000";
+    e_.Mes_Rescisao = "00";
+    e_.Folha_Rescisao = "00";
+    e_.Processar_Linha = true;
+    e_.Demissao_Pendente = false;
+    e_.Funcionario_Demitido = false;
+    e_.Rescisao_Parcial = false;
+}
+
+// ---- period ----
+
+void Conversor::Trata_Periodo() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    e_.Ano_Mes = pipeline_.Captura(l.IDEPER, 0);
+    Trata_ANOMES(e_);
+    e_.Ano_Mes = e_.Parte1 + u'-' + e_.Parte2;
+    e_.Ano = e_.Parte1;
+    e_.Mes = e_.Parte2;
+    if (l.NOMTAB1 == "ZVTINS" || l.NOMTAB1 == "ZVTIRF") e_.Valor_Chave1 = e_.Ano_Mes;
+    Testa_Periodo();
+}
+
+// The register converts whatever period its records carry, but the monthly
+// bases of record C58; everything else only within the run's period.
+void Conversor::Testa_Periodo() {
+    if (e_.Tipo_Arquivo == "C" && e_.Leiaute_Registro.CODREG != "C58")
+        e_.Periodo_Valido = true;
+    else
+        e_.Periodo_Valido = e_.Periodo_Inicial <= e_.Ano_Mes && e_.Ano_Mes <= e_.Periodo_Final;
+}
+
+// ---- keys ----
+
+void Conversor::trata_Chave1() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    e_.Valor_Chave1 = pipeline_.Captura(l.IDECHA1, 0);
+    if (e_.Valor_Chave1.isEmpty()) {
+        e_.Processar_Linha = false;
+        return;
+    }
+    const QString campo = nomeCampo(l.IDECHA1);
+    QString& chave = e_.Valor_Chave1;
+    const auto paraStop = [&] {
+        if (chave.isEmpty()) e_.Processar_Linha = false;
+    };
+
+    if (e_.Tipo_Arquivo == "T") {
+        if (campo == u"CODEMP") {
+            chave = pipeline_.Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(chave, 4));
+            e_.Codigo_Empresa = chave;
+            paraStop();
+            // The flag stays on until a line of the new company passes.
+            if (e_.Codigo_Empresa != e_.Empresa_Anterior) {
+                e_.Empresa_Alterada = true;
+                e_.Empresa_Anterior = e_.Codigo_Empresa;
+            }
+        } else if (campo == u"CODSIN" || campo == u"CODHOR") {
+            chave = pipeline_.Converte_DePara(campo, Completa_Zeros(chave, 4));
+            paraStop();
+        } else if (campo == u"CODBAN" || campo == u"TABCNT" || campo == u"TABSAL") {
+            chave = zerosSeNumero(chave, 4);
+            paraStop();
+        } else if (campo == u"CODAGE") {
+            chave = zerosSeNumero(chave, 5);
+            paraStop();
+        } else if (l.NOMTAB1 == "ZVTEMP" || l.NOMTAB1 == "ZVTTOM") {
+            chave = pipeline_.Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(chave, 4));
+            e_.Codigo_Empresa = chave;
+            paraStop();
+        } else if (l.NOMTAB1 == "ZVTDEP" || l.NOMTAB1 == "ZVTSET" || l.NOMTAB1 == "ZVTSEC" ||
+                   l.NOMTAB1 == "ZVTCEN") {
+            chave = zerosSeNumero(pipeline_.Converte_DePara(QStringLiteral("TABORG"), chave), 4);
+            paraStop();
+        }
+        return;
+    }
+
+    if (campo == u"CODEMP") {
+        chave = pipeline_.Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(chave, 4));
+        e_.Codigo_Empresa = chave;
+        if (e_.Grupo_TAVRINDADOS) {
+            // The renumbering finds the company changes of this group.
+            if (e_.Tipo_Arquivo == "D" || e_.Tipo_Arquivo == "M") e_.Processar_Linha = true;
+            return;
+        }
+        if (chave.isEmpty()) {
+            e_.Processar_Linha = false;
+            return;
+        }
+        if (e_.Codigo_Empresa != e_.Empresa_Anterior) {
+            // The flag stays on until a line of the new company passes.
+            e_.Empresa_Alterada = true;
+            e_.Empresa_Anterior = e_.Codigo_Empresa;
+            // What is pending belongs to the previous company.
+            if (e_.Tipo_Arquivo == "D") Checa_DigGra();
+            if (e_.Tipo_Arquivo == "M") Checa_FinGra();
+        }
+    } else if (campo == u"CODSIN") {
+        chave = pipeline_.Converte_DePara(QStringLiteral("CODSIN"), Completa_Zeros(chave, 4));
+        paraStop();
+    }
+}
+
+void Conversor::trata_Chave2() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    e_.Valor_Chave2 = pipeline_.Captura(l.IDECHA2, 0);
+    if (e_.Valor_Chave2.isEmpty()) {
+        e_.Processar_Linha = false;
+        return;
+    }
+    const QString campo = nomeCampo(l.IDECHA2);
+    QString& chave = e_.Valor_Chave2;
+
+    if (e_.Tipo_Arquivo == "T") {
+        if (campo == u"CODAGE")
+            chave = zerosSeNumero(chave, 5);
+        else if (l.IDECHA2 == "T041-CODNIV" || l.IDECHA2 == "T63-SEQCNT")
+            chave = Completa_Zeros(chave, 4);
+        return;
+    }
+    if (e_.Tipo_Arquivo == "D" || campo != u"CODCAD") return;
+
+    chave = Completa_Zeros(chave, 7);
+    if (e_.Grupo_TAVRINDADOS) {
+        e_.Cadastro_Lido = chave;
+        tratMovimento_->Especial1_CODCAD();
+        chave = Completa_Zeros(e_.Cadastro_Lido, 7);
+    }
+    chave = pipeline_.Converte_DePara(QStringLiteral("CODCAD"), chave);
+
+    if (e_.Eliminar_DV) {
+        // The DOS edition's codes carry a check digit in their last place.
+        const QString z = Completa_Zeros(chave, 7);
+        if (z > QStringLiteral("0000009") && z != u"9999999") {
+            chave = u'0' + z.left(6);
+        } else if (z <= QStringLiteral("0000009") && !e_.Aviso_DV_Mostrado) {
+            e_.Aviso_DV_Mostrado = true;
+            Mostra_Aviso(QStringLiteral("Há Cadastros s/ DV # Verifique !!"), QStringLiteral("S"));
+        }
+    }
+
+    e_.Codigo_Cadastro = chave;
+    if (e_.Codigo_Cadastro.isEmpty()) {
+        e_.Processar_Linha = false;
+        return;
+    }
+    // The flag stays on until a line of the new employee passes.
+    if (e_.Codigo_Cadastro != e_.Cadastro_Anterior || e_.Empresa_Alterada) {
+        e_.Funcionario_Alterado = true;
+        e_.Cadastro_Anterior = e_.Codigo_Cadastro;
+        if (e_.Tipo_Arquivo == "M") e_.Sequencia_Financeiro = 0;
+    }
+}
+
+void Conversor::trata_Chave3() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    e_.Valor_Chave3 = pipeline_.Captura(l.IDECHA3, 0);
+    if (e_.Valor_Chave3.isEmpty()) {
+        e_.Processar_Linha = false;
+        return;
+    }
+    if (e_.Tipo_Arquivo == "C" && nomeCampo(l.IDECHA3) == u"CODPRC")
+        e_.Valor_Chave3 =
+            pipeline_.Converte_DePara(QStringLiteral("CODVER"), Completa_Zeros(e_.Valor_Chave3, 4));
+}
+
+void Conversor::trata_Chave4() {
+    e_.Valor_Chave4 = pipeline_.Captura(e_.Leiaute_Registro.IDECHA4, 0);
+}
+
+void Conversor::Trata_Seq() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    e_.Sequencia = pipeline_.Captura(l.IDESEQ, 0);
+    if (e_.Tipo_Arquivo != "C") return;
+    if (l.NOMTAB1 == "ZVCFIX" || l.NOMTAB1 == "ZVCAFA")
+        e_.Sequencia = Completa_Zeros(e_.Sequencia, 4);
+    else if (l.NOMTAB1 == "ZVCFER")
+        e_.Sequencia = Completa_Zeros(e_.Sequencia, 2);
+}
+
+void Conversor::Trata_CodFol() {
+    e_.Codigo_Folha = pipeline_.Captura(e_.Leiaute_Registro.IDEFOL, 2);
+    if (naSelecao(e_.Codigo_Folha, e_.Folhas_Rescisao_Parcial)) e_.Rescisao_Parcial = true;
+}
+
+// The service taker of key 2, in its company of key 1, as the register
+// writers translate it.
+void Conversor::traduz_tomador() {
+    e_.Empresa_Tomador = e_.Valor_Chave1;
+    e_.Codigo_Tomador_Conv = e_.Valor_Chave2;
+    tratCadastro_->checa_conversao_tomador();
+    e_.Valor_Chave2 = e_.Codigo_Tomador_Conv;
+}
+
+// ---- checks by kind ----
+
+void Conversor::Checa_Registro() {
+    const QString& empresa = e_.Codigo_Empresa;
+    const QString& registro = e_.Codigo_Registro;
+    QString retorno;
+
+    if (e_.Tipo_Arquivo == "T") {
+        if (e_.Leiaute_Registro.CODREG == "T04" && e_.Leiaute_Registro.NOMTAB1 == "ZVTEMP" &&
+            !naSelecao(empresa, e_.Selecao_Empresas))
+            e_.Processar_Linha = false;
+        return;
+    }
+
+    if (e_.Tipo_Arquivo == "C") {
+        if (e_.Empresa_Alterada) {
+            leituras_.Ler_Empresa();
+            if (e_.Empresa_Valida) {
+                m_.tab.acessa_zvtemp2(15, empresa, QStringLiteral("0000-00"), retorno);
+                m_.cad.acessa_ZvcCad(52, empresa, QString(), retorno);
+                m_.cad.acessa_ZvcCad2(52, empresa, QString(), QString(), QString(), retorno);
+            }
+        }
+        if (e_.Empresa_Valida && e_.Funcionario_Alterado) leituras_.Ler_Funcionario();
+        if (!e_.Empresa_Valida || !e_.Funcionario_Valido) {
+            e_.Processar_Linha = false;
+            return;
+        }
+        e_.Recarregar_Funcionario = e_.Funcionario_Alterado;
+        if (e_.SubTipo_Arquivo == "S" && e_.Recarregar_Funcionario) {
+            // The monthly file's histories follow the employee.
+            const QString& cadastro = e_.Codigo_Cadastro;
+            m_.cad.acessa_zvcFun(52, empresa, cadastro, QString(), QString(), retorno);
+            m_.cad.acessa_ZvcSal(52, empresa, cadastro, QString(), QString(), retorno);
+            m_.cad.acessa_ZvcLot(52, empresa, cadastro, QString(), QString(), retorno);
+            m_.mov.acessa_zvmbss(52, empresa, cadastro, QString(), QString(), QString(), QString(),
+                                 QString(), retorno);
+        }
+        return;
+    }
+
+    if (e_.Tipo_Arquivo == "D") {
+        if (e_.Grupo_TAVRINDADOS) {
+            e_.Empresa_Valida = true;
+            e_.Folha_Valida = true;
+            return;
+        }
+        if (e_.Leiaute_Registro.CODREG == "D34") return;
+        if (e_.Empresa_Alterada) {
+            leituras_.Ler_Empresa();
+            if (e_.Empresa_Valida && registro == "58") leituras_.Ler_Empresa2();
+        }
+        if (!e_.Empresa_Valida) {
+            e_.Processar_Linha = false;
+        } else if (registro == "10" || registro == "82") {
+            leituras_.Ler_Folha();
+            if (!e_.Folha_Valida) e_.Processar_Linha = false;
+        }
+        return;
+    }
+
+    if (e_.Tipo_Arquivo == "M") {
+        if (e_.Empresa_Alterada) {
+            leituras_.Ler_Empresa();
+            if (e_.Empresa_Valida) {
+                m_.cad.acessa_ZvcCad(52, empresa, QString(), retorno);
+                m_.mov.acessa_zvmfin(52, empresa, QString(), QString(), QString(), QString(),
+                                     QString(), QString(), QString(), QString(), retorno);
+                if (e_.Distribuir_Ferias)
+                    m_.mov.acessa_zvmmfr(52, empresa, QString(), QString(), QString(), QString(),
+                                         QString(), QString(), QString(), retorno);
+            }
+        }
+        if (!e_.Empresa_Valida) {
+            e_.Processar_Linha = false;
+            return;
+        }
+        if (registro == "82") {
+            leituras_.Ler_Folha();
+            if (!e_.Folha_Valida) {
+                e_.Processar_Linha = false;
+                return;
+            }
+        }
+        // Its answer does not stop the line: it positions the register on
+        // the employee for the financial movement.
+        if (e_.Funcionario_Alterado) leituras_.Ler_Funcionario();
+    }
+}
+
+// ---- dispatch ----
+
+void Conversor::Despacha_Registro() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const bool fixo = e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVCFIX";
+
+    if (fixo && e_.Codigo_Cadastro == "9999999") {
+        tratMovimento_->Tratamento_Especial_ZVCFIX();
+        return;
+    }
+    if (fixo && e_.Nome_Grupo == grupos::KORVE &&
+        Item_Hora_Aula(Itens_Hora_Aula_KORVE(), e_.Item)) {
+        // An employee who left before the price table began has no prices.
+        const QString datdem = leituras_.Demissao_Funcionario();
+        if (!Data_Zerada(datdem) && Data_Para_AnoMes(datdem) < grupos::KORVE_Inicio_Precos) return;
+        tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA();
+        return;
+    }
+    if (fixo && e_.Nome_Grupo == grupos::BALTRO &&
+        Item_Hora_Aula(Itens_Hora_Aula_BALTRO(), e_.Item)) {
+        tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA_2();
+        return;
+    }
+    if (e_.Tipo_Arquivo == "D" && l.NOMTAB1 == "ZVMDIG") {
+        tratMovimento_->Tratamento_Especial_ZVMDIG();
+        return;
+    }
+    if (e_.Tipo_Arquivo == "M" && l.NOMTAB1 == "ZVMFIN") {
+        tratMovimento_->Tratamento_Especial_ZVMFIN();
+        return;
+    }
+    for (int n = 1; n <= 5; ++n)
+        if (!l.NOMTAB(n).isEmpty()) pipeline_.Processa_zvtcnv1x(l.NOMTAB(n), l.NOMTABX(n));
+}
+
+}  // namespace zv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QString>
+#include <span>
+
+namespace zv {
+
+// The work groups whose conversion differs from every other group's. Their
+// names are compared with the chosen group in upper case; nothing else in
+// the program spells them.
+namespace grupos {
+inline constexpr QLatin1StringView TAVRINDADOS{"TAVRINDADOS"};      // renumbering, payroll copies
+inline constexpr QLatin1StringView TAVRINFAZENDA{"TAVRINFAZENDA"};  // register and company values
+inline constexpr QLatin1StringView KORVE{"KORVE"};                  // hour-class price table
+inline constexpr QLatin1StringView BALTRO{"BALTRO"};                // hour-class prices
+
+// KORVE's price table begins in this month: an employee who left before it
+// gets no hour-class prices.
+inline constexpr QLatin1StringView KORVE_Inicio_Precos{"2008-01"};
+}  // namespace grupos
+
+// A pay item of a work group that is paid by the hour-class: its code as the
+// DOS export writes it (columns 31-34 of a fixed-item line) and, for KORVE,
+// the slot of the group's price table that holds its price.
+struct ItemHoraAula {
+    QLatin1StringView item;
+    QLatin1StringView slot;  // empty for BALTRO
+};
+
+// The hour-class items of KORVE (36, each with its price slot) and BALTRO (9).
+std::span<const ItemHoraAula> Itens_Hora_Aula_KORVE();
+std::span<const ItemHoraAula> Itens_Hora_Aula_BALTRO();
+
+// The entry of the item in the list (compared as text), none when it is not one.
+const ItemHoraAula* Item_Hora_Aula(std::span<const ItemHoraAula> itens, const QString& item);
+
+}  // namespace zv
