@@ -21,6 +21,8 @@ namespace {
 constexpr unsigned kCharsetUtf8 = 4;
 constexpr unsigned kMaxVarying = 32000;
 constexpr int kCacheLimit = 512;
+// A server that does not answer is given up after this many seconds.
+constexpr int kConnectTimeoutSeconds = 5;
 
 IMaster* master() {
     // The engine reads its configuration when first used.
@@ -506,7 +508,8 @@ bool Connection::isServerPath(const QString& database) {
 namespace {
 
 // The connection's database parameter block.
-std::vector<unsigned char> buildDpb(const ParameterList& parameters, bool create) {
+std::vector<unsigned char> buildDpb(const ParameterList& parameters, const QString& database,
+                                    bool create) {
     Status s;
     IXpbBuilder* dpb =
         master()->getUtilInterface()->getXpbBuilder(&s, IXpbBuilder::DPB, nullptr, 0);
@@ -530,6 +533,8 @@ std::vector<unsigned char> buildDpb(const ParameterList& parameters, bool create
         dpb->insertInt(
             &s, isc_dpb_force_write,
             forcedWrites.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ? 0 : 1);
+    if (Connection::isServerPath(database))
+        dpb->insertInt(&s, isc_dpb_connect_timeout, kConnectTimeoutSeconds);
     if (create) {
         put(isc_dpb_set_db_charset, QStringLiteral("WIN1252"));
         dpb->insertInt(&s, isc_dpb_sql_dialect, 3);
@@ -548,16 +553,20 @@ void Connection::connect() {
     const QString dialect = p.value(QStringLiteral("SQLDialect"));
     impl_->dialect = dialect.isEmpty() ? 3 : dialect.toUInt();
     const QString path = resolveDatabase(p.value(QStringLiteral("Database")));
-    guarded([&] {
-        const std::vector<unsigned char> dpb = buildDpb(p, false);
-        impl_->readTpb = impl_->buildTpb(false);
-        impl_->writeTpb = impl_->buildTpb(true);
-        Status s;
-        const QByteArray file = path.toUtf8();
-        const KeepSignalHandlers keepHandlers;
-        impl_->attachment = master()->getDispatcher()->attachDatabase(
-            &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
-    });
+    try {
+        guarded([&] {
+            const std::vector<unsigned char> dpb = buildDpb(p, path, false);
+            impl_->readTpb = impl_->buildTpb(false);
+            impl_->writeTpb = impl_->buildTpb(true);
+            Status s;
+            const QByteArray file = path.toUtf8();
+            const KeepSignalHandlers keepHandlers;
+            impl_->attachment = master()->getDispatcher()->attachDatabase(
+                &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
+        });
+    } catch (const Error& e) {
+        throw Error(QStringLiteral("Cannot open the database %1\n%2").arg(path, e.message()));
+    }
     impl_->path = path;
 }
 
@@ -637,15 +646,19 @@ void Connection::executeScript(const QString& script) {
 void Connection::createDatabase(const QString& path, const QStringList& parameterLines) {
     const ParameterList p(parameterLines);
     const QString target = resolveDatabase(path);
-    guarded([&] {
-        const std::vector<unsigned char> dpb = buildDpb(p, true);
-        Status s;
-        const QByteArray file = target.toUtf8();
-        const KeepSignalHandlers keepHandlers;
-        IAttachment* attachment = master()->getDispatcher()->createDatabase(
-            &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
-        attachment->detach(&s);
-    });
+    try {
+        guarded([&] {
+            const std::vector<unsigned char> dpb = buildDpb(p, target, true);
+            Status s;
+            const QByteArray file = target.toUtf8();
+            const KeepSignalHandlers keepHandlers;
+            IAttachment* attachment = master()->getDispatcher()->createDatabase(
+                &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
+            attachment->detach(&s);
+        });
+    } catch (const Error& e) {
+        throw Error(QStringLiteral("Cannot create the database %1\n%2").arg(target, e.message()));
+    }
 }
 
 }  // namespace zv::sql
