@@ -1,8 +1,15 @@
 // The line loop over a large export file must take seconds: reading a line
 // and identifying its record is all the work a line costs when nothing of it
-// is selected. The second argument selects every record of the file (the
-// processing itself is a later step and does nothing here), so each line also
-// loads its record layout.
+// is selected. The second argument selects every record of the file; the
+// layouts name no keys, so each line loads its layout and is dropped by the
+// record processing at once.
+//
+// RecordProcessing: 100 000 selected financial-movement lines of 50 companies
+// x 200 employees, 10 lines each, against a data database holding them. With
+// the argument 0 the layout names no keys (the line loop alone); with 1 every
+// line captures its keys, period and payroll code and is checked: the company
+// is looked up and the register restricted at each company change, the
+// employee at each employee change, the payroll code from memory.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -25,6 +32,8 @@ class Bancada : public Conversor {
     // The loop over one file, as the run calls it.
     void converte(const RunSettings& c) {
         e_.Controles = c;
+        e_.esqueceMemorias();
+        Copia_Parametros(c);
         Monta_Selecionados();
         prepara_variaveis();
         Define_Arquivo(Passo::Calculado);
@@ -109,6 +118,98 @@ void WholeRun(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLinhas);
 }
 BENCHMARK(WholeRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int kEmpresas = 50;
+constexpr int kFuncionarios = 200;
+constexpr int kLinhasPorFuncionario = 10;
+constexpr int kLinhasMovimento = kEmpresas * kFuncionarios * kLinhasPorFuncionario;
+
+struct AmbienteLeituras {
+    AmbienteLeituras() {
+        schema::createDatabase(schema::Database::Parametros, drive.path("ZolvanP.FDB"),
+                               test::fastDatabase());
+        schema::createDatabase(schema::Database::Dados, drive.path("ZolvanD.FDB"),
+                               test::fastDatabase());
+        mapas.SGDBZolvanP.setParameters(test::embeddedParameters(drive.path("ZolvanP.FDB")));
+        mapas.SGDBZolvanP.connect();
+        mapas.SGDBZolvanD.setParameters(test::embeddedParameters(drive.path("ZolvanD.FDB")));
+        mapas.SGDBZolvanD.connect();
+        // M81 names its keys, M83 none.
+        mapas.SGDBZolvanP.executeScript(
+            "insert into ZVTCNV2 (CODREG, CODOPC) values ('M81', 'S');\n"
+            "insert into ZVTCNV2 (CODREG, CODOPC) values ('M83', 'S');\n"
+            "insert into ZVTCNV4 (IDEREG, CODREG, NOMTAB1, IDECHA1, IDECHA2, IDEPER, IDEFOL) "
+            "values ('M81', 'M81', 'ZVMMST', 'M81-CODEMP', 'M81-CODCAD', 'M81-ANOMES', "
+            "'M81-CODFOL');\n"
+            "insert into ZVTCNV4 (IDEREG, CODREG, NOMTAB1) values ('M83', 'M83', 'ZVMMST');\n"
+            "insert into ZVTCNV1 (NOMCAM, TIPCAM, TAMCAM, INICAM, LOCCAM, NEWCAM) "
+            "values ('M81-CODEMP', '9', '4', '1', 'ZVMMST', 'CODEMP');\n"
+            "insert into ZVTCNV1 (NOMCAM, TIPCAM, TAMCAM, INICAM, LOCCAM, NEWCAM) "
+            "values ('M81-CODCAD', '9', '7', '5', 'ZVMMST', 'CODCAD');\n"
+            "insert into ZVTCNV1 (NOMCAM, TIPCAM, TAMCAM, INICAM, LOCCAM, NEWCAM) "
+            "values ('M81-ANOMES', '9', '6', '12', 'ZVMMST', 'ANOMES');\n"
+            "insert into ZVTCNV1 (NOMCAM, TIPCAM, TAMCAM, INICAM, LOCCAM, NEWCAM) "
+            "values ('M81-CODFOL', '9', '2', '18', 'ZVMMST', 'CODFOL');\n");
+        mapas.Seleciona2_zvtcnv2("$%");
+        mapas.Seleciona_zvtcnv4(QString());
+        mapas.SGDBZolvanD.executeScript(
+            QStringLiteral(
+                "insert into ZVTFOL (CODFOL, MESREF) values ('01', '00');\n"
+                "SET TERM ^ ;\nEXECUTE BLOCK AS DECLARE E INTEGER = 1; DECLARE F INTEGER; BEGIN "
+                "WHILE (E <= %1) DO BEGIN "
+                "INSERT INTO ZVTEMP (CODEMP) VALUES (LPAD(:E, 4, '0')); F = 1; "
+                "WHILE (F <= %2) DO BEGIN "
+                "INSERT INTO ZVCCAD (CODEMP, CODCAD) VALUES (LPAD(:E, 4, '0'), LPAD(:F, 7, '0')); "
+                "F = F + 1; END E = E + 1; END END^")
+                .arg(kEmpresas)
+                .arg(kFuncionarios));
+        c.EdDirTxt = "\\Dados";
+        c.Ckcalculado = true;
+        c.EdPerIni = "01/2006";
+        c.EdPerFin = "12/2006";
+    }
+
+    // Each employee's lines, in company and employee order, as a movement
+    // export has them.
+    void arquivo(const char* registro) {
+        QByteArray texto;
+        texto.reserve(kLinhasMovimento * 62);
+        for (int e = 1; e <= kEmpresas; ++e)
+            for (int f = 1; f <= kFuncionarios; ++f)
+                for (int i = 0; i < kLinhasPorFuncionario; ++i) {
+                    QByteArray linha(60, ' ');
+                    linha.replace(0, 4, QByteArray::number(e).rightJustified(4, '0'));
+                    linha.replace(4, 7, QByteArray::number(f).rightJustified(7, '0'));
+                    linha.replace(11, 6, "200601");
+                    linha.replace(17, 2, "01");
+                    linha.replace(21, 2, registro);
+                    texto += linha + "\r\n";
+                }
+        drive.writeFile("Dados/FpaMov.TXT", texto);
+    }
+
+    test::TempDrive drive;
+    TZvmdad mapas;
+    test::ModulosDados dados{mapas};
+    RunSettings c;
+};
+
+void RecordProcessing(benchmark::State& state) {
+    static AmbienteLeituras a;
+    const bool chaves = state.range(0) != 0;
+    a.arquivo(chaves ? "81" : "83");
+    RunState estado;
+    Painel painel;
+    Bancada conversor(estado, a.dados.modulos(), painel);
+    for (auto _ : state) {
+        conversor.converte(a.c);
+        if (estado.Numero_Linha != kLinhasMovimento) state.SkipWithError("lines missing");
+        if (chaves && (estado.Codigo_Empresa != "0050" || !estado.Funcionario_Valido))
+            state.SkipWithError("lines not checked");
+    }
+    state.SetItemsProcessed(state.iterations() * kLinhasMovimento);
+}
+BENCHMARK(RecordProcessing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

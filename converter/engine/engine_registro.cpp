@@ -160,6 +160,7 @@ void Conversor::Processa_Registro() {
     Despacha_Registro();
 }
 
+// Literal texts are static: resetting a line allocates nothing.
 void Conversor::inicializa_linha() {
     e_.Valor_Chave1.clear();
     e_.Valor_Chave2.clear();
@@ -170,15 +171,15 @@ void Conversor::inicializa_linha() {
     e_.Ano.clear();
     e_.Mes.clear();
     e_.Codigo_Folha.clear();
-    e_.Codigo_Tomador = "0000";
-    e_.Ano_Ferias = "0000";
-    e_.Codigo_Classe = "0000";
-    e_.Seq_Ferias = "00";
+    e_.Codigo_Tomador = QStringLiteral("0000");
+    e_.Ano_Ferias = QStringLiteral("0000");
+    e_.Codigo_Classe = QStringLiteral("0000");
+    e_.Seq_Ferias = QStringLiteral("00");
     e_.Codigo_Verba.clear();
-    e_.AnoMes_Rescisao = "0000-00";
-    e_.Ano_Rescisao = "0000";
-    e_.Mes_Rescisao = "00";
-    e_.Folha_Rescisao = "00";
+    e_.AnoMes_Rescisao = QStringLiteral("0000-00");
+    e_.Ano_Rescisao = QStringLiteral("0000");
+    e_.Mes_Rescisao = QStringLiteral("00");
+    e_.Folha_Rescisao = QStringLiteral("00");
     e_.Processar_Linha = true;
     e_.Demissao_Pendente = false;
     e_.Funcionario_Demitido = false;
