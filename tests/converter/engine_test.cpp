@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -13,7 +12,7 @@
 #include "general/messages.h"
 #include "platform/dataset/failures.h"
 #include "platform/os/textfile.h"
-#include "tests/converter/parametros.h"
+#include "tests/converter/conversao.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {
@@ -122,26 +121,13 @@ class Gravador : public Conversor {
 
 using test::linha;
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public test::ConversaoTeste {
   protected:
-    // One new parameter database for the suite; each test works on a copy.
-    static void SetUpTestSuite() {
-        test::ParametrosModelo::cria();
-        test::DadosModelo::cria();
-    }
-    static void TearDownTestSuite() {
-        test::ParametrosModelo::apaga();
-        test::DadosModelo::apaga();
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(test::ParametrosModelo::copia(drive.path("ZolvanP.FDB")));
-        ASSERT_TRUE(test::DadosModelo::copia(drive.path("ZolvanD.FDB")));
-        mapas.SGDBZolvanD.setParameters(test::embeddedParameters(drive.path("ZolvanD.FDB")));
-        mapas.SGDBZolvanD.connect();
+        ConversaoTeste::SetUp();
+        if (HasFatalFailure()) return;
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
-        QDir().mkpath(drive.path("Dados"));
         RecordingPresenter& p = recordingPresenter();
         p.avisos.clear();
         p.perguntas.clear();
@@ -173,9 +159,6 @@ class EngineTest : public ::testing::Test {
     QStringList erros() { return os::readLines(drive.path("Dados/ZvConv.ERR")); }
     QStringList& perguntas() { return recordingPresenter().perguntas; }
 
-    test::TempDrive drive;
-    TZvmdad mapas;
-    test::ModulosDados dados{mapas};
     RunState estado;
     Tela tela;
     Gravador conversor{estado, dados.modulos(), tela};

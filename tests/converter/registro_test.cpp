@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <functional>
 
 #include "converter/engine/engine.h"
 #include "converter/engine/grupos.h"
 #include "general/messages.h"
 #include "platform/os/textfile.h"
-#include "tests/converter/parametros.h"
+#include "tests/converter/conversao.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {
@@ -104,24 +103,13 @@ QString mov(const QString& empresa, const QString& cadastro, const QString& peri
     return linha(40, {{1, empresa}, {5, cadastro}, {12, periodo}, {18, folha}, {22, "82"}});
 }
 
-class RegistroTest : public ::testing::Test {
+class RegistroTest : public test::ConversaoTeste {
   protected:
-    static void SetUpTestSuite() {
-        test::ParametrosModelo::cria();
-        test::DadosModelo::cria();
-    }
-    static void TearDownTestSuite() {
-        test::ParametrosModelo::apaga();
-        test::DadosModelo::apaga();
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(test::ParametrosModelo::copia(drive.path("ZolvanP.FDB")));
-        ASSERT_TRUE(test::DadosModelo::copia(drive.path("ZolvanD.FDB")));
+        ConversaoTeste::SetUp();
+        if (HasFatalFailure()) return;
         mapas.SGDBZolvanP.setParameters(test::embeddedParameters(drive.path("ZolvanP.FDB")));
         mapas.SGDBZolvanP.connect();
-        conectaDados();
-        QDir().mkpath(drive.path("Dados"));
         recordingPresenter().avisos.clear();
         recordingPresenter().respostas = {"N"};
         conversor.setIntervaloEventos(0);
@@ -190,11 +178,6 @@ class RegistroTest : public ::testing::Test {
         c.EdNivTom = "4 - Setor";
     }
 
-    void conectaDados() {
-        mapas.SGDBZolvanD.setParameters(test::embeddedParameters(drive.path("ZolvanD.FDB")));
-        mapas.SGDBZolvanD.connect();
-    }
-
     void leiaute(const QString& id, const QString& codreg, const QString& tabela,
                  const QStringList& chaves, const QString& seq = "", const QString& per = "",
                  const QString& fol = "") {
@@ -233,9 +216,6 @@ class RegistroTest : public ::testing::Test {
     }
     QStringList erros() { return os::readLines(drive.path("Dados/ZvConv.ERR")); }
 
-    test::TempDrive drive;
-    TZvmdad mapas;
-    test::ModulosDados dados{mapas};
     RunState estado;
     Painel painel;
     Registrador conversor{estado, dados.modulos(), painel};
