@@ -115,6 +115,7 @@ class Conversor {
     void trata_Chave4();
     void Trata_Seq();
     void Trata_CodFol();
+    void trata_Tomador();
     void traduz_tomador();
     void Checa_Registro();
     void Despacha_Registro();

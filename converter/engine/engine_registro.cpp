@@ -72,7 +72,7 @@ void Conversor::Processa_Registro() {
     if (!l.IDEPER.isEmpty()) {
         Trata_Periodo();
     } else {
-        e_.Ano_Mes = "0000-00";
+        e_.Ano_Mes = QStringLiteral("0000-00");
         e_.Periodo_Valido = true;
     }
     if (!e_.Periodo_Valido) e_.Processar_Linha = false;
@@ -87,22 +87,8 @@ void Conversor::Processa_Registro() {
     if (e_.Processar_Linha) {
         if (!l.IDECHA2.isEmpty()) {
             trata_Chave2();
-            if (!e_.Processar_Linha) {
-                // an empty key: nothing to translate
-            } else if (e_.Tipo_Arquivo == "T" && l.NOMTAB1 == "ZVTTOM") {
-                traduz_tomador();
-            } else if (e_.Tipo_Arquivo == "D" &&
-                       (e_.Codigo_Registro == "58" || e_.Codigo_Registro == "59")) {
-                // A service taker of another level than the run's is not converted.
-                e_.Nivel_Linha = e_.Linha_Atual.mid(16, 1);
-                if (e_.Nivel_Linha >= "3" && e_.Nivel_Tomador >= "3" &&
-                    e_.Nivel_Linha != e_.Nivel_Tomador) {
-                    e_.Processar_Linha = false;
-                } else {
-                    if (e_.Valor_Chave2 > QStringLiteral("0000")) traduz_tomador();
-                    e_.Codigo_Tomador = Completa_Zeros(e_.Valor_Chave2, 4);
-                }
-            }
+            // An empty key 2 has stopped the line: nothing to translate.
+            if (e_.Processar_Linha) trata_Tomador();
         } else if (l.NOMTAB1 == "ZVTSIN") {
             e_.Valor_Chave2 = QStringLiteral("0000");
         }
@@ -117,14 +103,14 @@ void Conversor::Processa_Registro() {
         if (!l.IDESEQ.isEmpty())
             Trata_Seq();
         else if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVMBSS")
-            e_.Sequencia = "0";
+            e_.Sequencia = QStringLiteral("0");
     }
 
     if (e_.Processar_Linha) {
         if (!l.IDEFOL.isEmpty())
             Trata_CodFol();
         else
-            e_.Codigo_Folha = "00";
+            e_.Codigo_Folha = QStringLiteral("00");
     }
 
     // A code-table registry line: the group and the code of its row.
@@ -219,7 +205,8 @@ void Conversor::trata_Chave1() {
     }
     const QString campo = nomeCampo(l.IDECHA1);
     QString& chave = e_.Valor_Chave1;
-    const auto paraStop = [&] {
+    // An empty key stops the line.
+    const auto vazioPara = [&] {
         if (chave.isEmpty()) e_.Processar_Linha = false;
     };
 
@@ -227,7 +214,7 @@ void Conversor::trata_Chave1() {
         if (campo == u"CODEMP") {
             chave = pipeline_.Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(chave, 4));
             e_.Codigo_Empresa = chave;
-            paraStop();
+            vazioPara();
             // The flag stays on until a line of the new company passes.
             if (e_.Codigo_Empresa != e_.Empresa_Anterior) {
                 e_.Empresa_Alterada = true;
@@ -235,21 +222,21 @@ void Conversor::trata_Chave1() {
             }
         } else if (campo == u"CODSIN" || campo == u"CODHOR") {
             chave = pipeline_.Converte_DePara(campo, Completa_Zeros(chave, 4));
-            paraStop();
+            vazioPara();
         } else if (campo == u"CODBAN" || campo == u"TABCNT" || campo == u"TABSAL") {
             chave = zerosSeNumero(chave, 4);
-            paraStop();
+            vazioPara();
         } else if (campo == u"CODAGE") {
             chave = zerosSeNumero(chave, 5);
-            paraStop();
+            vazioPara();
         } else if (l.NOMTAB1 == "ZVTEMP" || l.NOMTAB1 == "ZVTTOM") {
             chave = pipeline_.Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(chave, 4));
             e_.Codigo_Empresa = chave;
-            paraStop();
+            vazioPara();
         } else if (l.NOMTAB1 == "ZVTDEP" || l.NOMTAB1 == "ZVTSET" || l.NOMTAB1 == "ZVTSEC" ||
                    l.NOMTAB1 == "ZVTCEN") {
             chave = zerosSeNumero(pipeline_.Converte_DePara(QStringLiteral("TABORG"), chave), 4);
-            paraStop();
+            vazioPara();
         }
         return;
     }
@@ -276,7 +263,7 @@ void Conversor::trata_Chave1() {
         }
     } else if (campo == u"CODSIN") {
         chave = pipeline_.Converte_DePara(QStringLiteral("CODSIN"), Completa_Zeros(chave, 4));
-        paraStop();
+        vazioPara();
     }
 }
 
@@ -360,6 +347,25 @@ void Conversor::Trata_Seq() {
 void Conversor::Trata_CodFol() {
     e_.Codigo_Folha = pipeline_.Captura(e_.Leiaute_Registro.IDEFOL, 2);
     if (naSelecao(e_.Codigo_Folha, e_.Folhas_Rescisao_Parcial)) e_.Rescisao_Parcial = true;
+}
+
+// Key 2 of the service-taker table and of the keyed-in social-security
+// records is a service taker: translated, and for the keyed-in records only
+// when it is of the run's level.
+void Conversor::trata_Tomador() {
+    if (e_.Tipo_Arquivo == "T" && e_.Leiaute_Registro.NOMTAB1 == "ZVTTOM") {
+        traduz_tomador();
+        return;
+    }
+    if (e_.Tipo_Arquivo != "D" || (e_.Codigo_Registro != "58" && e_.Codigo_Registro != "59"))
+        return;
+    e_.Nivel_Linha = e_.Linha_Atual.mid(16, 1);
+    if (e_.Nivel_Linha >= "3" && e_.Nivel_Tomador >= "3" && e_.Nivel_Linha != e_.Nivel_Tomador) {
+        e_.Processar_Linha = false;
+        return;
+    }
+    if (e_.Valor_Chave2 > QStringLiteral("0000")) traduz_tomador();
+    e_.Codigo_Tomador = Completa_Zeros(e_.Valor_Chave2, 4);
 }
 
 // The service taker of key 2, in its company of key 1, as the register
