@@ -64,6 +64,8 @@ class Connection {
     void setParameters(const QStringList& lines);
     const ParameterList& parameters() const;
 
+    // A failure names the database and carries Firebird's text; a server that
+    // does not answer is given up after 5 seconds.
     void connect();
     void disconnect();
     bool isConnected() const;

@@ -7,12 +7,13 @@ namespace zv::sql {
 // The embedded engine reads its settings from firebird.conf in the folder
 // that the FIREBIRD environment variable names. Out of the box it opens a
 // database file for one process only; our programs share their databases
-// (ZvCnv starts ZvVer on the work group it has open), so each process gets a
-// configuration of its own in which any number of processes may open one file
-// ("ServerMode = SuperClassic": the processes coordinate through the engine's
-// shared lock table). The machine's own configuration is included, never
+// (ZvCnv starts ZvVer on the work group it has open), so they run the engine
+// on a configuration of their own in which any number of processes may open
+// one file ("ServerMode = SuperClassic": the processes coordinate through the
+// engine's shared lock table). The machine's own configuration is included, never
 // changed, and the rest of the machine's Firebird folder (character sets,
-// messages, plugins.conf, databases.conf) is reached through links. Programs
+// messages, plugins.conf, databases.conf) is reached through links (the
+// character-set modules: hard links or copies). Programs
 // started from this process inherit the variable.
 //
 // Called once, before the Firebird client is first used; throws Error when
