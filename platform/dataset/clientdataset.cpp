@@ -146,6 +146,7 @@ Field& ClientDataSet::fieldByName(const QString& name) {
 }
 
 void ClientDataSet::clearRows() {
+    ++generation_;
     folds_.clear();
     log_.clear();
     logged_.clear();
@@ -223,6 +224,7 @@ bool ClientDataSet::inRange(const Row* row) const {
 }
 
 void ClientDataSet::updateBounds() {
+    ++generation_;
     if (ranged_) {
         begin_ = rows_.lower_bound(Prefix{&rangeLow_});
         end_ = rows_.upper_bound(Prefix{&rangeHigh_});
@@ -484,6 +486,7 @@ void ClientDataSet::addRow(Row* row) {
 }
 
 void ClientDataSet::dropRow(Iter it) {
+    ++generation_;
     Row* row = *it;
     for (auto& [count, fold] : folds_) {
         auto range = fold.equal_range(row);
@@ -631,6 +634,7 @@ void ClientDataSet::reportPending(const QString& message) const {
 }
 
 void ClientDataSet::insertRow(Row* row) {
+    ++generation_;
     rows_.insert(row);
     for (auto& [count, fold] : folds_)
         fold.insert(row);

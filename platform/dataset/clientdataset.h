@@ -117,6 +117,25 @@ class ClientDataSet {
     void reportPending(const QString& message) const;
     void cancelUpdates();  // undoes every logged change
 
+    // Several change logs applied as one, in one transaction on the connection
+    // they share: either every change reaches the database, or, when it
+    // refuses any, none does; then every dataset drops its changes and shows
+    // what the database holds. Answers the refused changes (none: all applied).
+    // It reports nothing itself: the caller tells what the refusal means.
+    struct Refusal {
+        const ClientDataSet* dataSet;
+        int change;  // position in that dataset's change log, 0 first
+        QString table;
+        QString key;      // "COLUMN=value" pairs of the row's key
+        QString message;  // the database's own message
+    };
+    static QList<Refusal> applyTogether(const QList<ClientDataSet*>& sets);
+
+    // The visible rows by position (0 first), as grids reach them.
+    int recNo() const;          // the current row's position; -1 when there is none
+    void moveTo(int position);  // a move: cancels a pending edit or insert
+    QString valueAt(int position, int index) const;
+
     std::function<void(ClientDataSet&)> afterPost;
     std::function<void(ClientDataSet&)> afterDelete;
 
@@ -184,6 +203,7 @@ class ClientDataSet {
     bool inRange(const Row* row) const;
     bool before(Iter a, Iter b) const;  // a comes before b; end() comes last
     void goTo(Iter it);
+    Iter rowAt(int position) const;
 
     QString name_;
     QList<FieldDef> defs_;
@@ -210,6 +230,11 @@ class ClientDataSet {
     std::list<LogEntry> log_;
     QHash<quint64, std::list<LogEntry>::iterator> logged_;
     int refused_ = 0;  // changes refused so far
+    // The rows by position: the last one reached, until the rows change.
+    quint64 generation_ = 0;
+    mutable quint64 reachedGeneration_ = 0;
+    mutable int reachedPosition_ = -1;
+    mutable Iter reached_;
 };
 
 }  // namespace zv::ds

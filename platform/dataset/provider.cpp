@@ -56,6 +56,14 @@ void bind(sql::Params& params, const QString& prefix, const QStringList& values)
 QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Change*>& changes) {
     if (!query_ || !query_->connection())
         throw Error(QStringLiteral("Missing SQLConnection property"));
+    sql::Transaction transaction = query_->connection()->begin();
+    QStringList outcome = apply(fields, changes, transaction);
+    transaction.commit();
+    return outcome;
+}
+
+QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Change*>& changes,
+                            sql::Transaction& transaction) {
     const QString table = quoteIdentifier(table_);
     QStringList names, marks, sets;
     for (int i = 0; i < fields.size(); ++i) {
@@ -73,7 +81,6 @@ QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Cha
         QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, whereAll(fields, QStringLiteral("o")));
 
     QStringList outcome;
-    sql::Transaction transaction = query_->connection()->begin();
     for (const Change* change : changes) {
         sql::Params params;
         const QString* text = &insert;
@@ -91,7 +98,6 @@ QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Cha
             outcome << e.message();
         }
     }
-    transaction.commit();
     return outcome;
 }
 

@@ -34,6 +34,9 @@ class Provider {
     // Applies the changes in one transaction. Answers, per change, an empty
     // text when it was applied, else the database's message.
     QStringList apply(const QList<FieldDef>& fields, const QList<const Change*>& changes);
+    // The same inside the caller's transaction, which the caller ends.
+    QStringList apply(const QList<FieldDef>& fields, const QList<const Change*>& changes,
+                      sql::Transaction& transaction);
 
   private:
     SqlDataSet* query_;

@@ -1,0 +1,51 @@
+// Change logs of several client datasets applied as one outcome.
+#include "platform/dataset/clientdataset.h"
+#include "platform/os/error.h"
+
+namespace zv::ds {
+
+QList<ClientDataSet::Refusal> ClientDataSet::applyTogether(const QList<ClientDataSet*>& sets) {
+    sql::Connection* connection = nullptr;
+    for (ClientDataSet* set : sets) {
+        set->checkBrowseMode();
+        if (set->log_.empty()) continue;
+        if (!set->provider_ || !set->provider_->query() || !set->provider_->query()->connection())
+            throw Error(QStringLiteral("%1: Missing data provider or data packet").arg(set->name_));
+        sql::Connection* own = set->provider_->query()->connection();
+        if (connection && own != connection)
+            throw Error(QStringLiteral("%1: its changes go to another database").arg(set->name_));
+        connection = own;
+    }
+    if (!connection) return {};
+
+    QList<Refusal> refused;
+    sql::Transaction transaction = connection->begin();
+    for (ClientDataSet* set : sets) {
+        QList<const Change*> changes;
+        for (const LogEntry& entry : set->log_)
+            changes << &entry.change;
+        if (changes.isEmpty()) continue;
+        const QStringList outcome = set->provider_->apply(set->defs_, changes, transaction);
+        for (int i = 0; i < outcome.size(); ++i) {
+            if (outcome[i].isEmpty()) continue;
+            const Change& c = *changes[i];
+            refused << Refusal{set, i, set->provider_->table(),
+                               set->keyText(c.kind == Change::Kind::Delete ? c.original : c.values),
+                               outcome[i]};
+        }
+    }
+    if (!refused.isEmpty()) {
+        transaction.rollback();
+        for (ClientDataSet* set : sets)
+            if (!set->log_.empty()) set->cancelUpdates();
+        return refused;
+    }
+    transaction.commit();
+    for (ClientDataSet* set : sets) {
+        set->log_.clear();
+        set->logged_.clear();
+    }
+    return {};
+}
+
+}  // namespace zv::ds
