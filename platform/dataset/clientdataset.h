@@ -125,9 +125,7 @@ class ClientDataSet {
     struct Refusal {
         const ClientDataSet* dataSet;
         int change;  // position in that dataset's change log, 0 first
-        QString table;
-        QString key;      // "COLUMN=value" pairs of the row's key
-        QString message;  // the database's own message
+        Failure failure;
     };
     static QList<Refusal> applyTogether(const QList<ClientDataSet*>& sets);
 

@@ -29,9 +29,11 @@ QList<ClientDataSet::Refusal> ClientDataSet::applyTogether(const QList<ClientDat
         for (int i = 0; i < outcome.size(); ++i) {
             if (outcome[i].isEmpty()) continue;
             const Change& c = *changes[i];
-            refused << Refusal{set, i, set->provider_->table(),
-                               set->keyText(c.kind == Change::Kind::Delete ? c.original : c.values),
-                               outcome[i]};
+            refused << Refusal{
+                set, i,
+                Failure{set->provider_->table(),
+                        set->keyText(c.kind == Change::Kind::Delete ? c.original : c.values),
+                        outcome[i]}};
         }
     }
     if (!refused.isEmpty()) {

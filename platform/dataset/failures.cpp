@@ -22,6 +22,10 @@ FailureSink failureSink() {
     return sink();
 }
 
+QString describe(const Failure& failure) {
+    return failure.table + QLatin1Char(' ') + failure.key + QStringLiteral(" - ") + failure.message;
+}
+
 void reportFailure(const Failure& failure) {
     if (sink())
         sink()(failure);

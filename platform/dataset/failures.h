@@ -14,6 +14,9 @@ struct Failure {
     QString message;  // the database's own message
 };
 
+// "TABLE KEY=value - message", as the operator reads it.
+QString describe(const Failure& failure);
+
 using FailureSink = std::function<void(const Failure&)>;
 
 // Points the sink elsewhere (the error file during a run, the message dialog

@@ -70,9 +70,10 @@ TEST_F(TogetherTest, OneRefusalLeavesBothTablesAndBothDataSetsAsTheDatabaseHolds
     ASSERT_EQ(refused.size(), 1);
     EXPECT_EQ(refused[0].dataSet, &ver2);
     EXPECT_EQ(refused[0].change, 1);
-    EXPECT_EQ(refused[0].table, "VER2");
-    EXPECT_EQ(refused[0].key, "CODVER=0100 ANOMES=0000-00");
-    EXPECT_FALSE(refused[0].message.isEmpty());
+    EXPECT_EQ(refused[0].failure.table, "VER2");
+    EXPECT_EQ(refused[0].failure.key, "CODVER=0100 ANOMES=0000-00");
+    EXPECT_TRUE(describe(refused[0].failure).startsWith("VER2 CODVER=0100 ANOMES=0000-00 - "));
+    EXPECT_GT(describe(refused[0].failure).size(), 35);  // the database's message follows
     EXPECT_TRUE(collectedFailures().isEmpty());  // the caller reports it
 
     EXPECT_EQ(linhas("select CODVER, NOMVER from VER"), QStringList({"0100/antiga"}));
