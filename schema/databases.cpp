@@ -6,6 +6,7 @@
 #include "database/zvdmov.h"
 #include "database/zvdtab2.h"
 #include "database/zvdtab_views.h"
+#include "payitems/engine/zvudad.h"
 #include "platform/dataset/storedproc.h"
 #include "platform/sql/connection.h"
 #include "schema/sqlfiles.h"
@@ -13,7 +14,8 @@
 namespace zv::schema {
 
 QList<ViewDef> views(Database which) {
-    if (which == Database::Parametros) return TZvmdad::definicoes();
+    if (which == Database::Parametros)
+        return TZvmdad::definicoes() + TDados::definicoesParametros();
     ds::StoredProc unused;
     QList<ViewDef> views = zvdtab::views(unused);
     views << Tzvmtab2::viewDescriptors() << TZvmMov::viewDescriptors() << zvdcad::views();

@@ -1,0 +1,47 @@
+#include "payitems/engine/carga.h"
+
+#include "payitems/engine/verbas.h"
+#include "payitems/engine/zvudad.h"
+#include "platform/os/error.h"
+#include "platform/os/textfile.h"
+
+namespace zv {
+
+int carrega_fpaver(TDados& dados, const QString& arquivo) {
+    if (!dados.SGDBZolvanD.isConnected())
+        throw Error(QStringLiteral("Carga de ") + arquivo +
+                    QStringLiteral(" não feita: escolha antes o Grupo de Trabalho (banco ZolvanD "
+                                   "não conectado)"));
+    os::TextReader leitor(arquivo);
+    dados.abre_zvtcnv();
+    dados.abre_zvtver();
+    ds::ClientDataSet& cnv = dados.Zvtcnv.data();
+    ds::ClientDataSet& ver = dados.zvtver.data();
+
+    TDados::Lote lote(dados);
+    QList<int> numeros;  // the line of each row inserted
+    QString linha;
+    for (int numero = 1; leitor.readLine(linha); ++numero) {
+        std::optional<Verba> v = le_linha_fpaver(linha);
+        if (!v) continue;
+        if (!v->VERATU.isEmpty() &&
+            ver.locate(QStringLiteral("TABVER;CODVER"), {QStringLiteral("0000"), v->VERATU}))
+            v->NOMATU = dados.zvtver.text(QStringLiteral("NOMVER")).left(30);
+        cnv.insert();
+        dados.escreve_verba(*v);
+        cnv.post();
+        numeros << numero;
+    }
+    const auto recusas = lote.aplica();
+    if (!recusas.isEmpty()) {
+        const auto& r = recusas.first();
+        throw Error(QStringLiteral("Carga de ") + arquivo + QStringLiteral(" desfeita: linha ") +
+                    QString::number(numeros.value(r.change)) + QStringLiteral(" recusada - ") +
+                    ds::describe(r.failure));
+    }
+    dados.fecha_zvtcnv();
+    dados.abre_zvtcnv();
+    return numeros.size();
+}
+
+}  // namespace zv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace zv {
+
+class TDados;
+
+// Loads the DOS pay-item export into the work table: one row per pay item,
+// with the description of its new code, when it has one, from the group's
+// pay items. Rows already in the table stay. It needs the work group's data
+// database connected before it reads a line. Every row reaches the database
+// together, or none: a line the database refuses stops the load, and the
+// message names the file, the line and the refusal. Answers the number of
+// rows loaded.
+int carrega_fpaver(TDados& dados, const QString& arquivo);
+
+}  // namespace zv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include "platform/dataset/clientdataset.h"
+
+namespace zv {
+
+class TDados;
+struct Verba;
+
+// The columns of a new pay item's initial version in ZVTVER2 (the others
+// stay empty).
+QList<QPair<QString, QString>> versao_inicial(const QString& codigo, const Verba& v);
+
+// The inclusion of the work table's new pay items into the group's pay-item
+// table "0000": every row whose code (zero-filled to four digits) is greater
+// than zero and not a pay item yet becomes one, in ZVTVER and, as its initial
+// version, in ZVTVER2; each row's STATUS tells what became of it ("1"
+// included, "2" the code existed, "9" no code). ZVTVER and ZVTVER2 are
+// applied in one transaction: when the database refuses any row, nothing is
+// included, the rows' STATUS stay as they were and the refusals are
+// answered. The group's pay items (zvtver) must be selected whole.
+struct ResultadoInclusao {
+    int existentes = 0;
+    int incluidas = 0;
+    QList<ds::ClientDataSet::Refusal> recusas;
+};
+ResultadoInclusao inclui_verbas(TDados& dados);
+
+}  // namespace zv
