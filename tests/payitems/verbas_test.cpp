@@ -8,18 +8,14 @@
 #include "payitems/engine/saidas.h"
 #include "payitems/engine/verbas.h"
 #include "platform/os/error.h"
+#include "tests/payitems/linhas.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {
 namespace {
 
-// A line of blanks with texts put at their columns (counted from 1).
-QString linha(std::initializer_list<std::pair<int, QString>> textos, int tamanho = 116) {
-    QString l(tamanho, QLatin1Char(' '));
-    for (const auto& [coluna, texto] : textos)
-        l.replace(coluna - 1, texto.size(), texto);
-    return l;
-}
+using test::linhaFpaver;
+
 QString brancos(int n) {
     return QString(n, QLatin1Char(' '));
 }
@@ -30,21 +26,21 @@ TEST(FpaverTest, PayItemLinesAreCutIntoTheirColumns) {
         bool verba;
         QStringList esperado;  // IDENTI VERANT VERATU NOMANT TIPANT TIPINF BASANT ROTANT NUMORD
     } casos[] = {
-        {linha({{1, "CODVER"}, {11, "0012"}, {21, "____"}, {31, "SALARIO MENSAL"}, {63, "P"},
+        {linhaFpaver({{1, "CODVER"}, {11, "0012"}, {21, "____"}, {31, "SALARIO MENSAL"}, {63, "P"},
                 {107, "V"}, {109, "0001"}, {114, "010"}}),
          true,
          {"CODVER", "0012", "", "SALARIO MENSAL", "P", "V", "0001", "010", "1"}},
-        {linha({{1, "CODVER"}, {11, "0450"}, {21, "6300"},
+        {linhaFpaver({{1, "CODVER"}, {11, "0450"}, {21, "6300"},
                 {31, "DESCONTO DE UM NOME DE 30 LETR"}, {63, "D"}, {107, "D"}, {114, "999"}}),
          true,
          {"CODVER", "0450", "6300", "DESCONTO DE UM NOME DE 30 LETR", "D", "D", "", "999", "4"}},
         // A blank kind is no kind; only six characters are compared.
-        {linha({{1, "CODVERX"}, {11, "0013"}, {31, "LIXO"}}), true,
+        {linhaFpaver({{1, "CODVERX"}, {11, "0013"}, {31, "LIXO"}}), true,
          {"CODVER", "0013", "", "LIXO", "", "", "", "", "7"}},
         // Columns past the end of the line read as the part that exists.
         {"CODVER    12", true, {"CODVER", "12", "", "", "", "", "", "", "7"}},
         {"CODVER    0014      13        NOME", true, {"CODVER", "0014", "13", "NOME", "", "", "", "", "7"}},
-        {linha({{1, "codver"}, {11, "0015"}}), false, {}},
+        {linhaFpaver({{1, "codver"}, {11, "0015"}}), false, {}},
         {"CODVER    ", false, {}},
         {"CODVER" + brancos(10) + "X", false, {}},  // no old code
         {"TABELA DE VERBAS", false, {}},
