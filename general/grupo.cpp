@@ -1,5 +1,7 @@
 #include "general/grupo.h"
 
+#include <algorithm>
+
 #include "general/xxuger.h"
 #include "platform/os/paths.h"
 #include "platform/os/program.h"
@@ -22,6 +24,25 @@ void Ler_ArqGru() {
         const QString key = Maiusculas(line.left(equals)).left(10);
         if (key == u"DIRDAD" || key == u"ARQDAD") Arquivo_Dados = line.mid(equals + 1);
     }
+}
+
+namespace {
+const QString kPastaGrupos = QStringLiteral("\\Drumo\\Zolvan\\");
+}
+
+QString Arquivo_Do_Grupo(const QString& nome, const QString& arquivo) {
+    return kPastaGrupos + (arquivo.isEmpty() ? nome + QStringLiteral(".Gru") : arquivo);
+}
+
+QList<Grupo> Lista_Grupos() {
+    QList<Grupo> grupos;
+    for (const QString& arquivo : os::listFiles(kPastaGrupos, QStringLiteral("*.GRU")))
+        grupos << Grupo{Corta_Separador(arquivo), arquivo};
+    std::sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
+        const int ordem = Maiusculas(a.nome).compare(Maiusculas(b.nome));
+        return ordem != 0 ? ordem < 0 : a.arquivo < b.arquivo;
+    });
+    return grupos;
 }
 
 bool Executa_Programa(const QString& linhaComando) {

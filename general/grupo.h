@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace zv {
@@ -15,6 +16,19 @@ extern QString Arquivo_Dados;
 // file without such a line (or one that cannot be read) never leaves the
 // previous group's database in place. A missing file raises zv::Error.
 void Ler_ArqGru();
+
+// The work groups: one per "*.GRU" file of "\Drumo\Zolvan\", listed by
+// the name before the first "." (else before the first blank), in
+// alphabetical order whatever the letter case; each keeps the name of its
+// own file, so that "Abc.Def.GRU" is listed as "Abc" and is the file read.
+struct Grupo {
+    QString nome;
+    QString arquivo;
+};
+QList<Grupo> Lista_Grupos();
+// The path of a group's file: its own file, as listed; a name without one
+// gets "\Drumo\Zolvan\" + the name + ".Gru".
+QString Arquivo_Do_Grupo(const QString& nome, const QString& arquivo);
 
 // Starts another program without waiting for it: the first word of the
 // command line is the program, the rest (one argument, blanks included) is

@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "converter/window/aplicacao.h"
 #include "converter/window/controles.h"
@@ -35,10 +34,6 @@
 #include "platform/widgets/radiogroup.h"
 
 namespace zv {
-
-namespace {
-const QString kPastaGrupos = QStringLiteral("\\Drumo\\Zolvan\\");
-}
 
 template <typename Sender, typename Signal>
 void Tzvfini::liga(Sender* sender, Signal signal, void (Tzvfini::*handler)()) {
@@ -318,30 +313,14 @@ void Tzvfini::EdGrupoArqClick() {
 void Tzvfini::Checa_Grupo() {
     const QComboBox* lista = PgConversao->EdGrupoArq;
     estado().Nome_Grupo = Maiusculas(lista->currentText());
-    // The item keeps the name of its own file: "Abc.Def.GRU" is listed as
-    // "Abc" and is the file that is read.
-    const QString arquivo = lista->currentData().toString();
-    Arquivo_Grupo = kPastaGrupos +
-                    (arquivo.isEmpty() ? lista->currentText() + QStringLiteral(".Gru") : arquivo);
+    Arquivo_Grupo = Arquivo_Do_Grupo(lista->currentText(), lista->currentData().toString());
     Ler_ArqGru();
 }
 
 void Tzvfini::Monta_Grupos() {
     QComboBox* lista = PgConversao->EdGrupoArq;
     lista->clear();
-    struct Grupo {
-        QString nome;
-        QString arquivo;
-    };
-    QList<Grupo> grupos;
-    for (const QString& arquivo : os::listFiles(kPastaGrupos, QStringLiteral("*.GRU")))
-        grupos << Grupo{Corta_Separador(arquivo), arquivo};
-    // Alphabetical, whatever the letter case and the order of the folder.
-    std::sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
-        const int ordem = Maiusculas(a.nome).compare(Maiusculas(b.nome));
-        return ordem != 0 ? ordem < 0 : a.arquivo < b.arquivo;
-    });
-    for (const Grupo& g : grupos)
+    for (const Grupo& g : Lista_Grupos())
         lista->addItem(g.nome, g.arquivo);
 }
 

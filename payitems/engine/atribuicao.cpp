@@ -16,6 +16,15 @@ int valor_inteiro(const QString& texto, const QString& oque) {
     return valor;
 }
 
+void atribui_manual(TDados& dados, const QString& VERATU, const std::optional<QString>& NOMATU) {
+    ds::ClientDataSet& cnv = dados.Zvtcnv.data();
+    if (!cnv.active() || cnv.isEmpty()) return;
+    cnv.edit();
+    dados.Zvtcnv.setText(QStringLiteral("VERATU"), VERATU);
+    if (NOMATU) dados.Zvtcnv.setText(QStringLiteral("NOMATU"), *NOMATU);
+    cnv.post();
+}
+
 PlanoCodigos planeja_codigos(const QList<Verba>& verbas, const QList<InicioTipo>& inicios,
                              const std::function<bool(const QString& codigo)>& existe,
                              const QStringList& emUso) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "payitems/engine/verbas.h"
 
@@ -42,6 +43,12 @@ PlanoCodigos planeja_codigos(const QList<Verba>& verbas, const QList<InicioTipo>
 // The new codes reach the database together. Answers why the pass stopped
 // (empty when it went to the end).
 QString atribui_codigos(TDados& dados, const QList<InicioTipo>& inicios);
+
+// A code put by hand on the current row of the work table, with the new
+// description (the description stays when none is given); applied at once.
+// Nothing happens on an empty table.
+void atribui_manual(TDados& dados, const QString& VERATU,
+                    const std::optional<QString>& NOMATU = std::nullopt);
 
 // The whole number of a text (blanks around it allowed); a text that is none
 // raises, naming what it is.

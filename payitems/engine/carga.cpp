@@ -44,4 +44,16 @@ int carrega_fpaver(TDados& dados, const QString& arquivo) {
     return numeros.size();
 }
 
+void esvazia_tabver(TDados& dados) {
+    dados.abre_zvtcnv();
+    ds::ClientDataSet& cnv = dados.Zvtcnv.data();
+    TDados::Lote lote(dados);
+    for (cnv.first(); !cnv.isEmpty(); cnv.first())
+        cnv.remove();
+    const auto recusas = lote.aplica();
+    if (!recusas.isEmpty())
+        throw Error(QStringLiteral("Exclusão de TabVer desfeita: ") +
+                    ds::describe(recusas.first().failure));
+}
+
 }  // namespace zv

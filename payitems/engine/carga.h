@@ -15,4 +15,8 @@ class TDados;
 // rows loaded.
 int carrega_fpaver(TDados& dados, const QString& arquivo);
 
+// Deletes every row of the work table, together: a deletion the database
+// refuses leaves the table as it was.
+void esvazia_tabver(TDados& dados);
+
 }  // namespace zv

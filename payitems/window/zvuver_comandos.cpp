@@ -1,0 +1,246 @@
+// The window's commands: load, assignment, inclusion, output files, grid
+// commands. The work is done by the pay-item engine.
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "general/grupo.h"
+#include "general/messages.h"
+#include "general/xxudir.h"
+#include "payitems/engine/atribuicao.h"
+#include "payitems/engine/carga.h"
+#include "payitems/engine/inclusao.h"
+#include "payitems/engine/saidas.h"
+#include "payitems/engine/zvudad.h"
+#include "payitems/window/zvuver.h"
+#include "platform/os/paths.h"
+#include "platform/widgets/datasetgrid.h"
+
+namespace zv {
+
+// ---- the DOS export and the work table ----
+
+void TZvfVer::BtOpenClick() {
+    OpenArq->setDirectory(os::mapPath(QStringLiteral("C:\\ZVCNV")));
+    // Cancelled: the path stays as it was.
+    if (OpenArq->exec() != QDialog::Accepted || OpenArq->selectedFiles().isEmpty()) return;
+    EdCaminho->setText(Txxfdir::programPath(OpenArq->selectedFiles().first()));
+}
+
+void TZvfVer::BtCarregaClick() {
+    const QString arquivo = EdCaminho->text();
+    if (arquivo.isEmpty() || !os::fileExists(arquivo)) {
+        BtCarrega->setFocus(Qt::OtherFocusReason);
+        Mostra_Aviso(QStringLiteral("Arquivo de verbas não encontrado: ") + arquivo,
+                     QStringLiteral("S"));
+        return;
+    }
+    carrega_fpaver(Dados(), arquivo);
+    Dados().seleciona_zvtver(QString());
+    habilitaCarga();
+    atualizaContadores();
+    atualizaGrades();
+    DbgFpaver->setFocus(Qt::OtherFocusReason);
+}
+
+void TZvfVer::BtSalvaClick() {
+    EdPesquisa2->clear();
+    Dados().Zvtcnv.baixa();
+    Dados().seleciona_zvtcnv(QString());
+    atualizaGrades();
+}
+
+void TZvfVer::BtExcluirClick() {
+    EdPesquisa2->clear();
+    Dados().Zvtcnv.baixa();
+    Dados().seleciona_zvtcnv(QString());
+    atualizaGrades();
+    if (!Confirma(QStringLiteral("Confirma a EXCLUSÃO de TabVer ? "))) return;
+    esvazia_tabver(Dados());
+    habilitaCarga();
+    atualizaContadores();
+    atualizaGrades();
+}
+
+// ---- codes and inclusion ----
+
+void TZvfVer::BtAlteraClick() {
+    Dados().seleciona_zvtver(QString());
+    atualizaGrades();
+    if (!Confirma(QStringLiteral("Confirma a ALTERAÇÃO das Verbas ? "))) return;
+    const QString parada = atribui_codigos(Dados(), inicios());
+    atualizaGrades();
+    if (!parada.isEmpty()) Mostra_Aviso(parada, QStringLiteral("S"));
+}
+
+void TZvfVer::BtIncluiClick() {
+    Dados().seleciona_zvtver(QString());
+    atualizaGrades();
+    if (!Confirma(QStringLiteral("Confirma a INCLUSÃO das Verbas ? "))) return;
+    // Btsaida stays off while the inclusion works, and comes back however it ends.
+    Btsaida->setEnabled(false);
+    struct Reabilita {
+        QPushButton* botao;
+        ~Reabilita() { botao->setEnabled(true); }
+    } reabilita{Btsaida};
+    LbErros->setText(QStringLiteral("0"));
+    LbOk->setText(QStringLiteral("0"));
+    const ResultadoInclusao r = inclui_verbas(Dados());
+    LbErros->setText(QString::number(r.existentes));
+    atualizaGrades();
+    if (!r.recusas.isEmpty()) {
+        Mostra_Aviso(QStringLiteral("Inclusão desfeita, nenhuma verba gravada em ") +
+                         Arquivo_Dados + QStringLiteral(": ") + ds::describe(r.recusas.first().failure),
+                     QStringLiteral("S"));
+        return;
+    }
+    LbOk->setText(QString::number(r.incluidas));
+    gera_arquivo();
+}
+
+// ---- output files ----
+
+void TZvfVer::gera_arquivo() {
+    EdPesquisa2->clear();
+    Posicao_Pesquisa2 = 0;
+    try {
+        zv::gera_arquivo(Dados(), EDSaida->text(), EdVerbas->text());
+    } catch (...) {
+        atualizaGrades();
+        throw;
+    }
+    atualizaGrades();
+}
+
+void TZvfVer::BtSaida1Click() {
+    gera_arquivo();
+    Btsaida->setEnabled(true);
+}
+
+void TZvfVer::SpeedButton1Click() {
+    if (os::fileExists(EDSaida->text()))
+        Executa_Programa(QStringLiteral("\\Drumo\\Uteis\\WordPad.exe ") + EDSaida->text());
+}
+
+void TZvfVer::SpeedButton2Click() {
+    if (os::fileExists(EdVerbas->text()))
+        Executa_Programa(QStringLiteral("\\Drumo\\Uteis\\WordPad.exe ") + EdVerbas->text());
+}
+
+// ---- codes by hand ----
+
+void TZvfVer::DBTabVerDblClick() {
+    const ds::ClientDataSet& ver = Dados().zvtver.data();
+    if (!ver.active() || ver.isEmpty()) return;
+    Codigo_Atual = valor_inteiro(Dados().zvtver.text(QStringLiteral("CODVER")),
+                                 QStringLiteral("Código da verba"));
+}
+
+void TZvfVer::EdProvDblClick() {
+    Codigo_Atual = valor_inteiro(EdProv->text(), QStringLiteral("Proventos"));
+}
+
+void TZvfVer::EdProvExit() {
+    EdProv->setText(codigo_ajustado(EdProv->text()));
+}
+
+void TZvfVer::CapturaCodigoVerba1Click() {
+    const ds::ClientDataSet& cnv = Dados().Zvtcnv.data();
+    if (!cnv.active() || cnv.isEmpty()) return;
+    Codigo_Atual = valor_inteiro(Dados().Zvtcnv.text(QStringLiteral("VERATU")),
+                                 QStringLiteral("Código atual da verba ") +
+                                     Dados().Zvtcnv.text(QStringLiteral("VERANT")));
+}
+
+void TZvfVer::DbgFpaverDblClick() {
+    const ds::ClientDataSet& cnv = Dados().Zvtcnv.data();
+    if (!cnv.active() || cnv.isEmpty()) return;
+    const QString codigo = codigo_ajustado(Codigo_Atual + 1);
+    atribui_manual(Dados(), codigo);
+    Codigo_Atual = codigo.toInt();
+    DbgFpaver->refresh();
+}
+
+void TZvfVer::Atrio1Click() {
+    atribui_manual(Dados(), codigo_ajustado(Codigo_Atual), QString());
+    DbgFpaver->refresh();
+}
+
+void TZvfVer::Atribuicdigo1Click() {
+    const ds::ClientDataSet& ver = Dados().zvtver.data();
+    if (!ver.active() || ver.isEmpty()) return;
+    atribui_manual(Dados(), Dados().zvtver.text(QStringLiteral("CODVER")),
+                   Dados().zvtver.text(QStringLiteral("NOMVER")).left(30));
+    DbgFpaver->refresh();
+}
+
+void TZvfVer::Atribuimesmocdigo1Click() {
+    atribui_manual(Dados(), Dados().Zvtcnv.text(QStringLiteral("VERANT")));
+    DbgFpaver->refresh();
+}
+
+void TZvfVer::ZeraVerba1Click() {
+    atribui_manual(Dados(), QStringLiteral("0000"), QString());
+    DbgFpaver->refresh();
+}
+
+void TZvfVer::BrancosCdigoVerba1Click() {
+    atribui_manual(Dados(), QStringLiteral(" "), QString());
+    DbgFpaver->refresh();
+}
+
+// ---- orderings, searches and filters ----
+
+void TZvfVer::ordena(const QString& comando, const QString& branco) {
+    sql::Params parametros;
+    if (!branco.isEmpty()) parametros << sql::Param{QStringLiteral("xVERATU"), branco};
+    Dados().ordena_zvtcnv(comando, parametros);
+    DbgFpaver->refresh();
+}
+
+void TZvfVer::DbgFpaverTitleClick() {
+    ds::Field& nome = Dados().Zvtcnv.field(QStringLiteral("NOMATU"));
+    nome.visible = !nome.visible;
+    ordena(nome.visible ? QStringLiteral("Select * from ZVTCNV9 order by Status,VerAnt")
+                        : QStringLiteral("Select * from ZVTCNV9 order by NumOrd,VerAnt"));
+}
+
+void TZvfVer::BtPesquisa1Click() {
+    pesquisa(Dados().zvtver.data(), QStringLiteral("NOMVER"), Edpesquisa1->text(),
+             Posicao_Pesquisa1);
+    DBTabVer->refresh();
+    DBTabVer->setFocus(Qt::OtherFocusReason);
+}
+
+void TZvfVer::BtPesquisa2Click() {
+    pesquisa(Dados().Zvtcnv.data(), QStringLiteral("NOMANT"), EdPesquisa2->text(),
+             Posicao_Pesquisa2);
+    DbgFpaver->refresh();
+    DbgFpaver->setFocus(Qt::OtherFocusReason);
+}
+
+void TZvfVer::Edpesquisa1Exit() {
+    Posicao_Pesquisa1 = 0;
+    if (Dados().zvtver.data().active()) Dados().zvtver.data().first();
+    DBTabVer->refresh();
+}
+
+void TZvfVer::EdPesquisa2Exit() {
+    Posicao_Pesquisa2 = 0;
+    if (Dados().Zvtcnv.data().active()) Dados().Zvtcnv.data().first();
+    DbgFpaver->refresh();
+}
+
+void TZvfVer::BtFiltrar1Click() {
+    Dados().seleciona_zvtver(Edpesquisa1->text());
+    DBTabVer->refresh();
+}
+
+void TZvfVer::BtFiltrar2Click() {
+    Dados().Zvtcnv.baixa();
+    Dados().seleciona_zvtcnv(EdPesquisa2->text());
+    DbgFpaver->refresh();
+}
+
+}  // namespace zv
