@@ -91,9 +91,12 @@ void TZvfVer::aoEntrar(QWidget* controle, void (TZvfVer::*handler)()) {
 TZvfVer::TZvfVer(AplicacaoVer& aplicacao) : app_(aplicacao) {
     setWindowTitle(QStringLiteral("Converte Verbas"));
     Confirma = [this](const QString& pergunta) {
-        return QMessageBox::question(this, windowTitle(), pergunta,
-                                     QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        QMessageBox caixa(QMessageBox::Question, windowTitle(), pergunta,
+                          QMessageBox::Yes | QMessageBox::No, this);
+        caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
+        caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
+        caixa.setDefaultButton(QMessageBox::No);
+        return caixa.exec() == QMessageBox::Yes;
     };
 
     auto* janela = new QVBoxLayout(this);

@@ -14,6 +14,7 @@
 #include "payitems/engine/saidas.h"
 #include "payitems/engine/zvudad.h"
 #include "payitems/window/zvuver.h"
+#include "platform/os/error.h"
 #include "platform/os/paths.h"
 #include "platform/widgets/datasetgrid.h"
 
@@ -106,9 +107,9 @@ void TZvfVer::gera_arquivo() {
     Posicao_Pesquisa2 = 0;
     try {
         zv::gera_arquivo(Dados(), EDSaida->text(), EdVerbas->text());
-    } catch (...) {
+    } catch (const Error& e) {
         atualizaGrades();
-        throw;
+        throw Error(QStringLiteral("Arquivos de saída não gravados: ") + e.message());
     }
     atualizaGrades();
 }

@@ -18,6 +18,10 @@
 
 namespace zv {
 
+namespace {
+const QString kFaltaGrupo = QStringLiteral("Falta Arquivo de Grupo ...");
+}
+
 // The start-up runs once, when the window is first shown (every form and the
 // data module exist by then); the question boxes that activate it again later
 // do not run it again.
@@ -25,7 +29,11 @@ void TZvfVer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (iniciado_) return;
     iniciado_ = true;
-    if (QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
+    if (QScreen* tela = screen()) {
+        const QRect area = tela->availableGeometry();
+        resize(std::min(area.width(), 1180), std::min(area.height(), 760));
+        move(area.center() - rect().center());
+    }
     QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
 
@@ -58,10 +66,11 @@ void TZvfVer::inicializa_parametros() {
     Abre_ZolvanP();
     monta_grupos();
     if (EdGrupoArq->count() == 0) {
-        Mostra_Mensagem(QStringLiteral("Falta Arquivo de Grupo ..."));
+        Mostra_Mensagem(kFaltaGrupo);
         return;
     }
     EdGrupoArq->setCurrentIndex(0);
+    Mostra_Mensagem();
     EdGrupoArq->setFocus(Qt::OtherFocusReason);
 }
 
@@ -142,7 +151,7 @@ void TZvfVer::EdGrupoArqEnter() {
     Dados().DesconectarZolvanD();
     habilitaGrupo(false);
     atualizaGrades();
-    Mostra_Mensagem();
+    Mostra_Mensagem(EdGrupoArq->count() == 0 ? kFaltaGrupo : QString());
 }
 
 void TZvfVer::EdGrupoArqExit() {

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "payitems/window/aplicacao.h"
+#include "platform/widgets/datasetgrid.h"
+#include "tests/payitems/ambiente.h"
+
+namespace zv {
+namespace {
+
+class Janela : public test::AmbienteVerbas {
+  protected:
+    void TearDown() override {
+        if (app) app->ZvfVer.close();
+        app.reset();
+    }
+    // Starts the program: the window shown runs its start-up.
+    void inicia() {
+        app = std::make_unique<AplicacaoVer>();
+        janela().Confirma = [this](const QString& pergunta) {
+            perguntas << pergunta;
+            return !respostas.isEmpty() && respostas.takeFirst();
+        };
+        janela().show();
+        janela().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela()));
+        QApplication::processEvents();
+    }
+    TZvfVer& janela() { return app->ZvfVer; }
+    TDados& modulo() { return app->Dados; }
+    static void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
+    }
+    QStringList avisos() { return recordingPresenter().avisos; }
+
+    std::unique_ptr<AplicacaoVer> app;
+    QStringList perguntas;
+    QList<bool> respostas;
+};
+
+TEST_F(Janela, FromTheGroupToThePayItemsInTheDataDatabaseAndTheFiles) {
+    drive.writeFile("ZVCNV/FPAVER.TXT", [] {
+        QFile f(QStringLiteral(ZV_SAMPLES "/exportacao/FPAVER.TXT"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }());
+    inicia();
+    TZvfVer& j = janela();
+    EXPECT_TRUE(modulo().SGDBZolvanP.isConnected());
+    EXPECT_EQ(j.EdGrupoArq->currentText(), "Alfa");
+    EXPECT_EQ(QApplication::focusWidget(), j.EdGrupoArq);
+    EXPECT_FALSE(modulo().SGDBZolvanD.isConnected());
+    EXPECT_TRUE(j.BtCarrega->isEnabled());
+    EXPECT_FALSE(j.BtExcluir->isEnabled());
+    EXPECT_FALSE(j.BtInclui->isEnabled());
+
+    tecla(Qt::Key_Tab);  // leaves the list: the group's database connects
+    ASSERT_TRUE(modulo().SGDBZolvanD.isConnected()) << avisos().join("|").toStdString();
+    EXPECT_EQ(Arquivo_Dados, "\\Dados\\A.FDB");
+    EXPECT_EQ(j.LbMensagem->text(), "Banco \\Dados\\A.FDB");
+    EXPECT_EQ(QApplication::focusWidget(), j.DBTabVer);
+    EXPECT_TRUE(j.BtInclui->isEnabled());
+
+    j.BtCarrega->click();
+    EXPECT_EQ(j.LbTotal->text(), "13");
+    EXPECT_FALSE(j.BtCarrega->isEnabled());
+    EXPECT_TRUE(j.BtExcluir->isEnabled());
+    EXPECT_EQ(j.DbgFpaver->model().rowCount(), 13);
+
+    respostas = {true, true};
+    j.BtAltera->click();
+    j.BtInclui->click();
+    EXPECT_EQ(perguntas, QStringList({"Confirma a ALTERAÇÃO das Verbas ? ",
+                                      "Confirma a INCLUSÃO das Verbas ? "}));
+    EXPECT_TRUE(avisos().isEmpty()) << avisos().join("|").toStdString();
+    EXPECT_EQ(j.LbOk->text(), "10");
+    EXPECT_EQ(j.LbErros->text(), "0");
+    EXPECT_TRUE(j.Btsaida->isEnabled());
+    EXPECT_EQ(linhas(dados("select CODVER, NOMVER from ZVTVER order by CODVER")),
+              QStringList({"1300|SALÁRIO MENSAL", "1301|HORAS EXTRAS 50%",
+                           "2000|DIÁRIAS DE VIAGEM", "2550|ADICIONAL NOTURNO",
+                           "2551|ADICIONAL DE INSALUBRIDADE", "3001|FÉRIAS",
+                           "3002|1/3 CONSTITUCIONAL DE FÉRIAS", "6300|INSS", "6301|IRRF",
+                           "6302|ADIANTAMENTO SALARIAL"}));
+    EXPECT_EQ(dados("select count(*) from ZVTVER2").rows[0][0], "10");
+    EXPECT_EQ(linhas(parametros("select VERANT, VERATU, STATUS from ZVTCNV9 where STATUS <> '1' "
+                                "order by VERANT")),
+              QStringList({"0080|0000|9", "0081|0000|9", "0099|0000|9"}));
+    EXPECT_EQ(arquivo("ZVCNV/FPAVERw.TXT").size(), 13);
+    EXPECT_EQ(arquivo("ZVCNV/VERBAS.TXT").size(), 11);
+
+    // Saída: the first press leaves the group, the second closes.
+    j.Btsaida->click();
+    EXPECT_FALSE(modulo().SGDBZolvanD.isConnected());
+    EXPECT_TRUE(j.isVisible());
+    j.Btsaida->click();
+    EXPECT_FALSE(j.isVisible());
+    EXPECT_FALSE(modulo().SGDBZolvanP.isConnected());
+}
+
+TEST_F(Janela, QuestionsCancelledChoosersSearchesAndKeys) {
+    parametros("insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, NUMORD) values "
+               "('CODVER', '0001', 'SALARIO', '1')");
+    parametros("insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, NUMORD) values "
+               "('CODVER', '0002', 'HORAS', '1')");
+    parametros("insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, NUMORD) values "
+               "('CODVER', '0003', 'SALARIO FAMILIA', '2')");
+    dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0500', 'FAMILIA')");
+    inicia();
+    TZvfVer& j = janela();
+    EXPECT_EQ(j.LbTotal->text(), "3");
+    EXPECT_FALSE(j.BtCarrega->isEnabled());
+    tecla(Qt::Key_Tab);
+    ASSERT_TRUE(modulo().SGDBZolvanD.isConnected());
+
+    // A question answered "No" changes nothing, and the start-up does not run
+    // again when the window is active again.
+    j.Codigo_Atual = 7;
+    respostas = {false};
+    j.BtAltera->click();
+    QApplication::processEvents();
+    EXPECT_EQ(j.Codigo_Atual, 7);
+    EXPECT_TRUE(modulo().SGDBZolvanD.isConnected());
+    EXPECT_EQ(parametros("select count(*) from ZVTCNV9 where VERATU is not null").rows[0][0],
+              "0");
+
+    // "Pesquisar" of the work table searches the work table.
+    j.EdPesquisa2->setText("salario");
+    j.BtPesquisa2->click();
+    EXPECT_EQ(j.Posicao_Pesquisa2, 1);
+    j.BtPesquisa2->click();
+    EXPECT_EQ(j.Posicao_Pesquisa2, 3);
+    EXPECT_EQ(modulo().Zvtcnv.text("VERANT"), "0003");
+    EXPECT_EQ(j.DbgFpaver->currentIndex().row(), 2);
+    EXPECT_EQ(j.Posicao_Pesquisa1, 0);
+
+    // Double clicks give codes in sequence from the current code.
+    j.Codigo_Atual = 1299;
+    j.DbgFpaverDblClick();
+    EXPECT_EQ(j.Codigo_Atual, 1300);
+    EXPECT_EQ(linhas(parametros("select VERANT, VERATU from ZVTCNV9 where VERATU is not null")),
+              QStringList({"0003|1300"}));
+    j.Atribuicdigo1Click();  // the current pay item of the group, with its description
+    EXPECT_EQ(linhas(parametros("select VERATU, NOMATU from ZVTCNV9 where VERANT = '0003'")),
+              QStringList({"0500|FAMILIA"}));
+
+    // F4 and F5 go to the grids, with Ctrl to their search edits.
+    tecla(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), j.Edpesquisa1);
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(QApplication::focusWidget(), j.DbgFpaver);
+    tecla(Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);  // Ctrl only alone
+    EXPECT_EQ(QApplication::focusWidget(), j.DbgFpaver);
+
+    // A pay item the database refuses undoes the inclusion, and says so.
+    dados("alter table ZVTVER2 add constraint CK_TESTE check (CODVER <> '0500')");
+    parametros("update ZVTCNV9 set VERATU = '0600' where VERANT = '0001'");
+    dados("delete from ZVTVER");
+    modulo().seleciona_zvtcnv(QString());
+    respostas = {true};
+    j.BtInclui->click();
+    ASSERT_EQ(avisos().size(), 1);
+    EXPECT_TRUE(avisos()[0].startsWith(
+        "Inclusão desfeita, nenhuma verba gravada em \\Dados\\A.FDB: ZVTVER2 "))
+        << avisos()[0].toStdString();
+    EXPECT_EQ(j.LbOk->text(), "0");
+    EXPECT_TRUE(j.Btsaida->isEnabled());
+    EXPECT_EQ(dados("select count(*) from ZVTVER").rows[0][0], "0");
+    EXPECT_EQ(parametros("select count(*) from ZVTCNV9 where STATUS is not null").rows[0][0], "0");
+    EXPECT_FALSE(QFile::exists(drive.path("ZVCNV/VERBAS.TXT")));
+
+    // The file chooser cancelled keeps the path.
+    j.EdCaminho->setText("C:\\ZVCNV\\OUTRO.TXT");
+    QTimer::singleShot(0, j.OpenArq, [&j] { j.OpenArq->reject(); });
+    j.BtOpen->click();
+    EXPECT_EQ(j.EdCaminho->text(), "C:\\ZVCNV\\OUTRO.TXT");
+}
+
+TEST_F(Janela, WithoutGroupFilesTheStatusLineSaysSo) {
+    QFile::remove(drive.path("Drumo/Zolvan/Alfa.GRU"));
+    inicia();
+    EXPECT_EQ(janela().LbMensagem->text(), "Falta Arquivo de Grupo ...");
+    EXPECT_EQ(janela().EdGrupoArq->count(), 0);
+    EXPECT_TRUE(modulo().SGDBZolvanP.isConnected());
+}
+
+}  // namespace
+}  // namespace zv
