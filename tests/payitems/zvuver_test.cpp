@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +54,17 @@ TEST_F(Janela, FromTheGroupToThePayItemsInTheDataDatabaseAndTheFiles) {
         QFile f(QStringLiteral(ZV_SAMPLES "/exportacao/FPAVER.TXT"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }());
+    // The data converter that started ZvVer holds both databases open.
+    QProcess zvcnv;
+    zvcnv.start(QStringLiteral(ZV_ZVCNV_PEER), {"\\Drumo\\Zolvan\\Alfa.GRU"});
+    const auto linha = [&zvcnv] {
+        while (!zvcnv.canReadLine())
+            if (!zvcnv.waitForReadyRead(30000))
+                return QString::fromUtf8(zvcnv.readAllStandardError());
+        return QString::fromUtf8(zvcnv.readLine()).trimmed();
+    };
+    ASSERT_EQ(linha(), "0");  // the pay items it sees before
+
     inicia();
     TZvfVer& j = janela();
     EXPECT_TRUE(modulo().SGDBZolvanP.isConnected());
@@ -97,6 +109,11 @@ TEST_F(Janela, FromTheGroupToThePayItemsInTheDataDatabaseAndTheFiles) {
               QStringList({"0080|0000|9", "0081|0000|9", "0099|0000|9"}));
     EXPECT_EQ(arquivo("ZVCNV/FPAVERw.TXT").size(), 13);
     EXPECT_EQ(arquivo("ZVCNV/VERBAS.TXT").size(), 11);
+    // The data converter reads them too.
+    zvcnv.write("\n");
+    EXPECT_EQ(linha(), "10");
+    ASSERT_TRUE(zvcnv.waitForFinished(30000));
+    EXPECT_EQ(zvcnv.exitCode(), 0);
 
     // Saída: the first press leaves the group, the second closes.
     j.Btsaida->click();
