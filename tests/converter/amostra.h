@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+
+#include "converter/engine/engine.h"
+#include "platform/os/textfile.h"
+#include "schema/mapas.h"
+#include "tests/converter/conversao.h"
+
+namespace zv::test {
+
+// The sample work group converted as the program converts it: the maps of
+// samples/mapas loaded into the parameter database, the export files of
+// samples/exportacao in the folder "Dados" of the drive, and a run of the
+// real engine over the four data modules. The settings `c` start as an
+// operator would leave them for a whole group: every company, employee and
+// period; tick the files to convert before calling converte().
+class AmostraTeste : public ConversaoTeste {
+  protected:
+    void SetUp() override {
+        ConversaoTeste::SetUp();
+        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
+                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
+        mapas.ConectarZolvanP();
+        schema::carregaMapas(mapas.SGDBZolvanP, QStringLiteral(ZV_SAMPLES "/mapas"));
+        const QDir exportacao(QStringLiteral(ZV_SAMPLES "/exportacao"));
+        for (const QString& nome : exportacao.entryList({"*.TXT"}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(exportacao.filePath(nome), drive.path("Dados/" + nome)));
+        mapas.Seleciona2_zvtcnv2("$%");  // the record list as the window shows it
+        c.EdGrupoArq = "DEMO";
+        c.EdDirTxt = "\\Dados";
+        c.EdDirErr = "\\Dados\\ZvConv.ERR";
+        c.EdCnvEmp = "GERAL";
+        c.EdCnvFun = "GERAL";
+    }
+
+    // One run of "Converter" on the settings `c`; a second call is a second
+    // run of the same files, as an operator pressing the button again.
+    void converte() {
+        Conversor conversor(estado, dados.modulos(), painel);
+        conversor.setIntervaloEventos(0);
+        conversor.Converter(c);
+    }
+
+    // Rows of a select on the data database, every value as text (NULL is a
+    // null QString).
+    QList<QStringList> linhas(const QString& select) { return mapas.SGDBZolvanD.select(select).rows; }
+    // The error file of the last run (empty when it holds nothing).
+    QStringList erros() {
+        const QString arquivo = drive.path("Dados/ZvConv.ERR");
+        return QFile::exists(arquivo) ? os::readLines(arquivo) : QStringList();
+    }
+
+    RunState estado;
+    Painel painel;
+    RunSettings c;
+};
+
+}  // namespace zv::test
