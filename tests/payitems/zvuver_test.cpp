@@ -144,7 +144,6 @@ TEST_F(Janela, QuestionsCancelledChoosersSearchesAndKeys) {
     j.Codigo_Atual = 7;
     respostas = {false};
     j.BtAltera->click();
-    QApplication::processEvents();
     EXPECT_EQ(j.Codigo_Atual, 7);
     EXPECT_TRUE(modulo().SGDBZolvanD.isConnected());
     EXPECT_EQ(parametros("select count(*) from ZVTCNV9 where VERATU is not null").rows[0][0],
@@ -200,6 +199,15 @@ TEST_F(Janela, QuestionsCancelledChoosersSearchesAndKeys) {
     QTimer::singleShot(0, j.OpenArq, [&j] { j.OpenArq->reject(); });
     j.BtOpen->click();
     EXPECT_EQ(j.EdCaminho->text(), "C:\\ZVCNV\\OUTRO.TXT");
+
+    // Shown and activated again: the start-up does not run a second time.
+    j.Codigo_Atual = 7;
+    j.hide();
+    j.show();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    QApplication::processEvents();
+    EXPECT_EQ(j.Codigo_Atual, 7);
 }
 
 TEST_F(Janela, WithoutGroupFilesTheStatusLineSaysSo) {
