@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
         Qt::QueuedConnection);
     // Asked to end by the system: close the window as the operator would
     // (settings saved, databases disconnected; during a run it asks first).
-    zv::os::onTerminationRequest(&zvcnv.Zvfini, [&zvcnv] { zvcnv.Zvfini.close(); });
+    zv::os::onTerminationRequest(&zvcnv.Zvfini,
+                                 [&zvcnv] { zvcnv.Zvfini.Pedido_Encerramento(); });
     zvcnv.Zvfini.show();
     return app.exec();
 }

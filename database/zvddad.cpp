@@ -1,6 +1,7 @@
 #include "database/zvddad.h"
 
 #include "database/operations.h"
+#include "general/falhas.h"
 #include "general/grupo.h"
 #include "general/messages.h"
 #include "general/xxuger.h"
@@ -13,6 +14,15 @@ const QString TZvmdad::kArquivoP = QStringLiteral("\\Drumo\\ZvCnv\\ZolvanP.INI")
 const QString TZvmdad::kArquivoD = QStringLiteral("\\Drumo\\ZvCnv\\ZolvanD.INI");
 
 namespace {
+
+// The lines of a connection file; one that cannot be read is named.
+QStringList linhasConexao(const QString& arquivo) {
+    try {
+        return os::readLines(arquivo);
+    } catch (const Error& e) {
+        throw Error(Falha_Arquivo_Conexao(arquivo, e.message()));
+    }
+}
 
 enum ViewIndex { kZvtCnv1, kZvtcnv1X, kZvtcnv1Y, kZvtcnv2, kZvtcnv3, kZvtCnv4, kZvtpar, kZvtcam };
 
@@ -203,8 +213,13 @@ void TZvmdad::ConectarZolvanP() {
         Mostra_Aviso(QStringLiteral("ZolvanP.FDB já Conectado"), QStringLiteral("S"));
         DesconectarZolvanP();
     }
-    SGDBZolvanP.setParameters(os::readLines(kArquivoP));
-    SGDBZolvanP.connect();
+    SGDBZolvanP.setParameters(linhasConexao(kArquivoP));
+    try {
+        SGDBZolvanP.connect();
+    } catch (const Error& e) {
+        throw sql::Error(Falha_Banco_Parametros(
+            SGDBZolvanP.parameters().value(QStringLiteral("DataBase")), kArquivoP, e.message()));
+    }
 }
 
 QStringList TZvmdad::parametrosDados(const QStringList& linhas, const QString& arquivoDados) {
@@ -226,8 +241,15 @@ void TZvmdad::ConectarZolvanD() {
         Mostra_Aviso(QStringLiteral("ZolvanD.GDB já Conectado"), QStringLiteral("S"));
         DesconectarZolvanD();
     }
-    SGDBZolvanD.setParameters(parametrosDados(os::readLines(kArquivoD), Arquivo_Dados));
-    SGDBZolvanD.connect();
+    // A group file without its database line names no database: the
+    // connection would go to whatever the connection file names, or nowhere.
+    if (Arquivo_Dados.trimmed().isEmpty()) throw Error(Falha_Grupo_Sem_Banco(Arquivo_Grupo));
+    SGDBZolvanD.setParameters(parametrosDados(linhasConexao(kArquivoD), Arquivo_Dados));
+    try {
+        SGDBZolvanD.connect();
+    } catch (const Error& e) {
+        throw sql::Error(Falha_Banco_Dados(Arquivo_Dados, Arquivo_Grupo, e.message()));
+    }
 }
 
 void TZvmdad::DesconectarZolvanP() {

@@ -25,6 +25,11 @@ class TZvmdad : public DataModule {
     sql::Connection SGDBZolvanP;  // parameter database
     sql::Connection SGDBZolvanD;  // the chosen work group's data database
 
+    // Connect from the connection files; the data connection goes to
+    // Arquivo_Dados, the database of the group file Arquivo_Grupo. A failure
+    // raises zv::Error (sql::Error when the database refused) whose message
+    // names the connection file, the database or the group file before the
+    // library's text (general/falhas.h).
     void ConectarZolvanP();
     void ConectarZolvanD();
     void DesconectarZolvanP();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "general/falhas.h"
 #include "general/xxuger.h"
 #include "platform/os/paths.h"
 #include "platform/os/program.h"
@@ -14,7 +15,12 @@ QString Arquivo_Dados;
 
 void Ler_ArqGru() {
     Arquivo_Dados.clear();
-    const QStringList lines = os::readLines(Arquivo_Grupo);
+    QStringList lines;
+    try {
+        lines = os::readLines(Arquivo_Grupo);
+    } catch (const Error& e) {
+        throw Error(Falha_Arquivo_Grupo(Arquivo_Grupo, e.message()));
+    }
     for (const QString& whole : lines) {
         // Only the first 128 characters of a line count; the key is what
         // stands before the first "=", upper-cased and cut to 10 characters.
@@ -47,7 +53,7 @@ QList<Grupo> Lista_Grupos() {
 
 bool Executa_Programa(const QString& linhaComando) {
     const QString line = linhaComando.trimmed();
-    if (line.isEmpty()) return true;
+    if (line.isEmpty()) return true;  // nothing to start
     const qsizetype blank = line.indexOf(u' ');
     const QString program = blank < 0 ? line : line.left(blank);
     QStringList arguments;
@@ -55,8 +61,7 @@ bool Executa_Programa(const QString& linhaComando) {
         const QString rest = line.mid(blank + 1).trimmed();
         arguments << (os::isDrivePath(rest) ? os::mapPath(rest) : rest);
     }
-    os::startProgram(program, arguments);
-    return true;
+    return os::startProgram(program, arguments);
 }
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace zv {
 
@@ -14,7 +15,8 @@ extern QString Arquivo_Dados;
 // Reads the work-group file named by Arquivo_Grupo and sets Arquivo_Dados
 // from its last DIRDAD or ARQDAD line. Arquivo_Dados is cleared first, so a
 // file without such a line (or one that cannot be read) never leaves the
-// previous group's database in place. A missing file raises zv::Error.
+// previous group's database in place. A file that cannot be read raises
+// zv::Error naming it (Falha_Arquivo_Grupo).
 void Ler_ArqGru();
 
 // The work groups: one per "*.GRU" file of "\Drumo\Zolvan\", listed by
@@ -33,7 +35,8 @@ QString Arquivo_Do_Grupo(const QString& nome, const QString& arquivo);
 // Starts another program without waiting for it: the first word of the
 // command line is the program, the rest (one argument, blanks included) is
 // handed to it; a drive path there is mapped to the real path. Nothing is
-// started for an empty line. Always answers true.
+// started for an empty line. Answers false when the program could not be
+// started (missing, not executable), so the caller can say so.
 bool Executa_Programa(const QString& linhaComando);
 
 }  // namespace zv

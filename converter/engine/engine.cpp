@@ -1,11 +1,12 @@
 #include "converter/engine/engine.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include "converter/engine/grupos.h"
+#include "converter/engine/inicio.h"
 #include "converter/engine/origens.h"
 #include "database/zvddad.h"
+#include "general/falhas.h"
 #include "general/grupo.h"
 #include "general/messages.h"
 #include "general/xxuger.h"
@@ -34,13 +35,6 @@ namespace {
 constexpr Passo kOrdem[kPassos] = {Passo::Parametro, Passo::Cadastro, Passo::CadMensal,
                                    Passo::Digitado, Passo::Calculado};
 
-QString caminhoOrigem(const QString& pasta, Passo passo) {
-    return pasta + QLatin1Char('\\') + origem(passo).arquivo;
-}
-
-QString caminhoReal(const QString& caminho) {
-    return QFileInfo(os::mapPath(caminho)).canonicalFilePath();
-}
 
 }  // namespace
 
@@ -63,10 +57,10 @@ Conversor::~Conversor() = default;
 
 void Conversor::Converter(const RunSettings& c) {
     if (emExecucao_) return;
-    // Truncating the error file must never destroy an export file.
-    if (const QString nome = arquivoDeOrigem(c); !nome.isEmpty()) {
-        Mostra_Aviso(QStringLiteral("Arquivo de Erros não pode ser o arquivo de origem ") + nome,
-                     QStringLiteral("S"));
+    // Truncating the error file must never destroy another file, and a run
+    // on a folder it cannot read must not report a conversion.
+    if (const QString recusa = Checa_Inicio_Conversao(c, mapas_); !recusa.isEmpty()) {
+        Mostra_Aviso(recusa, QStringLiteral("S"));
         return;
     }
 
@@ -147,16 +141,6 @@ void Conversor::Converter(const RunSettings& c) {
         SpEdArqErrClick(c.EdDirErr);
 }
 
-QString Conversor::arquivoDeOrigem(const RunSettings& c) const {
-    if (!os::fileExists(c.EdDirErr)) return {};
-    const QString erros = caminhoReal(c.EdDirErr);
-    for (const Passo passo : kOrdem) {
-        const QString caminho = caminhoOrigem(c.EdDirTxt, passo);
-        if (os::fileExists(caminho) && caminhoReal(caminho) == erros) return origem(passo).arquivo;
-    }
-    return {};
-}
-
 void Conversor::encerra() {
     if (e_.ArqErr_Aberto) {
         e_.ArqErr_Aberto = false;
@@ -180,7 +164,7 @@ void Conversor::Define_Arquivo(Passo passo) {
     e_.Tipo_Arquivo = o.tipo;
     e_.SubTipo_Arquivo = o.subtipo;
     e_.Nome_Arquivo = o.arquivo;
-    e_.Arquivo_Origem = caminhoOrigem(e_.Controles.EdDirTxt, passo);
+    e_.Arquivo_Origem = Caminho_Origem(e_.Controles.EdDirTxt, passo);
 }
 
 void Conversor::Copia_Parametros(const RunSettings& c) {
@@ -315,8 +299,11 @@ void Conversor::BtCancelamentoClick() {
 }
 
 void Conversor::SpEdArqErrClick(const QString& arquivoErros) {
-    if (os::fileExists(arquivoErros))
-        Executa_Programa(QStringLiteral("\\Drumo\\Uteis\\WordPad.exe ") + arquivoErros);
+    if (!os::fileExists(arquivoErros)) return;
+    const QString visualizador = QStringLiteral("\\Drumo\\Uteis\\WordPad.exe");
+    if (!Executa_Programa(visualizador + QLatin1Char(' ') + arquivoErros))
+        Mostra_Aviso(Falha_Programa(visualizador, QStringLiteral("para abrir ") + arquivoErros),
+                     QStringLiteral("S"));
 }
 
 // ---- events and clock ----

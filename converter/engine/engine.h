@@ -28,7 +28,8 @@ class Painel {
     // The run starts: page "Conversão" shown, "Saida", "Converter" and the
     // page control disabled, the cancel button shown, enabled and focused;
     // the filters of the translation and layout pages cleared (the run reads
-    // both tables whole).
+    // both tables whole); the counters, gauge and clock of an earlier run
+    // cleared, so a kind not read in this run never shows its figures.
     virtual void Inicio_Conversao() {}
     // The run is over, however it ended: the cancel button disabled and
     // hidden, "Saida" and the page control enabled, the page control focused.
@@ -75,7 +76,9 @@ class Conversor {
     void setTratamentos(TratamentosCadastro* cadastro, TratamentosMovimento* movimento);
 
     // The whole run of the "Converter" button on the settings given. A run
-    // whose error file is one of the export files is refused with a message.
+    // that Checa_Inicio_Conversao refuses (an error file that would destroy
+    // another file, a folder or file that cannot be read) shows why and
+    // starts nothing.
     // However the run ends (an exception included), the error file is closed,
     // the clock stopped and the window given back (Painel::Fim_Conversao).
     void Converter(const RunSettings& controles);
@@ -86,7 +89,8 @@ class Conversor {
     // a run, and then stays open.
     void BtCancelamentoClick();
 
-    // Opens the error file in the text viewer, when it exists.
+    // Opens the error file in the text viewer, when it exists; a viewer that
+    // cannot be started is named in the message dialog.
     static void SpEdArqErrClick(const QString& arquivoErros);
 
     // One error of the current line into the error file, counted.
@@ -157,8 +161,6 @@ class Conversor {
   private:
     // Makes the writer families and installs them (converter/writers).
     void instalaEscritores();
-
-    QString arquivoDeOrigem(const RunSettings& c) const;
     void encerra();
     bool horaDeMostrar();
     void processaEventos();

@@ -221,6 +221,26 @@ QStringList Parametros_Cortados(const QList<GravacaoParametro>& gravacoes) {
     return chaves;
 }
 
+QString Nome_Parametro(const QString& chave) {
+    // The caption of the control (or of its group box) that holds the setting.
+    static const QHash<QString, QString> nomes = {
+        {QStringLiteral("$GRU"), QStringLiteral("Grupo de Trabalho")},
+        {QStringLiteral("$DIR"), QStringLiteral("Caminho dos Arquivos de Origem")},
+        {QStringLiteral("$ERR"), QStringLiteral("Arquivo de Erros")},
+        {QStringLiteral("$EMP"), QStringLiteral("Empresa")},
+        {QStringLiteral("$FUN"), QStringLiteral("Funcionários")},
+        {QStringLiteral("$PRI"), QStringLiteral("Período de")},
+        {QStringLiteral("$PRF"), QStringLiteral("Período a")},
+        {QStringLiteral("$TBV"), QStringLiteral("Tabela Verbas")},
+        {QStringLiteral("$TBB"), QStringLiteral("Table Benefícios")},
+        {QStringLiteral("$FER1"), QStringLiteral("Distribuir calculos de Férias")},
+        {QStringLiteral("$FER2"), QStringLiteral("Verbas de Abono Pecuniário")},
+        {QStringLiteral("$RSC1"), QStringLiteral("Folha Rescisao Parcial")},
+        {QStringLiteral("$NVX"), QStringLiteral("Eliminar Niveis Salariais até")},
+    };
+    return nomes.value(chave, chave);
+}
+
 void Grava_Linhas(TZvmdad& dad, const QList<GravacaoParametro>& gravacoes) {
     dad.Seleciona_zvtcnv2(QStringLiteral("$%"));
     View& v = dad.zvtcnv2;

@@ -87,6 +87,9 @@ QList<GravacaoParametro> Grava_Parametros(const Parametros& parametros);
 // The settings whose value is longer than its column (DESCRI or CODOPC of
 // ZVTCNV2), so that saving them keeps only the column's width: their keys.
 QStringList Parametros_Cortados(const QList<GravacaoParametro>& gravacoes);
+// The name the operator reads on the window for a setting's key ("$EMP" is
+// "Empresa"); the key itself when it has none.
+QString Nome_Parametro(const QString& chave);
 
 // Database side, on the dataset zvtcnv2 of the parameter database.
 // Selects the settings rows and answers them all.

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +24,7 @@
 #include "converter/window/paginagerais.h"
 #include "converter/window/paginainformacoes.h"
 #include "converter/window/paginapadroes.h"
+#include "general/falhas.h"
 #include "general/grupo.h"
 #include "general/messages.h"
 #include "general/xxudir.h"
@@ -126,11 +126,6 @@ void Tzvfini::ligaControles() {
 
     new widgets::KeyPreview(
         this, [this](QWidget* focused, QKeyEvent* key) { return FormKeyPress(focused, key); });
-    // The window's cancel button: Esc presses it, where it can be pressed.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, [this] {
-        if (BtSaida->isEnabled() && BtSaida->isVisible()) BtSaida->click();
-    });
     liga(Timer1, &QTimer::timeout, &Tzvfini::Timer1Timer);
     liga(BtSaida, &QPushButton::clicked, &Tzvfini::BtSaidaClick);
     liga(BtConverter, &QPushButton::clicked, &Tzvfini::BtConverterClick);
@@ -155,16 +150,25 @@ void Tzvfini::ligaControles() {
             [this](bool on) { estado().Eliminar_Niveis = on; });
 }
 
-bool Tzvfini::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && !ativado_)
-        QTimer::singleShot(0, this, [this] { FormActivate(); });
-    return QWidget::event(event);
+// The window's cancel button: an Esc that the focused control leaves presses
+// "Saida", where it can be pressed. An open list, menu or completer is a window
+// of its own: its Esc closes it and never reaches this one.
+void Tzvfini::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        if (BtSaida->isEnabled() && BtSaida->isVisible()) BtSaida->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
+// The start-up runs once, when the window is first shown: a window system
+// without a window manager may never activate it before the operator clicks.
 void Tzvfini::showEvent(QShowEvent* event) {
     if (!centrado_) {
         centrado_ = true;
         if (QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
     }
     QWidget::showEvent(event);
 }
@@ -185,7 +189,8 @@ void Tzvfini::closeEvent(QCloseEvent* event) {
 void Tzvfini::FormActivate() {
     if (ativado_) return;
     ativado_ = true;
-    Executa_Protegido([this] {
+    bool semGrupos = false;
+    const bool iniciado = Executa_Protegido([this, &semGrupos] {
         TZvmdad& dad = app_.Zvmdad;
         PaginaConversao& c = *PgConversao;
         Pagina->setCurrentIndex(0);
@@ -193,22 +198,24 @@ void Tzvfini::FormActivate() {
 
         Mostra_Mensagem(QStringLiteral("Conectando ZolvanP ..."));
         dad.ConectarZolvanP();
-        c.LbArqPar->setText(QStringLiteral("Parametro ") +
-                            dad.SGDBZolvanP.parameters().value(QStringLiteral("DataBase")));
-        Mostra_Mensagem(QStringLiteral("Abrindo ZvtCnv ..."));
-        dad.abre_zvtcnv1();
-        Mostra_Mensagem(QStringLiteral("Abrindo ZvtCnv1X ..."));
-        dad.abre_zvtcnv1X();
-
-        Inicializa_Parametros();
+        const QString banco = dad.SGDBZolvanP.parameters().value(QStringLiteral("DataBase"));
+        c.LbArqPar->setText(QStringLiteral("Parametro ") + banco);
+        try {
+            Mostra_Mensagem(QStringLiteral("Abrindo ZvtCnv ..."));
+            dad.abre_zvtcnv1();
+            Mostra_Mensagem(QStringLiteral("Abrindo ZvtCnv1X ..."));
+            dad.abre_zvtcnv1X();
+            Inicializa_Parametros();
+        } catch (const Error& e) {
+            throw Error(Falha_Banco_Parametros(banco, TZvmdad::kArquivoP, e.message()));
+        }
         monta_MsgGerais();
         Mostra_Mensagem();
 
         Monta_Grupos();
         if (c.EdGrupoArq->count() == 0) {
             Mostra_Aviso(QStringLiteral("Falta Arquivo de Grupo"), QStringLiteral("S"));
-            encerrado_ = true;
-            emit encerraPrograma();
+            semGrupos = true;
             return;
         }
         habilitaExclusoes(false);
@@ -232,6 +239,14 @@ void Tzvfini::FormActivate() {
         else
             c.EdGrupoArq->setFocus(Qt::OtherFocusReason);
     });
+    // Without its parameter database, its maps, its settings or a work group
+    // the window has nothing to offer: the program ends (the message said
+    // why) instead of leaving an empty window.
+    if (!iniciado || semGrupos) {
+        Mostra_Mensagem();
+        encerrado_ = true;
+        emit encerraPrograma();
+    }
 }
 
 void Tzvfini::FormClose() {
@@ -299,7 +314,12 @@ void Tzvfini::EdGrupoArqExit() {
         return;
     }
     Mostra_Mensagem(QStringLiteral("Conectando ..."));
-    app_.Zvmdad.ConectarZolvanD();
+    try {
+        app_.Zvmdad.ConectarZolvanD();
+    } catch (...) {
+        Mostra_Mensagem();  // the message dialog says what failed
+        throw;
+    }
     habilitaExclusoes(true);
     Habilita_Converter();
     Mostra_Mensagem();
@@ -333,9 +353,22 @@ void Tzvfini::Habilita_Converter() {
     BtConverter->setEnabled(app_.Zvmdad.SGDBZolvanD.isConnected() && !conversaoAtiva_);
 }
 
+// The end of a run leaves "Converter" disabled until the operator leaves the
+// group list again (or ticks a kind).
 void Tzvfini::setConversaoAtiva(bool ativa) {
     conversaoAtiva_ = ativa;
-    Habilita_Converter();
+    if (ativa) BtConverter->setEnabled(false);
+    if (!ativa && encerramentoPedido_) QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void Tzvfini::Pedido_Encerramento() {
+    if (!conversaoAtiva_) {
+        close();
+        return;
+    }
+    if (encerramentoPedido_) return;
+    Executa_Protegido([this] { BtCancelamentoClick(); });
+    encerramentoPedido_ = estado().Conversao_Cancelada;
 }
 
 // ---- status line, notes and clock ----

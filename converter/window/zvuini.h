@@ -28,7 +28,7 @@ class PaginaPadroes;
 
 // The data converter's main window: the pages of the conversion, of the
 // maps' maintenance, of the run options and of the deletions, with the status
-// line and the buttons below them. Its first activation connects the
+// line and the buttons below them. Its first showing connects the
 // parameter database, loads the settings and lists the work groups; leaving
 // the group list connects the group's data database, entering it disconnects
 // it; closing it saves the settings and disconnects both databases.
@@ -40,7 +40,7 @@ class Tzvfini : public QWidget {
   public:
     // The window is the first thing the program creates; it reaches the
     // dialogs and data modules through the application, and only once they
-    // exist (from its first activation on).
+    // exist (from its first showing on).
     explicit Tzvfini(Aplicacao& aplicacao);
     ~Tzvfini() override;
 
@@ -66,7 +66,7 @@ class Tzvfini : public QWidget {
     // the one last chosen, what the settings put in force, the run's clock.
     RunState& estado();
 
-    // Start-up, run once at the first activation.
+    // Start-up, run once when the window is first shown.
     void FormActivate();
     // Shut-down, run when the window closes.
     void FormClose();
@@ -106,7 +106,13 @@ class Tzvfini : public QWidget {
     void setConversaoAtiva(bool ativa);
     bool conversaoAtiva() const { return conversaoAtiva_; }
 
-    // The start-up found no work group and told the program to end.
+    // A request to end the program (from the system): the window closes as
+    // "Saida" would close it (settings saved, databases disconnected). During
+    // a run it asks to cancel first; on "Sim" the run stops after its line
+    // and the window then closes.
+    void Pedido_Encerramento();
+
+    // The start-up failed or found no work group, and told the program to end.
     bool programaEncerrado() const { return encerrado_; }
 
   signals:
@@ -114,7 +120,7 @@ class Tzvfini : public QWidget {
     void encerraPrograma();
 
   protected:
-    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -136,6 +142,7 @@ class Tzvfini : public QWidget {
     bool centrado_ = false;
     bool encerrado_ = false;
     bool conversaoAtiva_ = false;
+    bool encerramentoPedido_ = false;
 };
 
 }  // namespace zv

@@ -25,6 +25,18 @@ class PainelJanela : public Painel {
     explicit PainelJanela(Tzvfini& janela) : w_(janela), c_(*janela.PgConversao) {}
 
     void Inicio_Conversao() override {
+        // Nothing of an earlier run stays on screen.
+        for (const Passo passo : {Passo::Parametro, Passo::Cadastro, Passo::CadMensal,
+                                  Passo::Digitado, Passo::Calculado}) {
+            Mostra_Total(passo, 0);
+            Mostra_Lidos(passo, 0, QString());
+        }
+        Mostra_Erros(0);
+        Mostra_Incluidos(0);
+        Mostra_Barra(0, 0);
+        for (QLabel* hora : {c_.LbHoraIni, c_.LbHoraFin, c_.LbHoraTot})
+            hora->setText(QStringLiteral("00:00:00"));
+        c_.LbhorAtual->setText(QStringLiteral("Hora Atual"));
         w_.Pagina->setCurrentIndex(0);
         w_.BtSaida->setEnabled(false);
         w_.BtCancelamento->setVisible(true);

@@ -69,9 +69,12 @@ void Tzvfini::Avisa_Parametros_Longos() {
 
 void Tzvfini::avisaCortados(const QStringList& chaves, bool gravados) {
     if (chaves.isEmpty()) return;
+    QStringList nomes;
+    for (const QString& chave : chaves)
+        nomes << Nome_Parametro(chave);
     Mostra_Mensagem((gravados ? QStringLiteral("Parâmetros cortados na gravação: ")
                               : QStringLiteral("Texto longo, será cortado na gravação: ")) +
-                    chaves.join(QStringLiteral(", ")));
+                    nomes.join(QStringLiteral(", ")));
 }
 
 }  // namespace zv

@@ -26,12 +26,11 @@
 #include "platform/sql/connection.h"
 #include "platform/widgets/radiogroup.h"
 #include "schema/databases.h"
-#include "tests/converter/parametros.h"
+#include "tests/converter/janela.h"
 #include "tests/support/testsupport.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QTemporaryDir>
 
 inline void PrintTo(const QVariant& value, std::ostream* os) {
     QString text;
@@ -42,97 +41,8 @@ inline void PrintTo(const QVariant& value, std::ostream* os) {
 namespace zv {
 namespace {
 
-// A drive with the parameter database, the two connection files and two
-// work groups, each with its own (empty) data database.
-class Janela : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\Drumo\\ZvCnv\\ZolvanP.FDB\r\n"
-                        "User_Name=SYSDBA\r\nSQLDialect=3\r\n");
-        drive.writeFile("Drumo/ZvCnv/ZolvanD.INI",
-                        "DriverName=Interbase\r\nUser_Name=SYSDBA\r\nSQLDialect=3\r\n");
-        // New databases are slow to make: each test takes copies.
-        QDir().mkpath(drive.path("Dados"));
-        ASSERT_TRUE(test::ParametrosModelo::copia(drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
-        copia(drive.path("Dados/A.FDB"));
-        copia(drive.path("Dados/B.FDB"));
-        // Listed as "alfa" and "Beta", in that order; the folder is no group.
-        drive.writeFile("Drumo/Zolvan/Beta.GRU", "DIRDAD=\\Dados\\B.FDB\r\n");
-        drive.writeFile("Drumo/Zolvan/alfa.Def.GRU", "ARQDAD=C:\\Dados\\A.FDB\r\n");
-        QDir().mkpath(drive.path("Drumo/Zolvan/Pasta.GRU"));
-
-        RecordingPresenter& r = recordingPresenter();
-        r.avisos.clear();
-        r.perguntas.clear();
-        r.respostas.clear();
-        Arquivo_Grupo.clear();
-        Arquivo_Dados.clear();
-    }
-    void TearDown() override {
-        if (app) app->Zvfini.close();
-    }
-    static void SetUpTestSuite() {
-        test::ParametrosModelo::cria();
-        vazio = new QTemporaryDir;
-        schema::createDatabase(schema::Database::Dados, vazio->filePath("dados.fdb"),
-                               test::fastDatabase());
-    }
-    static void TearDownTestSuite() {
-        test::ParametrosModelo::apaga();
-        delete vazio;
-        vazio = nullptr;
-    }
-    // A work group's data database (the data modules' tables, no rows).
-    static void copia(const QString& destino) {
-        ASSERT_TRUE(QFile::copy(vazio->filePath("dados.fdb"), destino)) << destino.toStdString();
-    }
-    static inline QTemporaryDir* vazio = nullptr;
-
-    // Starts the program: the window shown and activated runs its start-up.
-    void inicia() {
-        if (app) app->Zvfini.close();
-        app.reset();
-        app = std::make_unique<Aplicacao>();
-        app->Zvfini.show();
-        app->Zvfini.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Zvfini));
-        QApplication::processEvents();
-    }
-    void fecha() {
-        app->Zvfini.close();
-        app.reset();
-    }
-
-    // Statements and queries on the parameter database, outside the program.
-    sql::Rows parametros(const QString& comando) {
-        sql::Connection c;
-        c.setParameters(test::embeddedParameters(drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
-        c.connect();
-        if (comando.startsWith("select", Qt::CaseInsensitive)) return c.select(comando);
-        c.execute(comando);
-        return {};
-    }
-    void grupoSalvo(const QString& grupo) {
-        parametros(QStringLiteral("insert into ZVTCNV2 (CODREG, DESCRI) values ('$GRU', '%1')")
-                       .arg(grupo));
-    }
-
-    Tzvfini& janela() { return app->Zvfini; }
-    PaginaConversao& conversao() { return *app->Zvfini.PgConversao; }
-    QStringList grupos() {
-        QStringList nomes;
-        for (int i = 0; i < conversao().EdGrupoArq->count(); ++i)
-            nomes << conversao().EdGrupoArq->itemText(i);
-        return nomes;
-    }
-    bool dadosConectados() { return app->Zvmdad.SGDBZolvanD.isConnected(); }
-    // A key as the operator types it: to the control that has the focus.
-    static void tecla(int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }
-
-    test::TempDrive drive;
-    std::unique_ptr<Aplicacao> app;
-};
+using test::exportacao;
+using test::Janela;
 
 TEST_F(Janela, StartUpConnectsTheParametersAndListsTheGroups) {
     inicia();
@@ -214,13 +124,6 @@ TEST_F(Janela, LeavingTheGroupListConnectsItsDataAndEnteringItDisconnects) {
         << recordingPresenter().avisos.join("|").toStdString();
 }
 
-// The folder of the export files with a "FpaTab.TXT" of the given lines.
-static void exportacao(const test::TempDrive& drive, int linhas) {
-    QByteArray texto;
-    for (int i = 0; i < linhas; ++i)
-        texto += "T01   0001 EMPRESA DE TESTE\r\n";
-    drive.writeFile("Exporta/FpaTab.TXT", texto);
-}
 
 TEST_F(Janela, ConverterRunsTheTickedFilesAndGivesTheWindowBack) {
     exportacao(drive, 2500);
@@ -242,8 +145,12 @@ TEST_F(Janela, ConverterRunsTheTickedFilesAndGivesTheWindowBack) {
     EXPECT_FALSE(janela().BtCancelamento->isVisible());
     EXPECT_TRUE(janela().BtSaida->isEnabled());
     EXPECT_TRUE(janela().Pagina->isEnabled());
-    EXPECT_TRUE(janela().BtConverter->isEnabled());
     EXPECT_FALSE(janela().conversaoAtiva());
+    // "Converter" waits until the operator leaves the group list again or
+    // ticks a kind (the data database is still connected).
+    EXPECT_FALSE(janela().BtConverter->isEnabled());
+    conversao().CkCadastro->click();
+    EXPECT_TRUE(janela().BtConverter->isEnabled());
 }
 
 TEST_F(Janela, ClosingDuringARunAsksToCancelAndTheWindowStays) {
@@ -315,13 +222,18 @@ TEST_F(Janela, OnlyALocalDataFileThatIsMissingIsRefused) {
     EXPECT_FALSE(conversao().BtExcGer->isEnabled());
 
     // A server's path is not looked for on this machine: the connection is
-    // tried (and fails here, with the database's own message).
+    // tried (and fails here: the message names the database and the group
+    // file, then gives the database's own text).
     recordingPresenter().avisos.clear();
     tecla(Qt::Key_Up);
     ASSERT_EQ(conversao().EdGrupoArq->currentText(), "Servidor");
     tecla(Qt::Key_Tab);
     ASSERT_EQ(recordingPresenter().avisos.size(), 1);
-    EXPECT_NE(recordingPresenter().avisos[0], "Arq Dados não encontrado");
+    const QStringList aviso = recordingPresenter().avisos[0].split('\n');
+    EXPECT_EQ(aviso[0], "Não foi possível abrir o banco de dados 127.0.0.1:/dados/x.fdb do grupo "
+                        "\\Drumo\\Zolvan\\Servidor.GRU");
+    EXPECT_GT(aviso.value(1).size(), 0);
+    EXPECT_EQ(janela().LbMensagem->text(), "");  // no "Conectando ..." left
     EXPECT_FALSE(dadosConectados());
     EXPECT_FALSE(janela().BtConverter->isEnabled());
 }
@@ -504,7 +416,7 @@ TEST_F(Janela, SettingsSurviveACloseAndANewStart) {
     // The operator hears of the text that will not fit when leaving it.
     conversao().EdDirTxt->setFocus();
     conversao().EdDirErr->setFocus();
-    EXPECT_EQ(janela().LbMensagem->text(), "Texto longo, será cortado na gravação: $DIR");
+    EXPECT_EQ(janela().LbMensagem->text(), "Texto longo, será cortado na gravação: Caminho dos Arquivos de Origem");
     fecha();
 
     const sql::Rows linhas =

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 
 #include "database/zvdcad.h"
@@ -86,6 +87,58 @@ TEST_F(ZvmdadTest, ConnectsAgainWithAMessageAndNeverShowsThePassword) {
     EXPECT_THROW(m.ConectarZolvanD(), Error);
     EXPECT_FALSE(m.SGDBZolvanD.isConnected());
     m.DesconectarZolvanD();  // not connected: nothing
+}
+
+// A connection that fails says what failed and names the connection file,
+// the database or the group file before the library's own text.
+TEST_F(ZvmdadTest, AFailedConnectionNamesItsFileDatabaseOrGroup) {
+    const QString ini = "DriverName=Interbase\r\nUser_Name=sysdba\r\n";
+    struct Case {
+        const char* caso;
+        QByteArray dadosIni;  // empty: no ZolvanD.INI
+        QString dados;
+        QString primeiraLinha;
+        bool textoDaBiblioteca;
+    } cases[] = {
+        {"no connection file", {}, "\\Dados\\A.FDB",
+         "Não foi possível ler o arquivo de conexão \\Drumo\\ZvCnv\\ZolvanD.INI", true},
+        {"missing database", ini.toUtf8(), "C:\\Dados\\Falta.FDB",
+         "Não foi possível abrir o banco de dados C:\\Dados\\Falta.FDB do grupo "
+         "\\Drumo\\Zolvan\\Demo.Gru",
+         true},
+        {"no database line", ini.toUtf8(), "",
+         "Falta a linha DIRDAD ou ARQDAD no arquivo de grupo \\Drumo\\Zolvan\\Demo.Gru", false},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(drive.path("Drumo/ZvCnv/ZolvanD.INI"));
+        if (!c.dadosIni.isEmpty()) drive.writeFile("Drumo/ZvCnv/ZolvanD.INI", c.dadosIni);
+        Arquivo_Grupo = "\\Drumo\\Zolvan\\Demo.Gru";
+        Arquivo_Dados = c.dados;
+        try {
+            m.ConectarZolvanD();
+            ADD_FAILURE() << c.caso << ": connected";
+        } catch (const Error& e) {
+            const QStringList linhas = e.message().split('\n');
+            EXPECT_EQ(linhas.value(0), c.primeiraLinha) << c.caso;
+            EXPECT_EQ(linhas.size() > 1 && !linhas[1].isEmpty(), c.textoDaBiblioteca) << c.caso;
+            EXPECT_FALSE(e.message().contains("segredo")) << c.caso;
+        }
+        EXPECT_FALSE(m.SGDBZolvanD.isConnected()) << c.caso;
+    }
+
+    // The parameter database that cannot be opened, with its connection file.
+    m.DesconectarZolvanP();
+    drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
+                    "Database=\\Drumo\\Nada.FDB\r\nUser_Name=sysdba\r\nPassword=segredo\r\n");
+    try {
+        m.ConectarZolvanP();
+        ADD_FAILURE() << "connected";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().startsWith("Não foi possível abrir o banco de parâmetros "
+                                           "\\Drumo\\Nada.FDB (\\Drumo\\ZvCnv\\ZolvanP.INI)\n"))
+            << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("segredo"));
+    }
 }
 
 TEST_F(ZvmdadTest, DisconnectingTheDataDatabaseClosesTheRegisteredViews) {

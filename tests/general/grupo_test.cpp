@@ -50,10 +50,18 @@ TEST_F(GroupFile, ReadsOnlyTheFirst128CharactersOfALine) {
     EXPECT_EQ(read(QByteArray(130, 'x') + "\r\nARQDAD=b.fdb\r\n"), "b.fdb");
 }
 
-TEST_F(GroupFile, AMissingFileRaisesAndClearsTheDatabase) {
+TEST_F(GroupFile, AMissingFileRaisesNamingItAndClearsTheDatabase) {
     Arquivo_Grupo = "\\Drumo\\Zolvan\\NENHUM.Gru";
     Arquivo_Dados = "anterior.fdb";
-    EXPECT_THROW(Ler_ArqGru(), Error);
+    try {
+        Ler_ArqGru();
+        ADD_FAILURE() << "no exception";
+    } catch (const Error& e) {
+        const QStringList linhas = e.message().split('\n');
+        EXPECT_EQ(linhas.value(0),
+                  "Não foi possível ler o arquivo de grupo \\Drumo\\Zolvan\\NENHUM.Gru");
+        EXPECT_TRUE(linhas.value(1).contains("No such file")) << e.message().toStdString();
+    }
     EXPECT_EQ(Arquivo_Dados, "");
 }
 
@@ -95,11 +103,11 @@ TEST_F(Viewer, WithoutArgumentsNoneArePassed) {
     EXPECT_EQ(received(), "0\n");
 }
 
-TEST(Program, AnEmptyOrMissingProgramStillAnswersTrue) {
+TEST(Program, AMissingProgramAnswersFalseAndAnEmptyLineStartsNothing) {
     test::TempDrive drive;
     EXPECT_TRUE(Executa_Programa(""));
     EXPECT_TRUE(Executa_Programa("   "));
-    EXPECT_TRUE(Executa_Programa("\\Drumo\\ZvVer\\ZvVer.exe"));
+    EXPECT_FALSE(Executa_Programa("\\Drumo\\ZvVer\\ZvVer.exe"));
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "converter/engine/inicio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "converter/engine/origens.h"
+#include "database/zvddad.h"
+#include "general/falhas.h"
+#include "general/grupo.h"
+#include "platform/os/paths.h"
+
+namespace zv {
+
+namespace {
+
+// The file a path leads to on this machine, links resolved; empty when it
+// does not exist.
+QString caminhoReal(const QString& caminho) {
+    return QFileInfo(os::mapPath(caminho)).canonicalFilePath();
+}
+
+// A local database path as the connection opens it; empty for a server's.
+QString bancoLocal(const sql::Connection& conexao, const QString& escrito) {
+    if (conexao.isConnected() && !conexao.databasePath().isEmpty())
+        return sql::Connection::isServerPath(conexao.databasePath()) ? QString()
+                                                                      : conexao.databasePath();
+    if (escrito.trimmed().isEmpty() || sql::Connection::isServerPath(escrito)) return {};
+    return sql::Connection::resolveDatabase(escrito);
+}
+
+// Text files hold no NUL byte: a database, a program or a picture does.
+bool pareceTexto(const QString& arquivo) {
+    QFile f(os::mapPath(arquivo));
+    if (!f.open(QIODevice::ReadOnly)) return true;  // the write test below tells
+    return !f.read(8192).contains('\0');
+}
+
+// Why the error file may not be the existing file it names; empty when it may.
+QString arquivoProtegido(const RunSettings& c, const TZvmdad& mapas) {
+    const QString erros = caminhoReal(c.EdDirErr);
+    const auto mesmo = [&](const QString& caminho) {
+        return !caminho.isEmpty() && QFileInfo(caminho).canonicalFilePath() == erros;
+    };
+    for (int i = 0; i < kPassos; ++i) {
+        const Passo passo = static_cast<Passo>(i);
+        if (mesmo(os::mapPath(Caminho_Origem(c.EdDirTxt, passo))))
+            return QStringLiteral("Arquivo de Erros não pode ser o arquivo de origem ") +
+                   origem(passo).arquivo;
+    }
+    const QString bancoP = mapas.SGDBZolvanP.parameters().value(QStringLiteral("DataBase"));
+    const QString bancoD = Arquivo_Dados;
+    if (mesmo(bancoLocal(mapas.SGDBZolvanP, bancoP)))
+        return QStringLiteral("Arquivo de Erros não pode ser o banco de parâmetros ") + bancoP;
+    if (mesmo(bancoLocal(mapas.SGDBZolvanD, bancoD)))
+        return QStringLiteral("Arquivo de Erros não pode ser o banco de dados ") + bancoD;
+    for (const QString& conexao : {TZvmdad::kArquivoP, TZvmdad::kArquivoD})
+        if (mesmo(os::mapPath(conexao)))
+            return QStringLiteral("Arquivo de Erros não pode ser o arquivo de conexão ") + conexao;
+    QStringList grupos;
+    for (const Grupo& g : Lista_Grupos())
+        grupos << Arquivo_Do_Grupo(g.nome, g.arquivo);
+    if (!Arquivo_Grupo.isEmpty()) grupos << Arquivo_Grupo;
+    for (const QString& grupo : grupos)
+        if (mesmo(os::mapPath(grupo)))
+            return QStringLiteral("Arquivo de Erros não pode ser o arquivo de grupo ") + grupo;
+    if (!pareceTexto(c.EdDirErr))
+        return QStringLiteral("Arquivo de Erros não é um arquivo texto: ") + c.EdDirErr;
+    return {};
+}
+
+// Opens the error file for appending, which creates it when it is missing
+// and changes nothing in it: the run truncates it only once it starts.
+QString arquivoGravavel(const QString& erros) {
+    if (erros.trimmed().isEmpty())
+        return Falha_Arquivo_Erros(erros, QStringLiteral("Nenhum arquivo informado"));
+    QFile f(os::mapPath(erros));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return Falha_Arquivo_Erros(erros, f.errorString());
+    return {};
+}
+
+QString pastaLegivel(const RunSettings& c) {
+    if (!os::directoryExists(c.EdDirTxt)) return Falha_Pasta_Origem(c.EdDirTxt);
+    const QDir pasta(os::mapPath(c.EdDirTxt));
+    if (!pasta.isReadable() || !QFileInfo(pasta.path()).isExecutable())
+        return Falha_Pasta_Origem(c.EdDirTxt, QStringLiteral("Permissão negada"));
+    for (int i = 0; i < kPassos; ++i) {
+        const Passo passo = static_cast<Passo>(i);
+        const QString arquivo = Caminho_Origem(c.EdDirTxt, passo);
+        if (!c.marcado(passo) || !os::fileExists(arquivo)) continue;
+        QFile f(os::mapPath(arquivo));
+        if (!f.open(QIODevice::ReadOnly)) return Falha_Arquivo_Origem(arquivo, f.errorString());
+    }
+    return {};
+}
+
+}  // namespace
+
+QString Caminho_Origem(const QString& pasta, Passo passo) {
+    return pasta + QLatin1Char('\\') + origem(passo).arquivo;
+}
+
+QString Checa_Inicio_Conversao(const RunSettings& c, const TZvmdad& mapas) {
+    if (os::fileExists(c.EdDirErr))
+        if (QString recusa = arquivoProtegido(c, mapas); !recusa.isEmpty()) return recusa;
+    if (QString recusa = pastaLegivel(c); !recusa.isEmpty()) return recusa;
+    return arquivoGravavel(c.EdDirErr);
+}
+
+}  // namespace zv

@@ -1,0 +1,60 @@
+#include "general/falhas.h"
+
+namespace zv {
+
+QString Mensagem_Falha(const QString& oQue, const QString& alvo, const QString& detalhe) {
+    QString texto = oQue + QLatin1Char(' ') + alvo;
+    if (!detalhe.trimmed().isEmpty()) texto += QLatin1Char('\n') + detalhe.trimmed();
+    return texto;
+}
+
+QString Falha_Arquivo_Conexao(const QString& arquivo, const QString& detalhe) {
+    return Mensagem_Falha(QStringLiteral("Não foi possível ler o arquivo de conexão"), arquivo,
+                          detalhe);
+}
+
+QString Falha_Banco_Parametros(const QString& banco, const QString& conexao,
+                               const QString& detalhe) {
+    return Mensagem_Falha(QStringLiteral("Não foi possível abrir o banco de parâmetros"),
+                          banco + QStringLiteral(" (") + conexao + QLatin1Char(')'), detalhe);
+}
+
+QString Falha_Banco_Dados(const QString& banco, const QString& arquivoGrupo,
+                          const QString& detalhe) {
+    return Mensagem_Falha(QStringLiteral("Não foi possível abrir o banco de dados"),
+                          banco + QStringLiteral(" do grupo ") + arquivoGrupo, detalhe);
+}
+
+QString Falha_Arquivo_Grupo(const QString& arquivoGrupo, const QString& detalhe) {
+    return Mensagem_Falha(QStringLiteral("Não foi possível ler o arquivo de grupo"), arquivoGrupo,
+                          detalhe);
+}
+
+QString Falha_Grupo_Sem_Banco(const QString& arquivoGrupo) {
+    return Mensagem_Falha(QStringLiteral("Falta a linha DIRDAD ou ARQDAD no arquivo de grupo"),
+                          arquivoGrupo);
+}
+
+QString Falha_Arquivo_Erros(const QString& arquivo, const QString& detalhe) {
+    return Mensagem_Falha(QStringLiteral("Não foi possível criar o Arquivo de Erros"), arquivo,
+                          detalhe);
+}
+
+QString Falha_Pasta_Origem(const QString& pasta, const QString& detalhe) {
+    if (detalhe.trimmed().isEmpty())
+        return Mensagem_Falha(QStringLiteral("Pasta dos arquivos de origem não encontrada:"), pasta);
+    return Mensagem_Falha(QStringLiteral("Não foi possível ler a pasta dos arquivos de origem"),
+                          pasta, detalhe);
+}
+
+QString Falha_Arquivo_Origem(const QString& arquivo, const QString& detalhe) {
+    return Mensagem_Falha(QStringLiteral("Não foi possível ler o arquivo de origem"), arquivo,
+                          detalhe);
+}
+
+QString Falha_Programa(const QString& programa, const QString& detalhe) {
+    return Mensagem_Falha(QStringLiteral("Não foi possível iniciar o programa"), programa,
+                          detalhe);
+}
+
+}  // namespace zv

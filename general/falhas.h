@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// Messages for what failed outside the program: a file, a folder, a database
+// or another program. Each says first, in the operator's language, what
+// failed and which file, database or group file it concerns (as the program
+// names it, "\Drumo\..." or "C:\..."), then, on a line of its own, the text of
+// the library that failed, when there is one. The data modules, the run and
+// the window raise or show these; nothing else builds such a message.
+
+namespace zv {
+
+// What failed, what it concerns and the library's text.
+QString Mensagem_Falha(const QString& oQue, const QString& alvo, const QString& detalhe = {});
+
+// A connection file ("\Drumo\ZvCnv\ZolvanP.INI") that cannot be read.
+QString Falha_Arquivo_Conexao(const QString& arquivo, const QString& detalhe);
+// The parameter database that cannot be opened (missing, locked by another
+// program, refused by its server), with the connection file that names it.
+QString Falha_Banco_Parametros(const QString& banco, const QString& conexao,
+                               const QString& detalhe);
+// A work group's data database that cannot be opened, with its group file.
+QString Falha_Banco_Dados(const QString& banco, const QString& arquivoGrupo,
+                          const QString& detalhe);
+// A work-group file that cannot be read, or that names no data database.
+QString Falha_Arquivo_Grupo(const QString& arquivoGrupo, const QString& detalhe);
+QString Falha_Grupo_Sem_Banco(const QString& arquivoGrupo);
+// The error file that cannot be created or written.
+QString Falha_Arquivo_Erros(const QString& arquivo, const QString& detalhe);
+// The folder of the export files, missing (no library text) or unreadable,
+// and an export file that cannot be read.
+QString Falha_Pasta_Origem(const QString& pasta, const QString& detalhe = {});
+QString Falha_Arquivo_Origem(const QString& arquivo, const QString& detalhe);
+// A program that could not be started (the text viewer, ZvVer).
+QString Falha_Programa(const QString& programa, const QString& detalhe = {});
+
+}  // namespace zv

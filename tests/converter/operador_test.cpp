@@ -1,0 +1,237 @@
+// The main window as an operator meets it: files a run must never destroy,
+// Esc in pop-ups, a start-up that needs no activation, counters that start
+// afresh, a request to end during a run, and messages that name what failed.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "converter/window/paginagerais.h"
+#include "platform/widgets/gauge.h"
+#include "tests/converter/janela.h"
+
+namespace zv {
+namespace {
+
+using test::exportacao;
+using test::Janela;
+
+QByteArray conteudo(const QString& arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+class Operador : public Janela {
+  protected:
+    // The program started, the group "alfa" connected and a run set up on
+    // the export folder with "FpaTab.TXT" ticked.
+    void preparaConversao(int linhas = 3) {
+        exportacao(drive, linhas);
+        inicia();
+        tecla(Qt::Key_Return);  // leaves the group list: alfa's database connects
+        ASSERT_TRUE(dadosConectados());
+        conversao().EdDirTxt->setText("\\Exporta");
+        conversao().EdDirErr->setText("\\Drumo\\ZvCnv\\ZvConv.ERR");
+        conversao().CkParametro->setChecked(true);
+        recordingPresenter().avisos.clear();
+    }
+    QStringList& avisos() { return recordingPresenter().avisos; }
+};
+
+TEST_F(Operador, AnErrorFileThatWouldDestroyAnotherFileIsRefusedAndLeftAsItIs) {
+    preparaConversao();
+    drive.writeFile("Dados/foto.bmp", QByteArray("BM\0\0\x36\0\0\0texto", 13));
+    struct Caso {
+        QString erros;    // EdDirErr as the operator typed it
+        QString arquivo;  // the file on the drive
+        QString aviso;
+    } casos[] = {
+        {"C:\\Dados\\A.FDB", "Dados/A.FDB",
+         "Arquivo de Erros não pode ser o banco de dados C:\\Dados\\A.FDB"},
+        {"\\drumo\\zvcnv\\zolvanp.fdb", "Drumo/ZvCnv/ZolvanP.FDB",
+         "Arquivo de Erros não pode ser o banco de parâmetros \\Drumo\\ZvCnv\\ZolvanP.FDB"},
+        {"\\Drumo\\ZvCnv\\ZolvanD.INI", "Drumo/ZvCnv/ZolvanD.INI",
+         "Arquivo de Erros não pode ser o arquivo de conexão \\Drumo\\ZvCnv\\ZolvanD.INI"},
+        {"\\Drumo\\Zolvan\\Beta.GRU", "Drumo/Zolvan/Beta.GRU",
+         "Arquivo de Erros não pode ser o arquivo de grupo \\Drumo\\Zolvan\\Beta.GRU"},
+        {"\\Exporta\\FPATAB.TXT", "Exporta/FpaTab.TXT",
+         "Arquivo de Erros não pode ser o arquivo de origem FpaTab.TXT"},
+        // Another group's database, and any other file that is not text.
+        {"\\Dados\\B.FDB", "Dados/B.FDB",
+         "Arquivo de Erros não é um arquivo texto: \\Dados\\B.FDB"},
+        {"\\Dados\\foto.bmp", "Dados/foto.bmp",
+         "Arquivo de Erros não é um arquivo texto: \\Dados\\foto.bmp"},
+    };
+    for (const Caso& c : casos) {
+        const QByteArray antes = conteudo(drive.path(c.arquivo));
+        ASSERT_FALSE(antes.isEmpty()) << c.arquivo.toStdString();
+        avisos().clear();
+        janela().Mostra_Mensagem();
+        conversao().EdDirErr->setText(c.erros);
+        janela().BtConverter->click();
+        EXPECT_EQ(avisos(), QStringList({c.aviso}));
+        EXPECT_EQ(conteudo(drive.path(c.arquivo)), antes) << c.arquivo.toStdString();
+        EXPECT_EQ(janela().LbMensagem->text(), "") << c.arquivo.toStdString();
+        EXPECT_EQ(conversao().LbEntPar->text(), "0");  // nothing was counted
+        EXPECT_TRUE(janela().BtSaida->isEnabled());
+    }
+    EXPECT_TRUE(dadosConectados());
+}
+
+TEST_F(Operador, AnErrorFileThatCannotBeCreatedIsNamedBeforeAnythingIsCounted) {
+    preparaConversao();
+    conversao().EdDirErr->setText("\\Falta\\ZvConv.ERR");
+    janela().BtConverter->click();
+    ASSERT_EQ(avisos().size(), 1);
+    const QStringList linhas = avisos()[0].split('\n');
+    EXPECT_EQ(linhas[0], "Não foi possível criar o Arquivo de Erros \\Falta\\ZvConv.ERR");
+    EXPECT_GT(linhas.value(1).size(), 0);  // then the system's reason
+    EXPECT_EQ(conversao().LbEntPar->text(), "0");
+    EXPECT_EQ(janela().LbMensagem->text(), "");
+}
+
+TEST_F(Operador, AMissingSourceFolderStopsTheRunWithItsName) {
+    preparaConversao();
+    drive.writeFile("Drumo/ZvCnv/ZvConv.ERR", "erros da última conversão\r\n");
+    conversao().EdDirTxt->setText("\\Exportados");
+    janela().BtConverter->click();
+    EXPECT_EQ(avisos(), QStringList({"Pasta dos arquivos de origem não encontrada: \\Exportados"}));
+    EXPECT_NE(janela().LbMensagem->text(), "PROCESSO CONCLUIDO");
+    EXPECT_EQ(conteudo(drive.path("Drumo/ZvCnv/ZvConv.ERR")), "erros da última conversão\r\n");
+}
+
+TEST_F(Operador, ARunStartsWithTheCountersOfEveryKindAfresh) {
+    preparaConversao(5);
+    QByteArray cadastro;
+    for (int i = 0; i < 100000; ++i)
+        cadastro += "C                    08 FUNCIONARIO\r\n";
+    drive.writeFile("Exporta/FpaCad.TXT", cadastro);
+    conversao().CkCadastro->setChecked(false);
+    janela().BtConverter->click();
+    ASSERT_EQ(conversao().LbEntPar->text(), "5");
+    ASSERT_EQ(conversao().LbhorAtual->text(), "Finalizado às");
+
+    // The second run reads only "FpaCad.TXT"; while it counts, nothing of
+    // the first run is left on screen.
+    conversao().CkParametro->setChecked(false);
+    conversao().CkCadastro->setChecked(true);
+    QStringList naTela;
+    QTimer::singleShot(0, &janela(), [&] {
+        PaginaConversao& c = conversao();
+        naTela << c.LbEntPar->text() << c.LbRegPar->text() << c.LbhorAtual->text()
+               << c.LbHoraFin->text() << QString::number(c.BrBarra->maxValue());
+        recordingPresenter().respostas = {"S"};
+        janela().BtCancelamentoClick();
+    });
+    janela().BtConverter->click();
+    EXPECT_EQ(naTela, QStringList({"0", "0", "Hora Atual", "00:00:00", "0"}));
+    EXPECT_EQ(conversao().LbEntPar->text(), "0");
+    EXPECT_EQ(conversao().LbRegPar->text(), "0");
+}
+
+TEST_F(Operador, ARequestToEndDuringARunEndsTheProgramAfterSim) {
+    preparaConversao(300000);
+    bool ativa = false;
+    QTimer::singleShot(0, &janela(), [&] {
+        ativa = janela().conversaoAtiva();
+        recordingPresenter().respostas = {"S"};
+        janela().Pedido_Encerramento();
+    });
+    janela().BtConverter->click();
+    QTest::qWait(50);
+    EXPECT_TRUE(ativa);
+    EXPECT_EQ(recordingPresenter().perguntas, QStringList({"Deseja cancelar a Conversão ?"}));
+    EXPECT_FALSE(janela().isVisible());
+    EXPECT_FALSE(app->Zvmdad.SGDBZolvanP.isConnected());
+    EXPECT_FALSE(dadosConectados());
+    app.reset();
+    // The close saved the settings.
+    EXPECT_EQ(parametros("select DESCRI from ZVTCNV2 where CODREG = '$DIR'").rows.value(0),
+              QStringList({"\\Exporta"}));
+}
+
+TEST_F(Operador, EscInAnOpenListClosesOnlyTheList) {
+    inicia();
+    for (QComboBox* lista : {conversao().EdGrupoArq, janela().PgGerais->EdNivTom}) {
+        janela().Pagina->setCurrentIndex(lista == conversao().EdGrupoArq ? 0 : 4);
+        lista->setFocus();
+        lista->showPopup();
+        QWidget* popup = lista->view()->window();
+        ASSERT_TRUE(popup->isVisible());
+        tecla(Qt::Key_Escape);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_TRUE(janela().isVisible());
+    }
+    // Elsewhere Esc presses "Saida".
+    janela().Pagina->setCurrentIndex(0);
+    conversao().EdDirTxt->setFocus();
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(janela().isVisible());
+}
+
+// A window system that never activates the window (no window manager).
+class SemAtivacao : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::WindowActivate;
+    }
+};
+
+TEST_F(Operador, TheStartUpRunsWhenTheWindowIsFirstShown) {
+    app = std::make_unique<Aplicacao>();
+    SemAtivacao filtro;
+    janela().installEventFilter(&filtro);
+    janela().show();
+    QTest::qWait(100);
+    EXPECT_EQ(grupos(), QStringList({"alfa", "Beta"}));
+    EXPECT_EQ(conversao().LbArqPar->text(), "Parametro \\Drumo\\ZvCnv\\ZolvanP.FDB");
+    EXPECT_TRUE(app->Zvmdad.SGDBZolvanP.isConnected());
+    janela().removeEventFilter(&filtro);
+}
+
+TEST_F(Operador, AParameterDatabaseThatCannotBeOpenedIsNamedAndEndsTheProgram) {
+    QFile::remove(drive.path("Drumo/ZvCnv/ZolvanP.FDB"));
+    app = std::make_unique<Aplicacao>();
+    QSignalSpy fim(&janela(), &Tzvfini::encerraPrograma);
+    janela().show();
+    QTest::qWait(100);
+    ASSERT_EQ(avisos().size(), 1);
+    EXPECT_TRUE(avisos()[0].startsWith("Não foi possível abrir o banco de parâmetros "
+                                       "\\Drumo\\ZvCnv\\ZolvanP.FDB (\\Drumo\\ZvCnv\\ZolvanP.INI)\n"))
+        << avisos()[0].toStdString();
+    EXPECT_EQ(fim.count(), 1);
+    EXPECT_EQ(janela().LbMensagem->text(), "");
+}
+
+TEST_F(Operador, AGroupFileWithoutADatabaseIsNamedAndTheStatusLineCleared) {
+    drive.writeFile("Drumo/Zolvan/Zeta.GRU", "NOME=Zeta\r\n");
+    grupoSalvo("Zeta");
+    inicia();
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(avisos(), QStringList({"Falta a linha DIRDAD ou ARQDAD no arquivo de grupo "
+                                     "\\Drumo\\Zolvan\\Zeta.GRU"}));
+    EXPECT_EQ(janela().LbMensagem->text(), "");
+    EXPECT_FALSE(dadosConectados());
+    EXPECT_FALSE(janela().BtConverter->isEnabled());
+}
+
+TEST_F(Operador, AViewerThatCannotStartIsNamedInTheWindow) {
+    preparaConversao();
+    drive.writeFile("Drumo/ZvCnv/ZvConv.ERR", "x\r\n");
+    QTest::mouseClick(conversao().SpEdArqErr, Qt::LeftButton);
+    EXPECT_EQ(avisos(), QStringList({"Não foi possível iniciar o programa "
+                                     "\\Drumo\\Uteis\\WordPad.exe\npara abrir "
+                                     "\\Drumo\\ZvCnv\\ZvConv.ERR"}));
+}
+
+}  // namespace
+}  // namespace zv
