@@ -217,8 +217,10 @@ void TZvmdad::ConectarZolvanP() {
     try {
         SGDBZolvanP.connect();
     } catch (const Error& e) {
+        const QString banco = SGDBZolvanP.parameters().value(QStringLiteral("DataBase"));
         throw sql::Error(Falha_Banco_Parametros(
-            SGDBZolvanP.parameters().value(QStringLiteral("DataBase")), kArquivoP, e.message()));
+            banco, kArquivoP,
+            Texto_Biblioteca(e.message(), sql::Connection::resolveDatabase(banco))));
     }
 }
 
@@ -248,7 +250,9 @@ void TZvmdad::ConectarZolvanD() {
     try {
         SGDBZolvanD.connect();
     } catch (const Error& e) {
-        throw sql::Error(Falha_Banco_Dados(Arquivo_Dados, Arquivo_Grupo, e.message()));
+        throw sql::Error(Falha_Banco_Dados(
+            Arquivo_Dados, Arquivo_Grupo,
+            Texto_Biblioteca(e.message(), sql::Connection::resolveDatabase(Arquivo_Dados))));
     }
 }
 

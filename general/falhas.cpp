@@ -1,11 +1,27 @@
 #include "general/falhas.h"
 
+#include <QStringList>
+
 namespace zv {
 
 QString Mensagem_Falha(const QString& oQue, const QString& alvo, const QString& detalhe) {
     QString texto = oQue + QLatin1Char(' ') + alvo;
-    if (!detalhe.trimmed().isEmpty()) texto += QLatin1Char('\n') + detalhe.trimmed();
+    // Firebird continues its text on lines that begin with "-".
+    for (const QString& linha : detalhe.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QString limpa = linha.trimmed();
+        if (limpa.startsWith(QLatin1Char('-'))) limpa.remove(0, 1);
+        if (!limpa.isEmpty()) texto += QLatin1Char('\n') + limpa;
+    }
     return texto;
+}
+
+QString Texto_Biblioteca(const QString& texto, const QString& caminhoLocal) {
+    if (caminhoLocal.isEmpty()) return texto;
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    const qsizetype antes = linhas.size();
+    linhas.removeIf([&](const QString& l) { return l.contains(caminhoLocal); });
+    // Nothing but the file's name: keep it all.
+    return linhas.isEmpty() || linhas.size() == antes ? texto : linhas.join(QLatin1Char('\n'));
 }
 
 QString Falha_Arquivo_Conexao(const QString& arquivo, const QString& detalhe) {
@@ -15,8 +31,9 @@ QString Falha_Arquivo_Conexao(const QString& arquivo, const QString& detalhe) {
 
 QString Falha_Banco_Parametros(const QString& banco, const QString& conexao,
                                const QString& detalhe) {
-    return Mensagem_Falha(QStringLiteral("Não foi possível abrir o banco de parâmetros"),
-                          banco + QStringLiteral(" (") + conexao + QLatin1Char(')'), detalhe);
+    return Mensagem_Falha(QStringLiteral("Não foi possível abrir o banco de parâmetros"), banco,
+                          detalhe) +
+           QStringLiteral("\nConexão: ") + conexao;
 }
 
 QString Falha_Banco_Dados(const QString& banco, const QString& arquivoGrupo,

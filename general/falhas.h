@@ -11,13 +11,18 @@
 
 namespace zv {
 
-// What failed, what it concerns and the library's text.
+// What failed, what it concerns and the library's text, one line of it a
+// line, without the "-" that begins Firebird's continuation lines. The
+// message dialog shows 200 characters: the library's text comes last.
 QString Mensagem_Falha(const QString& oQue, const QString& alvo, const QString& detalhe = {});
+// The library's text for a message that names the file already: its lines
+// that only name it again, by its path on this machine, are left out.
+QString Texto_Biblioteca(const QString& texto, const QString& caminhoLocal);
 
 // A connection file ("\Drumo\ZvCnv\ZolvanP.INI") that cannot be read.
 QString Falha_Arquivo_Conexao(const QString& arquivo, const QString& detalhe);
 // The parameter database that cannot be opened (missing, locked by another
-// program, refused by its server), with the connection file that names it.
+// program, refused by its server), then the connection file that names it.
 QString Falha_Banco_Parametros(const QString& banco, const QString& conexao,
                                const QString& detalhe);
 // A work group's data database that cannot be opened, with its group file.

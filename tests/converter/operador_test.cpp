@@ -206,7 +206,7 @@ TEST_F(Operador, AParameterDatabaseThatCannotBeOpenedIsNamedAndEndsTheProgram) {
     QTest::qWait(100);
     ASSERT_EQ(avisos().size(), 1);
     EXPECT_TRUE(avisos()[0].startsWith("Não foi possível abrir o banco de parâmetros "
-                                       "\\Drumo\\ZvCnv\\ZolvanP.FDB (\\Drumo\\ZvCnv\\ZolvanP.INI)\n"))
+                                       "\\Drumo\\ZvCnv\\ZolvanP.FDB\n"))
         << avisos()[0].toStdString();
     EXPECT_EQ(fim.count(), 1);
     EXPECT_EQ(janela().LbMensagem->text(), "");

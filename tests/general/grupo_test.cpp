@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "general/falhas.h"
 #include "general/grupo.h"
 #include "platform/os/error.h"
 #include "tests/support/testsupport.h"
@@ -63,6 +64,20 @@ TEST_F(GroupFile, AMissingFileRaisesNamingItAndClearsTheDatabase) {
         EXPECT_TRUE(linhas.value(1).contains("No such file")) << e.message().toStdString();
     }
     EXPECT_EQ(Arquivo_Dados, "");
+}
+
+TEST(FailureMessage, SaysWhatFailedAndWhereThenTheLibrarysLines) {
+    const QString firebird =
+        "I/O error during \"open\" operation for file \"/drive/Dados/A.FDB\"\n"
+        "-Error while trying to open file\n-No such file or directory";
+    EXPECT_EQ(Falha_Banco_Dados("C:\\Dados\\A.FDB", "\\Drumo\\Zolvan\\A.Gru",
+                                Texto_Biblioteca(firebird, "/drive/Dados/A.FDB")),
+              "Não foi possível abrir o banco de dados C:\\Dados\\A.FDB do grupo "
+              "\\Drumo\\Zolvan\\A.Gru\nError while trying to open file\nNo such file or directory");
+    // A text that only names the file is kept whole; no text adds no line.
+    EXPECT_EQ(Texto_Biblioteca("cannot open /drive/x", "/drive/x"), "cannot open /drive/x");
+    EXPECT_EQ(Falha_Pasta_Origem("\\Exporta"),
+              "Pasta dos arquivos de origem não encontrada: \\Exporta");
 }
 
 // A viewer that writes the count of its arguments and then each of them, one
