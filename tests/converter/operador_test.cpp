@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "converter/window/paginagerais.h"
 #include "platform/widgets/gauge.h"
@@ -109,15 +110,36 @@ TEST_F(Operador, AMissingSourceFolderStopsTheRunWithItsName) {
     EXPECT_EQ(conteudo(drive.path("Drumo/ZvCnv/ZvConv.ERR")), "erros da última conversão\r\n");
 }
 
+// Calls the action each time the status line is painted with a text that
+// begins with the prefix: the status line is repainted at once when it
+// changes, so the action sees the window as the operator sees it then.
+class AoMostrar : public QObject {
+  public:
+    AoMostrar(QLabel* status, QString prefixo, std::function<void()> acao)
+        : status_(status), prefixo_(std::move(prefixo)), acao_(std::move(acao)) {
+        status_->installEventFilter(this);
+    }
+    ~AoMostrar() override { status_->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && status_->text().startsWith(prefixo_)) acao_();
+        return false;
+    }
+
+  private:
+    QLabel* status_;
+    QString prefixo_;
+    std::function<void()> acao_;
+};
+
 TEST_F(Operador, ARunStartsWithTheCountersOfEveryKindAfresh) {
     preparaConversao(5);
-    QByteArray cadastro;
-    for (int i = 0; i < 100000; ++i)
-        cadastro += "C                    08 FUNCIONARIO\r\n";
-    drive.writeFile("Exporta/FpaCad.TXT", cadastro);
+    drive.writeFile("Exporta/FpaCad.TXT", "C                    08 FUNCIONARIO\r\n");
     conversao().CkCadastro->setChecked(false);
     janela().BtConverter->click();
     ASSERT_EQ(conversao().LbEntPar->text(), "5");
+    ASSERT_EQ(conversao().BrBarra->maxValue(), 5);
     ASSERT_EQ(conversao().LbhorAtual->text(), "Finalizado às");
 
     // The second run reads only "FpaCad.TXT"; while it counts, nothing of
@@ -125,17 +147,16 @@ TEST_F(Operador, ARunStartsWithTheCountersOfEveryKindAfresh) {
     conversao().CkParametro->setChecked(false);
     conversao().CkCadastro->setChecked(true);
     QStringList naTela;
-    QTimer::singleShot(0, &janela(), [&] {
+    const AoMostrar contando(janela().LbMensagem, "Contando", [&] {
         PaginaConversao& c = conversao();
-        naTela << c.LbEntPar->text() << c.LbRegPar->text() << c.LbhorAtual->text()
-               << c.LbHoraFin->text() << QString::number(c.BrBarra->maxValue());
-        recordingPresenter().respostas = {"S"};
-        janela().BtCancelamentoClick();
+        naTela = QStringList{c.LbEntPar->text(), c.LbRegPar->text(), c.LbhorAtual->text(),
+                             c.LbHoraIni->text(), QString::number(c.BrBarra->maxValue())};
     });
     janela().BtConverter->click();
     EXPECT_EQ(naTela, QStringList({"0", "0", "Hora Atual", "00:00:00", "0"}));
     EXPECT_EQ(conversao().LbEntPar->text(), "0");
     EXPECT_EQ(conversao().LbRegPar->text(), "0");
+    EXPECT_EQ(conversao().LbEntCad->text(), "1");
 }
 
 TEST_F(Operador, ARequestToEndDuringARunEndsTheProgramAfterSim) {
