@@ -46,6 +46,7 @@ Conversor::Conversor(RunState& estado, const Modulos& modulos, Painel& painel)
       pipeline_(estado, modulos.mapas),
       leituras_(estado, modulos, [this](const QString& mensagem) { Grava_ArqErr(mensagem); }) {
     pipeline_.Mostra_RegInc = [this](int n) { Mostra_RegInc(n); };
+    pipeline_.Grava_ArqErr = [this](const QString& mensagem) { Grava_ArqErr(mensagem); };
     instalaEscritores();
     // Nothing read from one work group's database is used for another's.
     mapas_.aoDesconectarDados([&e = e_] { e.esqueceLeituras(); });
@@ -92,6 +93,7 @@ void Conversor::Converter(const RunSettings& c) {
 
     // An answer given under another run's selection never stands.
     e_.esqueceMemorias();
+    pipeline_.Inicia_Execucao();
     Copia_Parametros(c);
     prepara_variaveis();
     mapas_.Seleciona2_zvtcnv3(QString());  // every translation group

@@ -1,5 +1,6 @@
 #include "converter/engine/pipeline.h"
 
+#include "database/view.h"
 #include "database/zvddad.h"
 #include "general/xxuger.h"
 
@@ -60,6 +61,14 @@ void WriterFamily::Conta_Incluido() {
     if (p_.Mostra_RegInc) p_.Mostra_RegInc(e_.Total_Incluidos);
 }
 
+bool WriterFamily::Posta_Conta(View& visao, const std::function<void()>& posta) {
+    const int recusadas = visao.data().refusedCount();
+    posta();
+    if (visao.data().refusedCount() != recusadas) return false;
+    Conta_Incluido();
+    return true;
+}
+
 // ---- the pipeline ----
 
 FieldPipeline::FieldPipeline(RunState& estado, TZvmdad& mapas)
@@ -114,11 +123,28 @@ void FieldPipeline::percorreCampos(const QString& tabelaMapa, const QString& tab
     ds::ClientDataSet& campos = aberto(mapas_.zvtcnv1X);
     for (campos.first(); !campos.eof(); campos.next()) {
         if (recordLOCCAM_.asString() != tabelaMapa || !Campo_Valido()) continue;
+        if (!Coluna_Existe(tabela)) continue;
         Captura_Campo_Registro(tabela);
         e_.Campo_Tratado = false;
         Analisar_Campo_Registro(tabela, Mapa_NEWCAM());
         if (!e_.Campo_Tratado) Recebe_Campo_Registro(tabela);
     }
+}
+
+bool FieldPipeline::Coluna_Existe(const QString& tabela) {
+    WriterFamily* f = familia();
+    View* v = f ? f->Visao(tabela) : nullptr;
+    const QString coluna = Mapa_NEWCAM();
+    if (!v || v->data().findField(coluna)) return true;
+    const QString mapa = Mapa_NOMCAM();
+    if (!semColuna_.contains(tabela + u'|' + mapa)) {
+        semColuna_.insert(tabela + u'|' + mapa);
+        if (Grava_ArqErr)
+            Grava_ArqErr(QStringLiteral("Mapa de campos %1: a tabela %2 não tem o campo %3; "
+                                        "campo ignorado")
+                             .arg(mapa, tabela, coluna));
+    }
+    return false;
 }
 
 bool FieldPipeline::Campo_Valido() const {

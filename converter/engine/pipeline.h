@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -62,6 +63,11 @@ class WriterFamily {
   protected:
     // A row was posted: one more row written in the run, shown at once.
     void Conta_Incluido();
+    // Runs `posta` (the table's post) and counts the row when the database
+    // took it. A change the database refuses is reported by the dataset's
+    // failure sink (during a run: the error file, with the line) and is not
+    // counted. Answers whether the row was written.
+    bool Posta_Conta(View& visao, const std::function<void()>& posta);
 
     FieldPipeline& p_;
     RunState& e_;
@@ -88,6 +94,10 @@ class FieldPipeline {
 
     // Told the number of rows written each time a writer posts one.
     std::function<void(int)> Mostra_RegInc;
+    // Writes an error of the current line into the run's error file.
+    std::function<void(const QString&)> Grava_ArqErr;
+    // A new run: every map row naming no column is reported again.
+    void Inicia_Execucao() { semColuna_.clear(); }
 
     // Fills and posts one row of the table from the record's fields mapped to
     // it and then from those mapped to the alternative name.
@@ -124,6 +134,10 @@ class FieldPipeline {
 
   private:
     void percorreCampos(const QString& tabelaMapa, const QString& tabela);
+    // The current map row's target is a column of the table's dataset (or
+    // the table has none: its targets are description lines). A map row
+    // naming no column is reported once per run and skipped.
+    bool Coluna_Existe(const QString& tabela);
 
     RunState& e_;
     TZvmdad& mapas_;
@@ -131,6 +145,7 @@ class FieldPipeline {
     WriterFamily* cadastro_ = nullptr;
     WriterFamily* movimento_ = nullptr;
     Texto<10> grupoDePara_;
+    QSet<QString> semColuna_;  // map rows reported in this run: table + "|" + NOMCAM
 
     // Fields of the maps, looked up once: they live as long as their views.
     ds::Field& mapaNOMCAM_;

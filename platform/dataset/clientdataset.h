@@ -108,6 +108,9 @@ class ClientDataSet {
     void checkBrowseMode();
 
     int changeCount() const { return static_cast<int>(log_.size()); }
+    // Changes refused since the dataset was made: a caller compares the
+    // count before and after a post to learn whether the database took it.
+    int refusedCount() const { return refused_; }
     // Applies the change log with no error limit and answers the number of
     // changes refused. Each refused change is reported once and undone, so the
     // rows show what the database holds (an insert goes, an update takes its

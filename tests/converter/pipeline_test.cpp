@@ -179,10 +179,7 @@ class RecordingFamily : public WriterFamily {
     void Grava_Arquivo(const QString& tabela) override {
         const bool modificado = visao_ && visao_->data().modified();
         passos << "Grava " + tabela + (modificado ? " modificado" : "");
-        if (modificado) {
-            visao_->data().post();
-            Conta_Incluido();
-        }
+        if (modificado) Posta_Conta(*visao_, [this] { visao_->data().post(); });
     }
     View* Visao(const QString&) override { return visao_; }
 
@@ -218,6 +215,7 @@ class FieldLoopTest : public PipelineTest {
             {"T01-NUMCEP", "X", "9", "31", "ZVTTST", "NUMCEP", ""},
             {"T01-VAZIO", "X", "2", "1", "ZVTTST", "", ""},  // no target field
             {"T01-OUTRA", "X", "2", "1", "ZVTOUT", "OUTRA", ""},
+            {"T01-FALTA", "X", "2", "1", "ZVTTSX", "FALTA", ""},  // no such column
             {"T02-NOME", "X", "10", "5", "ZVTTST", "NOME", ""},
         });
         m.abre_zvtcnv1();
@@ -291,6 +289,50 @@ TEST_F(FieldLoopTest, FiveStepsInOrderWithTheAlternativeNameFeedingTheSameRow) {
     EXPECT_EQ(mostrados, QList<int>({1, 2}));
 }
 
+// A map row whose target the table does not have is skipped, and reported
+// once per run; the other fields of the record are written.
+TEST_F(FieldLoopTest, AMapRowNamingNoColumnIsReportedOncePerRunAndSkipped) {
+    RecordingFamily gravando(p, tabela);
+    p.setFamilias(&gravando, nullptr, nullptr);
+    QStringList erros;
+    p.Grava_ArqErr = [&](const QString& mensagem) { erros << mensagem; };
+    p.Seleciona_Campos();
+    e.Linha_Atual = linha("JOSE", "20070101", "001234");
+    p.Processa_zvtcnv1x("ZVTTST", "ZVTTSX");
+    p.Processa_zvtcnv1x("ZVTTST", "ZVTTSX");
+    const QString erro = "Mapa de campos T01-FALTA: a tabela ZVTTST não tem o campo FALTA; "
+                         "campo ignorado";
+    EXPECT_EQ(erros, QStringList({erro}));
+    EXPECT_FALSE(gravando.passos.contains("Captura ZVTTST T01-FALTA"));
+    EXPECT_EQ(linhaDaTabela(), QStringList({"JOSE", "20070101", "001234", "12345"}));
+
+    p.Inicia_Execucao();  // the next run tells it again
+    p.Processa_zvtcnv1x("ZVTTST", "ZVTTSX");
+    EXPECT_EQ(erros, QStringList({erro, erro}));
+}
+
+// A post the database refuses is reported and undone, and not counted.
+TEST_F(FieldLoopTest, ARefusedPostIsNotCounted) {
+    m.SGDBZolvanP.execute("create unique index UX_ZVTTST_NOME on ZVTTST (NOME)");
+    RecordingFamily gravando(p, tabela);
+    p.setFamilias(&gravando, nullptr, nullptr);
+    QList<ds::Failure> recusas;
+    const ds::FailureSink anterior = ds::failureSink();
+    ds::setFailureSink([&](const ds::Failure& f) { recusas << f; });
+    p.Seleciona_Campos();
+    e.Linha_Atual = linha("JOSE", "20070101", "001234");
+    p.Processa_zvtcnv1x("ZVTTST", "ZVTTSX");
+    e.Valor_Chave1 = "0002";  // another row with the same unique name
+    p.Processa_zvtcnv1x("ZVTTST", "ZVTTSX");
+    ds::setFailureSink(anterior);
+
+    ASSERT_EQ(recusas.size(), 1);
+    EXPECT_EQ(recusas[0].table, "ZVTTST");
+    EXPECT_EQ(e.Total_Incluidos, 1);
+    EXPECT_EQ(mostrados, QList<int>({1}));
+    EXPECT_EQ(m.SGDBZolvanP.select("select CODIGO from ZVTTST").rows.size(), 1);
+}
+
 TEST_F(FieldLoopTest, TheRecordsFieldsAreTheNamesOfItsPrefixFollowedByALetter) {
     p.Seleciona_Campos();
     EXPECT_EQ(e.Prefixo_Campos, "T01-");
@@ -298,8 +340,9 @@ TEST_F(FieldLoopTest, TheRecordsFieldsAreTheNamesOfItsPrefixFollowedByALetter) {
     QStringList nomes;
     for (m.zvtcnv1X.data().first(); !m.zvtcnv1X.data().eof(); m.zvtcnv1X.data().next())
         nomes << m.zvtcnv1X.text("NOMCAM");
-    EXPECT_EQ(nomes, QStringList({"T01-CODIGO", "T01-ESPECI", "T01-NOME", "T01-NUMCEP", "T01-OUTRA",
-                                  "T01-VALOR", "T01-VAZIO", "T01-ZERDEM"}));
+    EXPECT_EQ(nomes,
+              QStringList({"T01-CODIGO", "T01-ESPECI", "T01-FALTA", "T01-NOME", "T01-NUMCEP",
+                           "T01-OUTRA", "T01-VALOR", "T01-VAZIO", "T01-ZERDEM"}));
 
     // The company record is keyed by its sequence, the others by the sub-code.
     e.Leiaute_Registro.CODREG = "T04";
@@ -318,8 +361,8 @@ TEST_F(FieldLoopTest, ValidFieldsLeaveOutTheLayoutsKeys) {
     QStringList validos;
     for (m.zvtcnv1X.data().first(); !m.zvtcnv1X.data().eof(); m.zvtcnv1X.data().next())
         if (p.Campo_Valido()) validos << m.zvtcnv1X.text("NOMCAM");
-    EXPECT_EQ(validos,
-              QStringList({"T01-ESPECI", "T01-NUMCEP", "T01-OUTRA", "T01-VALOR", "T01-ZERDEM"}));
+    EXPECT_EQ(validos, QStringList({"T01-ESPECI", "T01-FALTA", "T01-NUMCEP", "T01-OUTRA",
+                                    "T01-VALOR", "T01-ZERDEM"}));
 }
 
 TEST_F(FieldLoopTest, TheFileKindChoosesTheFamily) {
