@@ -262,11 +262,15 @@ void TZvmdad::DesconectarZolvanP() {
 
 void TZvmdad::DesconectarZolvanD() {
     // Nothing read from this group's database may stay behind for the next.
+    esqueceDados();
+    if (SGDBZolvanD.isConnected()) SGDBZolvanD.disconnect();
+}
+
+void TZvmdad::esqueceDados() {
     for (DataModule* m : modulos_)
         m->closeAll();
     for (const auto& acao : aoDesconectar_)
         acao();
-    if (SGDBZolvanD.isConnected()) SGDBZolvanD.disconnect();
 }
 
 void TZvmdad::ExSQLZolvanD(const QString& comando) {

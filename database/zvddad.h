@@ -46,6 +46,11 @@ class TZvmdad : public DataModule {
     void registraModulo(DataModule* modulo);
     // Called when the data database is disconnected (caches of the converter).
     void aoDesconectarDados(std::function<void()> acao);
+    // What a disconnection forgets, without disconnecting: every registered
+    // module's views are closed and the callbacks run. After the data
+    // database's rows changed behind the views (a deletion), nothing read
+    // before reaches the next conversion.
+    void esqueceDados();
 
     // Descriptors of the parameter database's views.
     static QList<ViewDef> definicoes();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "database/schema.h"
 #include "database/viewdef.h"
 
 namespace zv::schema {
@@ -12,6 +13,14 @@ enum class Database { Parametros, Dados };
 
 // Every view that reads a table of the database (its tables are generated from them).
 QList<ViewDef> views(Database which);
+
+// Tables of the data database that no view reads: the deletions of a work
+// group's data empty them, so a new database has them too.
+QList<TableSpec> tabelasSemVisao();
+
+// Every table of a new database: those of its views, then (data database)
+// the tables no view reads.
+QList<TableSpec> tables(Database which);
 
 // The whole script of a new database: its tables, generated from the views
 // that read them, and the stored procedures.

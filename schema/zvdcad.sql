@@ -1,14 +1,13 @@
 -- Deletes one company's employee register (the company code is the input):
 -- every register table that has the company in its key, description lines
--- included, and, where the database has them, the register tables that only
--- the Windows edition keeps and the employees' tax bases. The register's
--- employee groups belong to no company and stay. One transaction: all or
+-- included, the register tables that only the Windows edition keeps and the
+-- employees' tax bases. The register's employee groups belong to no company
+-- and stay. One transaction: all or
 -- nothing. The input is wider than the columns, so that a longer code finds
 -- nothing instead of failing.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE EXCLUIR_EMPRESA_CADASTRO (CODEMP VARCHAR(20))
 AS
-DECLARE VARIABLE TABELA VARCHAR(31);
 BEGIN
     DELETE FROM ZVCAFA WHERE CODEMP = :CODEMP;
     DELETE FROM ZVCBEN WHERE CODEMP = :CODEMP;
@@ -26,6 +25,7 @@ BEGIN
     DELETE FROM ZVCEND WHERE CODEMP = :CODEMP;
     DELETE FROM ZVCEST WHERE CODEMP = :CODEMP;
     DELETE FROM ZVCEXA WHERE CODEMP = :CODEMP;
+    DELETE FROM ZVCEXP WHERE CODEMP = :CODEMP;
     DELETE FROM ZVCFER WHERE CODEMP = :CODEMP;
     DELETE FROM ZVCFIX WHERE CODEMP = :CODEMP;
     DELETE FROM ZVCNAT WHERE CODEMP = :CODEMP;
@@ -34,15 +34,11 @@ BEGIN
     DELETE FROM ZVCRES WHERE CODEMP = :CODEMP;
     DELETE FROM ZVCSIN WHERE CODEMP = :CODEMP;
     DELETE FROM ZVCDSP WHERE CODEMP = :CODEMP;
-    -- Tables this program does not create: emptied for the company when the
-    -- database has them with a company column. The names come from this list.
-    FOR SELECT TRIM(R.RDB$RELATION_NAME)
-          FROM RDB$RELATIONS R
-          JOIN RDB$RELATION_FIELDS F ON F.RDB$RELATION_NAME = R.RDB$RELATION_NAME
-         WHERE R.RDB$RELATION_NAME IN ('ZVCAFA2', 'ZVCGPS', 'ZVCVIN', 'ZVMBSS')
-           AND F.RDB$FIELD_NAME = 'CODEMP'
-          INTO :TABELA
-    DO
-        EXECUTE STATEMENT ('DELETE FROM ' || TABELA || ' WHERE CODEMP = CAST(? AS VARCHAR(20))') (:CODEMP);
+    -- Register tables of the Windows edition that no view reads, and the
+    -- employees' tax bases.
+    DELETE FROM ZVCAFA2 WHERE CODEMP = :CODEMP;
+    DELETE FROM ZVCGPS WHERE CODEMP = :CODEMP;
+    DELETE FROM ZVCVIN WHERE CODEMP = :CODEMP;
+    DELETE FROM ZVMBSS WHERE CODEMP = :CODEMP;
 END^
 SET TERM ; ^

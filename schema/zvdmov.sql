@@ -4,13 +4,15 @@
 
 SET TERM ^ ;
 
--- Keyed-in movement: payroll masters, keyed-in pay items, social-security
--- slips and file returns, and the company's fixed pay items. The union fixed
+-- Keyed-in movement: payroll masters and their cost-centre totals, keyed-in
+-- pay items, social-security slips and file returns, and the company's fixed
+-- pay items. The union fixed
 -- items (ZVMFXS) belong to no company and stay.
 CREATE OR ALTER PROCEDURE EXCLUIR_EMPRESA_DIGITADO (XCODEMP VARCHAR(20))
 AS
 BEGIN
     DELETE FROM ZVMMST WHERE CODEMP = :XCODEMP;
+    DELETE FROM ZVMCST WHERE CODEMP = :XCODEMP;
     DELETE FROM ZVMDIG WHERE CODEMP = :XCODEMP;
     DELETE FROM ZVMGPS WHERE CODEMP = :XCODEMP;
     DELETE FROM ZVMGPS2 WHERE CODEMP = :XCODEMP;
@@ -23,10 +25,12 @@ BEGIN
     DELETE FROM ZVMFX6 WHERE CODEMP = :XCODEMP;
 END^
 
--- Calculated movement: the financial pay items and their vacation months.
+-- Calculated movement: the provisions, the financial pay items and their
+-- vacation months.
 CREATE OR ALTER PROCEDURE EXCLUIR_EMPRESA_MOVIMENTO (XCODEMP VARCHAR(20))
 AS
 BEGIN
+    DELETE FROM ZVMPRV WHERE CODEMP = :XCODEMP;
     DELETE FROM ZVMFIN WHERE CODEMP = :XCODEMP;
     DELETE FROM ZVMMFR WHERE CODEMP = :XCODEMP;
 END^

@@ -21,6 +21,7 @@
 #include "converter/window/controles.h"
 #include "converter/engine/engine.h"
 #include "converter/window/paginaconversao.h"
+#include "converter/window/paginaexclusoes.h"
 #include "converter/window/paginagerais.h"
 #include "converter/window/paginainformacoes.h"
 #include "converter/window/paginapadroes.h"
@@ -90,7 +91,7 @@ void Tzvfini::montaPaginas() {
     PgDePara = new QWidget;
     PgGerais = new PaginaGerais;
     PgPadroes = new PaginaPadroes;
-    PgExclusoes = new QWidget;
+    PgExclusoes = new PaginaExclusoes;
     Pagina->addTab(PgConversao, QStringLiteral("Conversão"));
     Pagina->addTab(PgInformacoes, QStringLiteral("Informações"));
     Pagina->addTab(PgParametros, QStringLiteral("Parâmetros"));
@@ -148,6 +149,7 @@ void Tzvfini::ligaControles() {
     connect(g.CKEliDVC, &QCheckBox::toggled, this, [this](bool on) { estado().Eliminar_DV = on; });
     connect(g.CkEliNVS, &QCheckBox::toggled, this,
             [this](bool on) { estado().Eliminar_Niveis = on; });
+    ligaExclusoes();
 }
 
 // The window's cancel button: an Esc that the focused control leaves presses

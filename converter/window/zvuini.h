@@ -19,9 +19,12 @@ namespace zv {
 
 class Aplicacao;
 class Conversor;
+class Exclusoes;
+struct TipoExclusao;
 class Painel;
 struct RunState;
 class PaginaConversao;
+class PaginaExclusoes;
 class PaginaGerais;
 class PaginaInformacoes;
 class PaginaPadroes;
@@ -52,7 +55,7 @@ class Tzvfini : public QWidget {
     QWidget* PgDePara;                 // 3 "De -> Para"
     PaginaGerais* PgGerais;            // 4 "Gerais"
     PaginaPadroes* PgPadroes;          // 5 "Padrões"
-    QWidget* PgExclusoes;              // 6 "Exclusões"
+    PaginaExclusoes* PgExclusoes;      // 6 "Exclusões"
 
     QLabel* LbMensagem;  // status line
     QPushButton* BtConverter;
@@ -112,6 +115,18 @@ class Tzvfini : public QWidget {
     // and the window then closes.
     void Pedido_Encerramento();
 
+    // Deletion of the work group's data: by kind for every company (page
+    // "Conversão"; "GERAL" presses the four others in turn and stops at the
+    // first that fails), of one company's data and of one table (page
+    // "Exclusões"). Each asks first; none runs without a connected group.
+    void BtExcGerClick();
+    void BtExcParClick();
+    void BtExcCadClick();
+    void BtExcDigClick();
+    void BtExcCalClick();
+    void BtExcEmpClick();
+    void BitBtn1Click();
+
     // The start-up failed or found no work group, and told the program to end.
     bool programaEncerrado() const { return encerrado_; }
 
@@ -131,6 +146,9 @@ class Tzvfini : public QWidget {
     void montaRodape();
     void ligaControles();
     void habilitaExclusoes(bool habilitar);
+    void ligaExclusoes();
+    Exclusoes exclusoes();
+    void excluiTipo(const TipoExclusao& tipo, const TipoExclusao* seguinte = nullptr);
     void avisaCortados(const QStringList& chaves, bool gravados);
     void Avisa_Parametros_Longos();
 

@@ -99,10 +99,12 @@ TEST(Schema, EveryTableOfBothDatabasesHasAUniqueKey) {
         sql::Connection db;
         db.setParameters(test::embeddedParameters(path));
         db.connect();
-        for (const TableSpec& table : tablesOf(schema::views(which))) {
+        for (const TableSpec& table : schema::tables(which)) {
             ++checked;
             const std::string name = table.name.toStdString();
-            if (keys.contains(table.name)) EXPECT_EQ(table.key.join(','), keys[table.name]) << name;
+            if (keys.contains(table.name)) {
+                EXPECT_EQ(table.key.join(','), keys[table.name]) << name;
+            }
             const QStringList unique = uniqueIndexes(db, table.name);
             EXPECT_TRUE(unique.contains(table.key.join(','))) << name;
             bool everyKeyColumnMayBeEmpty = true;

@@ -432,13 +432,15 @@ TEST_F(RegisterTest, ClosingTheFilesLeavesTheDescriptionLinesOpen) {
 }
 
 TEST_F(RegisterTest, DeletingACompanysRegisterLeavesTheOtherCompaniesAndTheGroups) {
-    // Tables the program does not create, as a Windows-edition database has them.
-    db->execute("RECREATE TABLE ZVCGPS (CODEMP VARCHAR(4), CODCAD VARCHAR(10))");
-    db->execute("RECREATE TABLE ZVMBSS (CODEMP VARCHAR(4), CODCAD VARCHAR(7))");
-    db->execute("RECREATE TABLE ZVCVIN (CODVIN VARCHAR(4))");
-    for (const char* table : {"ZVCGPS", "ZVMBSS"})
-        insert(table, {"CODEMP", "CODCAD"}, {{"0001", "000001"}, {"0002", "000001"}});
-    insert("ZVCVIN", {"CODVIN"}, {{"0001"}});
+    // Register tables that no view reads, and the tax bases.
+    insert("ZVCGPS", {"CODEMP", "CODCAD", "ANOMES"},
+           {{"0001", "000001", "2004-01"}, {"0002", "000001", "2004-01"}});
+    insert("ZVMBSS", {"CODEMP", "CODCAD", "ANOMES", "CODFOL", "CODTOM", "ANOFER", "SEQFER"},
+           {{"0001", "000001", "2004-01", "01", "0000", "0000", "00"},
+            {"0002", "000001", "2004-01", "01", "0000", "0000", "00"}});
+    for (const char* table : {"ZVCAFA2", "ZVCVIN"})
+        insert(table, {"CODEMP", "CODCAD", table == QLatin1String("ZVCVIN") ? "CODVIN" : "SEQUEN"},
+               {{"0001", "000001", "0001"}, {"0002", "000001", "0001"}});
     insert("ZVCDSP", {"CODEMP", "CODCAD", "CODDSP"}, {{"0001", "000001", "0001"}});
     insert("ZVCPRO", {"CODEMP", "CODCAD", "DATPRO", "SEQPRO"},
            {{"0001", "000001", "01/02/2004", "01"}, {"0002", "000001", "01/02/2004", "01"}});
@@ -450,12 +452,12 @@ TEST_F(RegisterTest, DeletingACompanysRegisterLeavesTheOtherCompaniesAndTheGroup
     cad.zvproc.execProc();
 
     for (const char* table : {"ZVCCAD", "ZVCCAD2", "ZVCFUN", "ZVCLOT", "ZVCSAL", "ZVCFER", "ZVCPRE",
-                              "ZVCDSP", "ZVCPRO", "ZVCGPS", "ZVMBSS"})
+                              "ZVCDSP", "ZVCPRO", "ZVCGPS", "ZVMBSS", "ZVCAFA2", "ZVCVIN"})
         EXPECT_EQ(count(table, "CODEMP='0001'"), 0) << table;
-    for (const char* table : {"ZVCCAD2", "ZVCFUN", "ZVCFER", "ZVCPRE", "ZVCPRO", "ZVCGPS"})
+    for (const char* table : {"ZVCCAD2", "ZVCFUN", "ZVCFER", "ZVCPRE", "ZVCPRO", "ZVCGPS", "ZVMBSS",
+                              "ZVCAFA2", "ZVCVIN"})
         EXPECT_EQ(count(table, "CODEMP='0002'"), 1) << table;
     EXPECT_EQ(count("ZVCGRU"), 2);
-    EXPECT_EQ(count("ZVCVIN"), 1);  // no company column: left as it is
 
     cad.zvproc.setStoredProcName("EXCLUIR_EMPRESA_INEXISTENTE");
     EXPECT_THROW(cad.zvproc.prepare(), Error);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database/zvdmov.h"
+#include "schema/databases.h"
 #include "schema/sqlfiles.h"
 #include "tests/database/modulecheck.h"
 
@@ -11,6 +12,8 @@ class MovTest : public test::ModuleTest<TZvmMov> {
   protected:
     void SetUp() override {
         ModuleTest::SetUp();
+        // The movement tables that no view reads, which the procedures empty too.
+        db.executeScript(tableScript(schema::tabelasSemVisao()));
         db.executeScript(schema::sqlFile("zvdmov.sql"));
     }
     // Rows given as texts of comma-separated values for the columns.
@@ -389,6 +392,8 @@ TEST_F(MovTest, CompanyDeletionProceduresRemoveOneCompanysMovement) {
         insert("ZVMFXS", "CODSIN,CLASSE,SEQUEN", {c + ",0000,0001"});
         insert("ZVMFIN", kFin, {c + ",0000001,2008-01,01,0000,0000,00,0001,0010"});
         insert("ZVMMFR", kMfr, {c + ",0000001,2008-01,01,2007,01,0001,0010"});
+        insert("ZVMCST", "CODEMP,ANOMES,CODFOL,CODCEN", {c + ",2008-01,01,0001"});
+        insert("ZVMPRV", "CODEMP,CODCAD,ANOMES,CODVER", {c + ",0000001,2008-01,0010"});
     }
     const auto run = [&](const QString& procedure) {
         module->zvproc.setStoredProcName(procedure);
@@ -396,7 +401,7 @@ TEST_F(MovTest, CompanyDeletionProceduresRemoveOneCompanysMovement) {
         module->zvproc.setParam(0, "0001");
         module->zvproc.execProc();
     };
-    const QStringList keyedIn = {"ZVMMST", "ZVMDIG", "ZVMGPS", "ZVMFXE", "ZVMFX4"};
+    const QStringList keyedIn = {"ZVMMST", "ZVMCST", "ZVMDIG", "ZVMGPS", "ZVMFXE", "ZVMFX4"};
     run("EXCLUIR_EMPRESA_DIGITADO");
     for (const QString& table : keyedIn) {
         EXPECT_EQ(count(table, "CODEMP='0001'"), 0) << table.toStdString();
@@ -405,7 +410,7 @@ TEST_F(MovTest, CompanyDeletionProceduresRemoveOneCompanysMovement) {
     EXPECT_EQ(count("ZVMFXS"), 2);  // union items belong to no company
     EXPECT_EQ(count("ZVMFIN"), 2);
     run("EXCLUIR_EMPRESA_MOVIMENTO");
-    for (const QString table : {"ZVMFIN", "ZVMMFR"}) {
+    for (const QString table : {"ZVMFIN", "ZVMMFR", "ZVMPRV"}) {
         EXPECT_EQ(count(table, "CODEMP='0001'"), 0) << table.toStdString();
         EXPECT_EQ(count(table, "CODEMP='0002'"), 1) << table.toStdString();
     }

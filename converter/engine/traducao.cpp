@@ -1,0 +1,206 @@
+#include "converter/engine/traducao.h"
+
+#include <QHash>
+
+#include "database/zvddad.h"
+#include "database/zvdtab.h"
+#include "general/xxuger.h"
+#include "platform/os/textfile.h"
+
+namespace zv {
+namespace traducao {
+
+const QString kArquivoPadrao = QStringLiteral("\\ZVCNV\\FPAVERw.TXT");
+
+namespace {
+
+// Columns of the fields, counted from 0, and their widths.
+constexpr int kGrupo = 0, kDe = 10, kPara = 20, kDescricao = 30;
+constexpr int kLargura = 10, kLarguraDescricao = 30;
+
+QString semBrancosFinais(const QString& texto) {
+    qsizetype fim = texto.size();
+    while (fim > 0 && texto.at(fim - 1) <= QLatin1Char(' '))
+        --fim;
+    return texto.left(fim);
+}
+
+QString campo(const QString& linha, int coluna, int largura) {
+    return semBrancosFinais(linha.mid(coluna, largura));
+}
+
+void completa(QString& linha, int coluna) {
+    if (linha.size() < coluna) linha += QString(coluna - linha.size(), QLatin1Char(' '));
+}
+
+}  // namespace
+
+bool Linha_Dados(const QString& linha) {
+    return !linha.isEmpty() && !linha.startsWith(QLatin1Char('*'));
+}
+
+Linha Le_Linha(const QString& linha) {
+    return {campo(linha, kGrupo, kLargura), campo(linha, kDe, kLargura),
+            campo(linha, kPara, kLargura), campo(linha, kDescricao, kLarguraDescricao)};
+}
+
+QString Monta_Linha(const Linha& l) {
+    QString linha = l.grupo;
+    completa(linha, kDe);
+    linha += l.de;
+    completa(linha, kPara);
+    linha += l.para;
+    completa(linha, kDescricao);
+    return linha + l.descricao;
+}
+
+QStringList Monta_Arquivo(const QList<Linha>& linhas) {
+    QStringList texto{QStringLiteral("*IDENTI  DE        PARA      DESCRICAO"),
+                      QLatin1Char('*') + QString(58, QLatin1Char('-'))};
+    for (const Linha& l : linhas)
+        texto << Monta_Linha(l);
+    return texto;
+}
+
+bool Sem_Valor(const QString& para) {
+    return para.size() >= 2 && para.startsWith(QLatin1Char('_'));
+}
+
+Importacao Planeja_Importacao(const QStringList& linhas, const Consulta_Verba& consulta) {
+    Importacao plano;
+    QString ultimoGrupo;
+    // The rows of the group being replaced, by their old value in upper case.
+    QHash<QString, int> naSelecao;
+    for (int i = 0; i < linhas.size(); ++i) {
+        if (!Linha_Dados(linhas[i])) continue;
+        Linha l = Le_Linha(linhas[i]);
+        if (l.grupo.isEmpty()) {
+            ++plano.semGrupo;
+            continue;
+        }
+        if (Sem_Valor(l.para)) l.para.clear();
+        if (l.grupo == QLatin1String("CODVER") && So_Numeros(l.para) &&
+            l.para > QLatin1String("0000")) {
+            std::optional<QString> nome;
+            try {
+                nome = consulta(l.para);
+            } catch (const Error& e) {
+                throw Error(QStringLiteral("linha %1: %2").arg(i + 1).arg(e.message()));
+            }
+            if (!nome) {
+                // Marked once: a file exported and imported again keeps its text.
+                if (!l.descricao.startsWith(QLatin1Char('*')))
+                    l.descricao = (QLatin1Char('*') + l.descricao).left(kLarguraDescricao);
+                plano.naoCadastradas = true;
+            } else if (l.descricao.isEmpty()) {
+                l.descricao = nome->left(kLarguraDescricao);
+            }
+        }
+        if (l.grupo != ultimoGrupo) {
+            // The group's rows go, as do those an earlier run of it put in:
+            // its last run holds. Only the group as it is written: a group in
+            // lower case is another group.
+            if (!plano.grupos.contains(l.grupo)) plano.grupos << l.grupo;
+            plano.linhas.removeIf(
+                [&](const Importacao::Item& item) { return item.valores.grupo == l.grupo; });
+            naSelecao.clear();
+            ultimoGrupo = l.grupo;
+        }
+        const QString chave = Maiusculas(l.de);
+        const auto achado = naSelecao.constFind(chave);
+        if (achado == naSelecao.constEnd()) {
+            naSelecao.insert(chave, plano.linhas.size());
+            plano.linhas << Importacao::Item{i + 1, l};
+        } else {
+            Importacao::Item& item = plano.linhas[achado.value()];
+            item.numero = i + 1;
+            item.valores.para = l.para;
+            item.valores.descricao = l.descricao;
+        }
+    }
+    return plano;
+}
+
+}  // namespace traducao
+
+using traducao::Importacao;
+
+void TrocaTraducao::Exporta(const QString& arquivo) {
+    if (arquivo.isEmpty()) return;
+    View& v = mapas_.zvtcnv3;
+    v.abre();
+    ds::ClientDataSet& d = v.data();
+    QList<traducao::Linha> linhas;
+    for (d.first(); !d.eof(); d.next())
+        linhas << traducao::Linha{v.text(QStringLiteral("CAMPID")), v.text(QStringLiteral("CAMPDE")),
+                                  v.text(QStringLiteral("CAMPPA")), v.text(QStringLiteral("OBSERV"))};
+    os::writeLines(arquivo, traducao::Monta_Arquivo(linhas));
+}
+
+Importacao TrocaTraducao::Importa(const QString& arquivo, const QString& tabelaVerbas) {
+    const QStringList linhas = os::readLines(arquivo);
+    bool verbasLidas = false;
+    const traducao::Consulta_Verba consulta =
+        [&](const QString& codigo) -> std::optional<QString> {
+        if (!mapas_.SGDBZolvanD.isConnected())
+            throw Error(QStringLiteral("a verba %1 não pode ser verificada: nenhum grupo de "
+                                       "trabalho conectado")
+                            .arg(codigo));
+        QString retorno;
+        // ZvVer may have added pay items since the view was read.
+        if (!verbasLidas) tab_.acessa_zvtver(53, {}, {}, retorno);
+        verbasLidas = true;
+        tab_.acessa_zvtver(13, tabelaVerbas, codigo, retorno);
+        if (retorno != QLatin1String("OK")) return std::nullopt;
+        return tab_.zvtver().text(QStringLiteral("NOMVER"));
+    };
+    Importacao plano;
+    try {
+        plano = traducao::Planeja_Importacao(linhas, consulta);
+    } catch (const Error& e) {
+        throw Error(QStringLiteral("Importação de %1 cancelada, nada foi alterado: %2")
+                        .arg(arquivo, e.message()));
+    }
+    grava(plano, arquivo);
+    mapas_.Seleciona_zvtcnv3(QString());
+    return plano;
+}
+
+void TrocaTraducao::grava(const Importacao& plano, const QString& arquivo) {
+    // Rolled back when it is left without its commit.
+    sql::Transaction t = mapas_.SGDBZolvanP.begin();
+    const auto falha = [&](const QString& onde, const sql::Error& e) {
+        return Error(QStringLiteral("Importação de %1 cancelada, nada foi alterado: %2\n%3")
+                         .arg(arquivo, onde, e.message()));
+    };
+    for (const QString& grupo : plano.grupos) {
+        try {
+            t.execute(QStringLiteral("DELETE FROM ZVTCNV3 WHERE CAMPID = :xGrupo"),
+                      {{QStringLiteral("xGrupo"), grupo}});
+        } catch (const sql::Error& e) {
+            throw falha(QStringLiteral("grupo %1").arg(grupo), e);
+        }
+    }
+    for (const Importacao::Item& item : plano.linhas) {
+        const traducao::Linha& l = item.valores;
+        // An empty text is stored as NULL, as the views store it.
+        const auto valor = [](const QString& texto) { return texto.isEmpty() ? QString() : texto; };
+        try {
+            t.execute(QStringLiteral("INSERT INTO ZVTCNV3 (CAMPID, CAMPDE, CAMPPA, OBSERV) "
+                                     "VALUES (:xGrupo, :xDe, :xPara, :xObs)"),
+                      {{QStringLiteral("xGrupo"), l.grupo},
+                       {QStringLiteral("xDe"), valor(l.de)},
+                       {QStringLiteral("xPara"), valor(l.para)},
+                       {QStringLiteral("xObs"), valor(l.descricao)}});
+        } catch (const sql::Error& e) {
+            throw falha(QStringLiteral("linha %1").arg(item.numero), e);
+        }
+    }
+    try {
+        t.commit();
+    } catch (const sql::Error& e) {
+        throw falha(QStringLiteral("gravação da tabela ZVTCNV3"), e);
+    }
+}
+
+}  // namespace zv

@@ -1,0 +1,147 @@
+// Deletion of the work group's data from the main window: the five kind
+// buttons of the page "Conversão" and the page "Exclusões".
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "converter/engine/exclusoes.h"
+#include "converter/window/aplicacao.h"
+#include "converter/window/paginaconversao.h"
+#include "converter/window/paginaexclusoes.h"
+#include "converter/window/zvuini.h"
+#include "general/messages.h"
+#include "platform/widgets/zeroedit.h"
+
+namespace zv {
+
+namespace {
+
+const QString kSim = QStringLiteral("S");
+const QString kNao = QStringLiteral("N");
+
+// A progress label shown at once, and emptied when the deletion ends, also
+// when it fails.
+class Aguarde {
+  public:
+    explicit Aguarde(QLabel* rotulo) : rotulo_(rotulo) {}
+    ~Aguarde() { mostra({}); }
+    void mostra(const QString& texto) {
+        rotulo_->setText(texto);
+        rotulo_->repaint();
+    }
+
+  private:
+    QLabel* rotulo_;
+};
+
+}  // namespace
+
+void Tzvfini::ligaExclusoes() {
+    const auto liga = [this](QPushButton* botao, void (Tzvfini::*handler)()) {
+        connect(botao, &QPushButton::clicked, this,
+                [this, handler] { Executa_Protegido([this, handler] { (this->*handler)(); }); });
+    };
+    PaginaConversao& c = *PgConversao;
+    liga(c.BtExcGer, &Tzvfini::BtExcGerClick);
+    liga(c.BtExcPar, &Tzvfini::BtExcParClick);
+    liga(c.BtExcCad, &Tzvfini::BtExcCadClick);
+    liga(c.BtExcDig, &Tzvfini::BtExcDigClick);
+    liga(c.BtExcCal, &Tzvfini::BtExcCalClick);
+    liga(PgExclusoes->BtExcEmp, &Tzvfini::BtExcEmpClick);
+    liga(PgExclusoes->BitBtn1, &Tzvfini::BitBtn1Click);
+}
+
+Exclusoes Tzvfini::exclusoes() {
+    return Exclusoes(Modulos{app_.Zvmdad, app_.ZvmTab, app_.zvmtab2, app_.ZvmCad, app_.ZvmMov});
+}
+
+// ---- by kind ----
+
+void Tzvfini::excluiTipo(const TipoExclusao& tipo, const TipoExclusao* seguinte) {
+    Exclusoes exclusao = exclusoes();
+    exclusao.Checa_Conexao();
+    {
+        Aguarde aguarde(PgConversao->LbAguarde);
+        if (Mostra_Pergunta(tipo.pergunta, kNao) == kSim) {
+            aguarde.mostra(tipo.aguarde);
+            exclusao.Exclui_Tipo(tipo);
+            if (seguinte && Mostra_Pergunta(seguinte->pergunta, kNao) == kSim) {
+                aguarde.mostra(seguinte->aguarde);
+                exclusao.Exclui_Tipo(*seguinte);
+            }
+        }
+    }
+    Habilita_Converter();
+}
+
+void Tzvfini::BtExcGerClick() {
+    // A kind that fails raises, and the kinds after it are not asked.
+    BtExcParClick();
+    BtExcCadClick();
+    BtExcDigClick();
+    BtExcCalClick();
+}
+
+void Tzvfini::BtExcParClick() {
+    excluiTipo(exclusoes::Parametros, &exclusoes::Contabilizacao);
+}
+
+void Tzvfini::BtExcCadClick() {
+    excluiTipo(exclusoes::Cadastros);
+}
+
+void Tzvfini::BtExcDigClick() {
+    excluiTipo(exclusoes::Digitado);
+}
+
+void Tzvfini::BtExcCalClick() {
+    excluiTipo(exclusoes::Financeiro);
+}
+
+// ---- one company ----
+
+void Tzvfini::BtExcEmpClick() {
+    PaginaExclusoes& p = *PgExclusoes;
+    const QList<QCheckBox*> caixas = p.tiposEmpresa();
+    if (std::none_of(caixas.begin(), caixas.end(), [](QCheckBox* c) { return c->isChecked(); }))
+        return;
+    Exclusoes exclusao = exclusoes();
+    exclusao.Checa_Conexao();
+    const QString empresa = widgets::ZeroEdit::filled(p.EdExcEmp->text(), p.EdExcEmp->length());
+    for (int tipo = 0; tipo < caixas.size(); ++tipo) {
+        if (!caixas[tipo]->isChecked()) continue;
+        if (Mostra_Pergunta(exclusoes::kEmpresa.at(tipo).pergunta, kNao) == kSim)
+            exclusao.Exclui_Empresa(tipo, empresa);  // a failure leaves its box ticked
+        caixas[tipo]->setChecked(false);
+    }
+}
+
+// ---- one table ----
+
+void Tzvfini::BitBtn1Click() {
+    PaginaExclusoes& p = *PgExclusoes;
+    const QString texto = p.EdNomTab->text();
+    if (texto.isEmpty()) return;
+    Exclusoes exclusao = exclusoes();
+    exclusao.Checa_Conexao();
+    QString tabela;
+    try {
+        tabela = exclusao.Checa_Tabela(texto);
+    } catch (const Error& e) {
+        Mostra_Aviso(e.message(), kSim);
+        p.EdNomTab->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (Mostra_Pergunta(Exclusoes::Comando_Tabela(tabela) + QStringLiteral(". Confirma ?"), kNao) !=
+        kSim)
+        return;
+    {
+        Aguarde aguarde(p.LbExcluindo);
+        aguarde.mostra(QStringLiteral("Aguarde... Excluindo"));
+        exclusao.Exclui_Tabela(tabela);
+    }
+    p.EdNomTab->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace zv
