@@ -69,6 +69,15 @@ QString Falha_Arquivo_Origem(const QString& arquivo, const QString& detalhe) {
                           detalhe);
 }
 
+QString Falha_Arquivo_Traducao(const QString& arquivo, const QString& detalhe) {
+    return Mensagem_Falha(QStringLiteral("Não foi possível usar o arquivo de tradução"), arquivo,
+                          detalhe);
+}
+
+QString Falha_Sem_Grupo(const QString& oQue) {
+    return oQue + QStringLiteral(": nenhum grupo de trabalho conectado");
+}
+
 QString Falha_Programa(const QString& programa, const QString& detalhe) {
     return Mensagem_Falha(QStringLiteral("Não foi possível iniciar o programa"), programa,
                           detalhe);

@@ -37,6 +37,10 @@ QString Falha_Arquivo_Erros(const QString& arquivo, const QString& detalhe);
 // and an export file that cannot be read.
 QString Falha_Pasta_Origem(const QString& pasta, const QString& detalhe = {});
 QString Falha_Arquivo_Origem(const QString& arquivo, const QString& detalhe);
+// The pay-item translation file that cannot be read or written.
+QString Falha_Arquivo_Traducao(const QString& arquivo, const QString& detalhe);
+// What cannot be done while no work group's data database is connected.
+QString Falha_Sem_Grupo(const QString& oQue);
 // A program that could not be started (the text viewer, ZvVer).
 QString Falha_Programa(const QString& programa, const QString& detalhe = {});
 

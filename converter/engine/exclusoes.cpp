@@ -4,6 +4,7 @@
 #include "database/zvddad.h"
 #include "database/zvdmov.h"
 #include "database/zvdtab.h"
+#include "general/falhas.h"
 #include "general/xxuger.h"
 #include "platform/dataset/provider.h"
 #include "platform/sql/connection.h"
@@ -78,8 +79,7 @@ QString Exclusoes::banco() const {
 
 void Exclusoes::Checa_Conexao() const {
     if (!dados().isConnected())
-        throw Error(QStringLiteral("Nenhum grupo de trabalho conectado: escolha o grupo cujos "
-                                   "dados serão excluídos."));
+        throw Error(Falha_Sem_Grupo(QStringLiteral("Nada foi excluído")));
 }
 
 void Exclusoes::Exclui_Tipo(const TipoExclusao& tipo) {
@@ -99,8 +99,9 @@ void Exclusoes::Exclui_Tipo(const TipoExclusao& tipo) {
     } catch (const sql::Error& e) {
         const QString onde = tabela.isEmpty() ? QStringLiteral("na gravação")
                                               : QStringLiteral("na tabela ") + tabela;
-        throw sql::Error(QStringLiteral("Exclusão de %1 desfeita: falha %2 de %3\n%4")
-                             .arg(tipo.nome, onde, banco(), e.message()));
+        throw sql::Error(Mensagem_Falha(
+            QStringLiteral("Exclusão de %1 desfeita: falha %2 de").arg(tipo.nome, onde), banco(),
+            e.message()));
     }
 }
 
@@ -117,8 +118,9 @@ void Exclusoes::Exclui_Empresa(int tipo, const QString& empresa) {
         proc.setParam(0, empresa);
         proc.execProc();
     } catch (const Error& falha) {
-        throw sql::Error(QStringLiteral("Exclusão de %1 da empresa %2 não feita (%3 de %4)\n%5")
-                             .arg(e.nome, empresa, e.procedimento, banco(), falha.message()));
+        throw sql::Error(Mensagem_Falha(QStringLiteral("Exclusão de %1 da empresa %2 não feita (%3) em")
+                                            .arg(e.nome, empresa, e.procedimento),
+                                        banco(), falha.message()));
     }
 }
 
@@ -135,8 +137,8 @@ QString Exclusoes::Checa_Tabela(const QString& texto) const {
         if (Maiusculas(nome) == Maiusculas(procurado)) semCaixa = nome;
     }
     if (semCaixa.isEmpty())
-        throw Error(QStringLiteral("A tabela \"%1\" não existe em %2: nada foi excluído.")
-                        .arg(procurado, banco()));
+        throw Error(Mensagem_Falha(QStringLiteral("A tabela \"%1\" não existe em").arg(procurado),
+                                   banco() + QStringLiteral(": nada foi excluído.")));
     return semCaixa;
 }
 
@@ -159,8 +161,8 @@ void Exclusoes::Exclui_Tabela(const QString& texto) {
     try {
         dados().execute(comando, valores);
     } catch (const sql::Error& e) {
-        throw sql::Error(QStringLiteral("Exclusão da tabela %1 de %2 não feita\n%3")
-                             .arg(tabela, banco(), e.message()));
+        throw sql::Error(Mensagem_Falha(QStringLiteral("Exclusão da tabela %1 não feita em").arg(tabela),
+                                        banco(), e.message()));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "database/zvddad.h"
 #include "database/zvdtab.h"
+#include "general/falhas.h"
 #include "general/xxuger.h"
 #include "platform/os/textfile.h"
 
@@ -85,7 +86,7 @@ Importacao Planeja_Importacao(const QStringList& linhas, const Consulta_Verba& c
             try {
                 nome = consulta(l.para);
             } catch (const Error& e) {
-                throw Error(QStringLiteral("linha %1: %2").arg(i + 1).arg(e.message()));
+                throw FalhaLinha(i + 1, e.message());
             }
             if (!nome) {
                 // Marked once: a file exported and imported again keeps its text.
@@ -125,6 +126,10 @@ Importacao Planeja_Importacao(const QStringList& linhas, const Consulta_Verba& c
 
 using traducao::Importacao;
 
+namespace {
+const QString kCancelada = QStringLiteral("Importação cancelada, nada foi alterado:");
+}
+
 void TrocaTraducao::Exporta(const QString& arquivo) {
     if (arquivo.isEmpty()) return;
     View& v = mapas_.zvtcnv3;
@@ -134,18 +139,26 @@ void TrocaTraducao::Exporta(const QString& arquivo) {
     for (d.first(); !d.eof(); d.next())
         linhas << traducao::Linha{v.text(QStringLiteral("CAMPID")), v.text(QStringLiteral("CAMPDE")),
                                   v.text(QStringLiteral("CAMPPA")), v.text(QStringLiteral("OBSERV"))};
-    os::writeLines(arquivo, traducao::Monta_Arquivo(linhas));
+    try {
+        os::writeLines(arquivo, traducao::Monta_Arquivo(linhas));
+    } catch (const Error& e) {
+        throw Error(Falha_Arquivo_Traducao(arquivo, e.message()));
+    }
 }
 
 Importacao TrocaTraducao::Importa(const QString& arquivo, const QString& tabelaVerbas) {
-    const QStringList linhas = os::readLines(arquivo);
+    QStringList linhas;
+    try {
+        linhas = os::readLines(arquivo);
+    } catch (const Error& e) {
+        throw Error(Falha_Arquivo_Traducao(arquivo, e.message()));
+    }
     bool verbasLidas = false;
     const traducao::Consulta_Verba consulta =
         [&](const QString& codigo) -> std::optional<QString> {
         if (!mapas_.SGDBZolvanD.isConnected())
-            throw Error(QStringLiteral("a verba %1 não pode ser verificada: nenhum grupo de "
-                                       "trabalho conectado")
-                            .arg(codigo));
+            throw Error(Falha_Sem_Grupo(
+                QStringLiteral("A verba %1 não pode ser verificada").arg(codigo)));
         QString retorno;
         // ZvVer may have added pay items since the view was read.
         if (!verbasLidas) tab_.acessa_zvtver(53, {}, {}, retorno);
@@ -157,9 +170,10 @@ Importacao TrocaTraducao::Importa(const QString& arquivo, const QString& tabelaV
     Importacao plano;
     try {
         plano = traducao::Planeja_Importacao(linhas, consulta);
-    } catch (const Error& e) {
-        throw Error(QStringLiteral("Importação de %1 cancelada, nada foi alterado: %2")
-                        .arg(arquivo, e.message()));
+    } catch (const traducao::FalhaLinha& e) {
+        throw Error(Mensagem_Falha(kCancelada,
+                                   arquivo + QStringLiteral(", linha %1").arg(e.numero()),
+                                   e.message()));
     }
     grava(plano, arquivo);
     mapas_.Seleciona_zvtcnv3(QString());
@@ -170,21 +184,21 @@ void TrocaTraducao::grava(const Importacao& plano, const QString& arquivo) {
     // Rolled back when it is left without its commit.
     sql::Transaction t = mapas_.SGDBZolvanP.begin();
     const auto falha = [&](const QString& onde, const sql::Error& e) {
-        return Error(QStringLiteral("Importação de %1 cancelada, nada foi alterado: %2\n%3")
-                         .arg(arquivo, onde, e.message()));
+        return sql::Error(Mensagem_Falha(kCancelada, arquivo + QStringLiteral(", ") + onde,
+                                         e.message()));
     };
     for (const QString& grupo : plano.grupos) {
         try {
             t.execute(QStringLiteral("DELETE FROM ZVTCNV3 WHERE CAMPID = :xGrupo"),
                       {{QStringLiteral("xGrupo"), grupo}});
         } catch (const sql::Error& e) {
-            throw falha(QStringLiteral("grupo %1").arg(grupo), e);
+            throw falha(QStringLiteral("grupo ") + grupo, e);
         }
     }
+    // An empty text is stored as NULL, as the views store it.
+    const auto valor = [](const QString& texto) { return texto.isEmpty() ? QString() : texto; };
     for (const Importacao::Item& item : plano.linhas) {
         const traducao::Linha& l = item.valores;
-        // An empty text is stored as NULL, as the views store it.
-        const auto valor = [](const QString& texto) { return texto.isEmpty() ? QString() : texto; };
         try {
             t.execute(QStringLiteral("INSERT INTO ZVTCNV3 (CAMPID, CAMPDE, CAMPPA, OBSERV) "
                                      "VALUES (:xGrupo, :xDe, :xPara, :xObs)"),
@@ -199,7 +213,7 @@ void TrocaTraducao::grava(const Importacao& plano, const QString& arquivo) {
     try {
         t.commit();
     } catch (const sql::Error& e) {
-        throw falha(QStringLiteral("gravação da tabela ZVTCNV3"), e);
+        throw falha(QStringLiteral("tabela ZVTCNV3"), e);
     }
 }
 

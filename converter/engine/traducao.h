@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/os/error.h"
+
 namespace zv {
 
 class TZvmdad;
@@ -65,12 +67,22 @@ struct Importacao {
 // nothing when the table does not hold the code. Raises when it cannot look.
 using Consulta_Verba = std::function<std::optional<QString>(const QString& codigo)>;
 
+// A line of the file that cannot be imported: its number (from 1) and why.
+class FalhaLinha : public Error {
+  public:
+    FalhaLinha(int numero, const QString& motivo)
+        : Error(motivo), numero_(numero) {}
+    int numero() const { return numero_; }
+
+  private:
+    int numero_;
+};
+
 // Reads the lines of a file into what the import writes. A new value of a
 // "CODVER" line that holds only digits and sorts after "0000" is looked up:
 // a code the table lacks gets "*" before its description (unless it begins
 // with one already), a found one with no
-// description gets the pay item's name. A failed look-up raises, naming the
-// line.
+// description gets the pay item's name. A failed look-up raises FalhaLinha.
 Importacao Planeja_Importacao(const QStringList& linhas, const Consulta_Verba& consulta);
 
 }  // namespace traducao

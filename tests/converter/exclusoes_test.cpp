@@ -154,7 +154,9 @@ TEST_F(Exclusao, AFailingStatementRollsItsKindBackAndGeneralStopsThere) {
     EXPECT_EQ(dialogos().perguntas, QStringList({"Confirma a EXCLUSAO dos PARAMETROS"}));
     ASSERT_EQ(dialogos().avisos.size(), 1);
     const QString aviso = dialogos().avisos[0];
-    EXPECT_TRUE(aviso.startsWith("Exclusão de PARAMETROS desfeita: falha na tabela ZVWHIS de ")) << aviso.toStdString();
+    EXPECT_TRUE(aviso.startsWith("Exclusão de PARAMETROS desfeita: falha na tabela ZVWHIS de " +
+                                 drive.path("dados.fdb") + "\n"))
+        << aviso.toStdString();
     EXPECT_TRUE(aviso.contains("historico preso")) << aviso.toStdString();
     EXPECT_EQ(janela().PgConversao->LbAguarde->text(), "");
 }

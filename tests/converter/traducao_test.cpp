@@ -210,8 +210,9 @@ TEST_F(Troca, AnImportThatFailsOnItsLastLineChangesNothing) {
         troca.Importa("\\ZVCNV\\FPAVERw.TXT", "0000");
         ADD_FAILURE() << "no failure";
     } catch (const Error& e) {
-        EXPECT_TRUE(e.message().startsWith("Importação de \\ZVCNV\\FPAVERw.TXT cancelada, nada "
-                                           "foi alterado: linha 4: a verba 1101"))
+        EXPECT_EQ(e.message(),
+                  "Importação cancelada, nada foi alterado: \\ZVCNV\\FPAVERw.TXT, linha 4\n"
+                  "A verba 1101 não pode ser verificada: nenhum grupo de trabalho conectado")
             << e.message().toStdString();
     }
     EXPECT_EQ(tabela(), antes);
@@ -231,8 +232,8 @@ TEST_F(Troca, AnImportThatFailsOnItsLastLineChangesNothing) {
         troca.Importa("\\ZVCNV\\FPAVERw.TXT", "0000");
         ADD_FAILURE() << "no failure";
     } catch (const Error& e) {
-        EXPECT_TRUE(e.message().startsWith("Importação de \\ZVCNV\\FPAVERw.TXT cancelada, nada "
-                                           "foi alterado: linha 13\n"))
+        EXPECT_TRUE(e.message().startsWith("Importação cancelada, nada foi alterado: "
+                                           "\\ZVCNV\\FPAVERw.TXT, linha 13\n"))
             << e.message().toStdString();
         EXPECT_TRUE(e.message().contains("linha recusada")) << e.message().toStdString();
     }
