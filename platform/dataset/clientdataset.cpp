@@ -1,5 +1,7 @@
 #include "platform/dataset/clientdataset.h"
 
+#include <algorithm>
+
 #include "platform/dataset/failures.h"
 #include "platform/os/error.h"
 
@@ -354,12 +356,32 @@ bool ClientDataSet::locate(const QString& fieldNames, const QStringList& values)
             }
         return false;
     }
+    const auto matches = [&](const Row* row, int from) {
+        for (int k = from; k < columns.size(); ++k)
+            if (QString::compare(row->values[columns[k]], wanted[k], Qt::CaseInsensitive) != 0)
+                return false;
+        return true;
+    };
+
+    // Leading index fields followed by others: the index narrows the search
+    // to the rows of the leading values (in key order, as the walk below
+    // would meet them), and only those rows compare the other fields.
+    int lead = 0;
+    while (lead < columns.size() && lead < index_.size() && columns[lead] == index_[lead])
+        ++lead;
+    const QStringList leading = wanted.mid(0, lead);
+    if (lead > 0 && std::all_of(leading.begin(), leading.end(), caseless)) {
+        for (Iter it = rows_.lower_bound(Prefix{&leading});
+             it != rows_.end() && comparePrefix(*it, leading) == 0; ++it)
+            if (inRange(*it) && matches(*it, lead)) {
+                goTo(it);
+                return true;
+            }
+        return false;
+    }
+
     for (Iter it = begin_; it != end_; ++it) {
-        bool match = true;
-        for (int k = 0; match && k < columns.size(); ++k)
-            match =
-                QString::compare((*it)->values[columns[k]], wanted[k], Qt::CaseInsensitive) == 0;
-        if (match) {
+        if (matches(*it, 0)) {
             goTo(it);
             return true;
         }

@@ -99,6 +99,12 @@ TEST_F(DataSetTest, LocateNearestKeyAndRange) {
     EXPECT_EQ(data.fieldByName("DESCRI").asString(), "Um");
     EXPECT_FALSE(data.locate("CODEMP;ANOMES", {"0003", "2004-01"}));
     EXPECT_EQ(data.fieldByName("DESCRI").asString(), "Um");  // stays
+    // A leading key field and another: the first row of the key that matches.
+    EXPECT_TRUE(data.locate("CODEMP;DESCRI", {"0001", "UM"}));
+    EXPECT_EQ(data.fieldByName("ANOMES").asString(), "2004-01");
+    EXPECT_TRUE(data.locate("CODEMP;DESCRI", {"0002", "DOIS"}));
+    EXPECT_FALSE(data.locate("CODEMP;DESCRI", {"0002", "um"}));
+    EXPECT_EQ(data.fieldByName("CODEMP").asString(), "0002");  // stays
 
     data.findNearest({"0001", "2004-05"});
     EXPECT_EQ(data.fieldByName("ANOMES").asString(), "2005-06");
