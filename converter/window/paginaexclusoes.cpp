@@ -20,6 +20,8 @@ PaginaExclusoes::PaginaExclusoes(QWidget* parent) : QWidget(parent) {
     GroupBox5 = new QGroupBox(QStringLiteral("Exclusao de Dados da Empresa"), this);
     EdExcEmp = new widgets::ZeroEdit(4, GroupBox5);
     EdExcEmp->setDigits(QStringLiteral("0000"));
+    EdExcEmp->setMaximumWidth(EdExcEmp->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) +
+                              16);
     CkExcPar = new QCheckBox(QStringLiteral("Parametros"), GroupBox5);
     CkExcCad = new QCheckBox(QStringLiteral("Cadastro"), GroupBox5);
     CkExcDig = new QCheckBox(QStringLiteral("Digitado"), GroupBox5);
@@ -32,6 +34,7 @@ PaginaExclusoes::PaginaExclusoes(QWidget* parent) : QWidget(parent) {
     for (QCheckBox* tipo : tiposEmpresa())
         empresa->addWidget(tipo, linha++, 1);
     empresa->addWidget(BtExcEmp, linha, 0, 1, 2);
+    empresa->setColumnStretch(2, 1);
 
     GroupBox6 = new QGroupBox(QStringLiteral("Exclusão de Registros"), this);
     Label43 = rotulo(GroupBox6, QStringLiteral("Excluir Todos os Registroas da Tabela "));
