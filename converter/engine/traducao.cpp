@@ -122,6 +122,16 @@ Importacao Planeja_Importacao(const QStringList& linhas, const Consulta_Verba& c
     return plano;
 }
 
+QString Aviso_Importacao(const Importacao& importacao) {
+    QStringList partes;
+    if (importacao.naoCadastradas)
+        partes << QStringLiteral("Há Verbas Importadas e NÃO cadastradas. Verifique");
+    if (importacao.semGrupo > 0)
+        partes << QStringLiteral("%1 linha(s) sem grupo (colunas 1 a 10) não importada(s)")
+                      .arg(importacao.semGrupo);
+    return partes.join(QLatin1Char('\n'));
+}
+
 }  // namespace traducao
 
 using traducao::Importacao;

@@ -85,6 +85,10 @@ class FalhaLinha : public Error {
 // description gets the pay item's name. A failed look-up raises FalhaLinha.
 Importacao Planeja_Importacao(const QStringList& linhas, const Consulta_Verba& consulta);
 
+// The warning after an import: the pay items the table lacks and the lines
+// skipped for want of a group; empty when there is nothing to tell.
+QString Aviso_Importacao(const Importacao& importacao);
+
 }  // namespace traducao
 
 // Exchange of the translation table with the file. The import is all or

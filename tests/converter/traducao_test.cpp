@@ -113,6 +113,9 @@ TEST(ArquivoTraducao, APlanReplacesEachGroupAndKeepsTheLastRunOfASplitGroup) {
     EXPECT_EQ(consultas, QStringList({"1101", "1103", "1104", "1105"}));
     EXPECT_EQ(plano.semGrupo, 1);
     EXPECT_TRUE(plano.naoCadastradas);
+    EXPECT_EQ(traducao::Aviso_Importacao(plano),
+              QStringLiteral("Há Verbas Importadas e NÃO cadastradas. Verifique\n"
+                             "1 linha(s) sem grupo (colunas 1 a 10) não importada(s)"));
 
     // A found pay item names a line without a description, cut to 30.
     const traducao::Importacao so =
@@ -120,6 +123,7 @@ TEST(ArquivoTraducao, APlanReplacesEachGroupAndKeepsTheLastRunOfASplitGroup) {
     ASSERT_EQ(so.linhas.size(), 1);
     EXPECT_EQ(so.linhas[0].valores.descricao, "HORAS EXTRAS COM NOME MAIS LON");
     EXPECT_FALSE(so.naoCadastradas);
+    EXPECT_EQ(traducao::Aviso_Importacao(so), "");
     // "0000", a letter or another group: no look-up.
     const traducao::Importacao sem = traducao::Planeja_Importacao(
         {"CODVER    0102      0000", "CODVER    0103      11A1", "CODVEX    0104      1104"},
@@ -211,8 +215,9 @@ TEST_F(Troca, AnImportThatFailsOnItsLastLineChangesNothing) {
         ADD_FAILURE() << "no failure";
     } catch (const Error& e) {
         EXPECT_EQ(e.message(),
-                  "Importação cancelada, nada foi alterado: \\ZVCNV\\FPAVERw.TXT, linha 4\n"
-                  "A verba 1101 não pode ser verificada: nenhum grupo de trabalho conectado")
+                  QStringLiteral(
+                      "Importação cancelada, nada foi alterado: \\ZVCNV\\FPAVERw.TXT, linha 4\n"
+                      "A verba 1101 não pode ser verificada: nenhum grupo de trabalho conectado"))
             << e.message().toStdString();
     }
     EXPECT_EQ(tabela(), antes);
