@@ -231,6 +231,11 @@ struct RunState {
     Texto<4> Codigo_Dsp;
     bool Parametros_Carregados = false;
     int Posicao_Auxiliar = 0;
+
+    // ---- the employee register's writers ----
+    // Company and employee whose dismissal cause and partial-termination
+    // values are held: another employee starts without them.
+    Texto<16> Funcionario_Rescisao;
 };
 
 }  // namespace zv

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include "converter/engine/engine.h"
+#include "database/schema.h"
 #include "platform/os/textfile.h"
+#include "schema/databases.h"
 #include "schema/mapas.h"
 #include "tests/converter/conversao.h"
 
@@ -33,6 +36,8 @@ class AmostraTeste : public ConversaoTeste {
         c.EdDirErr = "\\Dados\\ZvConv.ERR";
         c.EdCnvEmp = "GERAL";
         c.EdCnvFun = "GERAL";
+        c.EdPerIni = "00/0000";
+        c.EdPerFin = "99/9999";
     }
 
     // One run of "Converter" on the settings `c`; a second call is a second
@@ -46,6 +51,16 @@ class AmostraTeste : public ConversaoTeste {
     // Rows of a select on the data database, every value as text (NULL is a
     // null QString).
     QList<QStringList> linhas(const QString& select) { return mapas.SGDBZolvanD.select(select).rows; }
+    // Every row of every table of the data database, in key order.
+    QMap<QString, QList<QStringList>> retrato() {
+        QMap<QString, QList<QStringList>> tabelas;
+        for (const TableSpec& t : tablesOf(schema::views(schema::Database::Dados))) {
+            QString ordem = t.key.join(", ");
+            if (ordem.isEmpty()) ordem = "1";
+            tabelas.insert(t.name, linhas("select * from " + t.name + " order by " + ordem));
+        }
+        return tabelas;
+    }
     // The error file of the last run (empty when it holds nothing).
     QStringList erros() {
         const QString arquivo = drive.path("Dados/ZvConv.ERR");

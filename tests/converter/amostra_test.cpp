@@ -1,27 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QMap>
-
-#include "database/schema.h"
-#include "schema/databases.h"
 #include "tests/converter/amostra.h"
 
 namespace zv {
 namespace {
 
-class Amostra : public test::AmostraTeste {
-  protected:
-    // Every row of every table of the data database, in key order.
-    QMap<QString, QList<QStringList>> retrato() {
-        QMap<QString, QList<QStringList>> tabelas;
-        for (const TableSpec& t : tablesOf(schema::views(schema::Database::Dados))) {
-            QString ordem = t.key.join(", ");
-            if (ordem.isEmpty()) ordem = "1";
-            tabelas.insert(t.name, linhas("select * from " + t.name + " order by " + ordem));
-        }
-        return tabelas;
-    }
-};
+using Amostra = test::AmostraTeste;
 
 // Whatever the sample files hold, they convert without a line in the error
 // file, and converting them again leaves every table as the first run left it.

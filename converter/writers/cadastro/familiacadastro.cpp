@@ -1,20 +1,148 @@
+// The employee register's writers: the row of each target table and the
+// steps of each mapped field.
 #include "converter/writers/cadastro/familiacadastro.h"
 
 #include "converter/engine/engine.h"
+#include "converter/writers/cadastro/camposcadastro.h"
+#include "database/operations.h"
+#include "database/view.h"
 
 namespace zv {
 
+using cadastro::Regra;
+
+namespace {
+
+const QString kOK = QStringLiteral("OK");
+const QString kAnoMesZero = QStringLiteral("0000-00");
+const QString kFolhaZero = QStringLiteral("00");
+
+}  // namespace
+
 FamiliaCadastro::FamiliaCadastro(Conversor& conversor)
-    : WriterFamily(conversor.pipeline()), c_(conversor) {}
+    : WriterFamily(conversor.pipeline()), c_(conversor), m_(conversor.modulos()) {}
 
-void FamiliaCadastro::Acessa_Arquivo(const QString&) {}
+View* FamiliaCadastro::Visao(const QString& nome) {
+    const Tabela* t = cadastro::tabela(nome);
+    return t && t->visao ? t->visao(m_) : nullptr;
+}
 
-void FamiliaCadastro::Analisar_Campo_Registro(const QString&, const QString&) {}
+bool FamiliaCadastro::acessa(View& v, int operacao, const QStringList& chaves) {
+    QString retorno;
+    v.acessa(operacao, chaves, retorno);
+    return retorno == kOK;
+}
 
-void FamiliaCadastro::Grava_Arquivo(const QString&) {}
+// ---- the row of a table ----
 
-View* FamiliaCadastro::Visao(const QString&) {
-    return nullptr;
+void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
+    const Tabela* t = cadastro::tabela(nome);
+    if (!t || !t->visao) return;
+    acompanhaFuncionario();
+    View& v = *t->visao(m_);
+    switch (t->regra) {
+        case Regra::Localiza:
+            if (acessa(v, 13, t->chaves(e_)))
+                acessa(v, 31);
+            else
+                insere(*t, v);
+            return;
+        case Regra::EmVigor:
+            // The row of the line's own year-month and payroll first: it is
+            // written in place, and a later row never becomes a copy of it.
+            if (acessa(v, 13, t->chaves(e_)) || acessa(v, 15, t->chaves(e_))) {
+                acessa(v, 31);
+                return;
+            }
+            // The contract starts with its initial row, and the line's later
+            // tables follow it there.
+            if (t->nome == u"ZVCCAD2") {
+                e_.Ano_Mes = kAnoMesZero;
+                e_.Codigo_Folha = kFolhaZero;
+            }
+            insere(*t, v);
+            return;
+        case Regra::Historico:
+            posicionaHistorico(*t, v);
+            return;
+        case Regra::Nenhuma:
+            return;
+    }
+}
+
+void FamiliaCadastro::insere(const Tabela& t, View& v) {
+    acessa(v, 22, t.chaves(e_));
+    for (const cadastro::Padrao& p : t.padroes)
+        v.setText(p.coluna, p.de(e_));
+}
+
+// A history by company and employee: the row of the line's year-month and
+// payroll; else the employee's row in force at the year-month (the last one
+// not after it, the first when every row is later), found by key whatever
+// else the view holds; else the employee's initial row, which the line's
+// later tables follow.
+void FamiliaCadastro::posicionaHistorico(const Tabela& t, View& v) {
+    static const Operation emVigor =
+        op::inForce({QStringLiteral("CODEMP"), QStringLiteral("CODCAD")});
+    if (e_.SubTipo_Arquivo != "S") selecionaEmpresa(v);
+    const QStringList chaves = t.chaves(e_);
+    if (acessa(v, 13, chaves)) {
+        acessa(v, 31);
+        return;
+    }
+    QString retorno;
+    Access vigente{v, 15, chaves, retorno};
+    emVigor(vigente);
+    if (retorno == kOK) {
+        acessa(v, 31);
+        return;
+    }
+    e_.Ano_Mes = kAnoMesZero;
+    e_.Codigo_Folha = kFolhaZero;
+    insere(t, v);
+}
+
+// The monthly file leaves the histories restricted to its last employee; the
+// register file works on the whole company's rows, read once per company.
+void FamiliaCadastro::selecionaEmpresa(View& v) {
+    const sql::Params& p = v.query().params();
+    if (v.data().active() && p.size() == 1 && p.first().value == e_.Codigo_Empresa.str()) return;
+    acessa(v, 52, {e_.Codigo_Empresa, QString(), QString(), QString()});
+}
+
+// The dismissal cause and the partial-termination values belong to one
+// employee: another starts without them.
+void FamiliaCadastro::acompanhaFuncionario() {
+    const QString atual = e_.Codigo_Empresa + e_.Codigo_Cadastro;
+    if (e_.Funcionario_Rescisao == atual) return;
+    e_.Funcionario_Rescisao = atual;
+    e_.Causa_Demissao.clear();
+    e_.Data_Demissao_Parcial.clear();
+    e_.Causa_Demissao_Parcial.clear();
+}
+
+// ---- the fields ----
+
+void FamiliaCadastro::Captura_Campo_RegCAD(const QString& nome) {
+    const Tabela* t = cadastro::tabela(nome);
+    // The pseudo table's fields, and other names, are not even read.
+    if (!t || (!t->visao && t->largura == 0)) return;
+    WriterFamily::Captura_Campo_Registro(nome);
+}
+
+void FamiliaCadastro::Analisar_Campo_RegCad(const QString& nome, const QString& campo) {
+    if (cadastro::tabela(nome)) Trata_ARQCAD(nome, campo);
+}
+
+void FamiliaCadastro::Recebe_Campo_RegCAD(const QString& nome) {
+    WriterFamily::Recebe_Campo_Registro(nome);
+}
+
+void FamiliaCadastro::Trata_ARQCAD(const QString& nome, const QString& campo) {
+    if (const cadastro::Regra_Campo regra = cadastro::regraCampo(nome, campo)) {
+        cadastro::Campo c(*this, c_, Visao(nome), nome, campo);
+        regra(c);
+    }
 }
 
 }  // namespace zv

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "converter/engine/modulos.h"
+#include "converter/engine/runstate.h"
+
+namespace zv {
+
+class Conversor;
+class FamiliaCadastro;
+class View;
+
+namespace cadastro {
+
+// The field being converted, as a column rule sees it: the run state with
+// the captured value (Campo_Lido, the working value; Campo_Convertido, what
+// the generic write writes), the table's row in the view, the family and
+// the conversion.
+class Campo {
+  public:
+    Campo(FamiliaCadastro& familia, Conversor& conversor, View* visao, const QString& tabela,
+          const QString& coluna);
+
+    FamiliaCadastro& familia;
+    Conversor& conversor;
+    RunState& e;
+    const Modulos& m;
+    View* visao;  // none for the free-form items and the pseudo table
+    const QString& tabela;
+    const QString& coluna;
+
+    // The working value.
+    QString& valor() { return e.Campo_Lido; }
+    // A column of the table's current row.
+    QString texto(const QString& coluna) const;
+    // Writes the column when its text differs from the value.
+    void escreve(const QString& coluna, const QString& valor);
+    // Writes the column whatever it holds (the row counts as changed).
+    void sempre(const QString& coluna, const QString& valor);
+    // The rule has written the field itself: no generic write.
+    void trata() { e.Campo_Tratado = true; }
+};
+
+// Writes the column of the view's current row when its text differs from
+// the value (cut to the column's width, as the field would keep it).
+void escreveSeDifere(View& v, const QString& coluna, const QString& valor);
+
+using Regra_Campo = void (*)(Campo&);
+
+// A column rule of a table; the column "*" stands for every column of its
+// table that has no rule of its own.
+struct RegraColuna {
+    const char* tabela;
+    const char* coluna;
+    Regra_Campo regra;
+};
+
+// The rule of a table's column, none when the generic write alone serves.
+Regra_Campo regraCampo(const QString& tabela, const QString& coluna);
+
+// The rules, by group of tables.
+QList<RegraColuna> regrasRegistro();  // register, contract, function, salary, location
+
+}  // namespace cadastro
+}  // namespace zv
