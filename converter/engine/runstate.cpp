@@ -20,6 +20,8 @@ void RunState::esqueceLeituras() {
     Tabela_Beneficios_Carregada.clear();
     Cache_Verbas = TCache_Verbas();
     Cache_Beneficios = QList<Texto<1>>(TCache_Verbas::kCodigos + 1);
+    Dados_Sindicato = TDados_Sindicato();
+    Tabelas_Checadas = false;
 }
 
 namespace {

@@ -63,8 +63,10 @@ struct TCache_Verbas {
     QList<Texto<4>> ROTINA;
 };
 
-// Union bank and due data carried from a ZVTSIN line to its ZVTSIN3 row.
+// Union bank and due data carried from a ZVTSIN line to its ZVTSIN3 row;
+// CODSIN names the union they belong to (empty: none).
 struct TDados_Sindicato {
+    Texto<4> CODSIN;
     Texto<2> DATBAS;
     Texto<4> CODBAN;
     Texto<5> CODAGE;
@@ -181,8 +183,9 @@ struct RunState {
     // Forgets the codes last looked up, so that every answer is given again
     // (the start of a run: its selection may differ from the last run's).
     void esqueceMemorias();
-    // Forgets those and empties both caches: nothing read from one work
-    // group's database, or from data since deleted, is used again.
+    // Forgets those and empties both caches, the union data and the registry
+    // check: nothing read from one work group's database, or from data since
+    // deleted, is used again.
     void esqueceLeituras();
 
     // ---- field values ----
@@ -236,6 +239,11 @@ struct RunState {
     // Company and employee whose dismissal cause and partial-termination
     // values are held: another employee starts without them.
     Texto<16> Funcionario_Rescisao;
+
+    // ---- parameter-table writers ----
+    // The default rows of the code-table registry are in the data database
+    // connected (forgotten with the connection, so every work group gets them).
+    bool Tabelas_Checadas = false;
 };
 
 }  // namespace zv

@@ -1,20 +1,181 @@
 #include "converter/writers/tabelas/familiatabelas.h"
 
 #include "converter/engine/engine.h"
+#include "database/zvdtab.h"
+#include "database/zvdtab2.h"
+#include "general/decimal.h"
+#include "general/xxuger.h"
 
 namespace zv {
 
 FamiliaTabelas::FamiliaTabelas(Conversor& conversor)
-    : WriterFamily(conversor.pipeline()), c_(conversor) {}
+    : WriterFamily(conversor.pipeline()), c_(conversor) {
+    for (const Regra& r : regras()) {
+        View* v = nullptr;
+        if (r.visao) {
+            DataModule& modulo = r.modulo == Modulo::Tab
+                                     ? static_cast<DataModule&>(conversor.modulos().tab)
+                                     : static_cast<DataModule&>(conversor.modulos().tab2);
+            v = &modulo.view(QLatin1String(r.visao));
+        }
+        entradas_.insert(QLatin1String(r.tabela), Entrada{&r, v});
+    }
+}
 
-void FamiliaTabelas::Acessa_Arquivo(const QString&) {}
+const FamiliaTabelas::Entrada* FamiliaTabelas::entrada(const QString& tabela) const {
+    const auto e = entradas_.constFind(tabela);
+    return e == entradas_.constEnd() ? nullptr : &e.value();
+}
 
-void FamiliaTabelas::Analisar_Campo_Registro(const QString&, const QString&) {}
+View* FamiliaTabelas::Visao(const QString& tabela) {
+    const Entrada* e = entrada(tabela);
+    return e ? e->visao : nullptr;
+}
 
-void FamiliaTabelas::Grava_Arquivo(const QString&) {}
+QStringList FamiliaTabelas::chaves(const Regra& r) const {
+    QStringList valores;
+    for (Chave c : r.chaves) {
+        switch (c) {
+            case Chave::V1:
+                valores << e_.Valor_Chave1;
+                break;
+            case Chave::V2:
+                valores << e_.Valor_Chave2;
+                break;
+            case Chave::AnoMes:
+                valores << e_.Ano_Mes;
+                break;
+            case Chave::Classe:
+                valores << e_.Codigo_Classe;
+                break;
+            case Chave::TabelaPadrao:
+                valores << QStringLiteral("B000");
+                break;
+            case Chave::Inicial:
+                valores << QStringLiteral("0000-00");
+                break;
+        }
+    }
+    return valores;
+}
 
-View* FamiliaTabelas::Visao(const QString&) {
-    return nullptr;
+QString FamiliaTabelas::valor(const Padrao& p) const {
+    const RunSettings& c = e_.Controles;
+    switch (p.valor) {
+        case Valor::Texto:
+            return QString::fromUtf8(p.texto);
+        case Valor::V1:
+            return e_.Valor_Chave1;
+        case Valor::V2:
+            return e_.Valor_Chave2;
+        case Valor::V2Zeros4:
+            return Completa_Zeros(e_.Valor_Chave2, 4);
+        case Valor::REGIRF:
+            return c.CkREGIRF == 0 ? QStringLiteral("0")
+                   : c.CkREGIRF == 1 ? QStringLiteral("1")
+                                     : QStringLiteral("2");
+        case Valor::IRADTO:
+            return c.CkIRADTO ? QStringLiteral("S") : QStringLiteral("N");
+        case Valor::CALPRV:
+            return c.CkCALPRV ? QStringLiteral("S") : QStringLiteral("N");
+    }
+    return {};
+}
+
+QString FamiliaTabelas::acessa(View& v, int codigo, const QStringList& valores) {
+    QString retorno;
+    v.acessa(codigo, valores, retorno);
+    return retorno;
+}
+
+void FamiliaTabelas::Padroes(const Regra& r, View& v) {
+    for (const Padrao& p : r.padroes)
+        v.setText(QLatin1String(p.coluna), valor(p));
+}
+
+// ---- positioning ----
+
+void FamiliaTabelas::Acessa_ArqTAB(const QString& tabela) {
+    const Entrada* t = entrada(tabela);
+    if (!t || !t->visao) return;
+    const Regra& r = *t->regra;
+    View& v = *t->visao;
+    if (r.posiciona) {
+        (this->*r.posiciona)(r, v);
+        return;
+    }
+    if (acessa(v, r.localiza, chaves(r)) == u"OK") {
+        acessa(v, 31, chaves(r));
+        if (r.aoEncontrar) (this->*r.aoEncontrar)(r, v);
+        return;
+    }
+    if (r.registro && r.registraAntes) Checa_zvttab(QLatin1String(r.registro), e_.Valor_Chave1);
+    if (r.antesDeInserir) (this->*r.antesDeInserir)(r, v);
+    acessa(v, 22, chaves(r));
+    Padroes(r, v);
+    if (r.registro && !r.registraAntes) Checa_zvttab(QLatin1String(r.registro), e_.Valor_Chave1);
+    if (r.aoInserir) (this->*r.aoInserir)(r, v);
+}
+
+// ---- fields ----
+
+void FamiliaTabelas::Captura_Campo_RegTAB(const QString& tabela) {
+    naoCabe_ = false;
+    const Entrada* t = entrada(tabela);
+    if (!t) return;
+    WriterFamily::Captura_Campo_Registro(tabela);
+    if (!t->regra->valores) return;
+    // An amount with two implied decimals, kept with two decimals.
+    const QString numero = Formata_Numero(Recebe_Valor(e_.Campo_Convertido, 2), 2);
+    const QString ajustado = Numero_Na_Coluna(tabela, p_.Mapa_NEWCAM(), numero);
+    naoCabe_ = ajustado.isNull();
+    if (!naoCabe_) e_.Campo_Convertido = ajustado;
+}
+
+QString FamiliaTabelas::Numero_Na_Coluna(const QString& tabela, const QString& coluna,
+                                         const QString& numero) {
+    const Entrada* t = entrada(tabela);
+    if (!t || !t->visao) return numero;
+    const int largura = t->visao->field(coluna).size();
+    const QString ajustado = Ajusta_Numero(numero, largura);
+    if (ajustado.isNull() && p_.Grava_ArqErr)
+        p_.Grava_ArqErr(QStringLiteral("Valor %1 não cabe no campo %2 da tabela %3 (%4 "
+                                       "posições); o campo ficou como estava")
+                            .arg(numero, coluna, tabela)
+                            .arg(largura));
+    return ajustado;
+}
+
+void FamiliaTabelas::Analisar_Campo_RegTab(const QString& tabela, const QString& campo) {
+    // A number that does not fit is reported and leaves the column alone.
+    if (naoCabe_) {
+        e_.Campo_Tratado = true;
+        return;
+    }
+    const Entrada* t = entrada(tabela);
+    if (t && t->regra->especial) (this->*t->regra->especial)(tabela, campo);
+}
+
+void FamiliaTabelas::Recebe_Campo_RegTAB(const QString& tabela) {
+    if (entrada(tabela)) WriterFamily::Recebe_Campo_Registro(tabela);
+}
+
+void FamiliaTabelas::Linha_Descricao(const QString&, const QString&) {
+    e_.Campo_Tratado = true;
+}
+
+// ---- posting ----
+
+void FamiliaTabelas::Grava_ArqTAB(const QString& tabela) {
+    const Entrada* t = entrada(tabela);
+    if (!t || !t->visao) return;
+    const Regra& r = *t->regra;
+    View& v = *t->visao;
+    if (r.antesDoTeste) (this->*r.antesDoTeste)(r, v);
+    if (acessa(v, 51, chaves(r)) != u"OK") return;
+    if (r.antesDeGravar) (this->*r.antesDeGravar)(r, v);
+    const bool gravou = Posta_Conta(v, [&] { acessa(v, 21, chaves(r)); });
+    if (gravou && r.depoisDeGravar) (this->*r.depoisDeGravar)(r, v);
 }
 
 }  // namespace zv

@@ -1,23 +1,135 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
 #include "converter/engine/pipeline.h"
 
 namespace zv {
 
 class Conversor;
 
-// The writers of the parameter file's code and parameter tables (kind "T").
+// The writers of the parameter file's code and parameter tables (kind "T"):
+// companies and their parameters, organisation levels, service takers,
+// banks and agencies, functions, salary tables, schedules, unions, benefits,
+// accounting entries and the two date-effective tax tables. Each table's
+// rules (its key, how its row is found, the defaults of a new row, what
+// happens before and after its post) are one entry of a table of data
+// (familiatabelas_regras.cpp); the odd cases are named steps of this class.
 class FamiliaTabelas : public WriterFamily {
   public:
     explicit FamiliaTabelas(Conversor& conversor);
 
-    void Acessa_Arquivo(const QString& tabela) override;
-    void Analisar_Campo_Registro(const QString& tabela, const QString& campo) override;
-    void Grava_Arquivo(const QString& tabela) override;
+    void Acessa_Arquivo(const QString& tabela) override { Acessa_ArqTAB(tabela); }
+    void Captura_Campo_Registro(const QString& tabela) override { Captura_Campo_RegTAB(tabela); }
+    void Analisar_Campo_Registro(const QString& tabela, const QString& campo) override {
+        Analisar_Campo_RegTab(tabela, campo);
+    }
+    void Recebe_Campo_Registro(const QString& tabela) override { Recebe_Campo_RegTAB(tabela); }
+    void Grava_Arquivo(const QString& tabela) override { Grava_ArqTAB(tabela); }
+    // The table's dataset; none for the description-line tables (their
+    // targets are numbered lines, not columns) and for unknown tables.
     View* Visao(const QString& tabela) override;
 
+    // Leaves one row of the table current and in edit or insert: the row of
+    // the record's keys, or a new one with its keys and defaults.
+    void Acessa_ArqTAB(const QString& tabela);
+    // Campo_Convertido := the field at the target column's width; the two
+    // tax tables read every field as an amount with two implied decimals.
+    void Captura_Campo_RegTAB(const QString& tabela);
+    // The special conversion of the table's field, if any.
+    void Analisar_Campo_RegTab(const QString& tabela, const QString& campo);
+    // The target column := Campo_Convertido, when it differs.
+    void Recebe_Campo_RegTAB(const QString& tabela);
+    // Posts the row when it changed, with the table's rules before and
+    // after, and counts it when the database took it.
+    void Grava_ArqTAB(const QString& tabela);
+
+    // The code-table registry ZVTTAB: a row for the group and code, with a
+    // description made from them, when none exists.
+    void Checa_zvttab(const QString& IDENTI, const QString& CODIGO);
+    // The registry's default rows, once per data database connected.
+    void Checa_tabelas();
+    // The accounting code (TABVER, CODCTC) of ZVTCTC with its description.
+    void Checa_zvtctc(const QString& TABVER, const QString& CODCTC, const QString& descricao);
+    // The description Checa_zvttab gives a new registry row.
+    QString Descricao_zvttab(const QString& IDENTI, const QString& CODIGO);
+
+    // Where a key value of a table comes from.
+    enum class Chave : quint8 { V1, V2, AnoMes, Classe, TabelaPadrao, Inicial };
+    // What an insert default takes: a text, or a value of the record or of
+    // the run's settings.
+    enum class Valor : quint8 { Texto, V1, V2, V2Zeros4, REGIRF, IRADTO, CALPRV };
+    struct Padrao {
+        const char* coluna;
+        const char* texto = "";
+        Valor valor = Valor::Texto;
+    };
+    struct Regra;
+    using Passo = void (FamiliaTabelas::*)(const Regra&, View&);
+    using Especial = void (FamiliaTabelas::*)(const QString& tabela, const QString& campo);
+    enum class Modulo : quint8 { Tab, Tab2 };
+
+    // One table's rules. A step left empty does nothing.
+    struct Regra {
+        const char* tabela;
+        const char* visao = nullptr;  // none: a description-line table
+        Modulo modulo = Modulo::Tab;
+        QList<Chave> chaves{};
+        int localiza = 13;  // the access code that finds the row (13 or 15)
+        QList<Padrao> padroes{};
+        // The registry group of V1, made when a row is inserted (before the
+        // insert when registraAntes).
+        const char* registro = nullptr;
+        bool registraAntes = false;
+        bool valores = false;        // every field an amount with two implied decimals
+        Passo posiciona = nullptr;   // the table finds or makes its row its own way
+        Passo antesDeInserir = nullptr;
+        Passo aoEncontrar = nullptr;
+        Passo aoInserir = nullptr;   // after the defaults
+        Passo antesDoTeste = nullptr;  // before the test for changes
+        Passo antesDeGravar = nullptr;
+        Passo depoisDeGravar = nullptr;  // only when the database took the row
+        Especial especial = nullptr;  // the special conversion of the table's fields
+    };
+    static const QList<Regra>& regras();
+
   private:
+    struct Entrada {
+        const Regra* regra;
+        View* visao;
+    };
+    const Entrada* entrada(const QString& tabela) const;
+    QStringList chaves(const Regra& r) const;
+    QString valor(const Padrao& p) const;
+    QString acessa(View& v, int codigo, const QStringList& chaves);
+    void Padroes(const Regra& r, View& v);  // the defaults of a new row, in order
+    // A number made to fit the column (see Ajusta_Numero); when it cannot
+    // be, the line is reported and a null text answered.
+    QString Numero_Na_Coluna(const QString& tabela, const QString& coluna, const QString& numero);
+
+    // The odd cases of the positioning and the post.
+    void Acessa_zvttab(const Regra& r, View& v);
+    void Acessa_Versao_Unica(const Regra& r, View& v);
+    void AnoMes_Inicial(const Regra& r, View& v);
+    void Sindicato_Inserido(const Regra& r, View& v);
+    void Sindicato_Encontrado(const Regra& r, View& v);
+    void Empresa_Inserida(const Regra& r, View& v);
+    void Regras_Empresa(const Regra& r, View& v);
+    void Nova_Versao(const Regra& r, View& v);
+    void Limpa_Grupos_Sindicato(const Regra& r, View& v);
+    void Dados_Bancarios_Sindicato(const Regra& r, View& v);
+    void Le_Sindicato(View& zvtsin);  // Dados_Sindicato := the union row's
+    void Contabil_Gravado(const Regra& r, View& v);
+    // The description-line tables' fields wait for their own rules.
+    void Linha_Descricao(const QString& tabela, const QString& campo);
+
     Conversor& c_;
+    QHash<QString, Entrada> entradas_;
+    // The amount captured does not fit its column: the generic write skips it.
+    bool naoCabe_ = false;
 };
 
 }  // namespace zv
