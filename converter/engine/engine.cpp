@@ -35,6 +35,18 @@ namespace {
 constexpr Passo kOrdem[kPassos] = {Passo::Parametro, Passo::Cadastro, Passo::CadMensal,
                                    Passo::Digitado, Passo::Calculado};
 
+// A refused change takes one line of the error file: the database's message
+// with its continuation lines (which begin with "-") joined by blanks.
+QString numaLinha(const QString& mensagem) {
+    QStringList partes;
+    for (QString parte : mensagem.split(QLatin1Char('\n'))) {
+        parte = parte.trimmed();
+        if (parte.startsWith(QLatin1Char('-'))) parte = parte.mid(1).trimmed();
+        if (!parte.isEmpty()) partes << parte;
+    }
+    return partes.join(QLatin1Char(' '));
+}
+
 
 }  // namespace
 
@@ -110,7 +122,8 @@ void Conversor::Converter(const RunSettings& c) {
         e_.ArqErr_Aberto = true;
     }
     ds::setFailureSink([this](const ds::Failure& f) {
-        Grava_ArqErr(f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") + f.message);
+        Grava_ArqErr(f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") +
+                     numaLinha(f.message));
     });
 
     for (const Passo passo : kOrdem) {
