@@ -21,6 +21,8 @@
 #include "converter/window/controles.h"
 #include "converter/engine/engine.h"
 #include "converter/window/paginaconversao.h"
+#include "converter/window/paginadepara.h"
+#include "converter/window/paginaparametros.h"
 #include "converter/window/paginaexclusoes.h"
 #include "converter/window/paginagerais.h"
 #include "converter/window/paginainformacoes.h"
@@ -31,6 +33,7 @@
 #include "general/xxudir.h"
 #include "general/xxuger.h"
 #include "platform/os/paths.h"
+#include "platform/widgets/datasetgrid.h"
 #include "platform/widgets/keypreview.h"
 #include "platform/widgets/radiogroup.h"
 
@@ -87,8 +90,8 @@ void Tzvfini::montaPaginas() {
     Pagina = new QTabWidget(this);
     PgConversao = new PaginaConversao;
     PgInformacoes = new PaginaInformacoes;
-    PgParametros = new QWidget;
-    PgDePara = new QWidget;
+    PgParametros = new PaginaParametros;
+    PgDePara = new PaginaDePara;
     PgGerais = new PaginaGerais;
     PgPadroes = new PaginaPadroes;
     PgExclusoes = new PaginaExclusoes;
@@ -138,8 +141,14 @@ void Tzvfini::ligaControles() {
     liga(c.SpeedButton1, &QToolButton::clicked, &Tzvfini::SpeedButton1Click);
     liga(c.SpeedButton3, &QToolButton::clicked, &Tzvfini::SpeedButton3Click);
     liga(c.SpEdArqErr, &QToolButton::clicked, &Tzvfini::SpEdArqErrClick);
+    // The kind boxes, and entering their group, enable "Converter" while the
+    // data database is connected.
     for (QCheckBox* tipo : c.tiposConversao())
         liga(tipo, &QCheckBox::toggled, &Tzvfini::Habilita_Converter);
+    aoEntrar(c.GbConversao, [this] { Habilita_Converter(); });
+    // A page of the maps shows its view as it is now (a run, or another
+    // page, may have selected it again).
+    connect(Pagina, &QTabWidget::currentChanged, this, [this] { mostraMapas(); });
     for (QLineEdit* texto : {c.EdDirTxt, c.EdDirErr, c.EdCnvEmp, c.EdCnvFun})
         aoSair(texto, [this] { Avisa_Parametros_Longos(); });
 
@@ -188,9 +197,27 @@ void Tzvfini::closeEvent(QCloseEvent* event) {
 
 // ---- start-up and shut-down ----
 
+// The map pages work on the parameter database's views, which exist once
+// the data modules do.
+void Tzvfini::ligaMapas() {
+    PgInformacoes->liga(app_.Zvmdad, estado(), *PgConversao);
+    PgParametros->liga(app_.Zvmdad);
+    PgDePara->liga(app_.Zvmdad);
+}
+
+void Tzvfini::mostraMapas() {
+    if (!estado().Parametros_Carregados) return;
+    Executa_Protegido([this] {
+        PgInformacoes->mostra();
+        PgParametros->mostra();
+        PgDePara->mostra();
+    });
+}
+
 void Tzvfini::FormActivate() {
     if (ativado_) return;
     ativado_ = true;
+    ligaMapas();
     bool semGrupos = false;
     const bool iniciado = Executa_Protegido([this, &semGrupos] {
         TZvmdad& dad = app_.Zvmdad;
@@ -279,6 +306,10 @@ void Tzvfini::FormClose() {
 
 bool Tzvfini::FormKeyPress(QWidget* focused, QKeyEvent* key) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    // A grid of the maps takes Enter itself (its cell editor, or its page's
+    // command).
+    for (QWidget* w = focused; w; w = w->parentWidget())
+        if (qobject_cast<widgets::DataSetGrid*>(w)) return false;
     if (auto* botao = qobject_cast<QPushButton*>(focused))
         botao->click();
     else

@@ -24,6 +24,8 @@ struct TipoExclusao;
 class Painel;
 struct RunState;
 class PaginaConversao;
+class PaginaDePara;
+class PaginaParametros;
 class PaginaExclusoes;
 class PaginaGerais;
 class PaginaInformacoes;
@@ -51,8 +53,8 @@ class Tzvfini : public QWidget {
     QTabWidget* Pagina;
     PaginaConversao* PgConversao;      // 0 "Conversão"
     PaginaInformacoes* PgInformacoes;  // 1 "Informações"
-    QWidget* PgParametros;             // 2 "Parâmetros"
-    QWidget* PgDePara;                 // 3 "De -> Para"
+    PaginaParametros* PgParametros;    // 2 "Parâmetros"
+    PaginaDePara* PgDePara;            // 3 "De -> Para"
     PaginaGerais* PgGerais;            // 4 "Gerais"
     PaginaPadroes* PgPadroes;          // 5 "Padrões"
     PaginaExclusoes* PgExclusoes;      // 6 "Exclusões"
@@ -145,6 +147,8 @@ class Tzvfini : public QWidget {
     void montaPaginas();
     void montaRodape();
     void ligaControles();
+    void ligaMapas();
+    void mostraMapas();
     void habilitaExclusoes(bool habilitar);
     void ligaExclusoes();
     Exclusoes exclusoes();

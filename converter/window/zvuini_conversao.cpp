@@ -11,6 +11,8 @@
 #include "converter/window/aplicacao.h"
 #include "converter/engine/engine.h"
 #include "converter/window/paginaconversao.h"
+#include "converter/window/paginadepara.h"
+#include "converter/window/paginaparametros.h"
 #include "converter/window/paginagerais.h"
 #include "converter/window/paginapadroes.h"
 #include "converter/window/zvuini.h"
@@ -37,6 +39,9 @@ class PainelJanela : public Painel {
         for (QLabel* hora : {c_.LbHoraIni, c_.LbHoraFin, c_.LbHoraTot})
             hora->setText(QStringLiteral("00:00:00"));
         c_.LbhorAtual->setText(QStringLiteral("Hora Atual"));
+        // The run reads every translation row and every layout.
+        w_.PgDePara->limpaFiltro();
+        w_.PgParametros->limpaFiltro();
         w_.Pagina->setCurrentIndex(0);
         w_.BtSaida->setEnabled(false);
         w_.BtCancelamento->setVisible(true);

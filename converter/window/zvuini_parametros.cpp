@@ -51,6 +51,7 @@ void Tzvfini::Inicializa_Parametros() {
     dad.Seleciona2_zvtcnv2(QStringLiteral("$%"));
     dad.Seleciona_zvtcnv3({});
     dad.Seleciona_zvtcnv4({});
+    mostraMapas();
 }
 
 QStringList Tzvfini::Finaliza_Parametros() {

@@ -1,6 +1,8 @@
 #include "platform/widgets/datasetgrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include "platform/dataset/clientdataset.h"
 
@@ -26,8 +28,14 @@ void DataSetModel::refresh() {
     endResetModel();
 }
 
+int DataSetModel::pendingRow() const {
+    if (!data_ || data_->state() != ds::State::Insert) return -1;
+    return data_->recordCount();
+}
+
 int DataSetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !data_ ? 0 : data_->recordCount();
+    if (parent.isValid() || !data_) return 0;
+    return data_->recordCount() + (pendingRow() >= 0 ? 1 : 0);
 }
 
 int DataSetModel::columnCount(const QModelIndex& parent) const {
@@ -37,7 +45,13 @@ int DataSetModel::columnCount(const QModelIndex& parent) const {
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     if (!data_ || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return data_->valueAt(index.row(), fieldIndex_.value(index.column()));
+    const int field = fieldIndex_.value(index.column());
+    // The pending new row, and the pending edit of the current row, show
+    // the values they have been given.
+    if (index.row() == pendingRow() ||
+        (data_->state() == ds::State::Edit && index.row() == data_->recNo()))
+        return data_->value(field);
+    return data_->valueAt(index.row(), field);
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -48,7 +62,9 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && editable_.contains(shown_.value(index.column()).field, Qt::CaseInsensitive))
+    if (index.isValid() &&
+        (allEditable_ ||
+         editable_.contains(shown_.value(index.column()).field, Qt::CaseInsensitive)))
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -58,33 +74,44 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     const int row = index.row();
     const int field = fieldIndex_.value(index.column());
     const QString text = value.toString();
-    const auto change = [&] {
-        data_->moveTo(row);
-        if (data_->valueAt(row, field) == text) return;
-        data_->edit();
-        data_->field(field).setAsString(text);
-        data_->post();
-    };
     bool ok = false;
-    if (guard_) {
-        ok = guard_(change);
+    if (row == pendingRow()) {
+        // A new row: posted once every required field has its value.
+        ok = run([&] {
+            data_->field(field).setAsString(text);
+            for (int i = 0; i < data_->fieldCount(); ++i)
+                if (data_->field(i).required() && data_->value(i).isEmpty()) return;
+            data_->post();
+        });
     } else {
-        try {
-            change();
-            ok = true;
-        } catch (...) {
-        }
+        ok = run([&] {
+            const bool editing = data_->state() == ds::State::Edit;
+            if (!editing || row != data_->recNo()) data_->moveTo(row);
+            if (data_->value(field) == text && !data_->modified()) return;
+            data_->edit();
+            data_->field(field).setAsString(text);
+            data_->post();
+        });
     }
     // The row may have moved, or the database may have refused the change.
     refresh();
     return ok;
 }
 
+bool DataSetModel::run(const std::function<void()>& change) {
+    if (guard_) return guard_(change);
+    try {
+        change();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 DataSetGrid::DataSetGrid(QWidget* parent) : QTableView(parent) {
     setModel(&model_);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setMode(Mode::Free);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setSectionsClickable(true);
@@ -112,23 +139,169 @@ void DataSetGrid::bind(ds::ClientDataSet* data, QList<DataSetModel::Column> colu
 
 void DataSetGrid::refresh() {
     refreshing_ = true;
+    const int column = std::max(0, currentIndex().column());
     model_.refresh();
     ds::ClientDataSet* data = model_.dataSet();
-    const int row = data ? data->recNo() : -1;
+    const int pending = model_.pendingRow();
+    const int row = pending >= 0 ? pending : data ? data->recNo() : -1;
     if (row >= 0 && model_.columnCount() > 0) {
-        const QModelIndex at = model_.index(row, 0);
+        const QModelIndex at = model_.index(row, std::min(column, model_.columnCount() - 1));
         setCurrentIndex(at);
         scrollTo(at);
     }
     refreshing_ = false;
+    emit rowChanged();
+}
+
+void DataSetGrid::setMode(Mode mode) {
+    if (state() == EditingState)
+        if (QWidget* editor = QApplication::focusWidget(); editor && isAncestorOf(editor)) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    mode_ = mode;
+    model_.setAllEditable(mode == Mode::Edit);
+    switch (mode) {
+        case Mode::Free:
+            setSelectionBehavior(SelectRows);
+            setEditTriggers(EditKeyPressed | AnyKeyPressed);
+            break;
+        case Mode::Browse:
+            setSelectionBehavior(SelectRows);
+            setEditTriggers(NoEditTriggers);
+            break;
+        case Mode::Edit:
+            setSelectionBehavior(SelectItems);
+            setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed | SelectedClicked);
+            break;
+    }
+    if (const QModelIndex at = currentIndex(); at.isValid()) {
+        QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+        if (mode != Mode::Edit) how |= QItemSelectionModel::Rows;
+        selectionModel()->setCurrentIndex(at, how);
+    }
+}
+
+bool DataSetGrid::guarded(const std::function<void()>& change) {
+    ds::ClientDataSet* data = model_.dataSet();
+    const auto ok = [&] {
+        try {
+            change();
+            return true;
+        } catch (...) {
+            // What the dataset refused is not kept pending: the grid shows
+            // what the dataset holds.
+            if (data) data->cancel();
+            throw;
+        }
+    };
+    bool done = false;
+    const std::function<void()> step = [&] { done = ok(); };
+    if (const auto& guard = model_.guard()) return guard(step) && done;
+    try {
+        step();
+    } catch (...) {
+    }
+    return done;
+}
+
+// Leaving a pending row in edit mode: a changed row is posted, an unchanged
+// one dropped. Answers whether a row was posted (the rows may have moved).
+bool DataSetGrid::leavePending() {
+    ds::ClientDataSet* data = model_.dataSet();
+    if (!data) return false;
+    const auto st = data->state();
+    if (st != ds::State::Edit && st != ds::State::Insert)
+        return false;
+    if (!data->modified()) {
+        data->cancel();
+        return false;
+    }
+    guarded([data] { data->post(); });
+    return true;
+}
+
+void DataSetGrid::startRow() {
+    ds::ClientDataSet* data = model_.dataSet();
+    if (!data || !data->active()) return;
+    if (!guarded([data] { data->insert(); })) return;
+    refresh();
+    if (const int pending = model_.pendingRow(); pending >= 0 && model_.columnCount() > 0) {
+        refreshing_ = true;
+        setCurrentIndex(model_.index(pending, 0));
+        refreshing_ = false;
+    }
+}
+
+void DataSetGrid::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    // A key that a cell editor left: its text is taken first (or dropped).
+    if (state() == EditingState) {
+        if (QWidget* editor = QApplication::focusWidget(); editor && isAncestorOf(editor)) {
+            const bool drop = key == Qt::Key_Escape || key == Qt::Key_F9;
+            if (!drop) commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+    if (keys_ && keys_(event)) {
+        event->accept();
+        return;
+    }
+    ds::ClientDataSet* data = model_.dataSet();
+    const bool pending = data && (data->state() == ds::State::Edit ||
+                                  data->state() == ds::State::Insert);
+    if (key == Qt::Key_Escape) {
+        if (!pending) {
+            event->ignore();  // the window's cancel button
+            return;
+        }
+        data->cancel();
+        refresh();
+        event->accept();
+        return;
+    }
+    if (mode_ == Mode::Edit && event->modifiers() == Qt::NoModifier &&
+        (key == Qt::Key_Insert ||
+         (key == Qt::Key_Down && model_.pendingRow() < 0 &&
+          currentIndex().row() == model_.rowCount() - 1))) {
+        startRow();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DataSetGrid::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    QWidget* now = QApplication::focusWidget();
+    // Only the focus going to another control of this window leaves the
+    // grid; a cell editor, a dialog or another window does not.
+    if (mode_ != Mode::Edit || !now || now == this || isAncestorOf(now) || now->window() != window())
+        return;
+    if (model_.pendingRow() >= 0 || (model_.dataSet() && model_.dataSet()->modified())) {
+        leavePending();
+        refresh();
+    }
 }
 
 void DataSetGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     ds::ClientDataSet* data = model_.dataSet();
     if (refreshing_ || !data || !current.isValid() || current.row() == previous.row()) return;
-    if (current.row() != data->recNo() && current.row() < data->recordCount())
-        data->moveTo(current.row());
+    const int pending = model_.pendingRow();
+    if (pending >= 0 && current.row() == pending) return;
+    const bool hadPending = pending >= 0 || data->state() == ds::State::Edit;
+    if (mode_ == Mode::Edit && hadPending && leavePending()) {
+        // The posted row took its key's place: the grid follows it.
+        QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (current.row() < data->recordCount() && (hadPending || current.row() != data->recNo()))
+        data->moveTo(current.row());  // a move: any other pending change is cancelled
+    if (hadPending)
+        QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+    else
+        emit rowChanged();
 }
 
 }  // namespace zv::widgets

@@ -17,6 +17,11 @@ namespace zv::widgets {
 // is visible, under its title. It holds neither rows nor changes: it reads
 // the dataset's rows by position, and an edit of a cell is an edit and post
 // of that row (the dataset's after-post handler applies it).
+//
+// A pending new row of the dataset (insert state) is shown as one more row
+// at the end, and a pending edit of the current row shows its new values. A
+// cell of the new row takes its value at once; the row is posted when every
+// required field has a value (it then moves to its key's position).
 class DataSetModel : public QAbstractTableModel {
   public:
     struct Column {
@@ -33,9 +38,15 @@ class DataSetModel : public QAbstractTableModel {
     void setGuard(std::function<bool(const std::function<void()>&)> guard) {
         guard_ = std::move(guard);
     }
+    const std::function<bool(const std::function<void()>&)>& guard() const { return guard_; }
+    // Every visible column editable (the grid's edit mode).
+    void setAllEditable(bool all) { allEditable_ = all; }
     // The rows, or the visible columns, changed.
     void refresh();
     QString fieldAt(int column) const { return shown_.value(column).field; }
+    // The row of the model that stands for the dataset's pending new row
+    // (-1 when there is none).
+    int pendingRow() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -45,11 +56,14 @@ class DataSetModel : public QAbstractTableModel {
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   private:
+    bool run(const std::function<void()>& change);
+
     ds::ClientDataSet* data_ = nullptr;
     QList<Column> columns_;
     QList<Column> shown_;
     QList<int> fieldIndex_;
     QStringList editable_;
+    bool allEditable_ = false;
     std::function<bool(const std::function<void()>&)> guard_;
 };
 
@@ -57,23 +71,55 @@ class DataSetModel : public QAbstractTableModel {
 // the dataset's current row, and refresh() shows the dataset again, on its
 // current row, after a command changed it. Columns are as wide as their
 // fields.
+//
+// Two modes besides the grid's own editing rules: browse (whole rows
+// selected, no cell editing; moving to another row cancels a pending change,
+// as any move of the dataset does) and edit (cells edited in place; moving
+// to another row posts the row left when it was changed; Insert, or Down on
+// the last row, starts a new row; a new row left empty is dropped when the
+// operator moves away or leaves the grid). Esc cancels a pending change;
+// without one it passes on to the window.
 class DataSetGrid : public QTableView {
     Q_OBJECT
   public:
+    enum class Mode { Free, Browse, Edit };
+
     explicit DataSetGrid(QWidget* parent = nullptr);
 
     DataSetModel& model() { return model_; }
     void bind(ds::ClientDataSet* data, QList<DataSetModel::Column> columns);
     void refresh();
 
+    // Free keeps the grid's own editing rules (the editable fields of the
+    // model); Browse and Edit are the two modes above.
+    void setMode(Mode mode);
+    Mode mode() const { return mode_; }
+    // Every key pressed in the grid, or in a cell editor and left by it,
+    // goes to the handler first; it answers whether it took the key. An
+    // open cell editor has its text taken (Esc and F9: dropped) before.
+    void setKeyHandler(std::function<bool(QKeyEvent*)> handler) { keys_ = std::move(handler); }
+
   signals:
     // A column title was clicked.
     void titleClicked(int column);
+    // The dataset's current row changed through the grid, or refresh()
+    // found it on another row.
+    void rowChanged();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool leavePending();
+    void startRow();
+    bool guarded(const std::function<void()>& change);
 
     DataSetModel model_;
+    Mode mode_ = Mode::Free;
+    std::function<bool(QKeyEvent*)> keys_;
+    int shownRow_ = -1;
     bool refreshing_ = false;
 };
 

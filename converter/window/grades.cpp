@@ -1,0 +1,73 @@
+#include "converter/window/grades.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+
+#include "converter/window/mapas.h"
+#include "database/view.h"
+#include "general/messages.h"
+
+namespace zv::controles {
+
+namespace {
+// Typed letters become upper case as they are typed.
+class Maiusculas : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override {
+        texto = texto.toUpper();
+        return Acceptable;
+    }
+};
+}  // namespace
+
+QLineEdit* maiusculas(QWidget* parent, int maxLength) {
+    auto* edit = new QLineEdit(parent);
+    if (maxLength > 0) edit->setMaxLength(maxLength);
+    edit->setValidator(new Maiusculas(edit));
+    return edit;
+}
+
+widgets::DataSetGrid* gradeMapa(QWidget* parent) {
+    auto* grade = new widgets::DataSetGrid(parent);
+    grade->model().setGuard([](const std::function<void()>& acao) { return Executa_Protegido(acao); });
+    grade->setMode(widgets::DataSetGrid::Mode::Browse);
+    return grade;
+}
+
+void ligaGrade(widgets::DataSetGrid* grade, View& visao,
+               QList<widgets::DataSetModel::Column> colunas) {
+    grade->bind(&visao.data(), std::move(colunas));
+}
+
+void executa(const std::function<void()>& acao,
+             std::initializer_list<widgets::DataSetGrid*> grades) {
+    Executa_Protegido(acao);
+    for (widgets::DataSetGrid* g : grades)
+        g->refresh();
+}
+
+void teclasGrade(widgets::DataSetGrid* grade, View& visao, TeclasGrade teclas) {
+    grade->setKeyHandler([grade, &visao, teclas = std::move(teclas)](QKeyEvent* e) {
+        std::function<void()> acao;
+        const int tecla = e->key();
+        const bool ctrlDel =
+            tecla == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier) != 0;
+        if (tecla == Qt::Key_F3 || ctrlDel)
+            acao = [&visao] { Deleta_Registro(visao); };
+        else if (tecla == Qt::Key_F8)
+            acao = teclas.F8;
+        else if (tecla == Qt::Key_F9)
+            acao = teclas.F9;
+        else if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+            acao = teclas.Enter;
+        else if (tecla == Qt::Key_Space && e->modifiers() == Qt::NoModifier)
+            acao = teclas.Espaco;
+        if (!acao) return false;
+        executa(acao, {grade});
+        return true;
+    });
+}
+
+}  // namespace zv::controles
