@@ -33,6 +33,7 @@ widgets::DataSetGrid* gradeMapa(QWidget* parent) {
     auto* grade = new widgets::DataSetGrid(parent);
     grade->model().setGuard([](const std::function<void()>& acao) { return Executa_Protegido(acao); });
     grade->setMode(widgets::DataSetGrid::Mode::Browse);
+    grade->setUpperCase(true);  // the maps hold codes and names in upper case
     return grade;
 }
 

@@ -3,10 +3,70 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QValidator>
 
 #include "platform/dataset/clientdataset.h"
 
 namespace zv::widgets {
+
+namespace {
+
+class UpperCase : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        text = text.toUpper();
+        return Acceptable;
+    }
+};
+
+// A cell editor as wide as its field, in upper case when told so.
+class FieldDelegate : public QStyledItemDelegate {
+  public:
+    FieldDelegate(DataSetModel& model, bool upper, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model), upper_(upper) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            if (ds::ClientDataSet* data = model_.dataSet())
+                if (const ds::Field* f = data->findField(model_.fieldAt(index.column())))
+                    line->setMaxLength(f->size());
+            if (upper_) line->setValidator(new UpperCase(line));
+        }
+        return editor;
+    }
+
+  protected:
+    // Enter takes the text and closes the editor at once, then goes on to
+    // the grid as a key of its own (the grid's page may act on it).
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                QWidget* grid = editor->parentWidget() ? editor->parentWidget()->parentWidget()
+                                                       : nullptr;
+                emit commitData(editor);
+                emit closeEditor(editor, NoHint);
+                if (grid) {
+                    QKeyEvent copy(QEvent::KeyPress, key, static_cast<QKeyEvent*>(event)->modifiers());
+                    QCoreApplication::sendEvent(grid, &copy);
+                }
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+  private:
+    DataSetModel& model_;
+    bool upper_;
+};
+
+}  // namespace
 
 void DataSetModel::bind(ds::ClientDataSet* data, QList<Column> columns) {
     data_ = data;
@@ -74,6 +134,7 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     const int row = index.row();
     const int field = fieldIndex_.value(index.column());
     const QString text = value.toString();
+    const int rows = rowCount();
     bool ok = false;
     if (row == pendingRow()) {
         // A new row: posted once every required field has its value.
@@ -93,8 +154,15 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
             data_->post();
         });
     }
-    // The row may have moved, or the database may have refused the change.
-    refresh();
+    // A row that kept its place shows its new values; otherwise (a new row
+    // posted, a refused change undone) the rows are shown again once the
+    // cell editor that made the change has closed.
+    const bool inPlace = rowCount() == rows && data_->recNo() == row &&
+                         (row != pendingRow() || data_->state() == ds::State::Insert);
+    if (inPlace)
+        emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
+    else
+        QMetaObject::invokeMethod(this, &DataSetModel::rowsChanged, Qt::QueuedConnection);
     return ok;
 }
 
@@ -115,6 +183,7 @@ DataSetGrid::DataSetGrid(QWidget* parent) : QTableView(parent) {
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setSectionsClickable(true);
+    connect(&model_, &DataSetModel::rowsChanged, this, &DataSetGrid::refresh);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DataSetGrid::titleClicked);
     connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
         ds::ClientDataSet* data = model_.dataSet();
@@ -130,6 +199,12 @@ DataSetGrid::DataSetGrid(QWidget* parent) : QTableView(parent) {
             setColumnWidth(c, (width + 1) * chars + 8);
         }
     });
+}
+
+void DataSetGrid::setUpperCase(bool upper) {
+    QAbstractItemDelegate* old = itemDelegate();
+    setItemDelegate(new FieldDelegate(model_, upper, this));
+    if (old && old->parent() == this) old->deleteLater();
 }
 
 void DataSetGrid::bind(ds::ClientDataSet* data, QList<DataSetModel::Column> columns) {
@@ -154,6 +229,7 @@ void DataSetGrid::refresh() {
 }
 
 void DataSetGrid::setMode(Mode mode) {
+    if (mode == mode_) return;
     if (state() == EditingState)
         if (QWidget* editor = QApplication::focusWidget(); editor && isAncestorOf(editor)) {
             commitData(editor);
@@ -172,7 +248,7 @@ void DataSetGrid::setMode(Mode mode) {
             break;
         case Mode::Edit:
             setSelectionBehavior(SelectItems);
-            setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed | SelectedClicked);
+            setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
             break;
     }
     if (const QModelIndex at = currentIndex(); at.isValid()) {

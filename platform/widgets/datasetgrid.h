@@ -23,6 +23,7 @@ namespace zv::widgets {
 // cell of the new row takes its value at once; the row is posted when every
 // required field has a value (it then moves to its key's position).
 class DataSetModel : public QAbstractTableModel {
+    Q_OBJECT
   public:
     struct Column {
         QString field;
@@ -54,6 +55,11 @@ class DataSetModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+  signals:
+    // An edit moved rows (a new row posted, a refused change undone): the
+    // grid shows the dataset again.
+    void rowsChanged();
 
   private:
     bool run(const std::function<void()>& change);
@@ -98,6 +104,9 @@ class DataSetGrid : public QTableView {
     // goes to the handler first; it answers whether it took the key. An
     // open cell editor has its text taken (Esc and F9: dropped) before.
     void setKeyHandler(std::function<bool(QKeyEvent*)> handler) { keys_ = std::move(handler); }
+    // Cell editors take at most the field's width, and show what is typed
+    // in upper case when told so (codes and names of the maps).
+    void setUpperCase(bool upper);
 
   signals:
     // A column title was clicked.
