@@ -215,8 +215,10 @@ void PaginaDePara::ManDEExit() {
 
 void PaginaDePara::ManOKClick() {
     painel_->confirma(ManPARA->text(), ManOBSE->text());
-    ManOK->setEnabled(false);
+    // "DE" takes the focus first: disabling the focused button would send
+    // the focus out of the panel, which closes it.
     ManDE->setFocus(Qt::OtherFocusReason);
+    ManOK->setEnabled(false);
 }
 
 }  // namespace zv

@@ -119,6 +119,7 @@ QLineEdit* PaginaParametros::campo(QWidget* parent, const char* nome) {
             dad_->ZvtCnv4.setText(campo, edit->text());
         });
         DbZvtCnv4->viewport()->update();
+        DbZvtCnv4->updateIndicator();
     });
     return edit;
 }

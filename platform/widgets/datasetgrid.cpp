@@ -117,6 +117,11 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) return shown_.value(section).title;
+    // The row indicator: the current row, in edit state, or the new row.
+    if (!data_) return {};
+    if (section == pendingRow()) return QStringLiteral("*");
+    if (section == data_->recNo())
+        return data_->state() == ds::State::Edit ? QStringLiteral("I") : QStringLiteral("\u25B6");
     return {};
 }
 
@@ -189,16 +194,19 @@ DataSetGrid::DataSetGrid(QWidget* parent) : QTableView(parent) {
         ds::ClientDataSet* data = model_.dataSet();
         if (!data) return;
         const int chars = fontMetrics().averageCharWidth();
+        const QFontMetrics titles(horizontalHeader()->font());
         for (int c = 0; c < model_.columnCount(); ++c) {
             const ds::Field* f = data->findField(model_.fieldAt(c));
-            const int width = std::max(f ? f->size() : 4,
-                                       static_cast<int>(model_.headerData(c, Qt::Horizontal,
-                                                                          Qt::DisplayRole)
-                                                            .toString()
-                                                            .size()));
-            setColumnWidth(c, (width + 1) * chars + 8);
+            const QString title = model_.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            setColumnWidth(c, std::max(((f ? f->size() : 4) + 1) * chars + 8,
+                                       titles.horizontalAdvance(title) + 16));
         }
     });
+}
+
+void DataSetGrid::updateIndicator() {
+    if (mode_ != Mode::Free && model_.rowCount() > 0)
+        emit model_.headerDataChanged(Qt::Vertical, 0, model_.rowCount() - 1);
 }
 
 void DataSetGrid::setUpperCase(bool upper) {
@@ -225,6 +233,7 @@ void DataSetGrid::refresh() {
         scrollTo(at);
     }
     refreshing_ = false;
+    updateIndicator();
     emit rowChanged();
 }
 
@@ -245,12 +254,17 @@ void DataSetGrid::setMode(Mode mode) {
         case Mode::Browse:
             setSelectionBehavior(SelectRows);
             setEditTriggers(NoEditTriggers);
+            setTabKeyNavigation(false);  // Tab goes on to the next control
             break;
         case Mode::Edit:
             setSelectionBehavior(SelectItems);
             setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+            setTabKeyNavigation(true);  // Tab goes from cell to cell
             break;
     }
+    // The two modes show the row indicator.
+    verticalHeader()->setVisible(mode != Mode::Free);
+    updateIndicator();
     if (const QModelIndex at = currentIndex(); at.isValid()) {
         QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
         if (mode != Mode::Edit) how |= QItemSelectionModel::Rows;
@@ -374,10 +388,12 @@ void DataSetGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     }
     if (current.row() < data->recordCount() && (hadPending || current.row() != data->recNo()))
         data->moveTo(current.row());  // a move: any other pending change is cancelled
-    if (hadPending)
+    if (hadPending) {
         QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
-    else
-        emit rowChanged();
+        return;
+    }
+    updateIndicator();
+    emit rowChanged();
 }
 
 }  // namespace zv::widgets

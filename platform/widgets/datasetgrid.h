@@ -107,6 +107,9 @@ class DataSetGrid : public QTableView {
     // Cell editors take at most the field's width, and show what is typed
     // in upper case when told so (codes and names of the maps).
     void setUpperCase(bool upper);
+    // Shows the row indicator again (the dataset's state changed outside
+    // the grid, as when a panel edits the current row).
+    void updateIndicator();
 
   signals:
     // A column title was clicked.

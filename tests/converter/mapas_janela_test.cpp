@@ -264,8 +264,12 @@ TEST_F(Mapas, TheManualPanelInsertsOrEditsOnLeavingDE) {
     EXPECT_EQ(p.ManPARA->text(), "");
     EXPECT_TRUE(p.ManOK->isEnabled());
     QTest::keyClicks(p.ManPARA, "1002");
-    p.ManOK->click();
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), p.ManOK);
+    tecla(Qt::Key_Return);  // presses "ok"
     EXPECT_EQ(QApplication::focusWidget(), p.ManDE);
+    EXPECT_TRUE(p.Gbmanutencao->isEnabled());
 
     // DE 0101 exists: PARA shows its value, and "ok" changes that row.
     p.ManDE->setText("0101");
