@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QValidator>
 
 #include "converter/window/mapas.h"
 #include "database/view.h"
@@ -10,22 +9,10 @@
 
 namespace zv::controles {
 
-namespace {
-// Typed letters become upper case as they are typed.
-class Maiusculas : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& texto, int&) const override {
-        texto = texto.toUpper();
-        return Acceptable;
-    }
-};
-}  // namespace
-
 QLineEdit* maiusculas(QWidget* parent, int maxLength) {
     auto* edit = new QLineEdit(parent);
     if (maxLength > 0) edit->setMaxLength(maxLength);
-    edit->setValidator(new Maiusculas(edit));
+    edit->setValidator(widgets::upperCaseValidator(edit));
     return edit;
 }
 

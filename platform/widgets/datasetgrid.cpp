@@ -22,6 +22,14 @@ class UpperCase : public QValidator {
     }
 };
 
+}  // namespace
+
+QValidator* upperCaseValidator(QObject* parent) {
+    return new UpperCase(parent);
+}
+
+namespace {
+
 // A cell editor as wide as its field, in upper case when told so.
 class FieldDelegate : public QStyledItemDelegate {
   public:

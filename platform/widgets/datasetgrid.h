@@ -11,7 +11,13 @@ namespace zv::ds {
 class ClientDataSet;
 }
 
+class QValidator;
+
 namespace zv::widgets {
+
+// A validator that shows every typed letter in upper case (an edit's
+// character case).
+QValidator* upperCaseValidator(QObject* parent);
 
 // The rows of a client dataset as a table: one column per listed field that
 // is visible, under its title. It holds neither rows nor changes: it reads
