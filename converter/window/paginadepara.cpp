@@ -96,6 +96,7 @@ PaginaDePara::PaginaDePara(QWidget* parent) : QWidget(parent) {
     // "ok" goes back to "DE".
     Gbmanutencao->installEventFilter(this);
     ManOK->installEventFilter(this);
+    montaTroca();
 }
 
 PaginaDePara::~PaginaDePara() = default;

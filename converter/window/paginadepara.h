@@ -3,11 +3,13 @@
 #include <QWidget>
 #include <memory>
 
+class QFileDialog;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 
 namespace zv {
@@ -57,6 +59,17 @@ class PaginaDePara : public QWidget {
     QLineEdit* ManOBSE;
     QPushButton* ManOK;
 
+    // Exchange with the pay-item translation file, and ZvVer, which writes it
+    // (the main window runs them).
+    QGroupBox* GroupBox8;  // "Importar / Exportar"
+    QLineEdit* EdZvConv;   // the file
+    QPushButton* BtImpConv;
+    QPushButton* BtExpConv;
+    QToolButton* SpeedButton2;  // the file in the text viewer
+    QToolButton* SpeedButton9;  // "...": OpenDialog2
+    QFileDialog* OpenDialog2;
+    QPushButton* SpeedButton4;  // "Executar ZvVer", beside the grid
+
     void EdGrupoChange();
     void Abre_Manutencao(QLineEdit* foco);  // on the current row
     void BitBtn3Click();                    // "Novo"
@@ -71,6 +84,7 @@ class PaginaDePara : public QWidget {
 
   private:
     void seleciona(const QString& grupo);
+    void montaTroca();
 
     TZvmdad* dad_ = nullptr;
     std::unique_ptr<ManutencaoDePara> painel_;

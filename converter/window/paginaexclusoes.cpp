@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "converter/window/controles.h"
-#include "general/xxuger.h"
+#include "converter/window/grades.h"
 #include "platform/widgets/zeroedit.h"
 
 namespace zv {
@@ -38,14 +38,7 @@ PaginaExclusoes::PaginaExclusoes(QWidget* parent) : QWidget(parent) {
 
     GroupBox6 = new QGroupBox(QStringLiteral("Exclusão de Registros"), this);
     Label43 = rotulo(GroupBox6, QStringLiteral("Excluir Todos os Registroas da Tabela "));
-    EdNomTab = new QLineEdit(GroupBox6);
-    connect(EdNomTab, &QLineEdit::textEdited, EdNomTab, [this](const QString& texto) {
-        const QString maiusculo = Maiusculas(texto);
-        if (maiusculo == texto) return;
-        const int cursor = EdNomTab->cursorPosition();
-        EdNomTab->setText(maiusculo);
-        EdNomTab->setCursorPosition(cursor);
-    });
+    EdNomTab = controles::maiusculas(GroupBox6);
     BitBtn1 = new QPushButton(QStringLiteral("Excluir "), GroupBox6);
     LbExcluindo = rotulo(GroupBox6, {});
     auto* registros = new QGridLayout(GroupBox6);

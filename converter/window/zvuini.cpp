@@ -159,6 +159,7 @@ void Tzvfini::ligaControles() {
     connect(g.CkEliNVS, &QCheckBox::toggled, this,
             [this](bool on) { estado().Eliminar_Niveis = on; });
     ligaExclusoes();
+    ligaTroca();
 }
 
 // The window's cancel button: an Esc that the focused control leaves presses

@@ -129,6 +129,16 @@ class Tzvfini : public QWidget {
     void BtExcEmpClick();
     void BitBtn1Click();
 
+    // Exchange of the translation table with the pay-item translation file
+    // (page "De -> Para"): export of the listed rows, import (all or
+    // nothing), the file in the text viewer, its chooser; and ZvVer started
+    // as a program of its own.
+    void BtExpConvClick();
+    void BtImpConvClick();
+    void SpeedButton2Click();
+    void SpeedButton9Click();
+    void SpeedButton4Click();
+
     // The start-up failed or found no work group, and told the program to end.
     bool programaEncerrado() const { return encerrado_; }
 
@@ -151,6 +161,7 @@ class Tzvfini : public QWidget {
     void mostraMapas();
     void habilitaExclusoes(bool habilitar);
     void ligaExclusoes();
+    void ligaTroca();
     Exclusoes exclusoes();
     void excluiTipo(const TipoExclusao& tipo, const TipoExclusao* seguinte = nullptr);
     void avisaCortados(const QStringList& chaves, bool gravados);
