@@ -1,5 +1,6 @@
 // The exchange of the translation table with the pay-item translation file,
 // on the page "De -> Para", and the start of ZvVer.
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,8 +23,8 @@ namespace zv {
 void Tzvfini::ligaTroca() {
     PaginaDePara& p = *PgDePara;
     // The grid shows the view again after each, whatever happened.
-    const auto liga = [this, &p](auto* botao, void (Tzvfini::*handler)()) {
-        connect(botao, &std::remove_pointer_t<decltype(botao)>::clicked, this, [this, &p, handler] {
+    const auto liga = [this, &p](QAbstractButton* botao, void (Tzvfini::*handler)()) {
+        connect(botao, &QAbstractButton::clicked, this, [this, &p, handler] {
             controles::executa([this, handler] { (this->*handler)(); }, {p.DbZvtCnv3});
         });
     };
