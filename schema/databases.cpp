@@ -36,26 +36,26 @@ QList<TableSpec> tabelasSemVisao() {
         return t;
     };
     return {
-        tabela("ZVTSIN4", {coluna("CODSIN", 4, true), coluna("SEQUEN", 4, true),
-                           coluna("DESCRI", 40)}),
+        tabela("ZVTSIN4",
+               {coluna("CODSIN", 4, true), coluna("SEQUEN", 4, true), coluna("DESCRI", 40)}),
         tabela("ZVWHIS", {coluna("IDENTI", 10, true), coluna("SEQUEN", 10, true),
                           coluna("DATHIS", 10), coluna("DESCRI", 80)}),
-        tabela("ZVWPRT1", {coluna("CODPRT", 10, true), coluna("SEQUEN", 6, true),
-                           coluna("CONTEU", 200)}),
-        tabela("ZVWPRT2", {coluna("CODPRT", 10, true), coluna("SEQUEN", 6, true),
-                           coluna("CONTEU", 200)}),
+        tabela("ZVWPRT1",
+               {coluna("CODPRT", 10, true), coluna("SEQUEN", 6, true), coluna("CONTEU", 200)}),
+        tabela("ZVWPRT2",
+               {coluna("CODPRT", 10, true), coluna("SEQUEN", 6, true), coluna("CONTEU", 200)}),
         tabela("ZVCAFA2", {coluna("CODEMP", 4, true), coluna("CODCAD", 10, true),
                            coluna("SEQUEN", 4, true), coluna("IDENTI", 40), coluna("DATINI", 10)}),
         tabela("ZVCGPS", {coluna("CODEMP", 4, true), coluna("CODCAD", 10, true),
                           coluna("ANOMES", 8, true), coluna("VALOR", 17)}),
         tabela("ZVCVIN", {coluna("CODEMP", 4, true), coluna("CODCAD", 10, true),
                           coluna("CODVIN", 4, true), coluna("DESCRI", 40)}),
-        tabela("ZVMCST", {coluna("CODEMP", 4, true), coluna("ANOMES", 8, true),
-                          coluna("CODFOL", 2, true), coluna("CODCEN", 10, true),
-                          coluna("VALOR", 17)}),
-        tabela("ZVMPRV", {coluna("CODEMP", 4, true), coluna("CODCAD", 7, true),
-                          coluna("ANOMES", 8, true), coluna("CODVER", 4, true),
-                          coluna("VALOR", 17)}),
+        tabela("ZVMCST",
+               {coluna("CODEMP", 4, true), coluna("ANOMES", 8, true), coluna("CODFOL", 2, true),
+                coluna("CODCEN", 10, true), coluna("VALOR", 17)}),
+        tabela("ZVMPRV",
+               {coluna("CODEMP", 4, true), coluna("CODCAD", 7, true), coluna("ANOMES", 8, true),
+                coluna("CODVER", 4, true), coluna("VALOR", 17)}),
     };
 }
 
@@ -68,8 +68,8 @@ QList<TableSpec> tables(Database which) {
 QString script(Database which) {
     const QString ddl = tableScript(tables(which));
     if (which == Database::Parametros) return ddl + sqlFile(QStringLiteral("zvddad.sql"));
-    return ddl + sqlFile(QStringLiteral("zvdtab.sql")) +
-           sqlFile(QStringLiteral("zvdmov.sql")) + sqlFile(QStringLiteral("zvdcad.sql"));
+    return ddl + sqlFile(QStringLiteral("zvdtab.sql")) + sqlFile(QStringLiteral("zvdmov.sql")) +
+           sqlFile(QStringLiteral("zvdcad.sql"));
 }
 
 void createDatabase(Database which, const QString& path, const QStringList& parameterLines) {

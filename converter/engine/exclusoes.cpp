@@ -25,10 +25,9 @@ const TipoExclusao Parametros{
           "ZVTTOM ZVTTOM2 ZVTAGE ZVTBCO ZVTFUN ZVTFUN2 ZVTSAL ZVTSAL2 ZVTHOR ZVTINS ZVTIRF "
           "ZVTSIN ZVTSIN2 ZVTSIN3 ZVTSIN4 ZVWHIS ZVWPRT1 ZVWPRT2")};
 
-const TipoExclusao Contabilizacao{QStringLiteral("CONTABILIZAÇÃO"),
-                                  QStringLiteral("Deseja excluir a CONTABILIZACAO ?"),
-                                  QStringLiteral("Aguarde ... Excluindo CONTABILIZAÇÃO ..."),
-                                  lista("ZVTCTC ZVTCTL")};
+const TipoExclusao Contabilizacao{
+    QStringLiteral("CONTABILIZAÇÃO"), QStringLiteral("Deseja excluir a CONTABILIZACAO ?"),
+    QStringLiteral("Aguarde ... Excluindo CONTABILIZAÇÃO ..."), lista("ZVTCTC ZVTCTL")};
 
 const TipoExclusao Cadastros{
     QStringLiteral("CADASTROS"), QStringLiteral("Confirma a EXCLUSAO dos CADASTROS"),
@@ -43,17 +42,17 @@ const TipoExclusao Digitado{
     lista("ZVMMST ZVMCST ZVMDIG ZVMGPS ZVMGPS2 ZVMSFP ZVMFXE ZVMFXS ZVMFXT ZVMFX3 ZVMFX4 "
           "ZVMFX5 ZVMFX6")};
 
-const TipoExclusao Financeiro{QStringLiteral("MOV FINANCEIRO"),
-                              QStringLiteral("Confirma a EXCLUSAO dos MOV FINANCEIRO ?"),
-                              QStringLiteral("Aguarde ... Excluindo MOV FINANCEIRO ..."),
-                              lista("ZVMPRV ZVMMFR ZVMFIN")};
+const TipoExclusao Financeiro{
+    QStringLiteral("MOV FINANCEIRO"), QStringLiteral("Confirma a EXCLUSAO dos MOV FINANCEIRO ?"),
+    QStringLiteral("Aguarde ... Excluindo MOV FINANCEIRO ..."), lista("ZVMPRV ZVMMFR ZVMFIN")};
 
 QList<const TipoExclusao*> tipos() {
     return {&Parametros, &Contabilizacao, &Cadastros, &Digitado, &Financeiro};
 }
 
 const std::array<Empresa, 4> kEmpresa = {{
-    {QStringLiteral("PARAMETROS"), QStringLiteral("Confirma a EXCLUSAO dos PARAMETROS desta EMPRESA"),
+    {QStringLiteral("PARAMETROS"),
+     QStringLiteral("Confirma a EXCLUSAO dos PARAMETROS desta EMPRESA"),
      QStringLiteral("EXCLUIR_EMPRESA_PARAMETRO")},
     {QStringLiteral("CADASTROS"), QStringLiteral("Confirma a EXCLUSAO dos CADASTROS desta EMPRESA"),
      QStringLiteral("EXCLUIR_EMPRESA_CADASTRO")},
@@ -78,8 +77,7 @@ QString Exclusoes::banco() const {
 }
 
 void Exclusoes::Checa_Conexao() const {
-    if (!dados().isConnected())
-        throw Error(Falha_Sem_Grupo(QStringLiteral("Nada foi excluído")));
+    if (!dados().isConnected()) throw Error(Falha_Sem_Grupo(QStringLiteral("Nada foi excluído")));
 }
 
 void Exclusoes::Exclui_Tipo(const TipoExclusao& tipo) {
@@ -118,18 +116,19 @@ void Exclusoes::Exclui_Empresa(int tipo, const QString& empresa) {
         proc.setParam(0, empresa);
         proc.execProc();
     } catch (const Error& falha) {
-        throw sql::Error(Mensagem_Falha(QStringLiteral("Exclusão de %1 da empresa %2 não feita (%3) em")
-                                            .arg(e.nome, empresa, e.procedimento),
-                                        banco(), falha.message()));
+        throw sql::Error(
+            Mensagem_Falha(QStringLiteral("Exclusão de %1 da empresa %2 não feita (%3) em")
+                               .arg(e.nome, empresa, e.procedimento),
+                           banco(), falha.message()));
     }
 }
 
 QString Exclusoes::Checa_Tabela(const QString& texto) const {
     Checa_Conexao();
     const QString procurado = texto.trimmed();
-    const sql::Rows tabelas = dados().select(QStringLiteral(
-        "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
-        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
+    const sql::Rows tabelas = dados().select(
+        QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                       "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
     QString semCaixa;
     for (const QStringList& linha : tabelas.rows) {
         const QString& nome = linha.value(0);
@@ -161,8 +160,9 @@ void Exclusoes::Exclui_Tabela(const QString& texto) {
     try {
         dados().execute(comando, valores);
     } catch (const sql::Error& e) {
-        throw sql::Error(Mensagem_Falha(QStringLiteral("Exclusão da tabela %1 não feita em").arg(tabela),
-                                        banco(), e.message()));
+        throw sql::Error(
+            Mensagem_Falha(QStringLiteral("Exclusão da tabela %1 não feita em").arg(tabela),
+                           banco(), e.message()));
     }
 }
 

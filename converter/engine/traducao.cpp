@@ -147,8 +147,9 @@ void TrocaTraducao::Exporta(const QString& arquivo) {
     ds::ClientDataSet& d = v.data();
     QList<traducao::Linha> linhas;
     for (d.first(); !d.eof(); d.next())
-        linhas << traducao::Linha{v.text(QStringLiteral("CAMPID")), v.text(QStringLiteral("CAMPDE")),
-                                  v.text(QStringLiteral("CAMPPA")), v.text(QStringLiteral("OBSERV"))};
+        linhas << traducao::Linha{
+            v.text(QStringLiteral("CAMPID")), v.text(QStringLiteral("CAMPDE")),
+            v.text(QStringLiteral("CAMPPA")), v.text(QStringLiteral("OBSERV"))};
     try {
         os::writeLines(arquivo, traducao::Monta_Arquivo(linhas));
     } catch (const Error& e) {
@@ -164,11 +165,10 @@ Importacao TrocaTraducao::Importa(const QString& arquivo, const QString& tabelaV
         throw Error(Falha_Arquivo_Traducao(arquivo, e.message()));
     }
     bool verbasLidas = false;
-    const traducao::Consulta_Verba consulta =
-        [&](const QString& codigo) -> std::optional<QString> {
+    const traducao::Consulta_Verba consulta = [&](const QString& codigo) -> std::optional<QString> {
         if (!mapas_.SGDBZolvanD.isConnected())
-            throw Error(Falha_Sem_Grupo(
-                QStringLiteral("A verba %1 não pode ser verificada").arg(codigo)));
+            throw Error(
+                Falha_Sem_Grupo(QStringLiteral("A verba %1 não pode ser verificada").arg(codigo)));
         QString retorno;
         // ZvVer may have added pay items since the view was read.
         if (!verbasLidas) tab_.acessa_zvtver(53, {}, {}, retorno);
@@ -181,9 +181,8 @@ Importacao TrocaTraducao::Importa(const QString& arquivo, const QString& tabelaV
     try {
         plano = traducao::Planeja_Importacao(linhas, consulta);
     } catch (const traducao::FalhaLinha& e) {
-        throw Error(Mensagem_Falha(kCancelada,
-                                   arquivo + QStringLiteral(", linha %1").arg(e.numero()),
-                                   e.message()));
+        throw Error(Mensagem_Falha(
+            kCancelada, arquivo + QStringLiteral(", linha %1").arg(e.numero()), e.message()));
     }
     grava(plano, arquivo);
     mapas_.Seleciona_zvtcnv3(QString());
@@ -194,8 +193,8 @@ void TrocaTraducao::grava(const Importacao& plano, const QString& arquivo) {
     // Rolled back when it is left without its commit.
     sql::Transaction t = mapas_.SGDBZolvanP.begin();
     const auto falha = [&](const QString& onde, const sql::Error& e) {
-        return sql::Error(Mensagem_Falha(kCancelada, arquivo + QStringLiteral(", ") + onde,
-                                         e.message()));
+        return sql::Error(
+            Mensagem_Falha(kCancelada, arquivo + QStringLiteral(", ") + onde, e.message()));
     };
     for (const QString& grupo : plano.grupos) {
         try {

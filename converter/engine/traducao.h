@@ -57,9 +57,9 @@ struct Importacao {
         int numero;  // of its line in the file, from 1
         Linha valores;
     };
-    QStringList grupos;  // CAMPID values whose rows are deleted first
-    QList<Item> linhas;  // rows to insert, in the order of their first line
-    int semGrupo = 0;    // data lines with an empty group, skipped
+    QStringList grupos;           // CAMPID values whose rows are deleted first
+    QList<Item> linhas;           // rows to insert, in the order of their first line
+    int semGrupo = 0;             // data lines with an empty group, skipped
     bool naoCadastradas = false;  // a new pay item the pay-item table lacks
 };
 
@@ -70,8 +70,7 @@ using Consulta_Verba = std::function<std::optional<QString>(const QString& codig
 // A line of the file that cannot be imported: its number (from 1) and why.
 class FalhaLinha : public Error {
   public:
-    FalhaLinha(int numero, const QString& motivo)
-        : Error(motivo), numero_(numero) {}
+    FalhaLinha(int numero, const QString& motivo) : Error(motivo), numero_(numero) {}
     int numero() const { return numero_; }
 
   private:

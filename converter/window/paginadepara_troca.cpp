@@ -42,8 +42,8 @@ void PaginaDePara::montaTroca() {
     OpenDialog2->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog2->setFileMode(QFileDialog::AnyFile);
     OpenDialog2->setDefaultSuffix(QStringLiteral("txt"));
-    OpenDialog2->setNameFilters(
-        {QStringLiteral("Arquivos Texto (*.txt *.TXT)"), QStringLiteral("Todos os Arquivos (*.*)")});
+    OpenDialog2->setNameFilters({QStringLiteral("Arquivos Texto (*.txt *.TXT)"),
+                                 QStringLiteral("Todos os Arquivos (*.*)")});
 
     SpeedButton4 = new QPushButton(QStringLiteral("Executar ZvVer"), this);
     LinhaBotoes->insertWidget(2, SpeedButton4);

@@ -20,8 +20,8 @@ PaginaExclusoes::PaginaExclusoes(QWidget* parent) : QWidget(parent) {
     GroupBox5 = new QGroupBox(QStringLiteral("Exclusao de Dados da Empresa"), this);
     EdExcEmp = new widgets::ZeroEdit(4, GroupBox5);
     EdExcEmp->setDigits(QStringLiteral("0000"));
-    EdExcEmp->setMaximumWidth(EdExcEmp->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) +
-                              16);
+    EdExcEmp->setMaximumWidth(
+        EdExcEmp->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
     CkExcPar = new QCheckBox(QStringLiteral("Parametros"), GroupBox5);
     CkExcCad = new QCheckBox(QStringLiteral("Cadastro"), GroupBox5);
     CkExcDig = new QCheckBox(QStringLiteral("Digitado"), GroupBox5);

@@ -48,8 +48,8 @@ void Tzvfini::BtImpConvClick() {
         edit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const traducao::Importacao feita = TrocaTraducao(app_.Zvmdad, app_.ZvmTab)
-                                           .Importa(arquivo, estado().Tabela_Verbas.str());
+    const traducao::Importacao feita =
+        TrocaTraducao(app_.Zvmdad, app_.ZvmTab).Importa(arquivo, estado().Tabela_Verbas.str());
     const QString aviso = traducao::Aviso_Importacao(feita);
     if (!aviso.isEmpty()) Mostra_Aviso(aviso, QStringLiteral("S"));
 }

@@ -129,11 +129,11 @@ TEST_F(Exclusao, GeneralAnsweredYesNoNoYesNoEmptiesTheParametersAndTheKeyedInMov
     dialogos().respostas = {"S", "N", "N", "S", "N"};
     janela().BtExcGerClick();
 
-    EXPECT_EQ(dialogos().perguntas,
-              QStringList({"Confirma a EXCLUSAO dos PARAMETROS", "Deseja excluir a CONTABILIZACAO ?",
-                           "Confirma a EXCLUSAO dos CADASTROS",
-                           "Confirma a EXCLUSAO dos MOV DIGITADO",
-                           "Confirma a EXCLUSAO dos MOV FINANCEIRO ?"}));
+    EXPECT_EQ(
+        dialogos().perguntas,
+        QStringList({"Confirma a EXCLUSAO dos PARAMETROS", "Deseja excluir a CONTABILIZACAO ?",
+                     "Confirma a EXCLUSAO dos CADASTROS", "Confirma a EXCLUSAO dos MOV DIGITADO",
+                     "Confirma a EXCLUSAO dos MOV FINANCEIRO ?"}));
     EXPECT_EQ(ordenada(alteradas()),
               ordenada(exclusoes::Parametros.tabelas + exclusoes::Digitado.tabelas));
     EXPECT_EQ(alteradas().size(), 28 + 13);
@@ -225,8 +225,9 @@ TEST_F(Exclusao, OneTableIsDeletedOnlyWhenTheTextIsExactlyATableOfTheDatabase) {
         } else {
             EXPECT_TRUE(dialogos().perguntas.isEmpty());
             ASSERT_EQ(dialogos().avisos.size(), 1);
-            EXPECT_TRUE(dialogos().avisos[0].startsWith(
-                QStringLiteral("A tabela \"%1\" não existe em ").arg(QString(caso.texto).trimmed())));
+            EXPECT_TRUE(
+                dialogos().avisos[0].startsWith(QStringLiteral("A tabela \"%1\" não existe em ")
+                                                    .arg(QString(caso.texto).trimmed())));
         }
         EXPECT_EQ(conta(caso.tabela), caso.restam);
         dialogos().respostas.clear();

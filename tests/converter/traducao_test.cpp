@@ -11,8 +11,8 @@
 namespace zv {
 namespace traducao {
 void PrintTo(const Linha& l, std::ostream* os) {
-    *os << '[' << l.grupo.toStdString() << '|' << l.de.toStdString() << '|'
-        << l.para.toStdString() << '|' << l.descricao.toStdString() << ']';
+    *os << '[' << l.grupo.toStdString() << '|' << l.de.toStdString() << '|' << l.para.toStdString()
+        << '|' << l.descricao.toStdString() << ']';
 }
 }  // namespace traducao
 
@@ -150,10 +150,9 @@ class Troca : public ::testing::Test {
         mapas.SGDBZolvanP.connect();
         mapas.SGDBZolvanD.setParameters(test::embeddedParameters(drive.path("d.fdb")));
         mapas.SGDBZolvanD.connect();
-        for (const char* linha : {"'CODVER', '0001', '9001', 'ANTIGA'",
-                                  "'CAUDEM', '01', '02', 'OUTRO GRUPO'",
-                                  "'codver', '0500', '2500', 'MINUSCULA ANTIGA'",
-                                  "'TABSAL', '99', 'Z9', NULL"})
+        for (const char* linha :
+             {"'CODVER', '0001', '9001', 'ANTIGA'", "'CAUDEM', '01', '02', 'OUTRO GRUPO'",
+              "'codver', '0500', '2500', 'MINUSCULA ANTIGA'", "'TABSAL', '99', 'Z9', NULL"})
             mapas.SGDBZolvanP.execute(
                 QStringLiteral("INSERT INTO ZVTCNV3 (CAMPID, CAMPDE, CAMPPA, OBSERV) VALUES (%1)")
                     .arg(QLatin1String(linha)));
@@ -237,8 +236,9 @@ TEST_F(Troca, AnImportThatFailsOnItsLastLineChangesNothing) {
         troca.Importa("\\ZVCNV\\FPAVERw.TXT", "0000");
         ADD_FAILURE() << "no failure";
     } catch (const Error& e) {
-        EXPECT_TRUE(e.message().startsWith("Importação cancelada, nada foi alterado: "
-                                           "\\ZVCNV\\FPAVERw.TXT, linha 13\n"))
+        EXPECT_TRUE(
+            e.message().startsWith("Importação cancelada, nada foi alterado: "
+                                   "\\ZVCNV\\FPAVERw.TXT, linha 13\n"))
             << e.message().toStdString();
         EXPECT_TRUE(e.message().contains("linha recusada")) << e.message().toStdString();
     }

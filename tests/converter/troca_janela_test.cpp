@@ -31,8 +31,9 @@ class Troca : public test::Janela {
             sql::Connection dados;
             dados.setParameters(test::embeddedParameters(drive.path("Dados/A.FDB")));
             dados.connect();
-            dados.execute("insert into ZVTVER (TABVER, CODVER, NOMVER) "
-                          "values ('0000', '1103', 'HORAS EXTRAS')");
+            dados.execute(
+                "insert into ZVTVER (TABVER, CODVER, NOMVER) "
+                "values ('0000', '1103', 'HORAS EXTRAS')");
         }
         // Programs that leave a trace of their start.
         for (const char* programa : {"Drumo/Uteis/WordPad", "Drumo/ZvVer/ZvVer"}) {
@@ -74,8 +75,8 @@ TEST_F(Troca, ExportWritesTheListedRowsAndImportReplacesTheFilesGroups) {
     // A file that cannot be created is named.
     QTest::mouseClick(pagina().BtExpConv, Qt::LeftButton);
     ASSERT_EQ(avisos().size(), 1);
-    EXPECT_TRUE(avisos()[0].startsWith(QStringLiteral(
-        "Não foi possível usar o arquivo de tradução \\ZVCNV\\FPAVERw.TXT\n")))
+    EXPECT_TRUE(avisos()[0].startsWith(
+        QStringLiteral("Não foi possível usar o arquivo de tradução \\ZVCNV\\FPAVERw.TXT\n")))
         << avisos()[0].toStdString();
     avisos().clear();
     QDir().mkpath(drive.path("ZVCNV"));
@@ -88,8 +89,8 @@ TEST_F(Troca, ExportWritesTheListedRowsAndImportReplacesTheFilesGroups) {
     drive.writeFile("ZVCNV/FPAVERw.TXT",
                     "CODVER    0101      1103\r\nCODVER    0102      1104      NOVA\r\n");
     QTest::mouseClick(pagina().BtImpConv, Qt::LeftButton);
-    EXPECT_EQ(avisos(), QStringList({QStringLiteral(
-                            "Há Verbas Importadas e NÃO cadastradas. Verifique")}));
+    EXPECT_EQ(avisos(),
+              QStringList({QStringLiteral("Há Verbas Importadas e NÃO cadastradas. Verifique")}));
     EXPECT_EQ(parametros("select CAMPID, CAMPDE, CAMPPA, OBSERV from ZVTCNV3 "
                          "order by CAMPID, CAMPDE")
                   .rows,
