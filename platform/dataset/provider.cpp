@@ -46,9 +46,9 @@ QString whereAll(const QList<FieldDef>& fields, const QString& prefix) {
     return conditions.join(QLatin1String(" AND "));
 }
 
-void bind(sql::Params& params, const QString& prefix, const QStringList& values) {
+void bind(sql::Params& params, const QStringList& names, const QStringList& values) {
     for (int i = 0; i < values.size(); ++i)
-        params << sql::Param{prefix + QString::number(i), values[i]};
+        params << sql::Param{names[i], values[i]};
 }
 
 }  // namespace
@@ -62,31 +62,46 @@ QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Cha
     return outcome;
 }
 
-QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Change*>& changes,
-                            sql::Transaction& transaction) {
+const Provider::Statements& Provider::statements(const QList<FieldDef>& fields) {
+    bool same = statements_.fields.size() == fields.size();
+    for (int i = 0; same && i < fields.size(); ++i)
+        same = statements_.fields[i] == fields[i].name;
+    if (same) return statements_;
+
+    Statements t;
     const QString table = quoteIdentifier(table_);
     QStringList names, marks, sets;
     for (int i = 0; i < fields.size(); ++i) {
+        t.fields << fields[i].name;
+        t.newNames << QStringLiteral("n%1").arg(i);
+        t.oldNames << QStringLiteral("o%1").arg(i);
         names << quoteIdentifier(fields[i].name);
-        marks << QStringLiteral(":n%1").arg(i);
-        sets << names.last() + QStringLiteral("=:n%1").arg(i);
+        marks << QLatin1Char(':') + t.newNames.last();
+        sets << names.last() + QLatin1Char('=') + marks.last();
     }
-    const QString insert =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    const QString update =
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-            .arg(table, sets.join(QLatin1Char(',')), whereAll(fields, QStringLiteral("o")));
-    const QString remove =
+    t.insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    t.update = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                   .arg(table, sets.join(QLatin1Char(',')), whereAll(fields, QStringLiteral("o")));
+    t.remove =
         QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, whereAll(fields, QStringLiteral("o")));
+    statements_ = std::move(t);
+    return statements_;
+}
+
+QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Change*>& changes,
+                            sql::Transaction& transaction) {
+    const Statements& t = statements(fields);
+    const QString& insert = t.insert;
+    const QString& update = t.update;
+    const QString& remove = t.remove;
 
     QStringList outcome;
     for (const Change* change : changes) {
         sql::Params params;
         const QString* text = &insert;
-        if (change->kind != Change::Kind::Delete) bind(params, QStringLiteral("n"), change->values);
-        if (change->kind != Change::Kind::Insert)
-            bind(params, QStringLiteral("o"), change->original);
+        if (change->kind != Change::Kind::Delete) bind(params, t.newNames, change->values);
+        if (change->kind != Change::Kind::Insert) bind(params, t.oldNames, change->original);
         if (change->kind == Change::Kind::Update) text = &update;
         if (change->kind == Change::Kind::Delete) text = &remove;
         try {

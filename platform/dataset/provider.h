@@ -39,8 +39,18 @@ class Provider {
                       sql::Transaction& transaction);
 
   private:
+    // The statements and parameter names of a field list, made once: a view
+    // applies its changes after every post.
+    struct Statements {
+        QStringList fields;  // the field names they were made for
+        QString insert, update, remove;
+        QStringList newNames, oldNames;  // "n0", "n1", ... and "o0", "o1", ...
+    };
+    const Statements& statements(const QList<FieldDef>& fields);
+
     SqlDataSet* query_;
     QString table_;
+    Statements statements_;
 };
 
 // A table or column name as SQL needs it: plain when it is a regular
