@@ -170,6 +170,7 @@ void Conversor::encerra() {
         painel_.Para_Relogio();
     }
     emExecucao_ = false;
+    pipeline_.Fim_Execucao();
     painel_.Fim_Conversao();
 }
 

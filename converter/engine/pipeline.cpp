@@ -159,17 +159,46 @@ bool FieldPipeline::Campo_Valido() const {
 
 // ---- cut and translation ----
 
+void FieldPipeline::Inicia_Execucao() {
+    semColuna_.clear();
+    linhasMapa_.clear();
+    emExecucao_ = true;
+}
+
+void FieldPipeline::Fim_Execucao() {
+    linhasMapa_.clear();
+    emExecucao_ = false;
+}
+
+FieldPipeline::LinhaMapa FieldPipeline::linhaMapa(const QString& nomeMapa) {
+    if (emExecucao_) {
+        const auto lida = linhasMapa_.constFind(nomeMapa);
+        if (lida != linhasMapa_.constEnd()) return lida.value();
+    }
+    LinhaMapa linha;
+    ds::ClientDataSet& mapa = aberto(mapas_.ZvtCnv1);
+    if (mapa.locate(QStringLiteral("NOMCAM"), {nomeMapa})) {
+        linha.existe = true;
+        linha.INICAM = mapaINICAM_.asString();
+        linha.TAMCAM = mapaTAMCAM_.asString();
+        linha.TIPCAM = mapaTIPCAM_.asString();
+        linha.TABCNV = mapaTABCNV_.asString();
+        linha.NEWCAM = mapaNEWCAM_.asString();
+    }
+    if (emExecucao_) linhasMapa_.insert(nomeMapa, linha);
+    return linha;
+}
+
 QString FieldPipeline::Captura(const QString& nomeMapa, int largura) {
     e_.Campo_Lido.clear();
     e_.Campo_Bruto.clear();
-    ds::ClientDataSet& mapa = aberto(mapas_.ZvtCnv1);
-    if (!mapa.locate(QStringLiteral("NOMCAM"), {nomeMapa})) return e_.Campo_Lido;
+    const LinhaMapa mapa = linhaMapa(nomeMapa);
+    if (!mapa.existe) return e_.Campo_Lido;
 
     const QString& linha = e_.Linha_Atual;
-    const qint64 inicio = qMax<qint64>(Le_Inteiro(mapaINICAM_.asString()), 1);
+    const qint64 inicio = qMax<qint64>(Le_Inteiro(mapa.INICAM), 1);
     if (linha.size() >= inicio) {
-        const qint64 tamanho =
-            qMin<qint64>(Le_Inteiro(mapaTAMCAM_.asString()), linha.size() - inicio + 1);
+        const qint64 tamanho = qMin<qint64>(Le_Inteiro(mapa.TAMCAM), linha.size() - inicio + 1);
         e_.Campo_Lido = linha.mid(inicio - 1, qMax<qint64>(tamanho, 0));
         e_.Campo_Bruto = e_.Campo_Lido;
         // Trailing blanks are no part of a value: the translation table
@@ -177,16 +206,15 @@ QString FieldPipeline::Captura(const QString& nomeMapa, int largura) {
         e_.Campo_Lido = withoutTrailingBlanks(e_.Campo_Lido);
         // Company and employee codes are translated by the key routines,
         // after they are zero-filled.
-        const QString grupo = mapaTABCNV_.asString();
+        const QString& grupo = mapa.TABCNV;
         if (!grupo.isEmpty() && grupo != u"CODEMP" && grupo != u"CODCAD") Converte_DePara(grupo);
     }
     e_.Campo_Lido = withoutTrailingBlanks(e_.Campo_Lido);
 
-    const QString tamcam = mapaTAMCAM_.asString();
-    if (!e_.Campo_Lido.isEmpty() && !tamcam.isEmpty() && largura > 0 &&
-        largura < Le_Inteiro(tamcam) && !semCorte(mapaNEWCAM_.asString())) {
-        e_.Campo_Lido = numerico(mapaTIPCAM_.asString()) ? e_.Campo_Lido.right(largura)
-                                                         : e_.Campo_Lido.left(largura);
+    if (!e_.Campo_Lido.isEmpty() && !mapa.TAMCAM.isEmpty() && largura > 0 &&
+        largura < Le_Inteiro(mapa.TAMCAM) && !semCorte(mapa.NEWCAM)) {
+        e_.Campo_Lido = numerico(mapa.TIPCAM) ? e_.Campo_Lido.right(largura)
+                                              : e_.Campo_Lido.left(largura);
     }
     return e_.Campo_Lido;
 }

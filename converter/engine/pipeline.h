@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -96,8 +97,11 @@ class FieldPipeline {
     std::function<void(int)> Mostra_RegInc;
     // Writes an error of the current line into the run's error file.
     std::function<void(const QString&)> Grava_ArqErr;
-    // A new run: every map row naming no column is reported again.
-    void Inicia_Execucao() { semColuna_.clear(); }
+    // A run starts: every map row naming no column is reported again, and
+    // the field map, which no one changes during a run, is read once per
+    // map name until the run ends.
+    void Inicia_Execucao();
+    void Fim_Execucao();
 
     // Fills and posts one row of the table from the record's fields mapped to
     // it and then from those mapped to the alternative name.
@@ -146,6 +150,15 @@ class FieldPipeline {
     WriterFamily* movimento_ = nullptr;
     Texto<10> grupoDePara_;
     QSet<QString> semColuna_;  // map rows reported in this run: table + "|" + NOMCAM
+
+    // The field-map row of a map name, as Captura reads it.
+    struct LinhaMapa {
+        bool existe = false;
+        QString INICAM, TAMCAM, TIPCAM, TABCNV, NEWCAM;
+    };
+    LinhaMapa linhaMapa(const QString& nomeMapa);
+    bool emExecucao_ = false;
+    QHash<QString, LinhaMapa> linhasMapa_;  // during a run, by map name as asked
 
     // Fields of the maps, looked up once: they live as long as their views.
     ds::Field& mapaNOMCAM_;
