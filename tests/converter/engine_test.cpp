@@ -291,8 +291,11 @@ TEST_F(EngineTest, ErrorsOfALineShareOneHeaderAndEveryRunStartsAfresh) {
     // header of the previous run, gets its header again. Answering "S" opens
     // the file in the text viewer.
     const QString aberto = drive.path("aberto.txt");
-    drive.writeFile("Drumo/Uteis/WordPad",
-                    "#!/bin/sh\nprintf '%s' \"$1\" > \"" + aberto.toUtf8() + "\"\n");
+    // The viewer writes its argument beside and renames it, so the file
+    // appears whole: the test never reads it half written.
+    drive.writeFile("Drumo/Uteis/WordPad", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + aberto.toUtf8() +
+                                               ".tmp\" && mv \"" + aberto.toUtf8() + ".tmp\" \"" +
+                                               aberto.toUtf8() + "\"\n");
     QFile(drive.path("Drumo/Uteis/WordPad")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     recordingPresenter().respostas = {"S"};
     c.CkParametro = false;

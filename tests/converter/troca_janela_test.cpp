@@ -37,7 +37,8 @@ class Troca : public test::Janela {
         }
         // Programs that leave a trace of their start.
         for (const char* programa : {"Drumo/Uteis/WordPad", "Drumo/ZvVer/ZvVer"}) {
-            drive.writeFile(programa, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.aberto\"\n");
+            drive.writeFile(programa,
+                            "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.aberto\"\n");
             QFile(drive.path(programa)).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
         }
         inicia();
@@ -62,7 +63,6 @@ class Troca : public test::Janela {
         QDeadlineTimer prazo(10000);
         while (!QFileInfo::exists(rastro) && !prazo.hasExpired())
             QThread::msleep(20);
-        QThread::msleep(50);
         QFile f(rastro);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("-");
     }
