@@ -36,6 +36,35 @@ inline int contaLinhas(const QList<LinhasDaTabela>& tabelas) {
     return n;
 }
 
+// Inserts the rows one by one, in transactions of `porTransacao` rows (the
+// batches of a view that applies its changes in batches), each statement
+// prepared once per table (the connection keeps it). Answers the rows inserted.
+inline int insereEmLotes(sql::Connection& db, const QList<LinhasDaTabela>& tabelas,
+                         int porTransacao) {
+    int n = 0;
+    for (const LinhasDaTabela& t : tabelas) {
+        QStringList marcas;
+        for (const QString& c : t.colunas)
+            marcas << QLatin1Char(':') + c;
+        const QString insert = QStringLiteral("insert into %1 (%2) values (%3)")
+                                   .arg(t.tabela, t.colunas.join(QLatin1Char(',')),
+                                        marcas.join(QLatin1Char(',')));
+        sql::Params params;
+        for (const QString& c : t.colunas)
+            params << sql::Param{c, {}};
+        for (qsizetype i = 0; i < t.linhas.size();) {
+            sql::Transaction lote = db.begin();
+            for (int k = 0; k < porTransacao && i < t.linhas.size(); ++k, ++i) {
+                for (qsizetype c = 0; c < t.colunas.size(); ++c)
+                    params[c].value = t.linhas[i][c];
+                n += lote.execute(insert, params);
+            }
+            lote.commit();
+        }
+    }
+    return n;
+}
+
 // Inserts the rows one by one: each statement runs (prepared once per table,
 // the connection keeps it) in a transaction of its own, committed at once.
 // Answers the rows inserted.

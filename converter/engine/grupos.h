@@ -18,6 +18,8 @@ inline constexpr QLatin1StringView BALTRO{"BALTRO"};                // hour-clas
 // KORVE's price table begins in this month: an employee who left before it
 // gets no hour-class prices.
 inline constexpr QLatin1StringView KORVE_Inicio_Precos{"2008-01"};
+// ... and its last month: an open-ended price is looked up to it.
+inline constexpr QLatin1StringView KORVE_Fim_Precos{"2009-08"};
 }  // namespace grupos
 
 // A pay item of a work group that is paid by the hour-class: its code as the

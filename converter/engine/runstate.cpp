@@ -12,6 +12,7 @@ void RunState::esqueceMemorias() {
     Funcionario_Lido.clear();
     Folha_Lida.clear();
     Funcao_Anterior.clear();
+    Leiautes_Avisados.clear();
 }
 
 void RunState::esqueceLeituras() {

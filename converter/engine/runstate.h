@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include "converter/engine/runsettings.h"
@@ -181,7 +182,8 @@ struct RunState {
     QList<Texto<1>> Cache_Beneficios;  // 1 to 9999: "S" for a benefit code
 
     // Forgets the codes last looked up, so that every answer is given again
-    // (the start of a run: its selection may differ from the last run's).
+    // (the start of a run: its selection may differ from the last run's),
+    // and what was reported once per run.
     void esqueceMemorias();
     // Forgets those and empties both caches, the union data and the registry
     // check: nothing read from one work group's database, or from data since
@@ -244,6 +246,11 @@ struct RunState {
     // The default rows of the code-table registry are in the data database
     // connected (forgotten with the connection, so every work group gets them).
     bool Tabelas_Checadas = false;
+
+    // ---- movement writers (converter/writers/movimento) ----
+    Texto<1> Codigo_Nivel;  // level of the social-security rows: "6" with a service taker, else "0"
+    // Layouts whose faulty targets were reported in this run, once each.
+    QSet<QString> Leiautes_Avisados;
 };
 
 }  // namespace zv

@@ -10,13 +10,15 @@
 #include "schema/databases.h"
 #include "schema/mapas.h"
 #include "tests/converter/conversao.h"
+#include "tests/converter/verbas_amostra.h"
 
 namespace zv::test {
 
 // The sample work group converted as the program converts it: the maps of
 // samples/mapas loaded into the parameter database, the export files of
 // samples/exportacao in the folder "Dados" of the drive, and a run of the
-// real engine over the four data modules. The settings `c` start as an
+// real engine over the four data modules, after the group's pay items were
+// included (incluiVerbasAmostra). The settings `c` start as an
 // operator would leave them for a whole group: every company, employee and
 // period; tick the files to convert before calling converte().
 class AmostraTeste : public ConversaoTeste {
@@ -31,6 +33,8 @@ class AmostraTeste : public ConversaoTeste {
         for (const QString& nome : exportacao.entryList({"*.TXT"}, QDir::Files))
             ASSERT_TRUE(QFile::copy(exportacao.filePath(nome), drive.path("Dados/" + nome)));
         mapas.Seleciona2_zvtcnv2("$%");  // the record list as the window shows it
+        // The operator includes the group's pay items with ZvVer first.
+        incluiVerbasAmostra(mapas.SGDBZolvanD);
         c.EdGrupoArq = "DEMO";
         c.EdDirTxt = "\\Dados";
         c.EdDirErr = "\\Dados\\ZvConv.ERR";

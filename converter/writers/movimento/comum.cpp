@@ -1,0 +1,35 @@
+#include "converter/writers/movimento/comum.h"
+
+#include "converter/engine/conversoes.h"
+#include "converter/engine/engine.h"
+#include "database/view.h"
+#include "general/decimal.h"
+#include "general/xxuger.h"
+
+namespace zv::movimento {
+
+QString valor(const QString& digitos, int lidos, int escritos) {
+    return Formata_Numero(Recebe_Valor(digitos, lidos), escritos);
+}
+
+QString semBrancosNoFim(const QString& texto) {
+    qsizetype n = texto.size();
+    while (n > 0 && texto.at(n - 1) == u' ')
+        --n;
+    return texto.left(n);
+}
+
+bool escreveNumero(Conversor& c, View& v, const QString& coluna, const QString& numero) {
+    ds::Field& campo = v.field(coluna);
+    const QString ajustado = Ajusta_Numero(numero, campo.size());
+    if (ajustado.isNull()) {
+        RunState& e = c.estado();
+        c.Grava_ArqErr(u'(' + e.Campo_Bruto + QStringLiteral(") Valor ") + numero +
+                       QStringLiteral(" não cabe em ") + v.def().table + u'.' + coluna);
+        return false;
+    }
+    if (campo.asString() != ajustado) campo.setAsString(ajustado);
+    return true;
+}
+
+}  // namespace zv::movimento

@@ -1,0 +1,30 @@
+#pragma once
+
+// What the movement writers share: numbers written into columns of a fixed
+// width, amounts read with implied decimals.
+#include <QString>
+
+
+namespace zv {
+
+class Conversor;
+class View;
+
+namespace movimento {
+
+// An amount of the export (digits with `lidos` implied decimals, a trailing
+// "#" for a negative sign) as "9.999,99" with `escritos` decimals; the sign
+// is dropped.
+QString valor(const QString& digitos, int lidos, int escritos);
+
+// The text without the blanks that pad it on the right.
+QString semBrancosNoFim(const QString& texto);
+
+// Writes a number into the column when its text differs, made to fit the
+// column's width without changing its value; a number that cannot fit is
+// reported on the current line, and the column keeps what it held. Answers
+// whether the column holds the number.
+bool escreveNumero(Conversor& c, View& v, const QString& coluna, const QString& numero);
+
+}  // namespace movimento
+}  // namespace zv

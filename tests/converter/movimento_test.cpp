@@ -1,0 +1,474 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "tests/converter/amostra.h"
+
+namespace zv {
+namespace {
+
+// A line of blanks with the texts placed at their columns (counted from 1).
+QString texto(int tamanho, std::initializer_list<std::pair<int, QString>> partes) {
+    QString t(tamanho, QLatin1Char(' '));
+    for (const auto& [coluna, parte] : partes)
+        t.replace(coluna - 1, parte.size(), parte);
+    return t;
+}
+
+// An amount of the export: `centavos` as 13 digits with 2 implied decimals.
+QString v13(qint64 centavos) {
+    return QStringLiteral("%1").arg(centavos, 13, 10, QLatin1Char('0'));
+}
+
+// Keyed-in records 58 and 59 and calculated record 10 as the sample maps
+// place their fields.
+QString gps(const QString& empresa, const QString& tomador, const QString& nivel,
+            const QString& folha, std::initializer_list<std::pair<int, QString>> valores) {
+    QString l = texto(130, {{1, empresa}, {5, tomador}, {9, "200801"}, {15, "58"}, {17, nivel},
+                            {18, folha}});
+    for (const auto& [coluna, valor] : valores)
+        l.replace(coluna - 1, valor.size(), valor);
+    return l;
+}
+QString sfp(const QString& empresa, const QString& folha, qint64 remsal, qint64 fgtsal,
+            qint64 liqsfp) {
+    return texto(60, {{1, empresa},
+                      {5, "0000"},
+                      {9, "200801"},
+                      {15, "59"},
+                      {18, folha},
+                      {20, v13(remsal)},
+                      {33, v13(fgtsal)},
+                      {46, v13(liqsfp)}});
+}
+QString mst(const QString& empresa, const QString& folha) {
+    return texto(50, {{1, empresa},
+                      {5, "0000000"},
+                      {12, "200801"},
+                      {18, folha},
+                      {22, "10"},
+                      {24, "20080101"},
+                      {32, "20080131"},
+                      {40, "20080205"}});
+}
+
+// Columns of the sample's record 58.
+constexpr int REMFUN = 20, INSSEG = 33, INSEFU = 46, SALFAM = 59, TERCEI = 72, COOTRA = 85,
+              CMPINI = 98, TOTNFS = 104, RETNFS = 117;
+
+// The movement files converted on the sample maps, over a data database that
+// holds the companies 0001 (with its social-security parameters) and 0002
+// (without them), the payroll 41 and the pay item 0116 of table 0000.
+class Movimento : public test::AmostraTeste {
+  protected:
+    void SetUp() override {
+        AmostraTeste::SetUp();
+        if (HasFatalFailure()) return;
+        // Only the files each test writes.
+        for (const char* nome : {"FpaTab.TXT", "FpaCad.TXT", "FpaCds.TXT", "FpaDig.TXT",
+                                 "FpaMov.TXT"})
+            QFile::remove(drive.path(QStringLiteral("Dados/") + nome));
+        dado("insert into ZVTEMP (CODEMP) values ('0001')");
+        dado("insert into ZVTEMP (CODEMP) values ('0002')");
+        dado("insert into ZVTEMP2 (CODEMP, ANOMES, GPSFPA, GPSTER, GPSACI, FILANT, GPSPGT) "
+             "values ('0001', '0000-00', '2100', '0115', '3', '123456', '1007')");
+        dado("insert into ZVTFOL (CODFOL, MESREF, DESCRI) values ('41', '00', 'Adiantamento')");
+        dado("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0116', 'HORA AULA')");
+    }
+
+    void dado(const QString& comando) { mapas.SGDBZolvanD.execute(comando); }
+    void parametro(const QString& comando) { mapas.SGDBZolvanP.execute(comando); }
+    void arquivo(const QString& nome, const QStringList& linhas) {
+        drive.writeFile("Dados/" + nome, os::encode1252(linhas.join("\r\n") + "\r\n"));
+    }
+    // A record layout of the test's own (replacing the samples' one of the id).
+    void leiaute(const QString& id, const QString& tabelas, const QString& chaves,
+                 const QString& seq = {}, const QString& per = {}, const QString& fol = {}) {
+        const QStringList t = tabelas.split(' ');
+        const QStringList k = chaves.split(' ');
+        mapas.SGDBZolvanP.execute(
+            "update or insert into ZVTCNV2 (CODREG, CODOPC) values (:r, 'S') matching (CODREG)",
+            {{"r", id}});
+        mapas.SGDBZolvanP.execute(
+            "update or insert into ZVTCNV4 (IDEREG, CODREG, NOMTAB1, NOMTAB2, IDECHA1, IDECHA2, "
+            "IDESEQ, IDEPER, IDEFOL) values (:r, :r, :t1, :t2, :k1, :k2, :s, :p, :f) "
+            "matching (IDEREG)",
+            {{"r", id},
+             {"t1", t.value(0)},
+             {"t2", t.value(1)},
+             {"k1", k.value(0)},
+             {"k2", k.value(1)},
+             {"s", seq},
+             {"p", per},
+             {"f", fol}});
+        mapas.Seleciona2_zvtcnv2("$%");
+    }
+    void mapa(const QString& nome, const QString& tipo, int inicio, int tamanho,
+              const QString& tabela) {
+        mapas.SGDBZolvanP.execute(
+            "update or insert into ZVTCNV1 (NOMCAM, TIPCAM, TAMCAM, INICAM, LOCCAM, NEWCAM) "
+            "values (:n, :y, :t, :i, :l, :c) matching (NOMCAM)",
+            {{"n", nome},
+             {"y", tipo},
+             {"t", QString::number(tamanho)},
+             {"i", QString::number(inicio)},
+             {"l", tabela},
+             {"c", nome.mid(nome.indexOf('-') + 1)}});
+    }
+    // The register's fixed items (record 08): company 1-4, employee 5-11,
+    // sequence 12-15, record 22-23, then the columns the hour-class
+    // treatments read.
+    void leiauteFixos() {
+        leiaute("C08", "ZVCFIX", "C08-CODEMP C08-CODCAD", "C08-SEQUEN");
+        mapa("C08-CODEMP", "9", 1, 4, "ZVCFIX");
+        mapa("C08-CODCAD", "9", 5, 7, "ZVCFIX");
+        mapa("C08-SEQUEN", "9", 12, 4, "ZVCFIX");
+        mapa("C08-CODVER", "9", 31, 4, "ZVCFIX");
+        mapa("C08-NOMVER", "X", 36, 40, "ZVCFIX");
+        mapa("C08-VALINI", "9", 76, 8, "ZVCFIX");
+        mapa("C08-VALFIN", "9", 84, 8, "ZVCFIX");
+        mapa("C08-QUAVER", "9", 93, 9, "ZVCFIX");
+        mapa("C08-PREVER", "9", 102, 15, "ZVCFIX");
+        mapa("C08-VALVER", "9", 117, 13, "ZVCFIX");
+        mapa("C08-PERVER", "9", 130, 9, "ZVCFIX");
+    }
+    QString fixo(const QString& empresa, const QString& cadastro, const QString& seq,
+                 const QString& item, const QString& inicio, const QString& fim,
+                 const QString& quantidade, const QString& preco, const QString& nota = {},
+                 const QString& marca = " ") {
+        return texto(170, {{1, empresa},
+                           {5, cadastro},
+                           {12, seq},
+                           {22, "08"},
+                           {31, item},
+                           {36, "AULA " + item},
+                           {76, inicio},
+                           {84, fim},
+                           {92, marca},
+                           {93, quantidade},
+                           {102, preco},
+                           {139, nota}});
+    }
+    QList<QStringList> linhasP(const QString& select) {
+        return mapas.SGDBZolvanP.select(select).rows;
+    }
+};
+
+TEST_F(Movimento, SocialSecurityFormsTakeTheirLevelDefaultsAndTotals) {
+    arquivo("FpaDig.TXT",
+            {
+                // No service taker: level "0"; 15 % of the cooperative's 100,00
+                // is taken from INSEFU and counted back into VALINS; no
+                // invoices, so no ZVMGPS2 row.
+                gps("0001", "0000", " ", "01",
+                    {{REMFUN, v13(100000)},
+                     {INSSEG, v13(20000)},
+                     {INSEFU, v13(10000)},
+                     {SALFAM, v13(1000)},
+                     {TERCEI, v13(5800)},
+                     {COOTRA, v13(10000)},
+                     {CMPINI, "200803"},
+                     {TOTNFS, v13(0)},
+                     {RETNFS, v13(0)}}),
+                // A service taker: level "6"; deductions above the
+                // contributions leave only the third parties to pay.
+                gps("0001", "0007", "3", "01",
+                    {{INSSEG, v13(1000)},
+                     {SALFAM, v13(3000)},
+                     {TERCEI, v13(500)},
+                     {TOTNFS, v13(50000)},
+                     {RETNFS, v13(5500)}}),
+                // A company without parameters of its own.
+                gps("0002", "0000", " ", "01", {{INSSEG, v13(100)}}),
+                sfp("0001", "01", 100000, 8000, 8000),
+                sfp("0001", "02", 0, 0, 0),  // all zero: no return
+            });
+    c.CkDigitado = true;
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+
+    const QString colunas =
+        "CODEMP, CODNIV, ANOMES, CODFOL, CODTOM, GPSFPA, GPSTER, GPSACI, FILANT, GPSPGT, REMFUN, "
+        "INSSEG, INSEFU, COOTRA, VALCOO, SALFAM, TERCEI, VALINS, TOTGPS, CMPINI, DATEMI, RESTIT";
+    EXPECT_EQ(linhas("select " + colunas + " from ZVMGPS order by CODEMP, CODNIV"),
+              (QList<QStringList>{
+                  {"0001", "0", "2008-01", "01", "0000", "2100", "0115", "3", "123456", "1007",
+                   "1.000,00", "200,00", "85,00", "100,00", "15,00", "10,00", "58,00", "290,00",
+                   "348,00", "03/2008", "00/00/0000", "0,00"},
+                  {"0001", "6", "2008-01", "01", "0007", "2100", "0115", "3", "123456", "1007",
+                   "0,00", "10,00", "0,00", "0,00", "0,00", "30,00", "5,00", "-20,00", "5,00",
+                   QString(), "00/00/0000", "0,00"},
+                  {"0002", "0", "2008-01", "01", "0000", QString(), QString(), QString(),
+                   QString(), QString(), "0,00", "1,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                   "1,00", "1,00", QString(), "00/00/0000", "0,00"},
+              }));
+    EXPECT_EQ(linhas("select CODEMP, CODNIV, CODTOM, TOTNFS, RETNFS from ZVMGPS2"),
+              (QList<QStringList>{{"0001", "6", "0007", "500,00", "55,00"}}));
+    EXPECT_EQ(linhas("select CODFOL, REMSAL, FGTSAL, LIQSFP, RECEVT from ZVMSFP"),
+              (QList<QStringList>{{"01", "1.000,00", "80,00", "80,00", "0,00"}}));
+    // Three forms, one invoice row and one return; the dropped rows count nothing.
+    EXPECT_EQ(estado.Total_Incluidos, 5);
+
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(estado.Total_Incluidos, 0);
+    EXPECT_EQ(linhas("select " + colunas + " from ZVMGPS order by CODEMP, CODNIV").size(), 3);
+    EXPECT_EQ(linhas("select INSEFU, VALINS from ZVMGPS where CODEMP = '0001' and CODNIV = '0'"),
+              (QList<QStringList>{{"85,00", "290,00"}}));
+}
+
+TEST_F(Movimento, PayrollMastersAreDescribedByTheirPayrollAndMonth) {
+    arquivo("FpaMov.TXT", {mst("0001", "01"), mst("0001", "41")});
+    c.Ckcalculado = true;
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    EXPECT_EQ(linhas("select CODEMP, ANOMES, CODFOL, CODTOM, DESCRI, PERINI, PERFIN, DATPAG, "
+                     "SELGRU, SELTOM, IDEMST, IDEDAT from ZVMMST order by CODFOL"),
+              (QList<QStringList>{
+                  {"0001", "2008-01", "01", "0000", "Folha 01 de JANEIRO/2008", "01/01/2008",
+                   "31/01/2008", "05/02/2008", "GERAL", "GERAL", "CNV", hoje},
+                  {"0001", "2008-01", "41", "0000", "Adiantamento de JANEIRO/2008", "01/01/2008",
+                   "31/01/2008", "05/02/2008", "GERAL", "GERAL", "CNV", hoje},
+              }));
+    EXPECT_EQ(estado.Total_Incluidos, 2);
+    converte();
+    EXPECT_EQ(estado.Total_Incluidos, 0);
+}
+
+// Fields mapped to the keyed-in or financial movement outside their own
+// treatments are skipped, and each such layout is reported once per run.
+TEST_F(Movimento, OwnTreatmentTablesInTheFieldLoopAreSkippedAndReportedOncePerLayout) {
+    leiaute("M11", "ZVMMST ZVMFIN", "M11-CODEMP", "", "M11-ANOMES", "M11-CODFOL");
+    mapa("M11-CODEMP", "9", 1, 4, "ZVMMST");
+    mapa("M11-ANOMES", "9", 12, 6, "ZVMMST");
+    mapa("M11-CODFOL", "9", 18, 2, "ZVMMST");
+    mapa("M11-PERINI", "9", 24, 8, "ZVMMST");
+    mapa("M11-CODVER", "9", 32, 4, "ZVMFIN");
+    const QString m11 = texto(40, {{1, "0001"}, {12, "200801"}, {18, "01"}, {22, "11"},
+                                   {24, "20080101"}, {32, "0116"}});
+    arquivo("FpaMov.TXT", {m11, m11});
+    c.Ckcalculado = true;
+    converte();
+    const QString aviso =
+        "   *** Leiaute M11: a tabela ZVMFIN só é gravada pelo seu tratamento próprio; campos "
+        "ignorados";
+    EXPECT_EQ(erros(), (QStringList{"FPAMOV.TXT(0000001)=" + m11, aviso}));
+    EXPECT_EQ(linhas("select PERINI from ZVMMST"), (QList<QStringList>{{"01/01/2008"}}));
+    EXPECT_EQ(linhas("select count(*) from ZVMFIN"), (QList<QStringList>{{"0"}}));
+    // Once per run: the next run reports it again.
+    converte();
+    EXPECT_EQ(erros(), (QStringList{"FPAMOV.TXT(0000001)=" + m11, aviso}));
+}
+
+TEST_F(Movimento, CompanyFixedItemsThroughTheFieldLoopCheckTheirPayItem) {
+    leiaute("D61", "ZVMFXE", "D61-CODEMP", "D61-SEQUEN");
+    mapa("D61-CODEMP", "9", 1, 4, "ZVMFXE");
+    mapa("D61-SEQUEN", "9", 5, 4, "ZVMFXE");
+    mapa("D61-CODVER", "9", 20, 4, "ZVMFXE");
+    mapa("D61-PERVER", "9", 24, 7, "ZVMFXE");
+    mapa("D61-QUAVER", "9", 31, 13, "ZVMFXE");
+    arquivo("FpaDig.TXT", {
+                              texto(44, {{1, "0001"}, {5, "0001"}, {15, "61"}, {20, "0116"},
+                                         {24, "1234567"}, {31, v13(150)}}),
+                              // Missing pay item: stored all the same, and reported.
+                              texto(44, {{1, "0001"}, {5, "0002"}, {15, "61"}, {20, "0999"},
+                                         {24, "0000000"}, {31, v13(0)}}),
+                              // A quantity too wide for its column (9): not cut.
+                              texto(44, {{1, "0001"}, {5, "0003"}, {15, "61"}, {20, "0116"},
+                                         {24, "0000000"}, {31, v13(123456789012)}}),
+                          });
+    c.CkDigitado = true;
+    converte();
+    EXPECT_EQ(linhas("select SEQUEN, CODVER, NOMVER, PERVER, QUAVER from ZVMFXE order by SEQUEN"),
+              (QList<QStringList>{{"0001", "0116", "HORA AULA", "12,345670", "1,50"},
+                                  {"0002", "0999", QString(), "0,000000", "0,00"},
+                                  {"0003", "0116", "HORA AULA", "0,000000", QString()}}));
+    const QStringList e = erros();
+    ASSERT_EQ(e.size(), 4);
+    EXPECT_EQ(e[1], "   *** (0999) Verba 0999 Não Encontrada ");
+    EXPECT_EQ(e[3], "   *** (" + v13(123456789012) +
+                        ") Valor 1.234.567.890,12 não cabe em ZVMFXE.QUAVER");
+}
+
+TEST_F(Movimento, CompanyWideFixedItemsOfTheRegisterBecomeCompanyItems) {
+    leiauteFixos();
+    arquivo("FpaCad.TXT",
+            {
+                fixo("0001", "9999999", "0005", "0116", "20080101", "20081231", "000001000",
+                     "000000001500000") +
+                    "",
+                fixo("0001", "9999999", "0006", "0999", "20080101", "00000000", "000000000",
+                     "000000000000000"),
+                fixo("0001", "9999999", "0007", "0000", "20080101", "00000000", "000000000",
+                     "000000000000000"),
+            });
+    c.CkCadastro = true;
+    converte();
+    EXPECT_EQ(linhas("select CODEMP, SEQUEN, CODVER, NOMVER, VALINI, VALFIN, QUAVER, PREVER "
+                     "from ZVMFXE order by SEQUEN"),
+              (QList<QStringList>{
+                  {"0001", "0035", "0116", "HORA AULA", "01/01/2008", "31/12/2008", "10,00",
+                   "1,500000"},
+                  {"0001", "0036", "0999", "(*)AULA 0999", "01/01/2008", "00/00/0000", "0,00",
+                   "0,000000"},
+              }));
+    const QStringList e = erros();
+    ASSERT_EQ(e.size(), 2);
+    EXPECT_TRUE(e[0].startsWith("FPACAD.TXT(0000002)="));
+    EXPECT_EQ(e[1], "   *** (AULA 0999" + QString(31, ' ') + ") Verba 0999 Não Encontrada ");
+}
+
+// KORVE's keyed-in price lines (record 40, not selected) fill its price
+// table: company 3-5, period 6-11, "001" at 12-14, slot group at 20, twenty
+// prices of 15 digits with 6 implied decimals from column 26.
+TEST_F(Movimento, KorvePriceLinesFillThePriceTable) {
+    const auto precos = [](const QString& periodo, const QString& tipo, const QString& grupo,
+                           std::initializer_list<std::pair<int, QString>> valores) {
+        QString l = texto(25 + 20 * 15, {{3, "001"}, {6, periodo}, {12, tipo}, {15, "40"},
+                                         {20, grupo}});
+        for (const auto& [slot, preco] : valores)
+            l.replace(25 + 15 * (slot - 1), preco.size(), preco);
+        return l;
+    };
+    const QString largo = "123456789123456";
+    arquivo("FpaDig.TXT", {
+                              precos("200712", "001", "0", {{1, "000000010000000"}}),  // too early
+                              precos("200801", "001", "1",
+                                     {{1, "000000010500000"},  // 10,5 in slot 21
+                                      {3, "000000000000000"},  // zero: skipped
+                                      {20, "000000012000000"}}),
+                              precos("200801", "002", "0", {{1, "000000010000000"}}),  // no price line
+                              precos("200802", "001", "2", {{1, largo}}),  // wider than CAMPPA
+                          });
+    c.EdGrupoArq = "KORVE";
+    c.CkDigitado = true;
+    converte();
+    EXPECT_EQ(linhasP("select CAMPID, CAMPDE, CAMPPA from ZVTCNV3 where CAMPID starting 'TPRE' "
+                      "order by CAMPDE"),
+              (QList<QStringList>{{"TPRE0001", "P21200801", "10,5"},
+                                  {"TPRE0001", "P40200801", "12"}}));
+    EXPECT_EQ(estado.Total_Incluidos, 2);
+    const QStringList e = erros();
+    ASSERT_EQ(e.size(), 2);
+    EXPECT_EQ(e[1], "   *** (" + largo + ") Valor 123456789,123456 não cabe em ZVTCNV3.CAMPPA");
+
+    converte();
+    EXPECT_EQ(estado.Total_Incluidos, 0);
+}
+
+TEST_F(Movimento, KorveHourClassItemsFollowThePriceTableOverTheEmployeesMonths) {
+    leiauteFixos();
+    // Admitted in May 2008, dismissed in October 2008; another employee
+    // admitted long before.
+    dado("insert into ZVCCAD (CODEMP, CODCAD, DATADM, DATDEM) "
+         "values ('0001', '0000100', '15/05/2008', '20/10/2008')");
+    dado("insert into ZVCCAD (CODEMP, CODCAD, DATADM) values ('0001', '0000200', '01/01/2000')");
+    // The table's prices of slot 09 (item 0116), compared as numbers.
+    for (const auto& [campde, preco] : {std::pair<QString, QString>{"P09200804", "9"},
+                                        {"P09200805", "10,5"},
+                                        {"P09200806", "10,50"},
+                                        {"P09200807", "11"},
+                                        {"P09200809", "11,000000"},
+                                        {"P09200811", "12"}})
+        parametro("insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('TPRE0001', '" + campde +
+                  "', '" + preco + "')");
+    arquivo("FpaCad.TXT",
+            {
+                // No price of its own: the table's price of each month from
+                // the admission to the dismissal, then the closing month.
+                fixo("0001", "0000100", "0001", "0116", "20070301", "20081231", "000000200",
+                     "000000000000000", "TURMA A"),
+                // A price of its own: its first month and the month after its last.
+                fixo("0001", "0000200", "0002", "0124", "20080301", "20081231", "000000300",
+                     "000000015000000"),
+                // Marked "B": nothing.
+                fixo("0001", "0000200", "0003", "0132", "20080301", "20081231", "000000300",
+                     "000000015000000", "", "B"),
+            });
+    c.EdGrupoArq = "KORVE";
+    c.CkCadastro = true;
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select CODEMP, CODCAD, CODPRC, ANOMES, NOMPRC, QUAPRC, VALPRC, OBSPRC "
+                     "from ZVCPRE order by CODCAD, ANOMES"),
+              (QList<QStringList>{
+                  {"0001", "0000100", "0116", "2008-05", "HORA AULA", "2,00", "10,500000",
+                   "TURMA A"},
+                  {"0001", "0000100", "0116", "2008-07", "HORA AULA", "2,00", "11,000000",
+                   "TURMA A"},
+                  {"0001", "0000100", "0116", "2008-11", "HORA AULA", "0,00", "0,00", QString()},
+                  {"0001", "0000200", "0124", "2008-03", "AULA 0124", "3,00", "15,000000",
+                   QString()},
+                  {"0001", "0000200", "0124", "2009-01", "AULA 0124", "0,00", "0,00", QString()},
+              }));
+}
+
+TEST_F(Movimento, BaltroHourClassItemsGetAStartRowAndAClosingRow) {
+    leiauteFixos();
+    dado("insert into ZVCCAD (CODEMP, CODCAD) values ('0001', '0000300')");
+    arquivo("FpaCad.TXT", {
+                              fixo("0001", "0000300", "0001", "0981", "20090301", "20090630",
+                                   "000000100", "000000020000000", "NOITE"),
+                              fixo("0001", "0000300", "0002", "0990", "20090301", "00000000",
+                                   "000000100", "000000020000000"),  // open: no closing row
+                              fixo("0001", "0000300", "0003", "1201", "20090301", "20090630",
+                                   "000000100", "000000020000000", "", "B"),
+                          });
+    c.EdGrupoArq = "BALTRO";
+    c.CkCadastro = true;
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select CODPRC, ANOMES, QUAPRC, VALPRC, OBSPRC from ZVCPRE "
+                     "order by CODPRC, ANOMES"),
+              (QList<QStringList>{{"0981", "2009-03", "1,00", "20,000000", "NOITE"},
+                                  {"0981", "2009-07", "0,00", "0,00", QString()},
+                                  {"0990", "2009-03", "1,00", "20,000000", QString()}}));
+}
+
+// The sample work group converted whole: the movement tables hold the
+// sample's lines, and a second run changes nothing in them.
+class AmostraMovimento : public test::AmostraTeste {};
+
+TEST_F(AmostraMovimento, TheSampleMovementLinesConvert) {
+    c.CkParametro = c.CkCadastro = c.CkCadMensal = c.CkDigitado = c.Ckcalculado = true;
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    const QString gps =
+        "select CODEMP, CODNIV, ANOMES, CODFOL, CODTOM, REMFUN, INSSEG, INSEFU, COOTRA, VALCOO, "
+        "SALFAM, TERCEI, VALINS, TOTGPS, CMPINI from ZVMGPS order by CODEMP, CODNIV";
+    const QList<QStringList> formas = {
+        {"0001", "0", "2008-01", "01", "0000", "12.500,00", "1.375,00", "220,00", "200,00",
+         "30,00", "45,60", "725,00", "1.579,40", "2.304,40", "01/2008"},
+        {"0001", "6", "2008-01", "01", "0007", "3.000,00", "330,00", "0,00", "0,00", "0,00",
+         "0,00", "174,00", "330,00", "504,00", "01/2008"},
+    };
+    EXPECT_EQ(linhas(gps), formas);
+    EXPECT_EQ(linhas("select CODEMP, CODNIV, ANOMES, CODFOL, CODTOM, TOTNFS, RETNFS from ZVMGPS2"),
+              (QList<QStringList>{{"0001", "6", "2008-01", "01", "0007", "8.000,00", "880,00"}}));
+    EXPECT_EQ(linhas("select CODEMP, CODNIV, CODFOL, REMSAL, FGTSAL, LIQSFP, CONSOC from ZVMSFP"),
+              (QList<QStringList>{{"0001", "0", "01", "12.500,00", "1.000,00", "1.000,00", "0,00"}}));
+    const QString mst = "select CODEMP, ANOMES, CODFOL, DESCRI, PERINI, PERFIN, DATPAG from ZVMMST "
+                        "order by CODFOL";
+    const QList<QStringList> folhas = {
+        {"0001", "2008-01", "01", "Folha 01 de JANEIRO/2008", "01/01/2008", "31/01/2008",
+         "05/02/2008"},
+        {"0001", "2008-01", "41", "Folha 41 de JANEIRO/2008", "01/01/2008", "15/01/2008",
+         "20/01/2008"},
+    };
+    EXPECT_EQ(linhas(mst), folhas);
+    const QString fxe = "select CODEMP, SEQUEN, CODVER, NOMVER, VALINI, VALFIN, QUAVER, PREVER, "
+                        "VALVER, PERVER from ZVMFXE";
+    const QList<QStringList> fixos = {{"0001", "0031", "0001", "SALÁRIO MENSAL", "01/01/2008",
+                                       "00/00/0000", "10,00", "0,000000", "500,00", "0,000000"}};
+    EXPECT_EQ(linhas(fxe), fixos);
+
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas(gps), formas);
+    EXPECT_EQ(linhas(mst), folhas);
+    EXPECT_EQ(linhas(fxe), fixos);
+}
+
+}  // namespace
+}  // namespace zv
