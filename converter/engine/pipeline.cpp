@@ -163,6 +163,8 @@ void FieldPipeline::Inicia_Execucao() {
     semColuna_.clear();
     linhasMapa_.clear();
     emExecucao_ = true;
+    for (WriterFamily* f : {tabelas_, cadastro_, movimento_})
+        if (f) f->Inicia_Execucao();
 }
 
 void FieldPipeline::Fim_Execucao() {
@@ -213,8 +215,8 @@ QString FieldPipeline::Captura(const QString& nomeMapa, int largura) {
 
     if (!e_.Campo_Lido.isEmpty() && !mapa.TAMCAM.isEmpty() && largura > 0 &&
         largura < Le_Inteiro(mapa.TAMCAM) && !semCorte(mapa.NEWCAM)) {
-        e_.Campo_Lido = numerico(mapa.TIPCAM) ? e_.Campo_Lido.right(largura)
-                                              : e_.Campo_Lido.left(largura);
+        e_.Campo_Lido =
+            numerico(mapa.TIPCAM) ? e_.Campo_Lido.right(largura) : e_.Campo_Lido.left(largura);
     }
     return e_.Campo_Lido;
 }

@@ -61,6 +61,9 @@ class WriterFamily {
     // table's fields are all written by special conversions (or unknown).
     virtual View* Visao(const QString& tabela) = 0;
 
+    // A run starts: what a family keeps for one run only starts again.
+    virtual void Inicia_Execucao() {}
+
   protected:
     // A row was posted: one more row written in the run, shown at once.
     void Conta_Incluido();
