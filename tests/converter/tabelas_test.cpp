@@ -7,52 +7,13 @@
 #include "platform/dataset/failures.h"
 #include "tests/converter/amostra.h"
 #include "tests/converter/conversao.h"
+#include "tests/converter/tabelas.h"
 
 namespace zv {
 namespace {
 
-using Colunas = QList<std::pair<QString, QString>>;
-
-// The parameter-table writers on a fresh data database, driven table by
-// table as the field loop drives them.
-class Tabelas : public test::ConversaoTeste {
-  protected:
-    void SetUp() override {
-        ConversaoTeste::SetUp();
-        e.Tipo_Arquivo = "T";
-        e.Codigo_Classe = "0000";
-        ds::setFailureSink([this](const ds::Failure& f) { recusas << ds::describe(f); });
-    }
-    void TearDown() override { ds::setFailureSink({}); }
-
-    // One table of a record: its row positioned, the columns written as the
-    // generic write writes them (only when they differ), the row posted.
-    void registro(const QString& tabela, const Colunas& colunas = {}) {
-        f.Acessa_ArqTAB(tabela);
-        View* v = f.Visao(tabela);
-        for (const auto& [coluna, valor] : colunas)
-            if (v->text(coluna) != valor) v->setText(coluna, valor);
-        f.Grava_ArqTAB(tabela);
-    }
-    void chaves(const QString& v1, const QString& v2 = {}, const QString& anoMes = "0000-00") {
-        e.Valor_Chave1 = v1;
-        e.Valor_Chave2 = v2;
-        e.Ano_Mes = anoMes;
-    }
-    // Rows of the data database, joined by "|" per row (NULL reads empty).
-    QStringList linhas(const QString& select) {
-        QStringList out;
-        for (const QStringList& r : mapas.SGDBZolvanD.select(select).rows)
-            out << r.join('|');
-        return out;
-    }
-
-    RunState e;
-    Painel painel;
-    Conversor conversor{e, dados.modulos(), painel};
-    FamiliaTabelas f{conversor};
-    QStringList recusas;
-};
+using test::Colunas;
+using Tabelas = test::TabelasTeste;
 
 // The date-effective tables keep one version per year-month: the first row
 // is the initial version; a record that changes the version in force at its
@@ -134,15 +95,15 @@ TEST_F(Tabelas, InsertDefaults) {
          "IRADTO, CALPRV, DSTFER, DTBINS, GPSFAP from ZVTEMP2",
          "0007|2006-03|0000|0000|0000|B000|0000|1|1|1|1|1|0000|0000|0000|0000|0000|0,00|0|0,00|0|N|"
          "N|S|S|0,0000"},
-        {"ZVTEMP2", "0007", "", "2006-03", 1, true,
-         "select REGIRF, IRADTO, CALPRV from ZVTEMP2", "1|S|S"},
-        {"ZVTEMP2", "0007", "", "2006-03", 2, false,
-         "select REGIRF, IRADTO, CALPRV from ZVTEMP2", "2|N|N"},
+        {"ZVTEMP2", "0007", "", "2006-03", 1, true, "select REGIRF, IRADTO, CALPRV from ZVTEMP2",
+         "1|S|S"},
+        {"ZVTEMP2", "0007", "", "2006-03", 2, false, "select REGIRF, IRADTO, CALPRV from ZVTEMP2",
+         "2|N|N"},
         {"ZVTAGE", "0001", "00123", "", 1, false,
          "select CODBAN, CODAGE, NUMAGE, CODCID from ZVTAGE", "0001|00123|0123|0000"},
         // A department leaves its city empty; the other levels do not.
-        {"ZVTDEP", "0001", "0010", "", 1, false, "select CODTAB, CODNIV, NIVCNT, CODCID from ZVTDEP",
-         "0001|0010|0010|"},
+        {"ZVTDEP", "0001", "0010", "", 1, false,
+         "select CODTAB, CODNIV, NIVCNT, CODCID from ZVTDEP", "0001|0010|0010|"},
         {"ZVTSET", "0001", "0011", "", 1, false, "select NIVCNT, CODCID from ZVTSET", "0011|0000"},
         {"ZVTTOM", "0001", "0100", "", 1, false, "select NIVCNT, CODCID from ZVTTOM", "0100|0000"},
         {"ZVTDEP2", "0001", "0010", "2006-03", 1, false,
@@ -213,7 +174,8 @@ TEST_F(Tabelas, CompanyRulesBeforeThePost) {
         chaves(c.empresa, "", "2006-03");
         registro("ZVTEMP2", {{"SFPEMP", c.sfpemp}});
         EXPECT_EQ(linhas("select GPSGER, SFPGER, CGDGER, RAIGER, DRFGER, TABTOM, CUSTOS from "
-                         "ZVTEMP2 where CODEMP = '" + c.empresa + "'"),
+                         "ZVTEMP2 where CODEMP = '" +
+                         c.empresa + "'"),
                   QStringList({c.linha}));
     }
 }
@@ -243,8 +205,12 @@ TEST_F(Tabelas, UnionParametersTakeTheirOwnUnionsBankData) {
     chaves("0002");
     registro("ZVTSIN");
     chaves("0002", "0000", "2007-01");
-    registro("ZVTSIN3", {{"PERVR3", "0,0000"}, {"VLRVR3", "0,00"}, {"CODVR3", "5403"},
-                         {"PERVR4", "1,5000"}, {"VLRVR4", "0,00"}, {"CODVR4", "5407"}});
+    registro("ZVTSIN3", {{"PERVR3", "0,0000"},
+                         {"VLRVR3", "0,00"},
+                         {"CODVR3", "5403"},
+                         {"PERVR4", "1,5000"},
+                         {"VLRVR4", "0,00"},
+                         {"CODVR4", "5407"}});
     EXPECT_EQ(linhas("select CODBAN, CODVR3, PERVR3, VLRVR3, CODVR4, PERVR4 from ZVTSIN3 "
                      "where ANOMES = '2007-01'"),
               QStringList({"0237||||5407|1,5000"}));
@@ -289,23 +255,22 @@ TEST_F(Tabelas, RegistryDescriptions) {
     registro("ZVTSAL");
     chaves("0006", "0001");
     registro("ZVTCTL");
-    EXPECT_EQ(linhas("select IDENTI, CODIGO, DESCRI from ZVTTAB where CODIGO in ('0006', '0007', "
-                     "'0008') or IDENTI = 'TABTOM' order by 1, 2"),
-              QStringList({"TABCNT|0006|Tabela Contabilização  0006",
-                           "TABORG|0007|Tabela Organograma  0007",
-                           "TABSAL|0008|Tabela Salário  0008", "TABTOM|0001|Tomadores PADARIA",
-                           "TABTOM|0099|Tabela Tomadores 0099"}));
+    EXPECT_EQ(
+        linhas("select IDENTI, CODIGO, DESCRI from ZVTTAB where CODIGO in ('0006', '0007', "
+               "'0008') or IDENTI = 'TABTOM' order by 1, 2"),
+        QStringList({"TABCNT|0006|Tabela Contabilização  0006",
+                     "TABORG|0007|Tabela Organograma  0007", "TABSAL|0008|Tabela Salário  0008",
+                     "TABTOM|0001|Tomadores PADARIA", "TABTOM|0099|Tabela Tomadores 0099"}));
     EXPECT_EQ(recusas, QStringList());
 }
 
 // The default registry rows are made with the first company parameters of a
 // work group, once: again only for another work group's database.
 TEST_F(Tabelas, DefaultRegistryRowsOncePerWorkGroup) {
-    const QStringList padroes = {"GRUCGD|0000|Tabela Padrão", "GRUGPS|0000|Tabela Padrão",
-                                 "GRURAI|0000|Tabela Padrão", "GRUSFP|0000|Tabela Padrão",
-                                 "TABBEN|B000|Tabela Padrão", "TABCNT|0000|Tabela Padrão",
-                                 "TABFER|0000|Tabela Padrão", "TABORG|0000|Tabela Padrão",
-                                 "TABTOM|0000|Tabela Padrão"};
+    const QStringList padroes = {
+        "GRUCGD|0000|Tabela Padrão", "GRUGPS|0000|Tabela Padrão", "GRURAI|0000|Tabela Padrão",
+        "GRUSFP|0000|Tabela Padrão", "TABBEN|B000|Tabela Padrão", "TABCNT|0000|Tabela Padrão",
+        "TABFER|0000|Tabela Padrão", "TABORG|0000|Tabela Padrão", "TABTOM|0000|Tabela Padrão"};
     const QString registro_ = "select IDENTI, CODIGO, DESCRI from ZVTTAB order by 1, 2";
     chaves("0001", "", "2006-03");
     registro("ZVTEMP2");
@@ -372,11 +337,11 @@ const char* const kTabelasDaAmostra[] = {
 TEST_F(AmostraTabelas, TheParameterFileConvertsAndASecondRunChangesNothing) {
     converte();
     EXPECT_EQ(erros(), QStringList());
-    EXPECT_EQ(estado.Total_Incluidos, 33);
+    EXPECT_EQ(estado.Total_Incluidos, 54);
 
     EXPECT_EQ(tabela("select CODEMP, NOMINT, RAZSOC, ENDERE, NUMERO, BAIRRO, CIDADE, ESTADO, "
                      "CTALIQ, NIVCNT, DATPAR, CODCID, CTRFIC, NUMFIC, CTRPRT, NUMPRT, SABUTE, "
-                     "CONTAB from ZVTEMP order by 1"),
+                     "CONTAB from ZVTEMP where CODEMP < '0004' order by 1"),
               QStringList({"0001|PADARIA BOM PAO|PADARIA BOM PÃO LTDA|RUA DAS FLORES|120|CENTRO|"
                            "SÃO PAULO|SP|12345-6|0001|00/00/0000|0000|N|000000|S|000000|S|1",
                            "0002|OFICINA DO ZÉ|JOSÉ DA SILVA OFICINA ME|AV. BRASIL|1500|"
@@ -384,45 +349,33 @@ TEST_F(AmostraTabelas, TheParameterFileConvertsAndASecondRunChangesNothing) {
                            "000000|S|1",
                            "0003|CLINICA SAÚDE|CLÍNICA SAÚDE & VIDA S/A|RUA XV DE NOVEMBRO|45|"
                            "CENTRO|CURITIBA|PR||0003|00/00/0000|0000|N|000000|S|000000|S|1"}));
-    EXPECT_EQ(tabela("select CODEMP, ANOMES, TABSAL, TABORG, RAIMUN, TABFER, TABBEN, TABTOM, "
-                     "GPSGER, RAIGRU, FILANT, CUSTOS, PERPIS, REGIRF, IRADTO, CALPRV, DSTFER, "
-                     "GPSFAP from ZVTEMP2 order by 1"),
-              QStringList({"0001|2006-03|0001|0001|3550308|0000|B000|0000|1|0000|0,00|0|0,00|1|"
-                           "N|N|S|0,0000",
-                           "0002|2006-03|0001|0001|3509502|0000|B000|0000|1|0000|0,00|0|0,00|1|"
-                           "N|N|S|0,0000",
-                           "0003|2007-01|||4106902|0000|B000|0000|1|0000|0,00|0|0,00|1|N|N|S|"
-                           "0,0000"}));
-    EXPECT_EQ(tabela("select IDENTI, CODIGO, DESCRI from ZVTTAB where DESCRI <> 'Tabela Padrão' "
-                     "order by 1, 2"),
-              QStringList({"TABORG|0001|ORGANOGRAMA PRINCIPAL",
-                           "TABSAL|0001|TABELA GERAL DE SALÁRIOS",
-                           "TABTOM|0001|Tomadores PADARIA BOM PAO"}));
-    EXPECT_EQ(tabela("select count(*) from ZVTTAB"), QStringList({"12"}));
-    EXPECT_EQ(tabela("select CODTAB, CODNIV, NOMINT, RAZSOC, NIVCNT, CODCID from ZVTDEP order by 2"),
-              QStringList({"0001|0010|ADMINISTRACAO|DEPARTAMENTO ADMINISTRATIVO|0010|",
-                           "0001|0020|PRODUCAO|DEPARTAMENTO DE PRODUÇÃO|0020|"}));
-    EXPECT_EQ(tabela("select CODTAB, CODNIV, ANOMES, FILANT from ZVTDEP2 order by 2"),
-              QStringList({"0001|0010|2006-03|1", "0001|0020|2006-03|1"}));
+    EXPECT_EQ(tabela("select CODEMP, ANOMES, TABSAL, TABORG, RAIMUN, TABFER, TABBEN, FILANT, "
+                     "REGIRF, IRADTO, CALPRV, DSTFER from ZVTEMP2 order by 1"),
+              QStringList({"0001|2006-03|0001|0001|3550308|0000|B000|0,00|1|N|N|S",
+                           "0002|2006-03|0001|0001|3509502|0000|B000|0,00|1|N|N|S",
+                           "0003|2007-01|0000|0000|4106902|0000|B000|0,00|1|N|N|S",
+                           "0004|2007-01|0000|0000|3548500|0000|B000|0,00|1|N|N|S"}));
+    EXPECT_EQ(
+        tabela("select IDENTI, CODIGO, DESCRI from ZVTTAB where DESCRI <> 'Tabela Padrão' "
+               "order by 1, 2"),
+        QStringList({"TABCNT|0001|Tabela Contabilização  0001", "TABORG|0001|ORGANOGRAMA PRINCIPAL",
+                     "TABSAL|0001|TABELA GERAL DE SALÁRIOS",
+                     "TABTOM|0001|Tomadores PADARIA BOM PAO"}));
+    EXPECT_EQ(tabela("select count(*) from ZVTTAB"), QStringList({"13"}));
+    EXPECT_EQ(
+        tabela("select CODTAB, CODNIV, NOMINT, RAZSOC, NIVCNT, CODCID from ZVTDEP order by 2"),
+        QStringList({"0001|0010|ADMINISTRACAO|DEPARTAMENTO ADMINISTRATIVO|0010|",
+                     "0001|0020|PRODUCAO|DEPARTAMENTO DE PRODUÇÃO|0020|"}));
     EXPECT_EQ(tabela("select CODTAB, CODNIV, NOMINT, NIVCNT, CODCID from ZVTTOM order by 2"),
               QStringList({"0001|0100|OBRA CENTRO|0100|0000", "0001|0200|OBRA NORTE|0200|0000"}));
-    EXPECT_EQ(tabela("select CODTAB, CODNIV, ANOMES, FILANT, SFPTPR from ZVTTOM2 order by 2"),
-              QStringList({"0001|0100|2006-03|2|1", "0001|0200|2006-03|2|1"}));
     EXPECT_EQ(tabela("select TABSAL, CODSAL, DESCRI from ZVTSAL order by 2"),
               QStringList({"0001|0101|AUXILIAR I", "0001|0102|HORISTA I"}));
+    // Both step types: two decimals for a monthly step ("1"), five for another.
     EXPECT_EQ(tabela("select TABSAL, CODSAL, ANOMES, TIPSAL, VALSAL from ZVTSAL2 order by 2, 3"),
-              QStringList({"0001|0101|0000-00|1|00100000000", "0001|0101|2007-05|1|00120000000",
-                           "0001|0102|0000-00|2|00005123450"}));
-    EXPECT_EQ(tabela("select CODSIN, RAZSOC, ENDERE, CIDADE, CODCID from ZVTSIN order by 1"),
-              QStringList({"0001|SINDICATO DOS PADEIROS DE SÃO PAULO|RUA DO TRIGO 10|SÃO PAULO|0000",
-                           "0002|SINDICATO DOS METALÚRGICOS DE CAMPINAS|AV. DO AÇO 200|CAMPINAS|"
-                           "0000"}));
+              QStringList({"0001|0101|0000-00|1|100,00", "0001|0101|2007-05|1|120,00",
+                           "0001|0102|0000-00|2|5,12345"}));
     EXPECT_EQ(tabela("select CODSIN, CLASSE, DESCRI from ZVTSIN2 order by 1"),
               QStringList({"0001|0000|Classe Principal", "0002|0000|Classe Principal"}));
-    EXPECT_EQ(tabela("select CODSIN, CLASSE, ANOMES, FERPRO, INDICE, HORFER, ADCFER from ZVTSIN3 "
-                     "order by 1"),
-              QStringList({"0001|0000|2006-05|S|INPC|12|33,333333",
-                           "0002|0000|2006-05|N|IPCA|12|33,333333"}));
     EXPECT_EQ(tabela("select ANOMES, SALMIN1, SALMIN2, FXINS1, PRINS1, FXINS2, PRINS2, VALAUX6 "
                      "from ZVTINS order by 1"),
               QStringList({"0000-00|300,00|0,00|800,47|7,65|2.668,27|11,00|0,00",
@@ -444,6 +397,104 @@ TEST_F(AmostraTabelas, TheParameterFileConvertsAndASecondRunChangesNothing) {
             << t;
 }
 
+// The special fields of the sample: companies with each kind of
+// registration number, organisation levels, unions, schedules, benefits and
+// accounting entries, column by column.
+TEST_F(AmostraTabelas, SpecialFieldsOfTheSample) {
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(
+        tabela("select CODEMP, TIPINS, NUMINS, NUMCEI, NUMDDD, TELEFO, NUMCEP, CMPCEP, "
+               "ATIINI, BANLIQ, AGELIQ from ZVTEMP order by 1"),
+        QStringList({"0001|1|12.345.678/0001-95||11|3222-1010|01310|100|01/03/1998|0001|01234",
+                     "0002|2|123.456.789-09|123456789012|19|3232-4545|13010|001|15/06/2001|"
+                     "0237|00456",
+                     "0003|3|987.654.321-00||41|3333-0000|80020|310|02/01/2007|0104|00789",
+                     "0004|2||511234567890|||00000|000|00/00/0000||"}));
+    EXPECT_EQ(tabela("select CODEMP, SFPEMP, SFPTPR, SFPREC, GPSPGT, GPSFPA, GPSTER, GPSACI, "
+                     "GPSFAP, PERPIS, RAIGRU, RAINJR, GPSGER, TABTOM, CUSTOS from ZVTEMP2 "
+                     "order by 1"),
+              QStringList({"0001|1|2|115|2100|507|0115|3,00|1,0000|1,00|0015||1|0001|1",
+                           "0002|2|3|155|2003|515|0000|2,00|0,0000|0,00|0000|0007|0|0002|1",
+                           "0003|0|1|000|0000|000|0000|0,00|0,0000|0,00|||1|0000|0",
+                           // GPSACI 10,00 kept in four characters: 10.
+                           "0004|1|1|150|0000|000|0000|10|0,0000|0,00|0000||1|0004|1"}));
+    EXPECT_EQ(tabela("select CODEMP, CODDSP, CONTEU from ZVTEMP3 order by 1, 2"),
+              QStringList({"0001|01|MATRIZ", "0001|02|ABERTA DE SEGUNDA A SABADO"}));
+
+    // Organisation levels: the base tables' registration, telephone and
+    // postal code; the social-security columns only the service takers keep.
+    EXPECT_EQ(
+        tabela("select CODNIV, TIPINS, NUMINS, NUMCEI, NUMDDD, TELEFO, NUMCEP, CMPCEP from "
+               "ZVTDEP order by 1"),
+        QStringList({"0010|1|12345678000195||11|3222-1011|01310|100", "0020||||||00000|000"}));
+    EXPECT_EQ(tabela("select CODNIV, TIPINS from ZVTSET union all select CODNIV, TIPINS from "
+                     "ZVTSEC union all select CODNIV, TIPINS from ZVTTOM order by 1"),
+              QStringList({"0011|2", "0012|2", "0100|1", "0200|"}));
+    EXPECT_EQ(tabela("select CODNIV, NUMDDD, TELEFO, NUMCEP, CMPCEP from ZVTCEN"),
+              QStringList({"0300|11|3222-1012|01310|100"}));
+    const QString colunas2 =
+        "CODNIV, SFPREC, SFPEMP, GPSPGT, GPSFPA, GPSTER, GPSACI, GPSFAP, "
+        "SFPTPR, TABCNT, FILANT";
+    EXPECT_EQ(tabela("select " + colunas2 + " from ZVTDEP2 order by 1"),
+              QStringList({"0010|||||||1,0000|3||1", "0020|||||||0,0000|0||1"}));
+    EXPECT_EQ(
+        tabela("select " + colunas2 + " from ZVTTOM2 order by 1"),
+        QStringList({"0100|155|2|2631|507|0079|2,50|0,0000|2||2", "0200||0|||||0,0000|0||2"}));
+    EXPECT_EQ(tabela("select CODNIV, SFPTPR from ZVTSET2 union all select CODNIV, SFPTPR from "
+                     "ZVTSEC2 union all select CODNIV, SFPTPR from ZVTCEN2 order by 1"),
+              QStringList({"0011|1", "0012|3", "0300|0"}));
+    EXPECT_EQ(tabela("select CODNIV, CODDSP, CONTEU from ZVTDEP3 union all select CODNIV, "
+                     "CODDSP, CONTEU from ZVTTOM3 union all select CODNIV, CODDSP, CONTEU from "
+                     "ZVTCEN3 order by 1"),
+              QStringList({"0010|01|DIRETORIA E RH", "0100|01|TOMADOR DE SERVIÇO DA OBRA",
+                           "0300|01|RATEIO POR FUNCIONÁRIO"}));
+
+    // A union, its parameters (bank data of its own union, an empty group
+    // cleared) and its description lines.
+    EXPECT_EQ(tabela("select RAZSOC, DESCRI, ENDERE, NUMDDD, TELEFO, NUMCEP, CMPCEP, NUMINS, "
+                     "DATBAS, CODBAN, CODAGE, NUMCTA, DIAVCT, TIPVCT, CODCID from ZVTSIN "
+                     "where CODSIN = '0001'"),
+              QStringList({"SINDICATO DOS PADEIROS DE SP|SINDICATO DOS PADEIROS DE SP|"
+                           "RUA DO TRIGO 10|11|3311-2200|03010|000|61.234.567/0001-10|05|0001|"
+                           "01234|5566-7|10|01|0000"}));
+    EXPECT_EQ(tabela("select NUMINS, DATBAS, CODBAN, CODAGE from ZVTSIN where CODSIN = '0002'"),
+              QStringList({"|09|0237|00456"}));
+    EXPECT_EQ(tabela("select CODSIN, FERPRO, VLRFER, HORFER, VLR13S, HOR13S, ADCFER, ADCABO, "
+                     "ADINOTP, CODVR1, PERVR1, VLRVR1, MESVR1, ADMVR1, CODVR2, PERVR2, VLRVR2, "
+                     "MESVR2, ADMVR2, INDICE, DATBAS, CODBAN, CODAGE, NUMCTA, DIAVCT, TIPVCT "
+                     "from ZVTSIN3 order by 1"),
+              QStringList({"0001|S|12|12|12|12|33,333333|33,333333|20,000000|5405|5,000000|"
+                           "0,00|3|1||||||INPC|05|0001|01234|5566-7|10|01",
+                           "0002|N|10|10|10|10|50,000000|50,000000|0,000000|1234|10,000000|15,00|"
+                           "1-12|||||||IPCA|09|0237|00456|112233-4|15|02"}));
+    EXPECT_EQ(tabela("select CODSIN, CODDSP, CONTEU from ZVTSIN5 order by 1, 2"),
+              QStringList({"0001|01|CONVENÇÃO COLETIVA 2006/2007",
+                           "0001|07|CONTRIBUIÇÃO ASSISTENCIAL EM MARÇO"}));
+
+    // Two schedules.
+    EXPECT_EQ(tabela("select CODHOR, DESCRI, IDENT1, ENTR11, SAID11, ENTR21, SAID21, IDENT2, "
+                     "ENTR12, SAID12, ENTR22, SAID22, HORDIA, HORSEM, HORMES, HORNOT, DESAUT "
+                     "from ZVTHOR order by 1"),
+              QStringList({"0001|COMERCIAL|SEG a SEX|08:00|12:00|13:00|18:00|SAB|08:00|12:00|||"
+                           "08:48|44:00|220:00|00:00|S",
+                           "0002|PLANTAO 12X36|12X36|07:00|19:00|||SEG, QUA e SEX|19:00|07:00|||"
+                           "12:00|36:00|180:00|07:00|S"}));
+    EXPECT_EQ(tabela("select CODTAB, GRUBEN, CODBEN, ANOMES, BENUNI, BENUTE from ZVTBEN "
+                     "order by 3"),
+              QStringList({"B000|B000|0001|0000-00|4,50|1", "B000|B000|0002|0000-00|25,00|0"}));
+    // Accounting entries renamed by their composition, and their codes.
+    EXPECT_EQ(tabela("select TABCNT, SEQUEN, DESCRI, CTADEB, COMPOS, CPLHIS from ZVTCTL "
+                     "order by 2"),
+              QStringList({"0001|0003|OUTROS DESCONTOS|2.1.03.001|+X4199|FOLHA REF ",
+                           "0001|0004|SEM COMPOSICAO|3.1.09.001||FOLHA REF ",
+                           "0001|1001|SALARIOS|3.1.01.001|+X1001|FOLHA REF ",
+                           "0001|1201|13 SALARIO|3.1.01.002|+X1201+X1202+X1203+X1204|FOLHA REF "}));
+    EXPECT_EQ(tabela("select TABVER, CODCTC, DESCRI from ZVTCTC order by 2"),
+              QStringList({"0000|0003|OUTROS DESCONTOS", "0000|0004|SEM COMPOSICAO",
+                           "0000|1001|SALARIOS", "0000|1201|13 SALARIO"}));
+}
+
 // A row the database refuses is reported with the line, the table and the
 // key, is not counted, and the run goes on.
 TEST_F(AmostraTabelas, ARefusedRowIsReportedAndTheRunGoesOn) {
@@ -454,13 +505,17 @@ TEST_F(AmostraTabelas, ARefusedRowIsReportedAndTheRunGoesOn) {
     converte();
     const QStringList linhasErro = erros();
     ASSERT_EQ(linhasErro.size(), 2) << linhasErro.join("\n").toStdString();
-    EXPECT_TRUE(linhasErro[0].startsWith("FPATAB.TXT(0000002)=0410002200603OFICINA")) << linhasErro[0].toStdString();
-    EXPECT_TRUE(linhasErro[1].startsWith("   *** ZVTEMP CODEMP=0002 - ")) << linhasErro[1].toStdString();
+    EXPECT_TRUE(linhasErro[0].startsWith("FPATAB.TXT(0000003)=0410002200603OFICINA"))
+        << linhasErro[0].toStdString();
+    EXPECT_TRUE(linhasErro[1].startsWith("   *** ZVTEMP CODEMP=0002 - "))
+        << linhasErro[1].toStdString();
     EXPECT_TRUE(linhasErro[1].contains("empresa recusada")) << linhasErro[1].toStdString();
     EXPECT_EQ(estado.Total_Erros, 1);
-    EXPECT_EQ(estado.Total_Incluidos, 32);
-    EXPECT_EQ(tabela("select CODEMP from ZVTEMP order by 1"), QStringList({"0001", "0003"}));
-    EXPECT_EQ(tabela("select CODEMP from ZVTEMP2 order by 1"), QStringList({"0001", "0002", "0003"}));
+    EXPECT_EQ(estado.Total_Incluidos, 53);
+    EXPECT_EQ(tabela("select CODEMP from ZVTEMP order by 1"),
+              QStringList({"0001", "0003", "0004"}));
+    EXPECT_EQ(tabela("select CODEMP from ZVTEMP2 order by 1"),
+              QStringList({"0001", "0002", "0003", "0004"}));
 }
 
 }  // namespace

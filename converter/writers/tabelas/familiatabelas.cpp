@@ -11,14 +11,12 @@ namespace zv {
 FamiliaTabelas::FamiliaTabelas(Conversor& conversor)
     : WriterFamily(conversor.pipeline()), c_(conversor) {
     for (const Regra& r : regras()) {
-        View* v = nullptr;
-        if (r.visao) {
-            DataModule& modulo = r.modulo == Modulo::Tab
-                                     ? static_cast<DataModule&>(conversor.modulos().tab)
-                                     : static_cast<DataModule&>(conversor.modulos().tab2);
-            v = &modulo.view(QLatin1String(r.visao));
-        }
-        entradas_.insert(QLatin1String(r.tabela), Entrada{&r, v});
+        DataModule& modulo = r.modulo == Modulo::Tab
+                                 ? static_cast<DataModule&>(conversor.modulos().tab)
+                                 : static_cast<DataModule&>(conversor.modulos().tab2);
+        View* v = r.visao ? &modulo.view(QLatin1String(r.visao)) : nullptr;
+        View* linhas = r.linhas ? &modulo.view(QLatin1String(r.linhas)) : nullptr;
+        entradas_.insert(QLatin1String(r.tabela), Entrada{&r, v, linhas});
     }
 }
 
@@ -32,9 +30,9 @@ View* FamiliaTabelas::Visao(const QString& tabela) {
     return e ? e->visao : nullptr;
 }
 
-QStringList FamiliaTabelas::chaves(const Regra& r) const {
+QStringList FamiliaTabelas::chaves(const QList<Chave>& fontes) const {
     QStringList valores;
-    for (Chave c : r.chaves) {
+    for (Chave c : fontes) {
         switch (c) {
             case Chave::V1:
                 valores << e_.Valor_Chave1;
@@ -54,6 +52,9 @@ QStringList FamiliaTabelas::chaves(const Regra& r) const {
             case Chave::Inicial:
                 valores << QStringLiteral("0000-00");
                 break;
+            case Chave::Empresa:
+                valores << e_.Codigo_Empresa;
+                break;
         }
     }
     return valores;
@@ -71,7 +72,7 @@ QString FamiliaTabelas::valor(const Padrao& p) const {
         case Valor::V2Zeros4:
             return Completa_Zeros(e_.Valor_Chave2, 4);
         case Valor::REGIRF:
-            return c.CkREGIRF == 0 ? QStringLiteral("0")
+            return c.CkREGIRF == 0   ? QStringLiteral("0")
                    : c.CkREGIRF == 1 ? QStringLiteral("1")
                                      : QStringLiteral("2");
         case Valor::IRADTO:
@@ -99,22 +100,30 @@ void FamiliaTabelas::Acessa_ArqTAB(const QString& tabela) {
     const Entrada* t = entrada(tabela);
     if (!t || !t->visao) return;
     const Regra& r = *t->regra;
-    View& v = *t->visao;
-    if (r.posiciona) {
-        (this->*r.posiciona)(r, v);
-        return;
-    }
+    if (r.posiciona)
+        (this->*r.posiciona)(r, *t->visao);
+    else
+        Posiciona(r, *t->visao);
+}
+
+void FamiliaTabelas::Posiciona(const Regra& r, View& v) {
     if (acessa(v, r.localiza, chaves(r)) == u"OK") {
-        acessa(v, 31, chaves(r));
+        Edita(r, v);
         if (r.aoEncontrar) (this->*r.aoEncontrar)(r, v);
         return;
     }
     if (r.registro && r.registraAntes) Checa_zvttab(QLatin1String(r.registro), e_.Valor_Chave1);
     if (r.antesDeInserir) (this->*r.antesDeInserir)(r, v);
     acessa(v, 22, chaves(r));
+    antes_.remove(&v);
     Padroes(r, v);
     if (r.registro && !r.registraAntes) Checa_zvttab(QLatin1String(r.registro), e_.Valor_Chave1);
     if (r.aoInserir) (this->*r.aoInserir)(r, v);
+}
+
+void FamiliaTabelas::Edita(const Regra& r, View& v) {
+    acessa(v, 31, chaves(r));
+    antes_.insert(&v, v.data().currentValues());
 }
 
 // ---- fields ----
@@ -137,6 +146,7 @@ QString FamiliaTabelas::Numero_Na_Coluna(const QString& tabela, const QString& c
     const Entrada* t = entrada(tabela);
     if (!t || !t->visao) return numero;
     const int largura = t->visao->field(coluna).size();
+    if (numero.size() <= largura) return numero.isNull() ? QStringLiteral("") : numero;
     const QString ajustado = Ajusta_Numero(numero, largura);
     if (ajustado.isNull() && p_.Grava_ArqErr)
         p_.Grava_ArqErr(QStringLiteral("Valor %1 não cabe no campo %2 da tabela %3 (%4 "
@@ -144,6 +154,37 @@ QString FamiliaTabelas::Numero_Na_Coluna(const QString& tabela, const QString& c
                             .arg(numero, coluna, tabela)
                             .arg(largura));
     return ajustado;
+}
+
+QString FamiliaTabelas::texto(const QString& tabela, const QString& coluna) {
+    View* v = Visao(tabela);
+    return v ? v->text(coluna) : QString();
+}
+
+void FamiliaTabelas::Escreve(const QString& tabela, const QString& coluna, const QString& valor) {
+    View* v = Visao(tabela);
+    if (!v) return;
+    ds::Field& campo = v->field(coluna);
+    // The field keeps at most its width: compare what it would hold.
+    const QString novo = valor.left(campo.size());
+    if (campo.asString() != novo) campo.setAsString(novo);
+}
+
+bool FamiliaTabelas::Escreve_Numero(const QString& tabela, const QString& coluna,
+                                    const QString& numero) {
+    const QString ajustado = Numero_Na_Coluna(tabela, coluna, numero);
+    if (ajustado.isNull()) return false;
+    Escreve(tabela, coluna, ajustado);
+    return true;
+}
+
+void FamiliaTabelas::Numero_Generico(const QString& tabela, const QString& coluna,
+                                     const QString& numero) {
+    const QString ajustado = Numero_Na_Coluna(tabela, coluna, numero);
+    if (ajustado.isNull())
+        e_.Campo_Tratado = true;
+    else
+        e_.Campo_Convertido = ajustado;
 }
 
 void FamiliaTabelas::Analisar_Campo_RegTab(const QString& tabela, const QString& campo) {
@@ -160,8 +201,20 @@ void FamiliaTabelas::Recebe_Campo_RegTAB(const QString& tabela) {
     if (entrada(tabela)) WriterFamily::Recebe_Campo_Registro(tabela);
 }
 
-void FamiliaTabelas::Linha_Descricao(const QString&, const QString&) {
+// The line's code is the 5th and 6th characters of the target's name. An
+// empty field leaves its line as it is. A line is counted when its post
+// changed it and the database took it.
+void FamiliaTabelas::Linha_Descricao(const QString& tabela, const QString& campo) {
     e_.Campo_Tratado = true;
+    const Entrada* t = entrada(tabela);
+    if (!t || !t->linhas || e_.Campo_Lido.isEmpty()) return;
+    View& v = *t->linhas;
+    e_.Codigo_Dsp = campo.mid(4, 2);
+    const QStringList chave = chaves(t->regra->dono) << e_.Codigo_Dsp;
+    acessa(v, acessa(v, 13, chave) == u"OK" ? 31 : 22, chave);
+    if (v.text(QStringLiteral("CONTEU")) != e_.Campo_Lido)
+        v.setText(QStringLiteral("CONTEU"), e_.Campo_Lido);
+    if (acessa(v, 51, chave) == u"OK") Posta_Conta(v, [&] { acessa(v, 21, chave); });
 }
 
 // ---- posting ----
@@ -173,6 +226,13 @@ void FamiliaTabelas::Grava_ArqTAB(const QString& tabela) {
     View& v = *t->visao;
     if (r.antesDoTeste) (this->*r.antesDoTeste)(r, v);
     if (acessa(v, 51, chaves(r)) != u"OK") return;
+    // A row the record wrote back as it was is not posted either.
+    const auto antes = antes_.constFind(&v);
+    if (v.data().state() == ds::State::Edit && antes != antes_.constEnd() &&
+        antes.value() == v.data().currentValues()) {
+        acessa(v, 32, chaves(r));
+        return;
+    }
     if (r.antesDeGravar) (this->*r.antesDeGravar)(r, v);
     const bool gravou = Posta_Conta(v, [&] { acessa(v, 21, chaves(r)); });
     if (gravou && r.depoisDeGravar) (this->*r.depoisDeGravar)(r, v);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,7 @@ class FamiliaTabelas : public WriterFamily {
     // The table's dataset; none for the description-line tables (their
     // targets are numbered lines, not columns) and for unknown tables.
     View* Visao(const QString& tabela) override;
+    void Inicia_Execucao() override { sequenciasDaExecucao_.clear(); }
 
     // Leaves one row of the table current and in edit or insert: the row of
     // the record's keys, or a new one with its keys and defaults.
@@ -58,7 +60,7 @@ class FamiliaTabelas : public WriterFamily {
     QString Descricao_zvttab(const QString& IDENTI, const QString& CODIGO);
 
     // Where a key value of a table comes from.
-    enum class Chave : quint8 { V1, V2, AnoMes, Classe, TabelaPadrao, Inicial };
+    enum class Chave : quint8 { V1, V2, AnoMes, Classe, TabelaPadrao, Inicial, Empresa };
     // What an insert default takes: a text, or a value of the record or of
     // the run's settings.
     enum class Valor : quint8 { Texto, V1, V2, V2Zeros4, REGIRF, IRADTO, CALPRV };
@@ -76,6 +78,10 @@ class FamiliaTabelas : public WriterFamily {
     struct Regra {
         const char* tabela;
         const char* visao = nullptr;  // none: a description-line table
+        // A description-line table: the view of its lines and the key of
+        // their owner (the line's code CODDSP follows).
+        const char* linhas = nullptr;
+        QList<Chave> dono{};
         Modulo modulo = Modulo::Tab;
         QList<Chave> chaves{};
         int localiza = 13;  // the access code that finds the row (13 or 15)
@@ -84,25 +90,40 @@ class FamiliaTabelas : public WriterFamily {
         // insert when registraAntes).
         const char* registro = nullptr;
         bool registraAntes = false;
-        bool valores = false;        // every field an amount with two implied decimals
-        Passo posiciona = nullptr;   // the table finds or makes its row its own way
+        bool valores = false;       // every field an amount with two implied decimals
+        Passo posiciona = nullptr;  // the table finds or makes its row its own way
         Passo antesDeInserir = nullptr;
         Passo aoEncontrar = nullptr;
-        Passo aoInserir = nullptr;   // after the defaults
+        Passo aoInserir = nullptr;     // after the defaults
         Passo antesDoTeste = nullptr;  // before the test for changes
         Passo antesDeGravar = nullptr;
         Passo depoisDeGravar = nullptr;  // only when the database took the row
-        Especial especial = nullptr;  // the special conversion of the table's fields
+        Especial especial = nullptr;     // the special conversion of the table's fields
     };
     static const QList<Regra>& regras();
+
+    // The special conversions of the tables' fields.
+    void Trata_ZVTEMP(const QString& tabela, const QString& campo);
+    void Trata_ZVTORG(const QString& tabela, const QString& campo);
+    void Trata_ZVTHOR(const QString& tabela, const QString& campo);
+    void Trata_ZVTSAL2(const QString& tabela, const QString& campo);
+    void Trata_ZVTSIN(const QString& tabela, const QString& campo);
+    void Trata_ZVTSIN3(const QString& tabela, const QString& campo);
+    void Trata_ZVTCTL(const QString& tabela, const QString& campo);
+    void Trata_ZVTBEN(const QString& tabela, const QString& campo);
+    // A field of a description-line table: its line found or made, written
+    // and posted, when the field is not empty.
+    void Linha_Descricao(const QString& tabela, const QString& campo);
 
   private:
     struct Entrada {
         const Regra* regra;
         View* visao;
+        View* linhas;
     };
     const Entrada* entrada(const QString& tabela) const;
-    QStringList chaves(const Regra& r) const;
+    QStringList chaves(const QList<Chave>& fontes) const;
+    QStringList chaves(const Regra& r) const { return chaves(r.chaves); }
     QString valor(const Padrao& p) const;
     QString acessa(View& v, int codigo, const QStringList& chaves);
     void Padroes(const Regra& r, View& v);  // the defaults of a new row, in order
@@ -123,13 +144,34 @@ class FamiliaTabelas : public WriterFamily {
     void Dados_Bancarios_Sindicato(const Regra& r, View& v);
     void Le_Sindicato(View& zvtsin);  // Dados_Sindicato := the union row's
     void Contabil_Gravado(const Regra& r, View& v);
-    // The description-line tables' fields wait for their own rules.
-    void Linha_Descricao(const QString& tabela, const QString& campo);
+    void Acessa_zvtctl(const Regra& r, View& v);
+    // The row of the record's keys found and put into edit, or inserted
+    // with its defaults: the way of every keyed table.
+    void Posiciona(const Regra& r, View& v);
+    void Edita(const Regra& r, View& v);  // edit, remembering the row as it was
+
+    // Writing a column of the current row of the table: only when it differs.
+    void Escreve(const QString& tabela, const QString& coluna, const QString& valor);
+    // A number: made to fit its column, or reported and left out (false).
+    bool Escreve_Numero(const QString& tabela, const QString& coluna, const QString& numero);
+    // A number for the generic write: Campo_Convertido := it, made to fit;
+    // reported and left out when it cannot be.
+    void Numero_Generico(const QString& tabela, const QString& coluna, const QString& numero);
+    // The registration type of a row with its registration numbers.
+    void Tipo_Inscricao(const QString& tabela, bool mascara);
+    void Telefone(const QString& tabela);
+    void CEP(const QString& tabela);
+    QString texto(const QString& tabela, const QString& coluna);
 
     Conversor& c_;
     QHash<QString, Entrada> entradas_;
     // The amount captured does not fit its column: the generic write skips it.
     bool naoCabe_ = false;
+    // The values of a row put into edit, to tell at its post whether the
+    // record left it as it was.
+    QHash<const View*, QStringList> antes_;
+    // Accounting entries whose sequence a composition gave in this run.
+    QSet<QString> sequenciasDaExecucao_;
 };
 
 }  // namespace zv

@@ -17,12 +17,12 @@ using V = F::Valor;
 // bonus of a new class and year-month.
 QList<F::Padrao> padroesSindicato3() {
     QList<F::Padrao> p = {
-        {"HORFER", "12"}, {"ACFERH", "1"},  {"VLRFER", "12"},  {"ACFERV", "2"},
-        {"HORVEN", "12"}, {"ACVENH", "1"},  {"VLRVEN", "12"},  {"ACVENV", "1"},
-        {"HOR13S", "12"}, {"AC13SH", "1"},  {"VLR13S", "12"},  {"AC13SV", "1"},
-        {"HORMRM", "12"}, {"VLRMRM", "12"}, {"HORMAT", "12"},  {"VLRMAT", "12"},
-        {"INSALUP", "0,00"}, {"PERICUP", "0,00"}, {"ADINOTP", "0,00"},
-        {"ASSIDUP", "0,00"}, {"PRODUTP", "0,00"}, {"VTRANSP", "0,00"},
+        {"HORFER", "12"},    {"ACFERH", "1"},     {"VLRFER", "12"},    {"ACFERV", "2"},
+        {"HORVEN", "12"},    {"ACVENH", "1"},     {"VLRVEN", "12"},    {"ACVENV", "1"},
+        {"HOR13S", "12"},    {"AC13SH", "1"},     {"VLR13S", "12"},    {"AC13SV", "1"},
+        {"HORMRM", "12"},    {"VLRMRM", "12"},    {"HORMAT", "12"},    {"VLRMAT", "12"},
+        {"INSALUP", "0,00"}, {"PERICUP", "0,00"}, {"ADINOTP", "0,00"}, {"ASSIDUP", "0,00"},
+        {"PRODUTP", "0,00"}, {"VTRANSP", "0,00"},
     };
     static const char* const pis[] = {"PISSAL0", "PISSAL1", "PISSAL2", "PISSAL3", "PISSAL4"};
     static const char* const tip[] = {"TIPSAL0", "TIPSAL1", "TIPSAL2", "TIPSAL3", "TIPSAL4"};
@@ -45,12 +45,15 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
                                                  {"VALAUX3", "0,00"}, {"VALAUX4", "0,00"},
                                                  {"VALAUX5", "0,00"}, {"VALAUX6", "0,00"}};
         QList<Regra> t = {
-            {.tabela = "ZVTTAB", .visao = "zvttab", .chaves = v1v2,
-             .posiciona = &F::Acessa_zvttab},
+            {.tabela = "ZVTTAB", .visao = "zvttab", .chaves = v1v2, .posiciona = &F::Acessa_zvttab},
             {.tabela = "ZVTBCO", .visao = "zvtbco", .chaves = v1},
-            {.tabela = "ZVTAGE", .visao = "zvtage", .chaves = v1v2,
+            {.tabela = "ZVTAGE",
+             .visao = "zvtage",
+             .chaves = v1v2,
              .padroes = {{"NUMAGE", "", V::V2Zeros4}, {"CODCID", "0000"}}},
-            {.tabela = "ZVTEMP", .visao = "zvtemp", .chaves = v1,
+            {.tabela = "ZVTEMP",
+             .visao = "zvtemp",
+             .chaves = v1,
              .padroes = {{"NIVCNT", "", V::V1},
                          {"DATPAR", "00/00/0000"},
                          {"CODCID", "0000"},
@@ -60,78 +63,150 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
                          {"NUMPRT", "000000"},
                          {"SABUTE", "S"},
                          {"CONTAB", "1"}}},
-            {.tabela = "ZVTEMP2", .visao = "zvtemp2", .chaves = {C::V1, C::AnoMes},
+            {.tabela = "ZVTEMP2",
+             .visao = "zvtemp2",
+             .chaves = {C::V1, C::AnoMes},
              .localiza = 15,
-             .padroes = {{"TABFER", "0000"}, {"TABCFG", "0000"}, {"TABCNT", "0000"},
-                         {"TABBEN", "B000"}, {"TABTOM", "0000"},
-                         {"GPSGER", "1"},    {"SFPGER", "1"},    {"CGDGER", "1"},
-                         {"RAIGER", "1"},    {"DRFGER", "1"},
-                         {"GPSGRU", "0000"}, {"SFPGRU", "0000"}, {"CGDGRU", "0000"},
-                         {"RAIGRU", "0000"}, {"DRFGRU", "0000"},
-                         {"FILANT", "0,00"}, {"CUSTOS", "0"},    {"PERPIS", "0,00"},
-                         {"REGIRF", "", V::REGIRF}, {"IRADTO", "", V::IRADTO},
-                         {"CALPRV", "", V::CALPRV},
-                         {"DSTFER", "S"},    {"DTBINS", "S"},    {"GPSFAP", "0,0000"}},
+             .padroes =
+                 {{"TABFER", "0000"},        {"TABCFG", "0000"},        {"TABCNT", "0000"},
+                  {"TABBEN", "B000"},        {"TABTOM", "0000"},        {"GPSGER", "1"},
+                  {"SFPGER", "1"},           {"CGDGER", "1"},           {"RAIGER", "1"},
+                  {"DRFGER", "1"},           {"GPSGRU", "0000"},        {"SFPGRU", "0000"},
+                  {"CGDGRU", "0000"},        {"RAIGRU", "0000"},        {"DRFGRU", "0000"},
+                  {"FILANT", "0,00"},        {"CUSTOS", "0"},           {"PERPIS", "0,00"},
+                  {"REGIRF", "", V::REGIRF}, {"IRADTO", "", V::IRADTO}, {"CALPRV", "", V::CALPRV},
+                  {"DSTFER", "S"},           {"DTBINS", "S"},           {"GPSFAP", "0,0000"}},
              .aoInserir = &F::Empresa_Inserida,
              .antesDeGravar = &F::Regras_Empresa},
-            {.tabela = "ZVTDEP", .visao = "zvtdep", .chaves = v1v2,
-             .padroes = {{"NIVCNT", "", V::V2}}, .registro = "TABORG"},
-            {.tabela = "ZVTSET", .visao = "zvtset", .chaves = v1v2, .padroes = nivel,
+            {.tabela = "ZVTDEP",
+             .visao = "zvtdep",
+             .chaves = v1v2,
+             .padroes = {{"NIVCNT", "", V::V2}},
              .registro = "TABORG"},
-            {.tabela = "ZVTSEC", .visao = "zvtsec", .chaves = v1v2, .padroes = nivel,
+            {.tabela = "ZVTSET",
+             .visao = "zvtset",
+             .chaves = v1v2,
+             .padroes = nivel,
              .registro = "TABORG"},
-            {.tabela = "ZVTCEN", .visao = "zvtcen", .chaves = v1v2, .padroes = nivel,
+            {.tabela = "ZVTSEC",
+             .visao = "zvtsec",
+             .chaves = v1v2,
+             .padroes = nivel,
              .registro = "TABORG"},
-            {.tabela = "ZVTTOM", .visao = "zvttom", .chaves = v1v2, .padroes = nivel,
+            {.tabela = "ZVTCEN",
+             .visao = "zvtcen",
+             .chaves = v1v2,
+             .padroes = nivel,
+             .registro = "TABORG"},
+            {.tabela = "ZVTTOM",
+             .visao = "zvttom",
+             .chaves = v1v2,
+             .padroes = nivel,
              .registro = "TABTOM"},
             {.tabela = "ZVTDEP2", .visao = "zvtdep2", .chaves = v1v2AnoMes},
             {.tabela = "ZVTSET2", .visao = "zvtset2", .chaves = v1v2AnoMes},
             {.tabela = "ZVTSEC2", .visao = "zvtsec2", .chaves = v1v2AnoMes},
             {.tabela = "ZVTCEN2", .visao = "zvtcen2", .chaves = v1v2AnoMes},
-            {.tabela = "ZVTTOM2", .visao = "zvttom2", .chaves = v1v2AnoMes,
+            {.tabela = "ZVTTOM2",
+             .visao = "zvttom2",
+             .chaves = v1v2AnoMes,
              .padroes = {{"SFPTPR", "1"}}},
             {.tabela = "ZVTFUN", .visao = "zvtfun", .chaves = v1},
-            {.tabela = "ZVTFUN2", .visao = "zvtfun2", .chaves = {C::V1, C::AnoMes},
+            {.tabela = "ZVTFUN2",
+             .visao = "zvtfun2",
+             .chaves = {C::V1, C::AnoMes},
              .padroes = {{"SALVIN", "N"}}},
             {.tabela = "ZVTSAL", .visao = "zvtsal", .chaves = v1v2, .registro = "TABSAL"},
-            {.tabela = "ZVTSAL2", .visao = "zvtsal2", .chaves = v1v2AnoMes, .localiza = 15,
-             .antesDeInserir = &F::AnoMes_Inicial, .antesDeGravar = &F::Nova_Versao},
-            {.tabela = "ZVTCTL", .visao = "zvtctl", .chaves = v1v2,
+            {.tabela = "ZVTSAL2",
+             .visao = "zvtsal2",
+             .chaves = v1v2AnoMes,
+             .localiza = 15,
+             .antesDeInserir = &F::AnoMes_Inicial,
+             .antesDeGravar = &F::Nova_Versao},
+            {.tabela = "ZVTCTL",
+             .visao = "zvtctl",
+             .chaves = v1v2,
              .padroes = {{"CPLHIS", "FOLHA REF "},
                          {"CPLZOL", "1"},
                          {"SELSIT", "GERAL"},
                          {"SELCAT", "GERAL"}},
-             .registro = "TABCNT", .registraAntes = true,
+             .registro = "TABCNT",
+             .registraAntes = true,
+             .posiciona = &F::Acessa_zvtctl,
              .depoisDeGravar = &F::Contabil_Gravado},
-            {.tabela = "ZVTSIN", .visao = "zvtsin", .chaves = v1,
+            {.tabela = "ZVTSIN",
+             .visao = "zvtsin",
+             .chaves = v1,
              .padroes = {{"CODCID", "0000"}},
-             .aoEncontrar = &F::Sindicato_Encontrado, .aoInserir = &F::Sindicato_Inserido},
-            {.tabela = "ZVTSIN2", .visao = "zvtsin2", .chaves = {C::V1, C::Classe},
+             .aoEncontrar = &F::Sindicato_Encontrado,
+             .aoInserir = &F::Sindicato_Inserido},
+            {.tabela = "ZVTSIN2",
+             .visao = "zvtsin2",
+             .chaves = {C::V1, C::Classe},
              .padroes = {{"DESCRI", "Classe Principal"}}},
-            {.tabela = "ZVTSIN3", .visao = "zvtsin3", .chaves = {C::V1, C::Classe, C::AnoMes},
+            {.tabela = "ZVTSIN3",
+             .visao = "zvtsin3",
+             .chaves = {C::V1, C::Classe, C::AnoMes},
              .padroes = padroesSindicato3(),
              .antesDoTeste = &F::Limpa_Grupos_Sindicato,
              .antesDeGravar = &F::Dados_Bancarios_Sindicato},
             {.tabela = "ZVTHOR", .visao = "zvthor", .chaves = v1, .padroes = {{"DESAUT", "S"}}},
-            {.tabela = "ZVTBEN", .visao = "zvtben",
+            {.tabela = "ZVTBEN",
+             .visao = "zvtben",
              .chaves = {C::TabelaPadrao, C::TabelaPadrao, C::V1, C::Inicial},
-             .padroes = {{"BENUTE", "0"}, {"BENSAB", "0"}, {"BENDOM", "0"}, {"BENFER", "0"},
+             .padroes = {{"BENUTE", "0"},
+                         {"BENSAB", "0"},
+                         {"BENDOM", "0"},
+                         {"BENFER", "0"},
                          {"BENMES", "0"}}},
-            {.tabela = "ZVTINS", .visao = "zvtins", .modulo = Modulo::Tab2,
+            {.tabela = "ZVTINS",
+             .visao = "zvtins",
+             .modulo = Modulo::Tab2,
              .chaves = {C::AnoMes},
-             .padroes = QList<Padrao>{{"SALMIN1", "0,00"}, {"SALMIN2", "0,00"},
-                                      {"SALMIN3", "0,00"}} + valoresAuxiliares,
-             .valores = true, .posiciona = &F::Acessa_Versao_Unica,
+             .padroes =
+                 QList<Padrao>{{"SALMIN1", "0,00"}, {"SALMIN2", "0,00"}, {"SALMIN3", "0,00"}} +
+                 valoresAuxiliares,
+             .valores = true,
+             .posiciona = &F::Acessa_Versao_Unica,
              .antesDeGravar = &F::Nova_Versao},
-            {.tabela = "ZVTIRF", .visao = "zvtirf", .modulo = Modulo::Tab2,
-             .chaves = {C::AnoMes}, .padroes = valoresAuxiliares, .valores = true,
-             .posiciona = &F::Acessa_Versao_Unica, .antesDeGravar = &F::Nova_Versao},
+            {.tabela = "ZVTIRF",
+             .visao = "zvtirf",
+             .modulo = Modulo::Tab2,
+             .chaves = {C::AnoMes},
+             .padroes = valoresAuxiliares,
+             .valores = true,
+             .posiciona = &F::Acessa_Versao_Unica,
+             .antesDeGravar = &F::Nova_Versao},
         };
         // Numbered description lines: no row of their own here; each field
-        // finds, writes and posts its line.
-        for (const char* linhas :
-             {"ZVTEMP3", "ZVTDEP3", "ZVTSET3", "ZVTSEC3", "ZVTCEN3", "ZVTTOM3", "ZVTSIN5"})
-            t << Regra{.tabela = linhas, .especial = &F::Linha_Descricao};
+        // finds, writes and posts its line, keyed by its owner and its code.
+        const QList<C> nivel2 = {C::V1, C::V2};
+        t << Regra{.tabela = "ZVTEMP3", .linhas = "zvtemp3", .dono = {C::Empresa}}
+          << Regra{.tabela = "ZVTDEP3", .linhas = "zvtdep3", .dono = nivel2}
+          << Regra{.tabela = "ZVTSET3", .linhas = "zvtset3", .dono = nivel2}
+          << Regra{.tabela = "ZVTSEC3", .linhas = "zvtsec3", .dono = nivel2}
+          << Regra{.tabela = "ZVTCEN3", .linhas = "zvtcen3", .dono = nivel2}
+          << Regra{.tabela = "ZVTTOM3", .linhas = "zvttom3", .dono = nivel2}
+          << Regra{.tabela = "ZVTSIN5", .linhas = "zvtsin5", .dono = v1};
+
+        // The special conversions of the fields, by table; the tables not
+        // listed write every field as captured.
+        const std::pair<QStringList, Especial> especiais[] = {
+            {{"ZVTEMP", "ZVTEMP2", "ZVTEMP3"}, &F::Trata_ZVTEMP},
+            {{"ZVTDEP", "ZVTDEP2", "ZVTDEP3", "ZVTSET", "ZVTSET2", "ZVTSET3", "ZVTSEC", "ZVTSEC2",
+              "ZVTSEC3", "ZVTCEN", "ZVTCEN2", "ZVTCEN3", "ZVTTOM", "ZVTTOM2", "ZVTTOM3"},
+             &F::Trata_ZVTORG},
+            {{"ZVTHOR"}, &F::Trata_ZVTHOR},
+            {{"ZVTSAL2"}, &F::Trata_ZVTSAL2},
+            {{"ZVTBEN"}, &F::Trata_ZVTBEN},
+            {{"ZVTCTL"}, &F::Trata_ZVTCTL},
+            {{"ZVTSIN"}, &F::Trata_ZVTSIN},
+            {{"ZVTSIN3"}, &F::Trata_ZVTSIN3},
+            {{"ZVTSIN5"}, &F::Linha_Descricao},
+        };
+        for (Regra& r : t)
+            for (const auto& [tabelas, especial] : especiais)
+                if (tabelas.contains(QLatin1String(r.tabela))) r.especial = especial;
         return t;
     }();
     return tabela;
@@ -143,6 +218,7 @@ void FamiliaTabelas::Acessa_zvttab(const Regra& r, View& v) {
     if (!v.data().active()) acessa(v, 53, chaves(r));
     if (acessa(v, 13, chaves(r)) == u"OK") {
         v.data().edit();
+        antes_.insert(&v, v.data().currentValues());
         return;
     }
     v.data().insert();
@@ -169,7 +245,7 @@ void FamiliaTabelas::Acessa_Versao_Unica(const Regra& r, View& v) {
     d.findNearest({e_.Ano_Mes});
     // On the first row not before the year-month; past the end, on the last.
     if (!d.eof() && v.text(QStringLiteral("ANOMES")) != e_.Ano_Mes) d.prior();
-    acessa(v, 31, chaves(r));
+    Edita(r, v);
 }
 
 // ZVTSAL2: a new salary step starts as the initial version, and the rest of
@@ -231,17 +307,6 @@ void FamiliaTabelas::Le_Sindicato(View& s) {
     d.NUMCTA = s.text(QStringLiteral("NUMCTA"));
     d.DIAVCT = s.text(QStringLiteral("DIAVCT"));
     d.TIPVCT = s.text(QStringLiteral("TIPVCT"));
-}
-
-// ZVTSIN3 before the test for changes: an extra pay-item group without a
-// percentage and without a value is emptied.
-void FamiliaTabelas::Limpa_Grupos_Sindicato(const Regra&, View& v) {
-    for (int n = 1; n <= 6; ++n) {
-        const QString i = QString::number(n);
-        if (v.text("PERVR" + i) != u"0,0000" || v.text("VLRVR" + i) != u"0,00") continue;
-        for (const char* grupo : {"CODVR", "PERVR", "VLRVR", "MESVR", "ADMVR"})
-            v.setText(QLatin1String(grupo) + i, QString());
-    }
 }
 
 // ZVTSIN3 before its post: the bank and due data of its own union, from the

@@ -1,0 +1,212 @@
+// The special fields of the companies: their register (ZVTEMP), their
+// parameters per year-month (ZVTEMP2) and their description lines (ZVTEMP3);
+// the registration type and mask, which the organisation levels share.
+#include "converter/engine/conversoes.h"
+#include "converter/writers/tabelas/familiatabelas.h"
+#include "converter/writers/tabelas/regrastabelas.h"
+#include "general/xxuger.h"
+
+namespace zv {
+
+namespace tabelas {
+
+namespace {
+
+QString troca(std::initializer_list<Troca> tabela, const QString& valor, const char* outro) {
+    for (const Troca& t : tabela)
+        if (valor == QLatin1String(t.de)) return QLatin1String(t.para);
+    return QLatin1String(outro);
+}
+
+// The registration type: the first row whose type and numbers match
+// decides; any other type stays as given.
+enum class Numero : quint8 { Qualquer, Vazio, Preenchido };
+struct RegraTipo {
+    const char* tipo;
+    Numero NUMINS;
+    Numero NUMCEI;
+    const char* resultado;
+};
+const RegraTipo kTiposInscricao[] = {
+    {"", Numero::Qualquer, Numero::Preenchido, "2"},
+    {"", Numero::Preenchido, Numero::Vazio, "1"},
+    {"1", Numero::Vazio, Numero::Preenchido, "2"},
+    {"2", Numero::Preenchido, Numero::Vazio, "1"},
+};
+
+bool casa(Numero regra, const QString& numero) {
+    return regra == Numero::Qualquer || (regra == Numero::Vazio) == numero.isEmpty();
+}
+
+// The mask of NUMINS by type: "1" CNPJ; "2" CPF for eleven digits, else
+// CNPJ; "3" CPF; any other type: as it stands.
+enum class Mascara : quint8 { CNPJ, CPF, CPFSeOnzeDigitos };
+struct RegraMascara {
+    const char* tipo;
+    Mascara mascara;
+};
+const RegraMascara kMascaras[] = {
+    {"1", Mascara::CNPJ},
+    {"2", Mascara::CPFSeOnzeDigitos},
+    {"3", Mascara::CPF},
+};
+
+}  // namespace
+
+QString Tipo_Inscricao(const QString& tipo, const QString& NUMINS, const QString& NUMCEI) {
+    for (const RegraTipo& r : kTiposInscricao)
+        if (tipo == QLatin1String(r.tipo) && casa(r.NUMINS, NUMINS) && casa(r.NUMCEI, NUMCEI))
+            return QLatin1String(r.resultado);
+    return tipo;
+}
+
+QString Mascara_Inscricao(const QString& tipo, const QString& NUMINS) {
+    if (NUMINS.isEmpty()) return NUMINS;
+    for (const RegraMascara& r : kMascaras) {
+        if (tipo != QLatin1String(r.tipo)) continue;
+        const bool cpf = r.mascara == Mascara::CPF || (r.mascara == Mascara::CPFSeOnzeDigitos &&
+                                                       Extrai_Digitos(NUMINS).size() == 11);
+        return cpf ? Formata_CPF(NUMINS) : Formata_CNPJ(NUMINS);
+    }
+    return NUMINS;
+}
+
+QString SFPEMP_Empresa(const QString& valor) {
+    return troca({{"P", "1"}, {"C", "2"}}, Maiusculas(valor), "0");
+}
+
+QString SFPTPR_Empresa(const QString& valor) {
+    return troca({{"1", "2"}, {"2", "3"}}, valor, "1");
+}
+
+QString Gera_Empresa(const QString& valor) {
+    return troca({{"N", "0"}}, valor, "1");
+}
+
+QString Numero_Fonte(const QString& campo, int implicitas, int decimais) {
+    return Formata_Numero(Recebe_Valor(campo, implicitas), decimais);
+}
+
+}  // namespace tabelas
+
+namespace {
+
+// ZVTEMP2: codes zero-filled to their width.
+struct Zeros {
+    const char* coluna;
+    int largura;
+};
+const Zeros kZerosEmpresa[] = {{"SFPREC", 3}, {"GPSPGT", 4}, {"GPSFPA", 3}, {"GPSTER", 4}};
+
+// ZVTEMP2: amounts and rates with their implied and kept decimals.
+struct Numero {
+    const char* coluna;
+    int implicitas;
+    int decimais;
+};
+const Numero kNumerosEmpresa[] = {{"GPSACI", 2, 2}, {"GPSFAP", 4, 4}, {"PERPIS", 2, 2}};
+
+// ZVTEMP2: the code tables the company uses, and the five "generate" flags.
+const char* const kTabelasEmpresa[] = {"TABSAL", "TABVER", "TABBEN", "TABCFG",
+                                       "TABCNT", "TABFER", "TABORG", "TABTOM"};
+const char* const kGeracoes[] = {"GPSGER", "SFPGER", "CGDGER", "RAIGER", "DRFGER"};
+
+template <class T, std::size_t N>
+const T* procura(const T (&tabela)[N], const QString& coluna) {
+    for (const T& t : tabela)
+        if (coluna == QLatin1String(t.coluna)) return &t;
+    return nullptr;
+}
+
+bool lista(const char* const* inicio, const char* const* fim, const QString& coluna) {
+    for (; inicio != fim; ++inicio)
+        if (coluna == QLatin1String(*inicio)) return true;
+    return false;
+}
+
+}  // namespace
+
+void FamiliaTabelas::Trata_ZVTEMP(const QString& tabela, const QString& campo) {
+    QString& lido = e_.Campo_Lido;
+    if (tabela == u"ZVTEMP3") {
+        Linha_Descricao(tabela, campo);
+        return;
+    }
+    if (tabela == u"ZVTEMP") {
+        if (campo == u"TIPINS") {
+            Tipo_Inscricao(tabela, true);
+        } else if (campo == u"TELEFO") {
+            Telefone(tabela);
+        } else if (campo == u"ATIINI" || campo == u"ATIFIN" || campo == u"DATPAR") {
+            Trata_DATA(e_);
+        } else if (campo == u"NUMCEP") {
+            CEP(tabela);
+        } else if (campo == u"BANLIQ" || campo == u"AGELIQ") {
+            campo == u"BANLIQ" ? Trata_CODBAN(e_) : Trata_CODAGE(e_);
+            Escreve(tabela, campo, lido);
+            e_.Campo_Tratado = true;
+        }
+        return;
+    }
+
+    // ZVTEMP2
+    if (campo == u"RAIGRU") {
+        if (lido.isEmpty()) return;
+        QString grupo = Completa_Zeros(lido, 4);
+        // The company's own group is the default one.
+        if (grupo == e_.Valor_Chave1) grupo = QStringLiteral("0000");
+        Escreve(tabela, campo, grupo);
+        e_.Campo_Tratado = true;
+    } else if (campo == u"RAINJR") {
+        if (!lido.isEmpty()) lido = Completa_Zeros(lido, 4);
+        Escreve(tabela, campo, lido);
+        e_.Campo_Tratado = true;
+    } else if (const Zeros* z = procura(kZerosEmpresa, campo)) {
+        lido = Completa_Zeros(lido, z->largura);
+        Escreve(tabela, campo, lido);
+        e_.Campo_Tratado = true;
+    } else if (campo == u"SFPEMP" || campo == u"SFPTPR") {
+        lido = campo == u"SFPEMP" ? tabelas::SFPEMP_Empresa(lido) : tabelas::SFPTPR_Empresa(lido);
+        Escreve(tabela, campo, lido);
+        e_.Campo_Tratado = true;
+    } else if (const Numero* n = procura(kNumerosEmpresa, campo)) {
+        if (campo == u"GPSFAP" && lido == u"020202") lido = QStringLiteral("000000");
+        lido = tabelas::Numero_Fonte(lido, n->implicitas, n->decimais);
+        Escreve_Numero(tabela, campo, lido);
+        e_.Campo_Tratado = true;
+    } else if (lista(std::begin(kTabelasEmpresa), std::end(kTabelasEmpresa), campo)) {
+        if (So_Numeros(lido)) lido = Completa_Zeros(lido, 4);
+        e_.Campo_Convertido = lido;
+    } else if (lista(std::begin(kGeracoes), std::end(kGeracoes), campo)) {
+        lido = tabelas::Gera_Empresa(lido);
+        e_.Campo_Convertido = lido;
+    }
+}
+
+// The registration type from the type given and the numbers the row holds
+// as this field is reached; with `mascara`, NUMINS then takes its mask.
+void FamiliaTabelas::Tipo_Inscricao(const QString& tabela, bool mascara) {
+    const QString numins = texto(tabela, QStringLiteral("NUMINS"));
+    const QString tipo =
+        tabelas::Tipo_Inscricao(e_.Campo_Lido, numins, texto(tabela, QStringLiteral("NUMCEI")));
+    Escreve(tabela, QStringLiteral("TIPINS"), tipo);
+    if (mascara && !numins.isEmpty())
+        Escreve(tabela, QStringLiteral("NUMINS"), tabelas::Mascara_Inscricao(tipo, numins));
+    e_.Campo_Tratado = true;
+}
+
+void FamiliaTabelas::Telefone(const QString& tabela) {
+    Trata_TELEFO(e_);
+    Escreve(tabela, QStringLiteral("NUMDDD"), e_.Parte1);
+    Escreve(tabela, QStringLiteral("TELEFO"), e_.Parte2);
+    e_.Campo_Tratado = true;
+}
+
+void FamiliaTabelas::CEP(const QString& tabela) {
+    Trata_NUMCEP(e_);
+    Escreve(tabela, QStringLiteral("NUMCEP"), e_.Numero_CEP);
+    Escreve(tabela, QStringLiteral("CMPCEP"), e_.Complemento_CEP);
+    e_.Campo_Tratado = true;
+}
+
+}  // namespace zv

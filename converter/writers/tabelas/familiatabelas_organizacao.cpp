@@ -1,0 +1,124 @@
+// The special fields of the five organisation levels (departments, sectors,
+// sections, cost centres, service takers): their base tables, their "2"
+// tables of social-security data per year-month, whose social-security
+// columns only the service takers keep, and their "3" description lines.
+#include "converter/writers/tabelas/familiatabelas.h"
+#include "converter/writers/tabelas/regrastabelas.h"
+#include "general/xxuger.h"
+
+namespace zv {
+
+namespace tabelas {
+
+QString SFPTPR_Organizacao(const QString& valor) {
+    static const Troca tabela[] = {{"0", "1"}, {"1", "2"}, {"2", "3"}};
+    for (const Troca& t : tabela)
+        if (valor == QLatin1String(t.de)) return QLatin1String(t.para);
+    return QStringLiteral("0");
+}
+
+QString SFPEMP_Tomador(const QString& valor, const QString& SFPREC) {
+    if (Maiusculas(valor) != u"T") return QStringLiteral("0");
+    return SFPREC == u"155" ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+}  // namespace tabelas
+
+namespace {
+
+// The columns examined first, whatever the level: how the service taker's
+// "2" table converts them (the other levels leave them empty, but for
+// SFPTPR and GPSFAP, which every level converts).
+enum class Primeira : quint8 {
+    Zeros,       // zero-filled to `largura`; all zeros is empty
+    Percentual,  // two implied decimals, kept; zero is empty
+    SFPEMP,      // the service taker's SFPEMP
+    SFPTPR,      // every level
+    FAP,         // every level: four implied decimals, kept
+    Vazia,       // every level: emptied
+};
+struct ColunaPrimeira {
+    const char* coluna;
+    Primeira regra;
+    int largura = 0;
+};
+const ColunaPrimeira kPrimeiraLista[] = {
+    {"SFPREC", Primeira::Zeros, 3}, {"SFPEMP", Primeira::SFPEMP},
+    {"GPSPGT", Primeira::Zeros, 4}, {"GPSFPA", Primeira::Zeros, 3},
+    {"GPSTER", Primeira::Zeros, 4}, {"GPSACI", Primeira::Percentual},
+    {"SFPTPR", Primeira::SFPTPR},   {"GPSFAP", Primeira::FAP},
+    {"TABSAL", Primeira::Vazia},    {"TABVER", Primeira::Vazia},
+    {"TABBEN", Primeira::Vazia},    {"TABCFG", Primeira::Vazia},
+    {"TABCNT", Primeira::Vazia},    {"TABFER", Primeira::Vazia},
+    {"TABORG", Primeira::Vazia},    {"TABTOM", Primeira::Vazia},
+};
+
+const ColunaPrimeira* primeira(const QString& coluna) {
+    for (const ColunaPrimeira& c : kPrimeiraLista)
+        if (coluna == QLatin1String(c.coluna)) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+void FamiliaTabelas::Trata_ZVTORG(const QString& tabela, const QString& campo) {
+    QString& lido = e_.Campo_Lido;
+    if (const ColunaPrimeira* c = primeira(campo)) {
+        const bool tomador = tabela == u"ZVTTOM2";
+        switch (c->regra) {
+            case Primeira::SFPTPR:
+                lido = tabelas::SFPTPR_Organizacao(lido);
+                break;
+            case Primeira::FAP:
+                if (lido == u"020202") lido = QStringLiteral("000000");
+                lido = tabelas::Numero_Fonte(lido, 4, 4);
+                Numero_Generico(tabela, campo, lido);
+                return;
+            case Primeira::Vazia:
+                lido.clear();
+                break;
+            case Primeira::Zeros:
+                if (tomador) {
+                    lido = Completa_Zeros(lido, c->largura);
+                    if (lido == QString(c->largura, u'0')) lido.clear();
+                }
+                break;
+            case Primeira::Percentual:
+                if (tomador) {
+                    lido = tabelas::Numero_Fonte(lido, 2, 2);
+                    if (lido == u"0,00") lido.clear();
+                    Numero_Generico(tabela, campo, lido);
+                    return;
+                }
+                break;
+            case Primeira::SFPEMP:
+                // The SFPREC the row holds as this field is reached.
+                if (tomador)
+                    lido = tabelas::SFPEMP_Tomador(lido, texto(tabela, QStringLiteral("SFPREC")));
+                break;
+        }
+        // The other levels keep none of the service taker's columns.
+        const bool todas = c->regra == Primeira::SFPTPR || c->regra == Primeira::Vazia;
+        e_.Campo_Convertido = tomador || todas ? lido : QString();
+        return;
+    }
+
+    const QChar nivel = tabela.at(tabela.size() - 1);
+    if (nivel == u'3') {
+        Linha_Descricao(tabela, campo);
+    } else if (nivel == u'2') {
+        Escreve(tabela, campo, lido);
+        e_.Campo_Tratado = true;
+    } else if (campo == u"TIPINS") {
+        Tipo_Inscricao(tabela, false);
+    } else if (campo == u"TELEFO") {
+        Telefone(tabela);
+    } else if (campo == u"NUMCEP") {
+        CEP(tabela);
+    } else {
+        Escreve(tabela, campo, lido);
+        e_.Campo_Tratado = true;
+    }
+}
+
+}  // namespace zv
