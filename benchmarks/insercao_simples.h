@@ -74,9 +74,9 @@ inline int insereUmaAUma(sql::Connection& db, const QList<LinhasDaTabela>& tabel
         QStringList marcas;
         for (const QString& c : t.colunas)
             marcas << QLatin1Char(':') + c;
-        const QString insert =
-            QStringLiteral("insert into %1 (%2) values (%3)")
-                .arg(t.tabela, t.colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+        const QString insert = QStringLiteral("insert into %1 (%2) values (%3)")
+                                   .arg(t.tabela, t.colunas.join(QLatin1Char(',')),
+                                        marcas.join(QLatin1Char(',')));
         for (const QStringList& linha : t.linhas) {
             sql::Params params;
             for (int i = 0; i < t.colunas.size(); ++i)

@@ -148,8 +148,7 @@ void PlainInserts(benchmark::State& state) {
     a.exportacao(static_cast<int>(state.range(0)));
     a.dadosNovos();
     a.converte();
-    const QList<bancada::LinhasDaTabela> tabelas =
-        bancada::leTabelas(a.mapas.SGDBZolvanD, kTabelas);
+    const QList<bancada::LinhasDaTabela> tabelas = bancada::leTabelas(a.mapas.SGDBZolvanD, kTabelas);
     int linhas = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -215,8 +215,8 @@ QString FieldPipeline::Captura(const QString& nomeMapa, int largura) {
 
     if (!e_.Campo_Lido.isEmpty() && !mapa.TAMCAM.isEmpty() && largura > 0 &&
         largura < Le_Inteiro(mapa.TAMCAM) && !semCorte(mapa.NEWCAM)) {
-        e_.Campo_Lido =
-            numerico(mapa.TIPCAM) ? e_.Campo_Lido.right(largura) : e_.Campo_Lido.left(largura);
+        e_.Campo_Lido = numerico(mapa.TIPCAM) ? e_.Campo_Lido.right(largura)
+                                              : e_.Campo_Lido.left(largura);
     }
     return e_.Campo_Lido;
 }

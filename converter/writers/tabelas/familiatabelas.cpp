@@ -214,7 +214,10 @@ void FamiliaTabelas::Linha_Descricao(const QString& tabela, const QString& campo
     acessa(v, acessa(v, 13, chave) == u"OK" ? 31 : 22, chave);
     if (v.text(QStringLiteral("CONTEU")) != e_.Campo_Lido)
         v.setText(QStringLiteral("CONTEU"), e_.Campo_Lido);
-    if (acessa(v, 51, chave) == u"OK") Posta_Conta(v, [&] { acessa(v, 21, chave); });
+    if (acessa(v, 51, chave) == u"OK")
+        Posta_Conta(v, [&] { acessa(v, 21, chave); });
+    else
+        acessa(v, 32, chave);  // the line already read so: leave it as it was
 }
 
 // ---- posting ----

@@ -13,7 +13,7 @@ namespace {
 // The word that names a registry group in a generated description.
 const QHash<QString, QString>& palavrasDosGrupos() {
     static const QHash<QString, QString> palavras = {
-        {"TABORG", " Organograma "}, {"TABSAL", " Salário "},      {"TABVER", " Verba "},
+        {"TABORG", " Organograma "}, {"TABSAL", " Salário "},       {"TABVER", " Verba "},
         {"TABBEN", " Benefício "},   {"TABCFG", " Configuração "}, {"TABCNT", " Contabilização "},
         {"TABFER", " Feriado "},
     };
