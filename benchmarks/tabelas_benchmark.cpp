@@ -1,5 +1,6 @@
 // The parameter file of an office of N companies (each with its register
-// line, its parameters and two departments with their parameters) converted
+// line, its parameters, a line of descriptions and two departments with
+// their parameters and a description; every special field filled) converted
 // into a fresh data database with the sample work group's maps, beside the
 // plain way of writing the same rows: one prepared INSERT per table, one
 // commit per row, on the same database settings. Each row is found or made
@@ -25,7 +26,8 @@ namespace {
 
 using namespace zv;
 
-const QStringList kTabelas = {"ZVTEMP", "ZVTEMP2", "ZVTDEP", "ZVTDEP2", "ZVTTAB"};
+const QStringList kTabelas = {"ZVTEMP", "ZVTEMP2", "ZVTEMP3", "ZVTDEP",
+                               "ZVTDEP2", "ZVTDEP3", "ZVTTAB"};
 
 // A line with the texts at their columns (counted from 1), Windows-1252.
 QByteArray linha(std::initializer_list<std::pair<int, QString>> partes) {
@@ -49,10 +51,19 @@ QByteArray arquivo(int empresas) {
                         {144, "CENTRO"},
                         {174, "SAO PAULO"},
                         {204, "SP"},
+                        {206, "01310100"},
+                        {214, "011 3222-1010"},
+                        {229, "1"},
+                        {230, "12345678000195"},
+                        {258, "19980301"},
+                        {266, "0001"},
+                        {270, "01234"},
                         {275, "12345-6"},
+                        {285, "P11152100507011503000100000100"},
                         {315, "0001"},
                         {319, codigo},
-                        {332, "3550308"}});
+                        {323, "00150000S3550308"}});
+        texto += linha({{1, "042"}, {4, codigo}, {8, "MATRIZ"}, {58, "ABERTA DE SEGUNDA A SEXTA"}});
         for (const char* nivel : {"0010", "0020"})
             texto += linha({{1, "06"},
                             {3, codigo},
@@ -61,7 +72,12 @@ QByteArray arquivo(int empresas) {
                             {17, QStringLiteral("DEPARTAMENTO %1").arg(nivel)},
                             {47, "DEPARTAMENTO " + codigo + "/" + nivel},
                             {97, "RUA " + codigo},
-                            {192, "1"}});
+                            {137, "1"},
+                            {138, "12345678000195"},
+                            {166, "011 3222-1011"},
+                            {181, "01310100"},
+                            {189, "1551     2T2100507011503000100000001"},
+                            {225, "DEPARTAMENTO " + codigo + "/" + nivel}});
     }
     return texto;
 }
