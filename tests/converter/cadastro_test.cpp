@@ -334,58 +334,354 @@ TEST_F(Cadastro, TheFgtsRatesAreWorkedOutAndComparedAsNumbers) {
     }
 }
 
+// ---- column rules ----
+
+struct CasoRegra {
+    const char* tabela;
+    const char* coluna;
+    const char* valor;
+    const char* bruto;  // the raw slice, when it differs from the value
+    QList<std::pair<QString, QString>> antes;     // the row's columns before
+    QList<std::pair<QString, QString>> esperado;  // the row's columns after
+};
+
+// One field through its column rule and, unless the rule handled it, the
+// generic write; the row's columns as the rules leave them.
+TEST_F(Cadastro, ColumnRules) {
+    const CasoRegra casos[] = {
+        // the employee group of a category; temporary workers by FGTS
+        {"ZVCCAD2", "CODCAT", "73", "", {{"CALFGT", "S"}}, {{"CODCAT", "73"}, {"CODGRU", "0081"}}},
+        {"ZVCCAD2", "CODCAT", "73", "", {{"CALFGT", "N"}}, {{"CODGRU", "0082"}}},
+        {"ZVCCAD2", "CODCAT", "74", "", {}, {{"CODGRU", "0083"}}},
+        {"ZVCCAD2", "CODCAT", "99", "", {{"CODGRU", "0055"}}, {{"CODCAT", "99"}, {"CODGRU", "0055"}}},
+        // bonds
+        {"ZVCCAD2", "CODVIN", "91", "", {{"CODCAT", "61"}}, {{"CODVIN", "11"}}},
+        {"ZVCCAD2", "CODVIN", "91", "", {{"CODCAT", "11"}}, {{"CODVIN", "91"}}},
+        {"ZVCCAD2", "CODVIN", "41X", "", {{"CODCAT", "11"}},
+         {{"CODVIN", "41"}, {"CODCAT", "71"}, {"CODGRU", "0071"}}},
+        {"ZVCCAD2", "CODVIN", "11X", "", {{"CODCAT", "11"}, {"CALFGT", "S"}},
+         {{"CODVIN", "11"}, {"CODCAT", "73"}, {"CODGRU", "0081"}}},
+        {"ZVCCAD2", "CODVIN", "11X", "", {{"CODCAT", "73"}, {"CODGRU", "0099"}},
+         {{"CODVIN", "11"}, {"CODCAT", "73"}, {"CODGRU", "0099"}}},
+        // night shift
+        {"ZVCCAD2", "TURTRA", "21", "", {{"CODGRU", "0021"}, {"ADINOT", "N"}},
+         {{"TURTRA", "21"}, {"ADINOT", "S"}, {"CODGRU", "0022"}}},
+        {"ZVCCAD2", "TURTRA", "11", "", {{"CODGRU", "0021"}, {"ADINOT", "N"}},
+         {{"ADINOT", "N"}, {"CODGRU", "0021"}}},
+        // hours, schedule, union membership, union and class
+        {"ZVCCAD2", "HORSEM", "4400", "", {}, {{"HORSEM", "44:00"}}},
+        {"ZVCCAD2", "HORDIA", "0733", "", {}, {{"HORDIA", "07:20"}}},
+        {"ZVCCAD2", "CODHOR", "12", "", {}, {{"CODHOR", "0012"}}},
+        {"ZVCCAD2", "FILIAD", "S", "", {}, {{"FILIAD", "S"}, {"CALMEN", "S"}}},
+        {"ZVCCAD2", "CODSIN", "0012", "", {{"CLASIN", "0000"}}, {{"CODSIN", "0012"}, {"CLASIN", "0003"}}},
+        {"ZVCCAD2", "CODSIN", "7", "", {{"CLASIN", "0000"}}, {{"CODSIN", "0007"}, {"CLASIN", "0000"}}},
+        // register
+        {"ZVCCAD", "DEFFIS", "", "", {}, {{"DEFFIS", "0"}}},
+        {"ZVCCAD", "DEFFIS", "N", "", {}, {{"DEFFIS", "0"}}},
+        {"ZVCCAD", "DEFFIS", "2", "", {}, {{"DEFFIS", "2"}}},
+        {"ZVCCAD", "CODINS", "7", "", {}, {{"CODINS", "07"}}},
+        {"ZVCCAD", "CODINS", "A", "", {}, {{"CODINS", "A"}}},
+        // salaries: the decimals of the first amount's type
+        {"ZVCSAL", "VALSL1", "001500000000", "", {{"TIPSL1", "1"}}, {{"VALSL1", "1.500,00"}}},
+        {"ZVCSAL", "VALSL1", "001500000000", "", {{"TIPSL1", "2"}}, {{"VALSL1", "1.500,00000"}}},
+        {"ZVCSAL", "VALSL2", "000100000000", "", {{"TIPSL1", "1"}},
+         {{"VALSL2", "100,00"}, {"TIPSL2", "1"}}},
+        {"ZVCSAL", "VALSL3", "000000000000", "", {{"TIPSL1", "1"}, {"TIPSL3", "1"}},
+         {{"VALSL3", "0,00"}, {"TIPSL3", ""}}},
+        // documents: eleven digits, masked; thirteen zeros are none
+        {"ZVCDOC", "NUMCPF", "0012345678909", "", {}, {{"NUMCPF", "123.456.789-09"}}},
+        {"ZVCDOC", "NUMCPF", "12345678", "", {}, {{"NUMCPF", "000.123.456-78"}}},
+        {"ZVCDOC", "NUMCPF", "0000000000000", "", {{"NUMCPF", "X"}}, {{"NUMCPF", ""}}},
+        {"ZVCDOC", "NUMPIS", "12345678901", "", {}, {{"NUMPIS", "123.45678.90.1"}}},
+        {"ZVCDOC", "NUMPIS", "", "", {}, {{"NUMPIS", ""}}},
+        {"ZVCDOC", "DATIDE", "19990230", "", {}, {{"DATIDE", "28/02/1999"}}},
+        // termination
+        {"ZVCRES", "PERBAS", "000", "", {}, {{"PERBAS", "0000-00"}}},
+        {"ZVCRES", "PERBAS", "200803", "", {}, {{"PERBAS", "2008-03"}}},
+        {"ZVCRES", "FOLBAS", "0", "", {}, {{"FOLBAS", "00"}}},
+        {"ZVCRES", "MAIREM", "000000180000", "", {}, {{"MAIREM", "1.800,00"}}},
+        // tax bases: amounts, dates, and the codes and counts as they come
+        {"ZVMBSS", "INSBASSL", "000000250000", "", {}, {{"INSBASSL", "2.500,00"}}},
+        {"ZVMBSS", "IRFPGTSL", "20080405", "", {}, {{"IRFPGTSL", "05/04/2008"}}},
+        {"ZVMBSS", "NUMLOT", "001", "", {}, {{"NUMLOT", "001"}}},
+        {"ZVMBSS", "IRFQDPSL", "02", "", {}, {{"IRFQDPSL", "02"}}},
+        {"ZVMBSS", "FGTRES", "1", "", {}, {{"FGTRES", "1"}}},
+        // dependants: the types follow the raw kinship code
+        {"ZVCDEP", "CODVIN", "FI", "2", {}, {{"CODVIN", "FI"}, {"TIPOSF", "1"}, {"TIPOIR", "1"}}},
+        {"ZVCDEP", "CODVIN", "FI", "6", {}, {{"TIPOSF", "2"}, {"TIPOIR", "0"}}},
+        {"ZVCDEP", "CODVIN", "EN", "8", {}, {{"TIPOSF", "2"}, {"TIPOIR", "2"}}},
+        {"ZVCDEP", "CODVIN", "03", "D", {}, {{"TIPOSF", "0"}, {"TIPOIR", "2"}}},
+        {"ZVCDEP", "CODVIN", "XX", "X", {}, {{"TIPOSF", "1"}, {"TIPOIR", "0"}}},
+        {"ZVCDEP", "CODVIN", "YY", "Y", {}, {{"TIPOSF", "0"}, {"TIPOIR", "1"}}},
+        {"ZVCDEP", "CODVIN", "ZZ", "Z", {}, {{"TIPOSF", "1"}, {"TIPOIR", "1"}}},
+        {"ZVCDEP", "DTBXSF", "20100510", "", {}, {{"DTBXSF", "10/05/2010"}, {"DTBXIR", "10/05/2017"}}},
+        {"ZVCDEP", "DTBXSF", "20160229", "", {}, {{"DTBXIR", "28/02/2023"}}},
+        {"ZVCDEP", "DTBXSF", "00000000", "", {}, {{"DTBXIR", "00/00/0000"}}},
+        // vacation
+        {"ZVCFER", "PERCAL", "200612", "", {}, {{"PERCAL", "2006-12"}}},
+        {"ZVCFER", "PERCAL", "00", "", {}, {{"PERCAL", "0000-00"}}},
+        {"ZVCFER", "PERCAL", "", "", {}, {{"PERCAL", "0000-00"}}},
+        {"ZVCFER", "PERCAL", "2006", "", {}, {{"PERCAL", "0000-00"}}},
+        {"ZVCFER", "INIGOZ", "00000000", "", {}, {{"SITUAC", "A Gozar"}}},
+        {"ZVCFER", "INIGOZ", "20070702", "", {}, {{"SITUAC", "Já Gozadas"}, {"INIGOZ", "02/07/2007"}}},
+        {"ZVCFER", "FINGOZ", "20071231", "", {}, {{"DATRET", "01/01/2008"}}},
+        {"ZVCFER", "FINGOZ", "00000000", "", {{"DATRET", "X"}}, {{"DATRET", "X"}}},
+        {"ZVCFER", "DIAFER", "3000", "", {}, {{"DIAFER", "30,00"}}},
+        // leaves
+        {"ZVCAFA", "RAIAFA", "20", "", {{"CODSIT", "22"}}, {{"CODSIT", "23"}, {"RAIAFA", "20"}}},
+        {"ZVCAFA", "RAIAFA", "40", "", {{"CODSIT", "22"}}, {{"CODSIT", "22"}}},
+        {"ZVCAFA", "RAIAFA", "40", "", {{"CODSIT", "24"}}, {{"CODSIT", "25"}}},
+        // addresses and birth data
+        {"ZVCEND", "TELEFO", "(11)32345678", "", {}, {{"NUMDDD", "11"}, {"TELEFO", "32345678"}}},
+        {"ZVCEND", "NUMCEP", "01310100", "", {}, {{"NUMCEP", "01310"}, {"CMPCEP", "100"}}},
+        {"ZVCNAT", "NOMPAI", "JOSE", "", {}, {{"NACPAI", "10"}, {"NOMPAI", "JOSE"}}},
+        {"ZVCNAT", "NOMPAI", "", "", {{"NACPAI", "20"}}, {{"NACPAI", "20"}, {"NOMPAI", ""}}},
+        // fixed items: the line's name only where the row has none
+        {"ZVCFIX", "NOMVER", "ABONO", "", {}, {{"NOMVER", "(*)ABONO"}}},
+        {"ZVCFIX", "NOMVER", "ABONO", "", {{"NOMVER", "SALARIO"}}, {{"NOMVER", "SALARIO"}}},
+        {"ZVCFIX", "CODVER", "0000", "", {}, {{"CODVER", "0000"}, {"NOMVER", ""}}},
+        {"ZVCFIX", "QUAVER", "000001000", "", {}, {{"QUAVER", "10,00"}}},
+        {"ZVCFIX", "PREVER", "000001500000", "", {}, {{"PREVER", "1,500000"}}},
+    };
+    estado.Sequencia = "0001";
+    estado.Valor_Chave3 = "2008";
+    for (const CasoRegra& c : casos) {
+        const QString tabela = c.tabela;
+        const QString caso = QString("%1.%2 \"%3\"").arg(tabela, c.coluna, c.valor);
+        familia.Acessa_ArqCAD(tabela);
+        View& v = visao(tabela);
+        for (const auto& [coluna, valor] : c.antes)
+            v.setText(coluna, valor);
+        estado.Campo_Lido = estado.Campo_Convertido = c.valor;
+        estado.Campo_Bruto = QString(c.bruto).isEmpty() ? QString(c.valor) : QString(c.bruto);
+        estado.Campo_Tratado = false;
+        familia.Trata_ARQCAD(tabela, c.coluna);
+        if (!estado.Campo_Tratado) cadastro::escreveSeDifere(v, c.coluna, estado.Campo_Convertido);
+        for (const auto& [coluna, valor] : c.esperado)
+            EXPECT_EQ(v.text(coluna), valor) << caso.toStdString() << " " << coluna.toStdString();
+        v.cancelPending();
+    }
+    EXPECT_EQ(estado.Total_Erros, 0);
+}
+
+// The dismissal steps of the register row and what they leave for the
+// termination row.
+TEST_F(Cadastro, DismissalSteps) {
+    struct Caso {
+        const char* datdem;
+        bool parcial;
+        const char* esperado;  // DATDEM, ANORES, FOLRES; pending; partial date; payroll
+    } casos[] = {
+        {"00000000", false, "||00|N||00"},                    // none: nothing due
+        {"20040101", false, "||00|N||00"},                    // before the admission
+        {"20080315", false, "15/03/2008|2008|90|S||90"},      // a dismissal
+        {"20080410", true, "||00|S|10/04/2008|33"},           // partial: only prepared
+    };
+    for (const Caso& c : casos) {
+        estado.Demissao_Pendente = false;
+        estado.Folha_Rescisao = "00";
+        estado.Rescisao_Parcial = c.parcial;
+        estado.Data_Demissao_Parcial.clear();
+        estado.Codigo_Folha = c.parcial ? "33" : "00";
+        familia.Acessa_ArqCAD("ZVCCAD");
+        campo("DATADM", "20050201");
+        campo("DATDEM", c.datdem);
+        View& v = visao("ZVCCAD");
+        EXPECT_EQ(QStringList({v.text("DATDEM"), v.text("ANORES").left(4) == "0000" ? "" : v.text("ANORES"),
+                               v.text("FOLRES"), estado.Demissao_Pendente ? "S" : "N",
+                               estado.Data_Demissao_Parcial, estado.Folha_Rescisao})
+                      .join('|'),
+                  c.esperado)
+            << c.datdem;
+        v.cancelPending();
+    }
+}
+
+// The register's transfer and notice dates go into the line's employee's
+// register row, whatever row the view stands on, posted at once.
+TEST_F(Cadastro, TransferAndNoticeDatesReachTheEmployeesRegisterRow) {
+    sql("insert into ZVCCAD (CODEMP, CODCAD) values ('0001', '0000101')");
+    sql("insert into ZVCCAD (CODEMP, CODCAD) values ('0001', '0000102')");
+    QString retorno;
+    visao("ZVCCAD").acessa(13, {"0001", "0000102"}, retorno);
+    ASSERT_EQ(retorno, "OK");
+
+    estado.AnoMes_Rescisao = "2008-04";
+    estado.Folha_Rescisao = "90";
+    familia.Acessa_ArqCAD("ZVCRES");
+    estado.Campo_Lido = estado.Campo_Convertido = "20080401";
+    familia.Trata_ARQCAD("ZVCRES", "DATAVI");
+    EXPECT_EQ(linhas("select CODCAD, DATAVI from ZVCCAD order by CODCAD"),
+              (Linhas{{"0000101", "01/04/2008"}, {"0000102", QString()}}));
+    EXPECT_EQ(estado.Campo_Convertido, "01/04/2008");  // the termination row's own
+    EXPECT_EQ(estado.Total_Incluidos, 0);
+}
+
+// The location's organisation codes; the level chosen as service taker goes
+// translated into CODTOM when the company sends service takers to the
+// social-security file.
+TEST_F(Cadastro, LocationAndServiceTakers) {
+    sql("insert into ZVTEMP2 (CODEMP, ANOMES, SFPEMP) values ('0001', '0000-00', '1')");
+    sql("insert into ZVTEMP2 (CODEMP, ANOMES, SFPEMP) values ('0002', '0000-00', '0')");
+    mapas.SGDBZolvanP.execute(
+        "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODTOM', '00010015', '00010033')");
+    mapas.SGDBZolvanP.execute(
+        "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODTOM', '99990016', '44')");
+    mapas.SGDBZolvanP.execute(
+        "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODTOM', '0017', '0055')");
+    mapas.Seleciona2_zvtcnv3(QString());
+    estado.Nivel_Tomador = "4";
+
+    // The translation alone: company and code, every company, the code.
+    for (const auto& [empresa, codigo, traduzido] :
+         QList<std::tuple<QString, QString, QString>>{{"0001", "0015", "0033"},
+                                                      {"0002", "0015", "0015"},
+                                                      {"0002", "0016", "0044"},
+                                                      {"0001", "0017", "0055"},
+                                                      {"0001", "0018", "0018"}}) {
+        estado.Empresa_Tomador = empresa;
+        estado.Codigo_Tomador_Conv = codigo;
+        familia.checa_conversao_tomador();
+        EXPECT_EQ(estado.Codigo_Tomador_Conv, traduzido) << empresa.toStdString() << codigo.toStdString();
+    }
+
+    struct Caso {
+        const char* empresa;
+        const char* coluna;
+        const char* valor;
+        const char* esperado;  // CODDEP|CODSET|CODTOM
+    } casos[] = {
+        {"0001", "CODSET", "15", "|0002|0033"},  // SFPEMP "1", the level: CODTOM
+        {"0001", "CODSET", "16", "|0002|0044"},
+        {"0001", "CODSET", "0", "|0002|"},
+        {"0001", "CODDEP", "5", "0005|0002|"},   // not the level
+        {"0002", "CODSET", "15", "|0015|"},      // SFPEMP "0"
+        {"0003", "CODSET", "15", "|0015|"},      // no parameters
+        {"0003", "CODSET", "000", "||"},
+    };
+    for (const Caso& c : casos) {
+        linha(c.empresa, "0000101", "0000-00", "00");
+        familia.Acessa_ArqCAD("ZVCLOT");
+        View& v = visao("ZVCLOT");
+        v.setText("CODSET", "0002");
+        estado.Campo_Lido = estado.Campo_Convertido = c.valor;
+        estado.Campo_Tratado = false;
+        familia.Trata_ARQCAD("ZVCLOT", c.coluna);
+        EXPECT_TRUE(estado.Campo_Tratado);
+        EXPECT_EQ(QStringList({v.text("CODDEP"), v.text("CODSET"), v.text("CODTOM")}).join('|'),
+                  c.esperado)
+            << c.empresa << " " << c.coluna << " " << c.valor;
+        v.cancelPending();
+    }
+}
+
+// Free-form items: one row per non-empty field, numbered by its target's
+// last two characters, up to "20".
+TEST_F(Cadastro, FreeFormItems) {
+    for (const auto& [coluna, valor] : QList<std::pair<QString, QString>>{
+             {"OBSE01", "PRIMEIRA"}, {"OBSE02", ""}, {"OBSE20", "VIGESIMA"}, {"OBSE21", "DEMAIS"}}) {
+        estado.Campo_Lido = estado.Campo_Convertido = valor;
+        familia.Trata_ARQCAD("ZVCDSP", coluna);
+    }
+    EXPECT_EQ(linhas("select CODDSP, CONTEU from ZVCDSP order by CODDSP"),
+              (Linhas{{"01", "PRIMEIRA"}, {"20", "VIGESIMA"}}));
+    EXPECT_EQ(estado.Total_Incluidos, 2);
+}
+
 // ---- the sample files ----
 
 class CadastroAmostra : public Cadastro {
   protected:
     void SetUp() override {
         Cadastro::SetUp();
+        if (HasFatalFailure()) return;
+        // The pay items the sample's fixed items and prices name, as ZvVer
+        // includes them from FPAVER.TXT, unless they are there already.
+        for (const auto& [codigo, nome] : QList<std::pair<QString, QString>>{
+                 {"0001", "SALÁRIO MENSAL"}, {"0010", "ADICIONAL NOTURNO"}})
+            sql("insert into ZVTVER (TABVER, CODVER, NOMVER) select '0000', '%1', '%2' "
+                "from RDB$DATABASE where not exists (select 1 from ZVTVER where TABVER = '0000' "
+                "and CODVER = '%1')",
+                {codigo, nome});
         c.CkCadastro = c.CkCadMensal = true;
     }
 };
 
-TEST_F(CadastroAmostra, TheEmployeeFilesConvertAndASecondRunChangesNothing) {
+TEST_F(CadastroAmostra, TheEmployeeFilesConvertColumnByColumnAndASecondRunChangesNothing) {
     converte();
     EXPECT_EQ(erros(), QStringList());
-    // Register: 4 employees x 5 tables, 2 termination rows, documents,
-    // vacation, leave, address, spouse, dependant; monthly: the function and
-    // salary of 2008-03, the tax bases.
-    EXPECT_EQ(estado.Total_Incluidos, 31);
+    EXPECT_EQ(estado.Total_Incluidos, 40);
 
-    EXPECT_EQ(linhas("select CODEMP, CODCAD, NOMFUN, NOMCOM, DATADM, DATDEM, CAUDEM, ANORES, "
-                     "MESRES, FOLRES, TIPPAG, BANLIQ, AGELIQ from ZVCCAD order by CODEMP, CODCAD"),
-              (Linhas{{"0001", "0000101", "ANA SOUZA", "ANA SOUZA", "01/02/2005", QString(), "00",
-                       "0000", "00", "00", "1", "0341", "01234"},
-                      {"0001", "0000102", "BRUNO LIMA", "BRUNO LIMA", "10/06/2003", "15/03/2008",
-                       "11", "2008", "03", "90", QString(), "0000", "00000"},
-                      {"0001", "0000103", "CARLA DIAS", "CARLA DIAS", "01/03/2006", QString(), "00",
-                       "0000", "00", "00", QString(), "0000", "00000"},
-                      {"0002", "0000201", "JOÃO PEREIRA", "JOÃO PEREIRA", "15/01/2001", QString(),
-                       "00", "0000", "00", "00", QString(), "0000", "00000"}}));
-    // The dismissal of the register, the partial termination of payroll 33.
-    EXPECT_EQ(linhas("select CODCAD, ANOMES, CODFOL, DATDEM, CAUDEM, TIPRES from ZVCRES "
-                     "order by CODCAD"),
-              (Linhas{{"0000102", "2008-03", "90", "15/03/2008", "11", "1"},
-                      {"0000103", "2008-04", "33", "10/04/2008", "21", "3"}}));
-    // Ana's history: the register's initial row, a raise and a new function
-    // in 2008-03; January and February changed nothing.
-    EXPECT_EQ(linhas("select ANOMES, CODFOL, TIPAJU, DESAJU, IDENTI, TIPSL1 from ZVCSAL "
+    EXPECT_EQ(linhas("select CODCAD, NOMCOM, DATNAS, DATADM, DATDEM, CAUDEM, ANORES, MESRES, "
+                     "FOLRES, DEFFIS, CODINS, BANLIQ, AGELIQ, TIPPAG, DATAVI "
+                     "from ZVCCAD order by CODEMP, CODCAD"),
+              (Linhas{{"0000101", "ANA SOUZA", "12/04/1985", "01/02/2005", QString(), "00", "0000",
+                       "00", "00", "0", "07", "0341", "01234", "1", QString()},
+                      {"0000102", "BRUNO LIMA", "23/08/1979", "10/06/2003", "15/03/2008", "11",
+                       "2008", "03", "90", "0", "07", "0000", "00000", QString(), QString()},
+                      {"0000103", "CARLA DIAS", "30/01/1990", "01/03/2006", QString(), "00", "0000",
+                       "00", "00", "0", "07", "0000", "00000", QString(), "01/04/2008"},
+                      {"0000201", "JOÃO PEREIRA", "02/11/1978", "15/01/2001", QString(), "00",
+                       "0000", "00", "00", "0", "07", "0000", "00000", QString(), QString()}}));
+    // The register's dismissal; the partial termination of payroll 33.
+    EXPECT_EQ(linhas("select CODCAD, ANOMES, CODFOL, DATDEM, CAUDEM, TIPRES, DATAVI, MAIREM, "
+                     "LIQRES from ZVCRES order by CODCAD"),
+              (Linhas{{"0000102", "2008-03", "90", "15/03/2008", "11", "1", "00/00/0000", "0,00",
+                       "0,00"},
+                      {"0000103", "2008-04", "33", "10/04/2008", "21", "3", "01/04/2008",
+                       "1.800,00", "0,00"}}));
+    EXPECT_EQ(linhas("select CODCAD, CODCAT, CODVIN, CODGRU, TURTRA, ADINOT, HORSEM, CODSIN, "
+                     "CLASIN from ZVCCAD2 where CODCAD in ('0000101', '0000201') order by CODCAD"),
+              (Linhas{{"0000101", "11", "11", "0012", "21", "S", "44:00", "0012", "0003"},
+                      {"0000201", "71", "41", "0071", "11", "N", "44:00", "0012", "0003"}}));
+    // Ana's history: the register's initial rows; a raise and another
+    // sector in 2008-03; January and February changed nothing.
+    EXPECT_EQ(linhas("select ANOMES, CODFOL, TIPAJU, DESAJU, IDENTI, VALSL1 from ZVCSAL "
                      "where CODCAD = '0000101' order by ANOMES"),
-              (Linhas{{"0000-00", "00", "0", "Admissional", QString(), "1"},
-                      {"2008-03", "01", "1", "Reajuste", "Alteração", "1"}}));
-    EXPECT_EQ(linhas("select ANOMES, CODFOL, IDENTI, CODFUN1 from ZVCFUN "
+              (Linhas{{"0000-00", "00", "0", "Admissional", QString(), "1.500,00"},
+                      {"2008-03", "01", "1", "Reajuste", "Alteração", "1.650,00"}}));
+    EXPECT_EQ(linhas("select ANOMES, CODFOL, IDENTI, CODDEP, CODSET from ZVCLOT "
                      "where CODCAD = '0000101' order by ANOMES"),
-              (Linhas{{"0000-00", "00", "INICIAL", "AUX01"}, {"2008-03", "01", "ALTERAÇÃO", "ANL01"}}));
-    EXPECT_EQ(linhas("select count(*) from ZVCLOT"), (Linhas{{"4"}}));
-    // The spouse is no dependant.
-    EXPECT_EQ(linhas("select SEQUEN, NOMDEP, CODVIN from ZVCDEP"),
-              (Linhas{{"0002", "PEDRO PEREIRA", "FI"}}));
-    EXPECT_EQ(linhas("select CODCAD, NOMCON, CODSEX, CODNAC, DEPIRF, DATCAS from ZVCCNJ"),
-              (Linhas{{"0000201", "MARIA PEREIRA", "F", "10", "S", "00/00/0000"}}));
-    EXPECT_EQ(linhas("select ANOREF, SEQUEN, SITUAC, CHKDBR from ZVCFER"),
-              (Linhas{{"2007", "01", "Já Gozadas", "N"}}));
-    EXPECT_EQ(linhas("select ANOMES, CODFOL, CODTOM, ANOFER, SEQFER, FGTALQSL, NUMLOT from ZVMBSS"),
-              (Linhas{{"2008-03", "01", "0000", "0000", "00", "8,00", "001"}}));
+              (Linhas{{"0000-00", "00", "INICIAL", "0001", "0002"},
+                      {"2008-03", "01", "Alteração", "0001", "0005"}}));
+    EXPECT_EQ(linhas("select CODCAD, NUMCPF, NUMPIS, DATIDE from ZVCDOC order by CODCAD"),
+              (Linhas{{"0000101", "123.456.789-09", "123.45678.90.1", "15/01/2000"},
+                      {"0000201", QString(), "000.12345.67.8", "28/02/1999"}}));
+    EXPECT_EQ(linhas("select NUMCEP, CMPCEP, NUMDDD, TELEFO, CIDADE, CODCID from ZVCEND"),
+              (Linhas{{"01310", "100", "11", "32345678", "SÃO PAULO", "0000"}}));
+    EXPECT_EQ(linhas("select CIDADE, NOMPAI, NACPAI, NOMMAE, NACMAE from ZVCNAT"),
+              (Linhas{{"CAMPINAS", "JOSÉ PEREIRA", "10", QString(), QString()}}));
+    // The spouse is no dependant; the types follow the DOS kinship codes.
+    EXPECT_EQ(linhas("select SEQUEN, NOMDEP, CODVIN, TIPOSF, TIPOIR, DATNAS, DTBXSF, DTBXIR "
+                     "from ZVCDEP order by SEQUEN"),
+              (Linhas{{"0002", "PEDRO PEREIRA", "FI", "1", "1", "20/06/2005", "20/06/2019",
+                       "20/06/2026"},
+                      {"0003", "LUCAS SANTOS", "EN", "2", "0", "29/02/2000", "29/02/2016",
+                       "28/02/2023"}}));
+    EXPECT_EQ(linhas("select NOMCON, DATNAS, CODSEX from ZVCCNJ"),
+              (Linhas{{"MARIA PEREIRA", "05/03/1980", "F"}}));
+    EXPECT_EQ(linhas("select ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, DATRET, DIAFER, SITUAC, "
+                     "CHKDBR from ZVCFER order by ANOREF"),
+              (Linhas{{"2007", "01", "2007-02", "02/07/2007", "31/07/2007", "01/08/2007", "30,00",
+                       "Já Gozadas", "N"},
+                      {"2008", "01", "2008-02", "00/00/0000", "00/00/0000", QString(), "30,00",
+                       "A Gozar", "S"}}));
+    EXPECT_EQ(linhas("select DATINI, DATFIN, CODSIT, RAIAFA from ZVCAFA"),
+              (Linhas{{"10/09/2007", "09/10/2007", "23", "20"}}));
+    EXPECT_EQ(linhas("select CODBEN, ANOMES, NOMBEN, BENBLQ from ZVCBEN"),
+              (Linhas{{"0003", "0000-00", "VALE TRANSPORTE", "S"}}));
+    // Pay-item names from the pay-item table win over the line's.
+    EXPECT_EQ(linhas("select CODPRC, ANOMES, NOMPRC, QUAPRC, VALPRC from ZVCPRE"),
+              (Linhas{{"0001", "2008-01", "SALÁRIO MENSAL", "220,00", "6,81818"}}));
+    EXPECT_EQ(linhas("select SEQUEN, CODVER, NOMVER, VALINI, VALFIN, QUAVER, VALVER from ZVCFIX"),
+              (Linhas{{"0001", "0010", "ADICIONAL NOTURNO", "01/01/2008", "00/00/0000", "10,00",
+                       "150,50"}}));
+    EXPECT_EQ(linhas("select CODDSP, CONTEU from ZVCDSP"),
+              (Linhas{{"01", "PREFERE TURNO DA NOITE"}}));
+    EXPECT_EQ(linhas("select ANOMES, CODFOL, INSBASSL, FGTBASSL, FGTVALSL, FGTALQSL, IRFPGTSL, "
+                     "NUMLOT from ZVMBSS"),
+              (Linhas{{"2008-03", "01", "2.500,00", "2.000,00", "150,00", "8,00", "05/04/2008",
+                       "001"}}));
 
     const auto primeira = retrato();
     converte();
@@ -393,6 +689,38 @@ TEST_F(CadastroAmostra, TheEmployeeFilesConvertAndASecondRunChangesNothing) {
     const auto segunda = retrato();
     for (auto t = primeira.begin(); t != primeira.end(); ++t)
         EXPECT_EQ(segunda.value(t.key()), t.value()) << t.key().toStdString();
+}
+
+// Lines of the operator's own: an unknown function and a number too wide for
+// its column are reported with their line; nothing is cut.
+TEST_F(CadastroAmostra, UnknownFunctionsAndNumbersTooWideAreReported) {
+    sql("insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR ADMINISTRATIVO')");
+    // A line of the register file: the texts at their columns, blanks elsewhere.
+    const auto registro = [](std::initializer_list<std::pair<int, QString>> partes) {
+        QString texto(160, u' ');
+        for (const auto& [coluna, parte] : partes)
+            texto.replace(coluna - 1, parte.size(), parte);
+        return texto.trimmed();
+    };
+    const QStringList linhasCad = {
+        registro({{1, "0001"}, {5, "0000101"}, {22, "02"}, {24, "ANA SOUZA"}, {73, "20050201"},
+                  {126, "AUX01"}}),
+        registro({{1, "0001"}, {5, "0000102"}, {22, "02"}, {24, "BRUNO LIMA"}, {73, "20030610"},
+                  {126, "XYZ"}}),
+        registro({{1, "0001"}, {5, "0000101"}, {12, "0001"}, {22, "06"}, {24, "0010"},
+                  {74, "999999999"}, {83, "000000015050"}}),
+    };
+    drive.writeFile("Dados/FpaCad.TXT", (linhasCad.join("\r\n") + "\r\n").toLatin1());
+    c.CkCadMensal = false;
+    converte();
+    EXPECT_EQ(erros(), (QStringList{"FPACAD.TXT(0000002)=" + linhasCad[1],
+                                    "   *** (XYZ) Funcao XYZ Não Encontrada",
+                                    "FPACAD.TXT(0000003)=" + linhasCad[2],
+                                    "   *** (999999999) Valor 9.999.999,99 não cabe em "
+                                    "ZVCFIX.QUAVER (9 posições)"}));
+    EXPECT_EQ(linhas("select CODCAD, CODFUN1, DESFUN1 from ZVCFUN order by CODCAD"),
+              (Linhas{{"0000101", "AUX01", "AUXILIAR ADMINISTRATIVO"}, {"0000102", "XYZ", QString()}}));
+    EXPECT_EQ(linhas("select QUAVER, VALVER from ZVCFIX"), (Linhas{{QString(), "150,50"}}));
 }
 
 }  // namespace

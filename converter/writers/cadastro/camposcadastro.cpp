@@ -4,8 +4,12 @@
 
 #include <QHash>
 
+#include "converter/engine/conversoes.h"
 #include "converter/engine/engine.h"
 #include "database/view.h"
+#include "database/zvdcad.h"
+#include "general/decimal.h"
+#include "general/xxuger.h"
 
 namespace zv::cadastro {
 
@@ -38,11 +42,58 @@ void Campo::sempre(const QString& nome, const QString& novo) {
     if (visao) visao->setText(nome, novo);
 }
 
+void Campo::data() {
+    Trata_DATA(e);
+}
+
+bool Campo::valor(int implicitas, int decimais, const QString& nome) {
+    e.Campo_Convertido = Formata_Numero(Recebe_Valor(e.Campo_Lido, implicitas), decimais);
+    return ajusta(nome);
+}
+
+bool Campo::ajusta(const QString& nome) {
+    const QString alvo = nome.isEmpty() ? coluna : nome;
+    const QString numero = e.Campo_Convertido;
+    if (!visao) return true;
+    const QString ajustado = Ajusta_Numero(numero, visao->field(alvo).size());
+    if (ajustado.isNull()) {
+        conversor.Grava_ArqErr(QStringLiteral("(%1) Valor %2 não cabe em %3.%4 (%5 posições)")
+                                   .arg(e.Campo_Bruto, numero, tabela, alvo)
+                                   .arg(visao->field(alvo).size()));
+        trata();
+        return false;
+    }
+    e.Campo_Convertido = e.Campo_Lido = ajustado;
+    return true;
+}
+
+void Campo::espelhaNoCadastro(const QString& nome, const QString& novo) {
+    View& cadastro = m.cad.zvccad();
+    ds::ClientDataSet& d = cadastro.data();
+    const bool proprio = cadastro.text(QStringLiteral("CODEMP")) == e.Codigo_Empresa.str() &&
+                         cadastro.text(QStringLiteral("CODCAD")) == e.Codigo_Cadastro.str();
+    const bool escrevendo = d.state() == ds::State::Edit || d.state() == ds::State::Insert;
+    if (proprio && escrevendo) {
+        escreveSeDifere(cadastro, nome, novo);
+        return;
+    }
+    QString retorno;
+    if (!proprio) {
+        cadastro.acessa(13, {e.Codigo_Empresa, e.Codigo_Cadastro}, retorno);
+        if (retorno != u"OK") return;
+    }
+    if (cadastro.text(nome) == novo.left(cadastro.field(nome).size())) return;
+    cadastro.acessa(31, {}, retorno);
+    cadastro.setText(nome, novo);
+    cadastro.acessa(21, {}, retorno);
+}
+
 Regra_Campo regraCampo(const QString& tabela, const QString& coluna) {
     static const QHash<QString, Regra_Campo> regras = [] {
         QHash<QString, Regra_Campo> h;
-        for (const RegraColuna& r : regrasRegistro())
-            h.insert(QLatin1String(r.tabela) + u'.' + QLatin1String(r.coluna), r.regra);
+        for (const auto& grupo : {regrasRegistro(), regrasRescisao(), regrasFamilia()})
+            for (const RegraColuna& r : grupo)
+                h.insert(QLatin1String(r.tabela) + u'.' + QLatin1String(r.coluna), r.regra);
         return h;
     }();
     if (Regra_Campo r = regras.value(tabela + u'.' + coluna)) return r;

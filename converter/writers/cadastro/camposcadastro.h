@@ -41,6 +41,22 @@ class Campo {
     void sempre(const QString& coluna, const QString& valor);
     // The rule has written the field itself: no generic write.
     void trata() { e.Campo_Tratado = true; }
+
+    // ---- conversions the rules share ----
+    // The date yyyymmdd as dd/mm/yyyy, in Campo_Lido and Campo_Convertido.
+    void data();
+    // The amount with `implicitas` implied decimals, shown with `decimais`
+    // ("9.999,99"), made to fit the column (the field's own unless named):
+    // in Campo_Lido and Campo_Convertido. A number that does not fit is
+    // reported with the line and the field is left as it was (handled);
+    // answers whether the number is there.
+    bool valor(int implicitas, int decimais, const QString& coluna = {});
+    // The same for a number already shown as text (Campo_Convertido).
+    bool ajusta(const QString& coluna = {});
+    // Writes the column's value into the employee's register row: directly
+    // when that row is being written, else edited and posted at once (not
+    // counted); nothing when the employee has no register row.
+    void espelhaNoCadastro(const QString& coluna, const QString& valor);
 };
 
 // Writes the column of the view's current row when its text differs from
@@ -62,6 +78,8 @@ Regra_Campo regraCampo(const QString& tabela, const QString& coluna);
 
 // The rules, by group of tables.
 QList<RegraColuna> regrasRegistro();  // register, contract, function, salary, location
+QList<RegraColuna> regrasRescisao();  // termination, documents, items, pay items, tax bases
+QList<RegraColuna> regrasFamilia();   // family, vacation, leave, addresses, experience
 
 }  // namespace cadastro
 }  // namespace zv

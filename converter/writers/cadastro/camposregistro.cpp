@@ -1,9 +1,15 @@
 // Column rules of the register row (ZVCCAD) and of its histories: contract
 // (ZVCCAD2), function (ZVCFUN), salary (ZVCSAL) and location (ZVCLOT).
 #include <QDate>
+#include <QHash>
 
 #include "converter/engine/conversoes.h"
+#include "converter/engine/engine.h"
 #include "converter/writers/cadastro/camposcadastro.h"
+#include "converter/writers/cadastro/familiacadastro.h"
+#include "database/view.h"
+#include "database/zvdtab.h"
+#include "general/decimal.h"
 #include "general/xxuger.h"
 
 namespace zv::cadastro {
@@ -25,7 +31,7 @@ void nome(Campo& c) {
 }
 
 void data(Campo& c) {
-    Trata_DATA(c.e);
+    c.data();
 }
 
 // A cause of dismissal makes the line's termination row due; on a
@@ -100,6 +106,202 @@ void agencia(Campo& c) {
     c.trata();
 }
 
+// ---- contract history ----
+
+// The employee group of a category; the temporary workers' group depends
+// on whether they have FGTS. Other categories keep their group.
+QString grupoDaCategoria(const QString& categoria, const QString& calfgt) {
+    static const QHash<QString, QString> grupos = {
+        {"11", "0011"}, {"21", "0021"}, {"31", "0031"}, {"41", "0041"},
+        {"61", "0061"}, {"71", "0071"}, {"74", "0083"},
+    };
+    if (categoria == u"73") return calfgt == u"S" ? QStringLiteral("0081") : QStringLiteral("0082");
+    return grupos.value(categoria);
+}
+
+void escreveGrupo(Campo& c, const QString& categoria) {
+    const QString grupo = grupoDaCategoria(categoria, c.texto(QStringLiteral("CALFGT")));
+    if (!grupo.isEmpty()) c.escreve(QStringLiteral("CODGRU"), grupo);
+}
+
+void calculaContribuicao(Campo& c) {
+    c.escreve(QStringLiteral("CALCON"), c.valor());
+}
+
+void categoria(Campo& c) {
+    c.escreve(QStringLiteral("CODCAT"), c.valor());
+    escreveGrupo(c, c.texto(QStringLiteral("CODCAT")));
+    c.trata();
+}
+
+// The bond: "41X" and "11X" also set the category they belong to; a bond
+// "91" of a category "61" is "11".
+void vinculo(Campo& c) {
+    c.trata();
+    QString vinculo = c.valor();
+    const QString cat = c.texto(QStringLiteral("CODCAT"));
+    if (vinculo == u"91" && cat == u"61") vinculo = QStringLiteral("11");
+    if (vinculo == u"41X") {
+        c.escreve(QStringLiteral("CODVIN"), QStringLiteral("41"));
+        if (cat != u"71") {
+            c.escreve(QStringLiteral("CODCAT"), QStringLiteral("71"));
+            c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0071"));
+        }
+    } else if (vinculo == u"11X") {
+        c.escreve(QStringLiteral("CODVIN"), QStringLiteral("11"));
+        if (cat != u"73") {
+            c.escreve(QStringLiteral("CODCAT"), QStringLiteral("73"));
+            escreveGrupo(c, QStringLiteral("73"));
+        }
+    } else {
+        c.escreve(QStringLiteral("CODVIN"), vinculo);
+    }
+}
+
+// Night shift: night-work pay, and the groups of the night shift.
+void turno(Campo& c) {
+    c.trata();
+    c.escreve(QStringLiteral("TURTRA"), c.valor());
+    if (c.texto(QStringLiteral("TURTRA")) != u"21") return;
+    c.escreve(QStringLiteral("ADINOT"), QStringLiteral("S"));
+    const QString grupo = c.texto(QStringLiteral("CODGRU"));
+    if (grupo == u"0011") c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0012"));
+    if (grupo == u"0021") c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0022"));
+}
+
+// The transfer date is also the register row's.
+void transferencia(Campo& c) {
+    c.data();
+    c.espelhaNoCadastro(QStringLiteral("DATTRF"), c.valor());
+}
+
+// Hours with two implied decimals as hours and minutes ("4400" is 44:00).
+void horas(Campo& c) {
+    c.escreve(c.coluna, Multiplica_Horas(Recebe_Valor(c.valor(), 2), QStringLiteral("1:00")));
+    c.trata();
+}
+
+void horario(Campo& c) {
+    c.escreve(QStringLiteral("CODHOR"), Completa_Zeros(c.valor(), 4));
+    c.trata();
+}
+
+void filiado(Campo& c) {
+    c.escreve(QStringLiteral("FILIAD"), c.valor());
+    c.escreve(QStringLiteral("CALMEN"), c.valor());
+    c.trata();
+}
+
+// The union, and its class when the translation group "CLASIN" gives both
+// as "union/class".
+void sindicato(Campo& c) {
+    c.trata();
+    const QString original = c.valor();
+    const QString traduzido = c.conversor.pipeline().Converte_DePara(QStringLiteral("CLASIN"), original);
+    const qsizetype barra = traduzido.indexOf(u'/');
+    if (c.e.DePara_Encontrado && barra >= 0) {
+        c.escreve(QStringLiteral("CODSIN"), Completa_Zeros(traduzido.left(barra), 4));
+        c.escreve(QStringLiteral("CLASIN"), Completa_Zeros(traduzido.mid(barra + 1), 4));
+        return;
+    }
+    c.escreve(QStringLiteral("CODSIN"), Completa_Zeros(traduzido, 4));
+}
+
+// ---- function history ----
+
+// The function's name from the function table; an unknown function is
+// reported, an empty one has no name.
+void funcao(Campo& c) {
+    RunState& e = c.e;
+    e.Codigo_Funcao = c.valor().left(10);
+    c.conversor.leituras().Ler_Funcao();
+    if (e.Funcao_Valida)
+        c.escreve(QStringLiteral("DESFUN1"), e.Nome_Funcao);
+    else
+        c.conversor.Grava_ArqErr(QStringLiteral("(") + e.Campo_Bruto + QStringLiteral(")") +
+                                 QStringLiteral(" Funcao ") + e.Codigo_Funcao +
+                                 QStringLiteral(" Não Encontrada"));
+}
+
+// ---- salary history ----
+
+// An amount of six implied decimals, shown with the decimals of its type:
+// two for a monthly amount (type "1"), five for other rates.
+bool salario(Campo& c) {
+    c.trata();
+    const int decimais = c.texto(QStringLiteral("TIPSL1")) == u"1" ? 2 : 5;
+    if (!c.valor(6, decimais)) return false;
+    c.escreve(c.coluna, c.e.Campo_Convertido);
+    return true;
+}
+
+void salario1(Campo& c) {
+    salario(c);
+}
+
+// The second and third amounts take the first one's type, or none when
+// they are zero.
+void salarioAdicional(Campo& c) {
+    if (!salario(c)) return;
+    const QString tipo = QStringLiteral("TIPSL") + c.coluna.right(1);
+    if (Decimal::le(c.e.Campo_Convertido) > Decimal())
+        c.escreve(tipo, c.texto(QStringLiteral("TIPSL1")));
+    else if (!c.texto(tipo).isEmpty())
+        c.sempre(tipo, QString());
+}
+
+// ---- location history ----
+
+bool eNivel(const QString& coluna) {
+    return coluna == u"CODDEP" || coluna == u"CODSET" || coluna == u"CODSEC" ||
+           coluna == u"CODCCU" || coluna == u"CODTOM";
+}
+
+// The organisation level the run converts as service taker: "3"
+// department, "4" sector, "5" section, "6" cost centre.
+bool nivelDoTomador(const QString& coluna, const QString& nivel) {
+    return (coluna == u"CODDEP" && nivel == u"3") || (coluna == u"CODSET" && nivel == u"4") ||
+           (coluna == u"CODSEC" && nivel == u"5") || (coluna == u"CODCCU" && nivel == u"6");
+}
+
+// Whether the line's company sends its service takers to the social
+// security file (SFPEMP "1" or "2" in its parameters in force at "0000-00");
+// a company without parameters does not.
+bool empresaComTomador(Campo& c) {
+    View& parametros = c.m.tab.zvtemp2();
+    const QString empresa = c.e.Codigo_Empresa;
+    if (parametros.text(QStringLiteral("CODEMP")) != empresa) {
+        QString retorno;
+        parametros.acessa(15, {empresa, QStringLiteral("0000-00")}, retorno);
+        if (retorno != u"OK" || parametros.text(QStringLiteral("CODEMP")) != empresa) return false;
+    }
+    const QString sfpemp = parametros.text(QStringLiteral("SFPEMP"));
+    return sfpemp == u"1" || sfpemp == u"2";
+}
+
+// Every field of the location: organisation codes zero-filled (or none);
+// the level chosen as service taker goes, translated, into CODTOM when the
+// company sends service takers.
+void lotacao(Campo& c) {
+    c.trata();
+    QString valor = c.valor();
+    if (eNivel(c.coluna)) {
+        static const QStringList vazios = {" ", "  ", "   ", "    ", "0", "00", "000", "0000"};
+        valor = vazios.contains(valor) ? QString() : Completa_Zeros(valor, 4);
+    }
+    if (!empresaComTomador(c) || !nivelDoTomador(c.coluna, c.e.Nivel_Tomador)) {
+        c.escreve(c.coluna, valor);
+        return;
+    }
+    if (!valor.isEmpty()) {
+        c.e.Empresa_Tomador = c.e.Codigo_Empresa;
+        c.e.Codigo_Tomador_Conv = valor;
+        c.familia.checa_conversao_tomador();
+        valor = c.e.Codigo_Tomador_Conv;
+    }
+    c.escreve(QStringLiteral("CODTOM"), valor);
+}
+
 }  // namespace
 
 QList<RegraColuna> regrasRegistro() {
@@ -114,7 +316,47 @@ QList<RegraColuna> regrasRegistro() {
         {"ZVCCAD", "CODINS", instrucao},
         {"ZVCCAD", "BANLIQ", banco},
         {"ZVCCAD", "AGELIQ", agencia},
+
+        {"ZVCCAD2", "CALCON", calculaContribuicao},
+        {"ZVCCAD2", "CODCAT", categoria},
+        {"ZVCCAD2", "CODVIN", vinculo},
+        {"ZVCCAD2", "TURTRA", turno},
+        {"ZVCCAD2", "DATTRF", transferencia},
+        {"ZVCCAD2", "HORSEM", horas},
+        {"ZVCCAD2", "HORDIA", horas},
+        {"ZVCCAD2", "HORMES", horas},
+        {"ZVCCAD2", "CODHOR", horario},
+        {"ZVCCAD2", "FILIAD", filiado},
+        {"ZVCCAD2", "CODSIN", sindicato},
+
+        {"ZVCFUN", "CODFUN1", funcao},
+
+        {"ZVCSAL", "VALSL1", salario1},
+        {"ZVCSAL", "VALSL2", salarioAdicional},
+        {"ZVCSAL", "VALSL3", salarioAdicional},
+
+        {"ZVCLOT", "*", lotacao},
     };
 }
 
 }  // namespace zv::cadastro
+
+namespace zv {
+
+// The service taker of a company: its translation in the group "CODTOM" by
+// company and code, else by "9999" (every company) and code, else by the
+// code alone. A translation of eight characters is company and code: the
+// code is its last four.
+void FamiliaCadastro::checa_conversao_tomador() {
+    FieldPipeline& p = c_.pipeline();
+    const QString codigo = e_.Codigo_Tomador_Conv;
+    const QString grupo = QStringLiteral("CODTOM");
+    QString traduzido = p.Converte_DePara(grupo, e_.Empresa_Tomador + codigo);
+    if (!e_.DePara_Encontrado) traduzido = p.Converte_DePara(grupo, QStringLiteral("9999") + codigo);
+    if (!e_.DePara_Encontrado) traduzido = p.Converte_DePara(grupo, codigo);
+    if (!e_.DePara_Encontrado) return;
+    e_.Codigo_Tomador_Conv =
+        traduzido.size() == 8 ? traduzido.mid(4, 4) : Completa_Zeros(traduzido, 4);
+}
+
+}  // namespace zv

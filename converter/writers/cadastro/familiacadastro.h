@@ -47,6 +47,13 @@ class FamiliaCadastro : public WriterFamily, public TratamentosCadastro {
     // The column rules of the family's tables, for the current field.
     void Trata_ARQCAD(const QString& tabela, const QString& campo);
 
+    // Service-taker translation: Empresa_Tomador and Codigo_Tomador_Conv in,
+    // Codigo_Tomador_Conv out.
+    void checa_conversao_tomador() override;
+
+    // Posts the row and counts it when the database took it.
+    void posta(View& v);
+
   private:
     using Tabela = cadastro::TabelaCadastro;
 
@@ -59,7 +66,6 @@ class FamiliaCadastro : public WriterFamily, public TratamentosCadastro {
 
     // Closing
     bool modificado(View& v);
-    void posta(View& v);
     void gravaHistorico(const Tabela& t, View& v);
     void gravaCadastro(View& v);
     void gravaRescisao(View& v);
