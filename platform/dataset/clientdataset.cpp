@@ -137,7 +137,10 @@ ClientDataSet::~ClientDataSet() {
 }
 
 Field* ClientDataSet::findField(const QString& name) {
-    const auto it = byName_.constFind(name.toUpper());
+    // Callers mostly name fields as they are declared, in upper case: only
+    // another spelling pays for the conversion.
+    auto it = byName_.constFind(name);
+    if (it == byName_.constEnd()) it = byName_.constFind(name.toUpper());
     return it == byName_.constEnd() ? nullptr : fields_[it.value()].get();
 }
 
@@ -317,10 +320,15 @@ bool ClientDataSet::locate(const QString& fieldNames, const QStringList& values)
     if (!active())
         throw Error(
             QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
-    const QStringList names = fieldNames.split(QLatin1Char(';'));
-    QList<int> columns;
-    for (const QString& n : names)
-        columns << fieldByName(n.trimmed()).index();
+    // A dataset is located on the same few field lists again and again.
+    if (fieldNames != locateNames_) {
+        QList<int> columns;
+        for (const QString& n : fieldNames.split(QLatin1Char(';')))
+            columns << fieldByName(n.trimmed()).index();
+        locateColumns_ = columns;
+        locateNames_ = fieldNames;
+    }
+    const QList<int> columns = locateColumns_;
     QStringList wanted = values;
     while (wanted.size() < columns.size())
         wanted << QString();

@@ -210,6 +210,8 @@ class ClientDataSet {
     QList<FieldDef> defs_;
     std::vector<std::unique_ptr<Field>> fields_;
     QHash<QString, int> byName_;
+    QString locateNames_;  // the field list of the last locate and its columns
+    QList<int> locateColumns_;
     QStringList indexNames_;
     QList<int> index_;
     Provider* provider_ = nullptr;

@@ -223,6 +223,10 @@ struct Prepared {
 }  // namespace
 
 int Rows::columnIndex(const QString& name) const {
+    // The database answers with the names as declared: an exact match is
+    // the rule, and much cheaper than comparing without case.
+    const qsizetype exata = columns.indexOf(name);
+    if (exata >= 0) return static_cast<int>(exata);
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
