@@ -64,27 +64,10 @@ QString tipoRescisao(const RunState& e) {
 QString parentesco(const RunState& e) {
     return e.Valor_Chave3;
 }
-// The "Padrões Cadastrais" boxes as they stood when the run started.
-QString adiantamento(const RunState& e) {
-    return sn(e.Controles.CkADTSAL);
-}
-QString insalubridade(const RunState& e) {
-    return sn(e.Controles.CkINSALU);
-}
-QString periculosidade(const RunState& e) {
-    return sn(e.Controles.CkPERICU);
-}
-QString noturno(const RunState& e) {
-    return sn(e.Controles.CkADINOT);
-}
-QString assiduidade(const RunState& e) {
-    return sn(e.Controles.CkASSIDU);
-}
-QString produtividade(const RunState& e) {
-    return sn(e.Controles.CkPRODUT);
-}
-QString transporte(const RunState& e) {
-    return sn(e.Controles.CkVTRANS);
+// A box of "Padrões Cadastrais" as it stood when the run started.
+template <bool RunSettings::*caixa>
+QString marcado(const RunState& e) {
+    return sn(e.Controles.*caixa);
 }
 
 // Every column of a list gets the same fixed value.
@@ -131,10 +114,13 @@ QList<TabelaCadastro> descreve() {
     contrato << todas({"CALINS", "CALIRF", "CALFGT"}, "S");
     contrato << Padrao{"FILIAD", "N"} << Padrao{"CALMEN", "N"};
     contrato << todas({"CALSIN", "CALREV", "CALCON", "CAL13S"}, "S");
-    contrato << Padrao{"CALADT", "", adiantamento} << Padrao{"INSALU", "", insalubridade}
-             << Padrao{"PERICU", "", periculosidade} << Padrao{"ADINOT", "", noturno}
-             << Padrao{"ASSIDU", "", assiduidade} << Padrao{"PRODUT", "", produtividade}
-             << Padrao{"VTRANS", "", transporte};
+    contrato << Padrao{"CALADT", "", marcado<&RunSettings::CkADTSAL>}
+             << Padrao{"INSALU", "", marcado<&RunSettings::CkINSALU>}
+             << Padrao{"PERICU", "", marcado<&RunSettings::CkPERICU>}
+             << Padrao{"ADINOT", "", marcado<&RunSettings::CkADINOT>}
+             << Padrao{"ASSIDU", "", marcado<&RunSettings::CkASSIDU>}
+             << Padrao{"PRODUT", "", marcado<&RunSettings::CkPRODUT>}
+             << Padrao{"VTRANS", "", marcado<&RunSettings::CkVTRANS>};
     contrato << Padrao{"DSRSAL", "N"} << Padrao{"RFXHEX", "S"} << Padrao{"RFXCOM", "S"}
              << Padrao{"VINRAI", "10"} << Padrao{"CATSFP", "01"} << Padrao{"OCOSFP", "00"}
              << Padrao{"CODGRU", "0000"};
