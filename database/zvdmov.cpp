@@ -1,12 +1,27 @@
 #include "database/zvdmov.h"
 
+#include "database/operations.h"
+
 namespace zv {
 
 TZvmMov* ZvmMov = nullptr;
 
 TZvmMov::TZvmMov(sql::Connection* connection) : DataModule(connection), zvproc(connection) {
-    for (ViewDef& def : viewDescriptors())
+    for (ViewDef& def : viewDescriptors()) {
+        if (def.name == u"zvmfin") {
+            // Insert-only: the same selection, none of its rows read.
+            const Operation selecao = def.operations[52];
+            const Operation vazia = op::requery(
+                [](const QStringList& k, sql::Params& params) {
+                    params << sql::Param{QStringLiteral("k0"), k.value(0)};
+                    return QStringLiteral("Select first 0 * from ZVMFIN Where CODEMP=:k0");
+                });
+            def.operations[52] = [this, selecao, vazia](Access& a) {
+                (zvmfinSomenteInclusao_ ? vazia : selecao)(a);
+            };
+        }
         addView(std::move(def));
+    }
     ZV_ZVDMOV_VIEWS(ZV_VIEW_BIND)
     // Amounts of the fixed pay items read from the right.
     for (View* v : {zvmfxe_, zvmfxs_, zvmfxo_, zvmfxt_, zvmfx3_, zvmfx4_, zvmfx5_, zvmfx6_})

@@ -148,6 +148,11 @@ class TZvmMov : public DataModule {
         zvmscl_->acessa(Operacao_Acesso, {GRUFOL, GRUCAL}, Retorno_Acesso);
     }
 
+    // Insert-only: zvmfin 52 restricts the view without reading the rows it
+    // selects (the converter only inserts into it, and a company's financial
+    // movement can be large); the view then holds the rows inserted since.
+    void somenteInclusao_zvmfin(bool ligado) { zvmfinSomenteInclusao_ = ligado; }
+
     void duplica_zvmmst() { zvmmst_->duplica(); }
     void duplica_zvmbss() { zvmbss_->duplica(); }
 
@@ -157,6 +162,7 @@ class TZvmMov : public DataModule {
 
   private:
     ZV_ZVDMOV_VIEWS(ZV_VIEW_POINTER)
+    bool zvmfinSomenteInclusao_ = false;
 };
 
 // The one instance of the program, while it exists.

@@ -1,6 +1,7 @@
 #include "converter/engine/engine.h"
 
 #include <QCoreApplication>
+#include <exception>
 
 #include "converter/engine/grupos.h"
 #include "converter/engine/inicio.h"
@@ -84,6 +85,8 @@ void Conversor::Converter(const RunSettings& c) {
         Conversor* conversor;
         ds::FailureSink anterior;
         ~Fim() {
+            // A run ended by an exception still writes the movement it holds.
+            if (std::uncaught_exceptions() > 0) conversor->descarregaMovimento();
             ds::setFailureSink(std::move(anterior));
             conversor->encerra();
         }
@@ -154,6 +157,15 @@ void Conversor::Converter(const RunSettings& c) {
         Mostra_Pergunta(QString::number(e_.Total_Erros) + QStringLiteral(" Erro(s). Abrir ?"),
                         QStringLiteral("S")) == QLatin1String("S"))
         SpEdArqErrClick(c.EdDirErr);
+}
+
+void Conversor::descarregaMovimento() {
+    try {
+        Checa_DigGra();
+        Checa_FinGra();
+    } catch (...) {
+        // already failing: the first error is the one reported
+    }
 }
 
 void Conversor::encerra() {

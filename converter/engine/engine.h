@@ -162,6 +162,8 @@ class Conversor {
     // Makes the writer families and installs them (converter/writers).
     void instalaEscritores();
     void encerra();
+    // The keyed-in and financial movement still pending, written.
+    void descarregaMovimento();
     bool horaDeMostrar();
     void processaEventos();
 

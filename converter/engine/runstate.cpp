@@ -13,6 +13,8 @@ void RunState::esqueceMemorias() {
     Folha_Lida.clear();
     Funcao_Anterior.clear();
     Leiautes_Avisados.clear();
+    Descricoes_TIPINF.clear();
+    Linha_Renumerada.clear();
 }
 
 void RunState::esqueceLeituras() {

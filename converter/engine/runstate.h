@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -251,6 +252,10 @@ struct RunState {
     Texto<1> Codigo_Nivel;  // level of the social-security rows: "6" with a service taker, else "0"
     // Layouts whose faulty targets were reported in this run, once each.
     QSet<QString> Leiautes_Avisados;
+    // The first words of the kinds of information's descriptions read in this run.
+    QHash<QString, QString> Descricoes_TIPINF;
+    // TAVRINDADOS: the line ("file|number") whose social-security company was renumbered.
+    QString Linha_Renumerada;
 };
 
 }  // namespace zv

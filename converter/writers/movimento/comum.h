@@ -17,6 +17,10 @@ namespace movimento {
 // is dropped.
 QString valor(const QString& digitos, int lidos, int escritos);
 
+// The pay item a financial movement row of the payroll is kept under: the
+// termination payroll (90) and the payrolls 41 and 42 move some codes.
+QString Troca_Verba_Folha(const QString& folha, const QString& verba);
+
 // The text without the blanks that pad it on the right.
 QString semBrancosNoFim(const QString& texto);
 

@@ -41,7 +41,11 @@ Decimal numero(View& v, const QString& coluna) {
 }  // namespace
 
 FamiliaMovimento::FamiliaMovimento(Conversor& conversor)
-    : WriterFamily(conversor.pipeline()), c_(conversor) {}
+    : WriterFamily(conversor.pipeline()), c_(conversor) {
+    // The conversion only inserts financial movement: it need not read a
+    // company's rows to add to them.
+    conversor.modulos().mov.somenteInclusao_zvmfin(true);
+}
 
 FamiliaMovimento::Tabela FamiliaMovimento::qual(const QString& tabela) {
     static const std::pair<QLatin1StringView, Tabela> nomes[] = {
@@ -255,11 +259,5 @@ void FamiliaMovimento::gravaEConta(View& v) {
     }
     Posta_Conta(v, [&] { v.acessa(21, {}, r); });
 }
-
-// ---- the work group TAVRINDADOS ----
-
-void FamiliaMovimento::Especial1_GPSSFP() {}
-
-void FamiliaMovimento::Especial1_ZVMMST() {}
 
 }  // namespace zv

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
+
 #include "converter/engine/pipeline.h"
 #include "converter/engine/tratamentos.h"
+#include "converter/writers/movimento/ferias.h"
 
 namespace zv {
 
@@ -39,11 +42,20 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     void Tratamento_Especial_ZVCFIX_HORA_AULA_2() override;
     void Trata_Registro_Precos_FPADIG() override;
 
-    // The company's and service taker's renumbering of the work group
-    // TAVRINDADOS before a social-security row, and its payroll-master
-    // copies; they do nothing yet.
+    // The keyed-in and the financial movement, and the writes of their
+    // pending rows.
+    void Tratamento_Especial_ZVMDIG() override;
+    void Tratamento_Especial_ZVMFIN() override;
+    void Checa_DigGra() override;
+    void Checa_FinGra() override;
+
+    // The work group TAVRINDADOS: the employee's and company's renumbering
+    // with the detection of a company change, the company and service taker
+    // of a social-security row (once per line), the payroll-master copies.
+    void Especial1_CODCAD() override;
     void Especial1_GPSSFP();
     void Especial1_ZVMMST();
+    void Duplica_ZVMMST(const QString& empresa, const QStringList& valores);
 
   private:
     enum class Tabela { Nenhuma, ZVMMST, ZVMGPS, ZVMGPS2, ZVMSFP, ZVMFXE, ZVMFXS, ZVMDIG, ZVMFIN };
@@ -75,9 +87,46 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     void Grava_ZvcPre_Hora_Aula(const HoraAula& h);
     void Ve_se_Grava_ZvcPre_Hora_Aula(HoraAula& h);
 
+    // Keyed-in movement.
+    void Trata_Entrada_ZVMDIG(int n, int sequencia);
+    // Financial movement.
+    void Trata_Movimento_ZVMFIN(int n);
+    void Grava_Movimento_ZVMFIN(int n);
+    QString Descricao_TIPINF(const QString& tipinf);
+    void Adicional_Noturno();
+    bool Procura_Funcionario();
+    bool Procura_Sindicato();
+    // Vacation distribution.
+    void Procura_Registro_Ferias();
+    void Trata_Dados_Ferias();
+    void ChecarDistribuicaoFerias_ZVMMFR();
+    void Grava_Mes_ZVMMFR(const QString& mes, const QString& quantidade, const QString& preco,
+                          const QString& valor);
+
     Conversor& c_;
     bool numero_ = false;  // the current field holds a number, fitted to its column
     QStringList lidos_;    // the values of the row found, as they were read
+
+    // Rows inserted since the last write of the keyed-in and financial movement.
+    int Pendentes_Digitado = 0;
+    int Pendentes_Financeiro = 0;
+    // The line each pending financial row came from, by its key: a refusal
+    // is reported on that line.
+    struct Origem {
+        QString arquivo;
+        int numero = 0;
+        QString texto;
+    };
+    QHash<QString, Origem> origens_;
+    // Company, employee, year-month and payroll of the last financial row.
+    QString Chave_Financeiro;
+    // The employee's union and class in force (Procura_Funcionario), and the
+    // employee line and period they were looked up for.
+    QString Sindicato_Funcionario, Classe_Funcionario, sindicatoDe_;
+    // The splits of the current vacation record: enjoyment and bonus.
+    ferias::Divisao gozo_, abono_;
+    // The company the keyed-in movement's view is restricted to.
+    QString digitadoDe_;
 };
 
 }  // namespace zv

@@ -1,0 +1,123 @@
+// The vacation distribution: a pay item of a vacation payroll split by the
+// days of the employee's vacation record (ZVCFER) over its months, one
+// ZVMMFR row a month.
+#include "converter/engine/engine.h"
+#include "converter/writers/movimento/comum.h"
+#include "converter/writers/movimento/familiamovimento.h"
+#include "database/zvdcad.h"
+#include "database/zvdmov.h"
+#include "general/xxuger.h"
+
+namespace zv {
+
+// Makes the employee's vacation record paid in the line's period the
+// current ZVCFER row. A split worked out for another record is never kept.
+void FamiliaMovimento::Procura_Registro_Ferias() {
+    TZvmCad& cad = c_.modulos().cad;
+    View& fer = cad.zvcfer();
+    ds::ClientDataSet& d = fer.data();
+    const auto doFuncionario = [&] {
+        return d.active() && !d.isEmpty() &&
+               fer.text(QStringLiteral("CODEMP")) == e_.Codigo_Empresa.str() &&
+               fer.text(QStringLiteral("CODCAD")) == e_.Codigo_Cadastro.str();
+    };
+    if (!doFuncionario()) {
+        QString r;
+        cad.acessa_ZvcFer(52, e_.Codigo_Empresa, e_.Codigo_Cadastro, {}, {}, r);
+        e_.Ferias_Encontrada = false;
+        e_.Ferias_Carregada = false;
+    }
+    if (!doFuncionario()) {
+        e_.Ferias_Encontrada = e_.Ferias_Carregada = false;
+        return;
+    }
+    if (fer.text(QStringLiteral("PERCAL")) == e_.Ano_Mes.str() && e_.Ferias_Carregada) {
+        e_.Ferias_Encontrada = true;
+        return;
+    }
+    e_.Ferias_Encontrada = false;
+    e_.Ferias_Carregada = false;
+    for (d.first(); !d.eof(); d.next()) {
+        const QString percal = fer.text(QStringLiteral("PERCAL"));
+        if (percal != u"0000-00" && percal == e_.Ano_Mes.str()) {
+            e_.Ferias_Encontrada = true;
+            Trata_Dados_Ferias();
+            return;
+        }
+    }
+}
+
+void FamiliaMovimento::Trata_Dados_Ferias() {
+    View& fer = c_.modulos().cad.zvcfer();
+    e_.Ano_Ferias = fer.text(QStringLiteral("ANOREF"));
+    e_.Seq_Ferias = fer.text(QStringLiteral("SEQUEN"));
+    gozo_ = ferias::Divide(fer.text(QStringLiteral("INIGOZ")), fer.text(QStringLiteral("FINGOZ")));
+    abono_ = ferias::Divide(fer.text(QStringLiteral("INIABO")), fer.text(QStringLiteral("FINABO")));
+    e_.Ferias_Carregada = true;
+}
+
+// The pending ZVMFIN row split by the days of its kind: the bonus pay items
+// by the bonus days, every other by the days of enjoyment.
+void FamiliaMovimento::ChecarDistribuicaoFerias_ZVMMFR() {
+    Procura_Registro_Ferias();
+    if (!e_.Ferias_Encontrada || !e_.Ferias_Carregada) return;
+    const bool abono = naSelecao(e_.Verba_Movimento, e_.Verbas_Abono);
+    const ferias::Divisao& divisao = abono ? abono_ : gozo_;
+    View& fer = c_.modulos().cad.zvcfer();
+    e_.Ano_Ferias = fer.text(QStringLiteral("ANOREF"));
+    e_.Seq_Ferias = fer.text(QStringLiteral("SEQUEN"));
+    if (!divisao.mes1.isEmpty() && divisao.total() <= 0) {
+        // A last day before the first: there are no days to split by.
+        c_.Grava_ArqErr(QStringLiteral("Férias ") + e_.Ano_Ferias + u'/' + e_.Seq_Ferias +
+                        QStringLiteral(" sem dias de ") +
+                        (abono ? QStringLiteral("abono") : QStringLiteral("gozo")) +
+                        QStringLiteral(": verba ") + e_.Verba_Movimento +
+                        QStringLiteral(" não distribuída"));
+        return;
+    }
+    View& fin = c_.modulos().mov.zvmfin();
+    const auto valor = [&](const char* coluna) {
+        return Decimal::le(fin.text(QLatin1String(coluna)));
+    };
+    for (const ferias::Parcela& p :
+         ferias::Distribui(divisao, fin.text(QStringLiteral("TIPINF")), valor("QUAVER"),
+                           valor("PREVER"), valor("VALVER")))
+        Grava_Mes_ZVMMFR(p.mes, p.quantidade.texto(2), p.preco.texto(2), p.valor.texto(2));
+}
+
+// The month's row of the pay item, found again by its key or inserted.
+void FamiliaMovimento::Grava_Mes_ZVMMFR(const QString& mes, const QString& quantidade,
+                                        const QString& preco, const QString& valor) {
+    TZvmMov& mov = c_.modulos().mov;
+    View& v = mov.zvmmfr();
+    View& fin = mov.zvmfin();
+    v.abre();
+    ds::ClientDataSet& d = v.data();
+    const QStringList chave = {e_.Codigo_Empresa, e_.Codigo_Cadastro, mes,           e_.Codigo_Folha,
+                               e_.Ano_Ferias,     e_.Seq_Ferias,      e_.Sequencia};
+    if (d.locate(QStringLiteral("CODEMP;CODCAD;ANOMES;CODFOL;ANOFER;SEQFER;SEQUEN"), chave)) {
+        d.edit();
+    } else {
+        d.insert();
+        const char* colunas[] = {"CODEMP", "CODCAD", "ANOMES", "CODFOL",
+                                 "ANOFER", "SEQFER", "SEQUEN"};
+        for (int i = 0; i < 7; ++i)
+            v.setText(QLatin1String(colunas[i]), chave[i]);
+    }
+    const auto escreve = [&](const QString& coluna, const QString& texto) {
+        if (v.text(coluna) != texto) v.setText(coluna, texto);
+    };
+    escreve(QStringLiteral("CODVER"), e_.Verba_Movimento);
+    for (const char* coluna : {"ORIGEM", "TIPINF", "DESTIP", "VALINT", "PERVER", "CONTRO"})
+        escreve(QLatin1String(coluna), fin.text(QLatin1String(coluna)));
+    movimento::escreveNumero(c_, v, QStringLiteral("QUAVER"), quantidade);
+    movimento::escreveNumero(c_, v, QStringLiteral("PREVER"), preco);
+    movimento::escreveNumero(c_, v, QStringLiteral("VALVER"), valor);
+    // Applied at once; a refusal is reported on the line.
+    if (d.modified())
+        d.post();
+    else
+        d.cancel();
+}
+
+}  // namespace zv

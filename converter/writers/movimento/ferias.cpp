@@ -1,0 +1,51 @@
+#include "converter/writers/movimento/ferias.h"
+
+#include <QDate>
+
+#include "general/xxuger.h"
+
+namespace zv::ferias {
+
+Divisao Divide(const QString& inicio, const QString& fim) {
+    Divisao d;
+    if (Data_Zerada(inicio) || Data_Zerada(fim)) return d;
+    const QDate i = Le_Data(inicio);
+    const QDate f = Le_Data(fim);
+    d.mes1 = Data_Para_AnoMes(inicio);
+    const QString mes2 = Data_Para_AnoMes(fim);
+    if (d.mes1 != mes2) {
+        d.mes2 = mes2;
+        d.dias1 = i.daysInMonth() - i.day() + 1;
+        d.dias2 = f.day();
+    } else {
+        d.dias1 = f.day() - i.day() + 1;
+    }
+    return d;
+}
+
+QList<Parcela> Distribui(const Divisao& d, const QString& tipinf, Decimal q, Decimal p,
+                         Decimal v) {
+    QList<Parcela> parcelas;
+    if (d.mes1.isEmpty()) return parcelas;
+    Parcela primeira{d.mes1, q, p, v};
+    if (!d.mes2.isEmpty()) {
+        // Multiplied before it is divided, so the exact shares add up to the whole.
+        const Decimal dias1 = Decimal::inteiro(d.dias1);
+        const Decimal total = Decimal::inteiro(d.total());
+        const auto parte = [&](Decimal x) { return x * dias1 / total; };
+        if (tipinf == u"1" || tipinf == u"2" || tipinf == u"3") {
+            primeira.quantidade = parte(q);
+            q -= primeira.quantidade;
+        } else {
+            primeira.preco = parte(p);
+            p -= primeira.preco;
+        }
+        primeira.valor = parte(v);
+        v -= primeira.valor;
+    }
+    if (primeira.valor > Decimal()) parcelas << primeira;
+    if (!d.mes2.isEmpty() && v > Decimal()) parcelas << Parcela{d.mes2, q, p, v};
+    return parcelas;
+}
+
+}  // namespace zv::ferias

@@ -1,0 +1,299 @@
+// The financial movement (FpaMov.TXT, layouts whose first target is ZVMFIN):
+// up to nine calculated pay items of one employee, month and payroll a
+// line, each inserted as a ZVMFIN row. The rows wait in the view and are
+// written in batches; a row the database refuses is reported on the line it
+// came from and taken off the rows written.
+#include <span>
+
+#include "converter/engine/engine.h"
+#include "converter/writers/movimento/comum.h"
+#include "converter/writers/movimento/familiamovimento.h"
+#include "database/zvdcad.h"
+#include "database/zvddad.h"
+#include "database/zvdmov.h"
+#include "database/zvdtab.h"
+#include "general/decimal.h"
+#include "general/xxuger.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kItem = 55;      // characters of an item
+constexpr int kBatelada = 50;  // rows written together
+
+const QString kOK = QStringLiteral("OK");
+
+// Pay items of the termination payroll and of payrolls 41 and 42 that the
+// Windows edition keeps under other codes.
+struct Troca {
+    QLatin1StringView de, para;
+};
+constexpr Troca kRescisao[] = {
+    {QLatin1StringView("1600"), QLatin1StringView("1800")},
+    {QLatin1StringView("1601"), QLatin1StringView("1801")},
+    {QLatin1StringView("1602"), QLatin1StringView("1802")},
+    {QLatin1StringView("1609"), QLatin1StringView("1809")},
+    {QLatin1StringView("1611"), QLatin1StringView("1811")},
+    {QLatin1StringView("1619"), QLatin1StringView("1819")},
+    {QLatin1StringView("1631"), QLatin1StringView("1831")},
+    {QLatin1StringView("1639"), QLatin1StringView("1839")},
+};
+constexpr Troca kAdiantamento[] = {
+    {QLatin1StringView("7101"), QLatin1StringView("7001")},
+    {QLatin1StringView("7102"), QLatin1StringView("7002")},
+};
+
+QString troca(const QString& verba, std::span<const Troca> trocas, bool inversa = false) {
+    for (const Troca& t : trocas)
+        if (verba == (inversa ? t.para : t.de)) return QString(inversa ? t.de : t.para);
+    return verba;
+}
+
+}  // namespace
+
+QString movimento::Troca_Verba_Folha(const QString& folha, const QString& verba) {
+    if (folha == u"90") {
+        if (verba >= QLatin1StringView("1600") && verba <= QLatin1StringView("1639"))
+            return troca(verba, kRescisao);
+    } else if (folha == u"41" || folha == u"42") {
+        if (verba >= QLatin1StringView("1800") && verba <= QLatin1StringView("1839"))
+            return troca(verba, kRescisao, true);
+        return troca(verba, kAdiantamento);
+    }
+    return verba;
+}
+
+void FamiliaMovimento::Tratamento_Especial_ZVMFIN() {
+    for (int n = 1; n <= 9; ++n)
+        if (e_.Linha_Atual.size() >= (n - 1) * kItem + kItem) Trata_Movimento_ZVMFIN(n);
+}
+
+void FamiliaMovimento::Trata_Movimento_ZVMFIN(int n) {
+    const int o = (n - 1) * kItem;
+    e_.Processar_Linha = true;
+    e_.Codigo_Verba = e_.Linha_Atual.mid(o + 31, 4);
+    e_.Campo_Bruto = e_.Codigo_Verba;
+    if (e_.Codigo_Verba > QStringLiteral("0000"))
+        e_.Codigo_Verba = p_.Converte_DePara(QStringLiteral("CODVER"), e_.Codigo_Verba);
+    if (e_.Codigo_Verba > QStringLiteral("0000"))
+        Grava_Movimento_ZVMFIN(n);
+    else
+        e_.Processar_Linha = false;
+}
+
+void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
+    const QString& linha = e_.Linha_Atual;
+    const int o = (n - 1) * kItem;
+    e_.Processar_Linha = true;
+    e_.Codigo_Verba = movimento::Troca_Verba_Folha(e_.Codigo_Folha, e_.Codigo_Verba);
+    c_.leituras().Ler_Verba();
+    if (!e_.Verba_Encontrada) {
+        e_.Processar_Linha = false;
+        c_.Grava_ArqErr(u'(' + e_.Campo_Bruto + QStringLiteral(") Verba ") + e_.Codigo_Verba +
+                        QStringLiteral(" Não Encontrada"));
+        return;
+    }
+    // The rows of one employee's payroll of a month are numbered from 1.
+    const QString chave = e_.Codigo_Empresa + u'|' + e_.Codigo_Cadastro + u'|' + e_.Ano_Mes + u'|' +
+                          e_.Codigo_Folha;
+    if (chave != Chave_Financeiro) {
+        e_.Sequencia_Financeiro = 0;
+        Chave_Financeiro = chave;
+    }
+    e_.Verba_Movimento = e_.Codigo_Verba;
+
+    // Vacation keys only while the distribution is on.
+    e_.Ano_Ferias = QStringLiteral("0000");
+    e_.Seq_Ferias = QStringLiteral("00");
+    const bool ferias = e_.Distribuir_Ferias && naSelecao(e_.Codigo_Folha, e_.Folhas_Ferias);
+    if (ferias) {
+        Procura_Registro_Ferias();
+        if (e_.Ferias_Encontrada && e_.Ferias_Carregada) {
+            View& fer = c_.modulos().cad.zvcfer();
+            e_.Ano_Ferias = fer.text(QStringLiteral("ANOREF"));
+            e_.Seq_Ferias = fer.text(QStringLiteral("SEQUEN"));
+        }
+    }
+    e_.Sequencia = Completa_Zeros(QString::number(++e_.Sequencia_Financeiro), 4);
+
+    TZvmMov& mov = c_.modulos().mov;
+    View& v = mov.zvmfin();
+    QString r;
+    if (!v.data().active())
+        mov.acessa_zvmfin(52, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, {}, r);
+    mov.acessa_zvmfin(22, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Ano_Mes, e_.Codigo_Folha, {},
+                      e_.Ano_Ferias, e_.Seq_Ferias, e_.Sequencia, {}, r);
+    const int indice = Leituras::indiceVerba(e_.Codigo_Verba);
+    const QString tipinf = e_.Cache_Verbas.TIPINF[indice];
+    const std::pair<const char*, QString> colunas[] = {
+        {"CODVER", e_.Verba_Movimento}, {"CODTOM", "0000"},
+        {"ORIGEM", "Cnv"},              {"BASCAL", "0,00"},
+        {"TIPINF", tipinf},             {"DESTIP", Descricao_TIPINF(tipinf)},
+        {"PERVER", e_.Cache_Verbas.PERCEN[indice]},
+    };
+    for (const auto& [coluna, valor] : colunas)
+        v.setText(QLatin1String(coluna), valor);
+    // Amounts are stored without their sign.
+    const struct {
+        const char* coluna;
+        int inicio, tamanho, decimais;
+    } valores[] = {{"QUAVER", 35, 9, 2}, {"PREVER", 44, 15, 6}, {"VALVER", 59, 13, 2}};
+    for (const auto& [coluna, inicio, tamanho, decimais] : valores) {
+        e_.Campo_Bruto = linha.mid(o + inicio, tamanho);
+        movimento::escreveNumero(c_, v, QLatin1String(coluna),
+                                 movimento::valor(e_.Campo_Bruto, decimais, decimais));
+    }
+    movimento::escreveNumero(c_, v, QStringLiteral("VALINT"), v.text(QStringLiteral("VALVER")));
+    QString tipo = linha.mid(o + 84, 1);
+    if (tipo == u"O") tipo = QStringLiteral("A");
+    if (v.text(QStringLiteral("TIPVER")) != tipo) v.setText(QStringLiteral("TIPVER"), tipo);
+    if (e_.Cache_Verbas.ROTINA[indice] == "0012") Adicional_Noturno();
+
+    if (ferias && e_.Ano_Mes >= e_.Inicio_Distribuicao) ChecarDistribuicaoFerias_ZVMMFR();
+
+    // Counted now, written with its batch: the line it came from is kept
+    // for a refusal.
+    QStringList chaveLinha;
+    const ds::ClientDataSet& d = v.data();
+    for (const QString& campo : d.indexFields())
+        chaveLinha << campo + u'=' + v.text(campo);
+    v.data().post();
+    Conta_Incluido();
+    origens_.insert(chaveLinha.join(u' '), {e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual});
+    if (++Pendentes_Financeiro >= kBatelada) Checa_FinGra();
+}
+
+// The first word of the description of the kind of information; the
+// descriptions are read once per run.
+QString FamiliaMovimento::Descricao_TIPINF(const QString& tipinf) {
+    auto i = e_.Descricoes_TIPINF.constFind(tipinf);
+    if (i == e_.Descricoes_TIPINF.cend()) {
+        QString descricao;
+        c_.modulos().mapas.acessa_zvtpar(11, QStringLiteral("TIPINF"), tipinf, descricao);
+        const qsizetype branco = descricao.indexOf(u' ');
+        i = e_.Descricoes_TIPINF.insert(tipinf, branco < 0 ? descricao : descricao.left(branco));
+    }
+    return *i;
+}
+
+// The union's night-shift percentage replaces the pay item's own.
+void FamiliaMovimento::Adicional_Noturno() {
+    // Looked up once per employee and period, found or not.
+    const QString de = e_.Codigo_Empresa + u'|' + e_.Codigo_Cadastro + u'|' + e_.Ano_Mes;
+    if (de != sindicatoDe_) {
+        sindicatoDe_ = de;
+        e_.Sindicato_Consultado = false;
+        e_.Sindicato_Encontrado = false;
+    }
+    if (!e_.Sindicato_Consultado) {
+        if (Procura_Funcionario() && Sindicato_Funcionario > QStringLiteral("0000") &&
+            Classe_Funcionario >= QStringLiteral("0000"))
+            e_.Sindicato_Encontrado = Procura_Sindicato();
+        e_.Sindicato_Consultado = true;
+    }
+    if (!e_.Sindicato_Encontrado) return;
+    View& sin = c_.modulos().tab.zvtsin3();
+    const QString adinotv = sin.text(QStringLiteral("ADINOTV"));
+    const QString adinotp = sin.text(QStringLiteral("ADINOTP"));
+    if ((adinotv.isEmpty() || adinotv == e_.Verba_Movimento.str()) &&
+        Decimal::le(adinotp) > Decimal())
+        c_.modulos().mov.zvmfin().setText(QStringLiteral("PERVER"), adinotp);
+}
+
+// The employee's register row in force at the period: its union and class.
+bool FamiliaMovimento::Procura_Funcionario() {
+    TZvmCad& cad = c_.modulos().cad;
+    View& v = cad.zvccad2();
+    QString r;
+    if (!v.data().active() || v.text(QStringLiteral("CODEMP")) != e_.Codigo_Empresa.str())
+        cad.acessa_ZvcCad2(52, e_.Codigo_Empresa, {}, {}, {}, r);
+    ds::ClientDataSet& d = v.data();
+    if (d.isEmpty()) return false;
+    const QString& cadastro = e_.Codigo_Cadastro;
+    d.findNearest({e_.Codigo_Empresa, cadastro, e_.Ano_Mes, QString()});
+    const auto codcad = [&] { return v.text(QStringLiteral("CODCAD")); };
+    if (d.eof() || codcad() > cadastro) {
+        d.prior();
+    } else if (codcad() == cadastro && v.text(QStringLiteral("ANOMES")) > e_.Ano_Mes.str()) {
+        // Every row of the employee is later: the earliest one.
+        d.prior();
+        if (codcad() != cadastro) d.next();
+    }
+    if (codcad() != cadastro || v.text(QStringLiteral("CODEMP")) != e_.Codigo_Empresa.str())
+        return false;
+    Sindicato_Funcionario = v.text(QStringLiteral("CODSIN"));
+    Classe_Funcionario = v.text(QStringLiteral("CLASIN"));
+    return true;
+}
+
+// The union's row of the class in force at the period (or its earliest).
+bool FamiliaMovimento::Procura_Sindicato() {
+    TZvmTab& tab = c_.modulos().tab;
+    View& v = tab.zvtsin3();
+    QString r;
+    if (!v.data().active()) tab.acessa_zvtsin3(52, {}, {}, {}, r);
+    ds::ClientDataSet& d = v.data();
+    if (d.isEmpty()) return false;
+    const QString& sindicato = Sindicato_Funcionario;
+    const QString& classe = Classe_Funcionario;
+    d.findNearest({sindicato, classe, e_.Ano_Mes});
+    const auto codsin = [&] { return v.text(QStringLiteral("CODSIN")); };
+    const auto cls = [&] { return v.text(QStringLiteral("CLASSE")); };
+    if (d.eof() || codsin() > sindicato || (codsin() == sindicato && cls() > classe)) {
+        d.prior();
+    } else if (codsin() == sindicato && cls() == classe &&
+               v.text(QStringLiteral("ANOMES")) > e_.Ano_Mes.str()) {
+        d.prior();
+        if (codsin() != sindicato || cls() != classe) d.next();
+    }
+    return codsin() == sindicato && cls() == classe;
+}
+
+// The batch waiting in the view, written; a refused row is reported on the
+// line it came from and no longer counted as written.
+void FamiliaMovimento::Checa_FinGra() {
+    if (Pendentes_Financeiro <= 0) return;
+    TZvmMov& mov = c_.modulos().mov;
+    {
+        ds::FailureSink anterior = ds::failureSink();
+        const auto relata = [&](const ds::Failure& f) {
+            if (anterior)
+                anterior(f);
+            else
+                ds::collectedFailures() << f;
+        };
+        ds::setFailureSink([&](const ds::Failure& f) {
+            const auto o = origens_.constFind(f.key);
+            if (o == origens_.cend()) {
+                relata(f);
+                return;
+            }
+            // The error file names the row's own line.
+            const Origem atual{e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual};
+            e_.Nome_Arquivo = o->arquivo;
+            e_.Numero_Linha = o->numero;
+            e_.Linha_Atual = o->texto;
+            relata(f);
+            e_.Nome_Arquivo = atual.arquivo;
+            e_.Numero_Linha = atual.numero;
+            e_.Linha_Atual = atual.texto;
+            --e_.Total_Incluidos;
+            if (p_.Mostra_RegInc) p_.Mostra_RegInc(e_.Total_Incluidos);
+        });
+        struct Volta {
+            ds::FailureSink& s;
+            ~Volta() { ds::setFailureSink(std::move(s)); }
+        } volta{anterior};
+        mov.baixa_zvmfin();
+    }
+    Pendentes_Financeiro = 0;
+    origens_.clear();
+    // The rows written are not read again: the view starts the next batch
+    // without them (its selection stays).
+    View& v = mov.zvmfin();
+    v.fecha();
+    v.abre();
+}
+
+}  // namespace zv

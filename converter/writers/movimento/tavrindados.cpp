@@ -1,0 +1,66 @@
+// The work group TAVRINDADOS: companies and employees renumbered while the
+// movement converts, and payroll masters copied to the companies of a split.
+#include "converter/engine/engine.h"
+#include "converter/writers/movimento/familiamovimento.h"
+#include "converter/writers/movimento/renumeracao.h"
+#include "database/zvdmov.h"
+
+namespace zv {
+
+void FamiliaMovimento::Especial1_CODCAD() {
+    const renumeracao::Codigos novos =
+        renumeracao::Renumera_Cadastro(e_.Codigo_Empresa, e_.Cadastro_Lido);
+    e_.Codigo_Empresa = novos.empresa;
+    e_.Cadastro_Lido = novos.cadastro;
+    if (e_.Codigo_Empresa.isEmpty()) {
+        e_.Processar_Linha = false;
+        return;
+    }
+    // The flag stays on until a line of the new company passes.
+    if (e_.Codigo_Empresa != e_.Empresa_Anterior) {
+        e_.Empresa_Alterada = true;
+        e_.Empresa_Anterior = e_.Codigo_Empresa;
+        // What is pending belongs to the company before.
+        if (e_.Tipo_Arquivo == "D") Checa_DigGra();
+        if (e_.Tipo_Arquivo == "M") Checa_FinGra();
+    }
+}
+
+// Once per line: a line's second and third tables must not renumber the
+// company the first one renumbered.
+void FamiliaMovimento::Especial1_GPSSFP() {
+    const QString linha = e_.Nome_Arquivo + u'|' + QString::number(e_.Numero_Linha);
+    if (linha == e_.Linha_Renumerada) return;
+    e_.Linha_Renumerada = linha;
+    e_.Codigo_Empresa = renumeracao::Empresa_GPS(e_.Codigo_Empresa, e_.Codigo_Tomador);
+    e_.Codigo_Tomador = QStringLiteral("0000");
+}
+
+// A split company's payroll master is stored under each of its companies,
+// never under its own.
+void FamiliaMovimento::Especial1_ZVMMST() {
+    View& v = c_.modulos().mov.zvmmst();
+    const QStringList copias = renumeracao::Copias_Folha(e_.Codigo_Empresa);
+    if (copias.isEmpty()) {
+        if (v.data().modified()) gravaEConta(v);
+        return;
+    }
+    // Every copy takes the values of the row the line wrote: a copy the
+    // database refuses must not make the next one copy another row.
+    const QStringList valores = v.data().currentValues();
+    for (const QString& empresa : copias)
+        Duplica_ZVMMST(empresa, valores);
+}
+
+void FamiliaMovimento::Duplica_ZVMMST(const QString& empresa, const QStringList& valores) {
+    View& v = c_.modulos().mov.zvmmst();
+    ds::ClientDataSet& d = v.data();
+    d.cancel();
+    d.insert();
+    for (int i = 0; i < d.fieldCount(); ++i)
+        d.setValue(i, valores.value(i));
+    v.setText(QStringLiteral("CODEMP"), empresa);
+    Posta_Conta(v, [&] { d.post(); });
+}
+
+}  // namespace zv
