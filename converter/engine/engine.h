@@ -102,6 +102,10 @@ class Conversor {
     // employee stop counting as new.
     void Trata_Registro_Diferente();
 
+    // An employee code without its check digit, when the run drops it; a
+    // code too short to carry one stays, and is warned of once.
+    QString Elimina_DV(const QString& cadastro);
+
     // Pause between two rounds of event processing in the line loop, in ms.
     void setIntervaloEventos(int ms) { intervaloEventos_ = ms; }
 

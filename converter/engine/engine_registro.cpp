@@ -294,16 +294,7 @@ void Conversor::trata_Chave2() {
     }
     chave = pipeline_.Converte_DePara(QStringLiteral("CODCAD"), chave);
 
-    if (e_.Eliminar_DV) {
-        // The DOS edition's codes carry a check digit in their last place.
-        const QString z = Completa_Zeros(chave, 7);
-        if (z > QStringLiteral("0000009") && z != u"9999999") {
-            chave = u'0' + z.left(6);
-        } else if (z <= QStringLiteral("0000009") && !e_.Aviso_DV_Mostrado) {
-            e_.Aviso_DV_Mostrado = true;
-            Mostra_Aviso(QStringLiteral("Há Cadastros s/ DV # Verifique !!"), QStringLiteral("S"));
-        }
-    }
+    chave = Elimina_DV(chave);
 
     e_.Codigo_Cadastro = chave;
     if (e_.Codigo_Cadastro.isEmpty()) {
@@ -316,6 +307,18 @@ void Conversor::trata_Chave2() {
         e_.Cadastro_Anterior = e_.Codigo_Cadastro;
         if (e_.Tipo_Arquivo == "M") e_.Sequencia_Financeiro = 0;
     }
+}
+
+QString Conversor::Elimina_DV(const QString& cadastro) {
+    if (!e_.Eliminar_DV) return cadastro;
+    // The DOS edition's codes carry a check digit in their last place.
+    const QString z = Completa_Zeros(cadastro, 7);
+    if (z > QStringLiteral("0000009") && z != u"9999999") return u'0' + z.left(6);
+    if (z <= QStringLiteral("0000009") && !e_.Aviso_DV_Mostrado) {
+        e_.Aviso_DV_Mostrado = true;
+        Mostra_Aviso(QStringLiteral("Há Cadastros s/ DV # Verifique !!"), QStringLiteral("S"));
+    }
+    return cadastro;
 }
 
 void Conversor::trata_Chave3() {

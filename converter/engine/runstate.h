@@ -146,7 +146,7 @@ struct RunState {
     Texto<2> Codigo_Folha;
     Texto<6> Codigo_Tomador;
     Texto<4> Ano_Ferias;
-    Texto<2> Seq_Ferias;
+    Texto<4> Seq_Ferias;  // the vacation record's SEQUEN, whole ("00": none)
     Texto<4> Codigo_Classe;
     Texto<6> Codigo_Verba;
     Texto<6> Item;

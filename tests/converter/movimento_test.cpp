@@ -2,23 +2,14 @@
 
 #include <QDate>
 
-#include "tests/converter/amostra.h"
+#include "tests/converter/movimento.h"
 
 namespace zv {
 namespace {
 
-// A line of blanks with the texts placed at their columns (counted from 1).
-QString texto(int tamanho, std::initializer_list<std::pair<int, QString>> partes) {
-    QString t(tamanho, QLatin1Char(' '));
-    for (const auto& [coluna, parte] : partes)
-        t.replace(coluna - 1, parte.size(), parte);
-    return t;
-}
-
-// An amount of the export: `centavos` as 13 digits with 2 implied decimals.
-QString v13(qint64 centavos) {
-    return QStringLiteral("%1").arg(centavos, 13, 10, QLatin1Char('0'));
-}
+using test::Movimento;
+using test::texto;
+using test::v13;
 
 // Keyed-in records 58 and 59 and calculated record 10 as the sample maps
 // place their fields.
@@ -56,103 +47,6 @@ QString mst(const QString& empresa, const QString& folha) {
 constexpr int REMFUN = 20, INSSEG = 33, INSEFU = 46, SALFAM = 59, TERCEI = 72, COOTRA = 85,
               CMPINI = 98, TOTNFS = 104, RETNFS = 117;
 
-// The movement files converted on the sample maps, over a data database that
-// holds the companies 0001 (with its social-security parameters) and 0002
-// (without them), the payroll 41 and the pay item 0116 of table 0000.
-class Movimento : public test::AmostraTeste {
-  protected:
-    void SetUp() override {
-        AmostraTeste::SetUp();
-        if (HasFatalFailure()) return;
-        // Only the files each test writes.
-        for (const char* nome : {"FpaTab.TXT", "FpaCad.TXT", "FpaCds.TXT", "FpaDig.TXT",
-                                 "FpaMov.TXT"})
-            QFile::remove(drive.path(QStringLiteral("Dados/") + nome));
-        dado("insert into ZVTEMP (CODEMP) values ('0001')");
-        dado("insert into ZVTEMP (CODEMP) values ('0002')");
-        dado("insert into ZVTEMP2 (CODEMP, ANOMES, GPSFPA, GPSTER, GPSACI, FILANT, GPSPGT) "
-             "values ('0001', '0000-00', '2100', '0115', '3', '123456', '1007')");
-        dado("insert into ZVTFOL (CODFOL, MESREF, DESCRI) values ('41', '00', 'Adiantamento')");
-        dado("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0116', 'HORA AULA')");
-    }
-
-    void dado(const QString& comando) { mapas.SGDBZolvanD.execute(comando); }
-    void parametro(const QString& comando) { mapas.SGDBZolvanP.execute(comando); }
-    void arquivo(const QString& nome, const QStringList& linhas) {
-        drive.writeFile("Dados/" + nome, os::encode1252(linhas.join("\r\n") + "\r\n"));
-    }
-    // A record layout of the test's own (replacing the samples' one of the id).
-    void leiaute(const QString& id, const QString& tabelas, const QString& chaves,
-                 const QString& seq = {}, const QString& per = {}, const QString& fol = {}) {
-        const QStringList t = tabelas.split(' ');
-        const QStringList k = chaves.split(' ');
-        mapas.SGDBZolvanP.execute(
-            "update or insert into ZVTCNV2 (CODREG, CODOPC) values (:r, 'S') matching (CODREG)",
-            {{"r", id}});
-        mapas.SGDBZolvanP.execute(
-            "update or insert into ZVTCNV4 (IDEREG, CODREG, NOMTAB1, NOMTAB2, IDECHA1, IDECHA2, "
-            "IDESEQ, IDEPER, IDEFOL) values (:r, :r, :t1, :t2, :k1, :k2, :s, :p, :f) "
-            "matching (IDEREG)",
-            {{"r", id},
-             {"t1", t.value(0)},
-             {"t2", t.value(1)},
-             {"k1", k.value(0)},
-             {"k2", k.value(1)},
-             {"s", seq},
-             {"p", per},
-             {"f", fol}});
-        mapas.Seleciona2_zvtcnv2("$%");
-    }
-    void mapa(const QString& nome, const QString& tipo, int inicio, int tamanho,
-              const QString& tabela) {
-        mapas.SGDBZolvanP.execute(
-            "update or insert into ZVTCNV1 (NOMCAM, TIPCAM, TAMCAM, INICAM, LOCCAM, NEWCAM) "
-            "values (:n, :y, :t, :i, :l, :c) matching (NOMCAM)",
-            {{"n", nome},
-             {"y", tipo},
-             {"t", QString::number(tamanho)},
-             {"i", QString::number(inicio)},
-             {"l", tabela},
-             {"c", nome.mid(nome.indexOf('-') + 1)}});
-    }
-    // The register's fixed items (record 08): company 1-4, employee 5-11,
-    // sequence 12-15, record 22-23, then the columns the hour-class
-    // treatments read.
-    void leiauteFixos() {
-        leiaute("C08", "ZVCFIX", "C08-CODEMP C08-CODCAD", "C08-SEQUEN");
-        mapa("C08-CODEMP", "9", 1, 4, "ZVCFIX");
-        mapa("C08-CODCAD", "9", 5, 7, "ZVCFIX");
-        mapa("C08-SEQUEN", "9", 12, 4, "ZVCFIX");
-        mapa("C08-CODVER", "9", 31, 4, "ZVCFIX");
-        mapa("C08-NOMVER", "X", 36, 40, "ZVCFIX");
-        mapa("C08-VALINI", "9", 76, 8, "ZVCFIX");
-        mapa("C08-VALFIN", "9", 84, 8, "ZVCFIX");
-        mapa("C08-QUAVER", "9", 93, 9, "ZVCFIX");
-        mapa("C08-PREVER", "9", 102, 15, "ZVCFIX");
-        mapa("C08-VALVER", "9", 117, 13, "ZVCFIX");
-        mapa("C08-PERVER", "9", 130, 9, "ZVCFIX");
-    }
-    QString fixo(const QString& empresa, const QString& cadastro, const QString& seq,
-                 const QString& item, const QString& inicio, const QString& fim,
-                 const QString& quantidade, const QString& preco, const QString& nota = {},
-                 const QString& marca = " ") {
-        return texto(170, {{1, empresa},
-                           {5, cadastro},
-                           {12, seq},
-                           {22, "08"},
-                           {31, item},
-                           {36, "AULA " + item},
-                           {76, inicio},
-                           {84, fim},
-                           {92, marca},
-                           {93, quantidade},
-                           {102, preco},
-                           {139, nota}});
-    }
-    QList<QStringList> linhasP(const QString& select) {
-        return mapas.SGDBZolvanP.select(select).rows;
-    }
-};
 
 TEST_F(Movimento, SocialSecurityFormsTakeTheirLevelDefaultsAndTotals) {
     arquivo("FpaDig.TXT",

@@ -32,4 +32,13 @@ bool escreveNumero(Conversor& c, View& v, const QString& coluna, const QString& 
     return true;
 }
 
+bool restrita(View& v, const QStringList& valores) {
+    if (!v.data().active()) return false;
+    const sql::Params& p = v.query().params();
+    if (p.size() != valores.size()) return false;
+    for (qsizetype i = 0; i < p.size(); ++i)
+        if (p[i].value != valores[i]) return false;
+    return true;
+}
+
 }  // namespace zv::movimento

@@ -3,7 +3,7 @@
 // What the movement writers share: numbers written into columns of a fixed
 // width, amounts read with implied decimals.
 #include <QString>
-
+#include <QStringList>
 
 namespace zv {
 
@@ -29,6 +29,11 @@ QString semBrancosNoFim(const QString& texto);
 // reported on the current line, and the column keeps what it held. Answers
 // whether the column holds the number.
 bool escreveNumero(Conversor& c, View& v, const QString& coluna, const QString& numero);
+
+// Whether the view is open on the selection of these values (in the order
+// its operation binds them): a writer restricts a view again only when the
+// company or employee changes.
+bool restrita(View& v, const QStringList& valores);
 
 }  // namespace movimento
 }  // namespace zv

@@ -5,7 +5,6 @@
 #include "converter/writers/movimento/comum.h"
 #include "converter/writers/movimento/familiamovimento.h"
 #include "database/zvdmov.h"
-#include "general/messages.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -45,19 +44,11 @@ void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
             p_.Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(e_.Valor_Chave1, 4));
         e_.Cadastro_Lido = cadastro;
         Especial1_CODCAD();
+        // An entry without a company is not written.
+        if (!e_.Processar_Linha) return;
         cadastro = e_.Cadastro_Lido;
     }
-    cadastro = p_.Converte_DePara(QStringLiteral("CODCAD"), cadastro);
-    if (e_.Eliminar_DV) {
-        // The DOS edition's codes carry a check digit in their last place.
-        const QString z = Completa_Zeros(cadastro, 7);
-        if (z > QStringLiteral("0000009") && z != u"9999999") {
-            cadastro = u'0' + z.left(6);
-        } else if (z <= QStringLiteral("0000009") && !e_.Aviso_DV_Mostrado) {
-            e_.Aviso_DV_Mostrado = true;
-            Mostra_Aviso(QStringLiteral("Há Cadastros s/ DV # Verifique !!"), QStringLiteral("S"));
-        }
-    }
+    cadastro = c_.Elimina_DV(p_.Converte_DePara(QStringLiteral("CODCAD"), cadastro));
     e_.Codigo_Cadastro = cadastro;
     if (cadastro.isEmpty() || cadastro == u"0000000") return;
 
@@ -76,12 +67,11 @@ void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
 
     TZvmMov& mov = c_.modulos().mov;
     View& v = mov.zvmdig();
-    if (!v.data().active() || digitadoDe_ != e_.Codigo_Empresa.str()) {
+    if (!movimento::restrita(v, {e_.Codigo_Empresa})) {
         // What is pending belongs to the company before.
         Checa_DigGra();
         QString r;
         mov.acessa_zvmdig(52, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, r);
-        digitadoDe_ = e_.Codigo_Empresa;
     }
     ds::ClientDataSet& d = v.data();
     d.insert();

@@ -91,7 +91,11 @@ void FamiliaMovimento::Grava_Mes_ZVMMFR(const QString& mes, const QString& quant
     TZvmMov& mov = c_.modulos().mov;
     View& v = mov.zvmmfr();
     View& fin = mov.zvmfin();
-    v.abre();
+    if (!movimento::restrita(v, {e_.Codigo_Empresa})) {
+        // The company's month rows, read once while its lines pass.
+        QString r;
+        mov.acessa_zvmmfr(52, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, r);
+    }
     ds::ClientDataSet& d = v.data();
     const QStringList chave = {e_.Codigo_Empresa, e_.Codigo_Cadastro, mes,           e_.Codigo_Folha,
                                e_.Ano_Ferias,     e_.Seq_Ferias,      e_.Sequencia};

@@ -125,8 +125,6 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     QString Sindicato_Funcionario, Classe_Funcionario, sindicatoDe_;
     // The splits of the current vacation record: enjoyment and bonus.
     ferias::Divisao gozo_, abono_;
-    // The company the keyed-in movement's view is restricted to.
-    QString digitadoDe_;
 };
 
 }  // namespace zv

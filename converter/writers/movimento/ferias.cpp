@@ -29,10 +29,12 @@ QList<Parcela> Distribui(const Divisao& d, const QString& tipinf, Decimal q, Dec
     if (d.mes1.isEmpty()) return parcelas;
     Parcela primeira{d.mes1, q, p, v};
     if (!d.mes2.isEmpty()) {
-        // Multiplied before it is divided, so the exact shares add up to the whole.
+        // The first month's share in cents (multiplied before it is
+        // divided); the second month gets the rest, so the two rows add up
+        // to the whole.
         const Decimal dias1 = Decimal::inteiro(d.dias1);
         const Decimal total = Decimal::inteiro(d.total());
-        const auto parte = [&](Decimal x) { return x * dias1 / total; };
+        const auto parte = [&](Decimal x) { return (x * dias1 / total).arredonda(2); };
         if (tipinf == u"1" || tipinf == u"2" || tipinf == u"3") {
             primeira.quantidade = parte(q);
             q -= primeira.quantidade;

@@ -35,8 +35,9 @@ struct Parcela {
 // The pay item's amounts split by the days: for kinds of information "1",
 // "2" and "3" the quantity is split and the price goes whole into each
 // month, for the others the price is split and the quantity goes whole; the
-// value is always split. A month gets its share only when its value is above
-// zero. The split must hold at least one day (total() > 0) when it has two
+// value is always split. The first month's share is rounded to cents and
+// the second month gets the rest. A month gets its share only when its value
+// is above zero. The split must hold at least one day (total() > 0) when it has two
 // months.
 QList<Parcela> Distribui(const Divisao& d, const QString& tipinf, Decimal quantidade,
                          Decimal preco, Decimal valor);

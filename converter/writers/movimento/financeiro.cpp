@@ -206,7 +206,7 @@ bool FamiliaMovimento::Procura_Funcionario() {
     TZvmCad& cad = c_.modulos().cad;
     View& v = cad.zvccad2();
     QString r;
-    if (!v.data().active() || v.text(QStringLiteral("CODEMP")) != e_.Codigo_Empresa.str())
+    if (!movimento::restrita(v, {e_.Codigo_Empresa}))
         cad.acessa_ZvcCad2(52, e_.Codigo_Empresa, {}, {}, {}, r);
     ds::ClientDataSet& d = v.data();
     if (d.isEmpty()) return false;

@@ -1,0 +1,379 @@
+// The keyed-in and the financial movement, the vacation distribution and
+// the renumbering of the work group TAVRINDADOS, converted on the sample
+// maps (records D50 and M82) over a fresh data database.
+#include <gtest/gtest.h>
+
+#include "tests/converter/movimento.h"
+
+namespace zv {
+namespace {
+
+using test::texto;
+
+// One entry of a keyed-in line, one item of a calculated line: the digits
+// as the export holds them.
+struct Lancamento {
+    QString cadastro, verba, quantidade, preco, valor;
+};
+struct Item {
+    QString verba, quantidade, preco, valor, tipo;
+};
+
+// Record 50: company 1-4, period 9-14, sequence 17-20, payroll 21-22,
+// entries of 62 characters from column 26.
+QString dig(const QString& empresa, const QString& folha, const QString& sequencia,
+            const QList<Lancamento>& entradas, int tamanho = 0) {
+    QString l = texto(24, {{1, empresa}, {9, "200801"}, {15, "50"}, {17, sequencia}, {21, folha}});
+    for (const Lancamento& e : entradas) {
+        QString entrada(62, u' ');
+        entrada.replace(0, 7, e.cadastro);
+        entrada.replace(8, 4, e.verba);
+        entrada.replace(12, 9, e.quantidade);
+        entrada.replace(21, 15, e.preco);
+        entrada.replace(36, 13, e.valor);
+        l += u' ' + entrada.left(61);
+    }
+    return tamanho > 0 ? l.leftJustified(tamanho, u' ', true) : l;
+}
+
+// Record 82: company 1-4, employee 5-11, period 12-17, payroll 18-19, items
+// of 55 characters from column 32, the item's kind at its 54th.
+QString mov(const QString& empresa, const QString& cadastro, const QString& periodo,
+            const QString& folha, const QList<Item>& itens) {
+    QString l = texto(31, {{1, empresa}, {5, cadastro}, {12, periodo}, {18, folha}, {22, "82"}});
+    for (const Item& i : itens) {
+        QString item(55, u' ');
+        item.replace(0, 4, i.verba);
+        item.replace(4, 9, i.quantidade);
+        item.replace(13, 15, i.preco);
+        item.replace(28, 13, i.valor);
+        item.replace(53, 1, i.tipo);
+        l += item;
+    }
+    return l;
+}
+
+class Lancamentos : public test::Movimento {
+  protected:
+    void SetUp() override {
+        Movimento::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* folha : {"01", "42", "60", "90"})
+            dado(QStringLiteral("insert into ZVTFOL (CODFOL, MESREF, DESCRI) values ('%1', '00', "
+                                "'Folha %1')")
+                     .arg(QLatin1String(folha)));
+    }
+    // A pay item of table 0000 with its kind of information, percentage and routine.
+    void verba(const QString& codigo, const QString& tipinf, const QString& percen = "0,00",
+               const QString& rotina = "0000") {
+        dado("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '" + codigo +
+             "', 'VERBA " + codigo + "')");
+        dado("insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) values "
+             "('0000', '" + codigo + "', 'Inicial', '" + tipinf + "', '" + percen + "', '" +
+             rotina + "')");
+    }
+    void descricao(const QString& tipinf, const QString& texto) {
+        parametro("insert into ZVTPAR (IDENTI, CODIGO, DESCRI) values ('TIPINF', '" + tipinf +
+                  "', '" + texto + "')");
+    }
+};
+
+TEST_F(Lancamentos, KeyedInEntriesBecomeRowsOfTheirEmployees) {
+    verba("0124", "2");
+    const QString q = "000012345", p = "000000001234567", v = "0000000150000";
+    const QString linha = dig("0001", "01", "0001",
+                              {
+                                  {"0000100", "0116", q, p, v},
+                                  {"0000000", "0116", q, p, v},  // no employee: skipped
+                                  {"0000200", "0000", q, p, v},  // no pay item: skipped
+                                  {"0000300", "0999", q, p, v},  // missing pay item
+                                  {"0000400", "0124", "000000100", "000000000000000",
+                                   "0000000000150"},
+                              });
+    const QString curta = dig("0001", "01", "0010",
+                              {{"0000100", "0124", q, p, v}, {"0000200", "0124", q, p, v}}, 185);
+    arquivo("FpaDig.TXT", {linha, curta});
+    c.CkDigitado = true;
+    converte();
+    const QString select = "select CODEMP, ANOMES, CODFOL, CODCAD, CODVER, CODTOM, SEQVER, "
+                           "QUAVER, PREVER, VALVER, TIPENT from ZVMDIG order by CODCAD, SEQVER";
+    const QList<QStringList> esperadas = {
+        {"0001", "2008-01", "01", "0000100", "0116", "0000", "0001", "123,45", "1,234567",
+         "1.500,00", "CNV"},
+        {"0001", "2008-01", "01", "0000100", "0124", "0000", "0010", "123,45", "1,234567",
+         "1.500,00", "CNV"},
+        {"0001", "2008-01", "01", "0000200", "0124", "0000", "0011", "123,45", "1,234567",
+         "1.500,00", "CNV"},
+        {"0001", "2008-01", "01", "0000400", "0124", "0000", "0005", "1,00", "0,000000", "1,50",
+         "CNV"},
+    };
+    EXPECT_EQ(linhas(select), esperadas);
+    EXPECT_EQ(erros(), (QStringList{"FPADIG.TXT(0000001)=" + linha,
+                                    "   *** (0999) Verba 0999 Não Encontrada"}));
+    EXPECT_EQ(estado.Total_Incluidos, 4);
+
+    // A second run: every row is refused, reported on its line, not counted.
+    converte();
+    EXPECT_EQ(linhas(select), esperadas);
+    EXPECT_EQ(estado.Total_Incluidos, 0);
+    const QStringList e = erros();
+    EXPECT_EQ(e.filter("*** ZVMDIG ").size(), 4) << e.join('\n').toStdString();
+    EXPECT_TRUE(e.contains("FPADIG.TXT(0000002)=" + curta));
+}
+
+TEST_F(Lancamentos, KeyedInCodesLoseTheirCheckDigit) {
+    verba("0124", "2");
+    const QString q = "000000100", p = "000000000000000", v = "0000000000100";
+    arquivo("FpaDig.TXT", {dig("0001", "01", "0001",
+                               {{"0012345", "0124", q, p, v},
+                                {"9999999", "0124", q, p, v},
+                                {"0000008", "0124", q, p, v}})});
+    c.CKEliDVC = true;
+    c.CkDigitado = true;
+    converte();
+    EXPECT_EQ(linhas("select CODCAD, SEQVER from ZVMDIG order by SEQVER"),
+              (QList<QStringList>{{"0001234", "0001"}, {"9999999", "0002"}, {"0000008", "0003"}}));
+    EXPECT_TRUE(estado.Aviso_DV_Mostrado);
+}
+
+TEST_F(Lancamentos, FinancialItemsAreRemappedNumberedAndDescribed) {
+    for (const char* codigo : {"1811", "1605", "1800", "1839", "1611", "7001", "7101"})
+        verba(codigo, "0", "10,00");
+    verba("0124", "2", "50,00", "0012");  // night shift: the union's percentage
+    verba("0125", "2", "15,00", "0012");  // another pay item than the union's
+    descricao("0", "Valor");
+    descricao("2", "Horas trabalhadas");
+    // The employee's union and class in force in 2008-01, and the union's
+    // night-shift percentage in force then.
+    dado("insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) values "
+         "('0001', '0000100', '2007-01', '01', '0005', '0001')");
+    dado("insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) values "
+         "('0001', '0000100', '2008-06', '01', '0006', '0001')");
+    dado("insert into ZVTSIN3 (CODSIN, CLASSE, ANOMES, ADINOTV, ADINOTP) values "
+         "('0005', '0001', '2007-01', '0124', '20,00')");
+    dado("insert into ZVTSIN3 (CODSIN, CLASSE, ANOMES, ADINOTV, ADINOTP) values "
+         "('0005', '0001', '2008-03', '0124', '35,00')");
+
+    const QString q = "000000100", p = "000000002500000";
+    const auto item = [&](const QString& verba, const QString& valor, const QString& tipo = "P") {
+        return Item{verba, q, p, valor, tipo};
+    };
+    const QStringList linhasMov = {
+        mov("0001", "0000100", "200801", "90",
+            {item("1611", "0000000010000"), item("1605", "0000000020000", "O"),
+             item("1600", "000000003000#")}),
+        mov("0001", "0000100", "200801", "90", {item("1639", "0000000040000")}),
+        mov("0001", "0000100", "200801", "41",
+            {item("1811", "0000000050000"), item("7101", "0000000060000")}),
+        mov("0001", "0000100", "200801", "42", {item("7101", "0000000070000")}),
+        mov("0001", "0000100", "200801", "01",
+            {item("7101", "0000000080000"), item("0124", "0000000090000"),
+             item("0999", "0000000000100"), item("0000", "0000000000100"),
+             item("0125", "0000000000500")}),
+    };
+    arquivo("FpaMov.TXT", linhasMov);
+    c.Ckcalculado = true;
+    converte();
+    EXPECT_EQ(erros(), (QStringList{"FPAMOV.TXT(0000005)=" + linhasMov[4],
+                                    "   *** (0999) Verba 0999 Não Encontrada"}));
+    const QString select =
+        "select CODFOL, SEQUEN, CODVER, ANOFER, SEQFER, CODTOM, ORIGEM, BASCAL, TIPINF, DESTIP, "
+        "QUAVER, PREVER, VALVER, VALINT, TIPVER, PERVER from ZVMFIN order by CODFOL, SEQUEN";
+    const QString qq = "1,00", pp = "2,500000";
+    const QList<QStringList> esperadas = {
+        {"01", "0001", "7101", "0000", "00", "0000", "Cnv", "0,00", "0", "Valor", qq, pp, "800,00",
+         "800,00", "P", "10,00"},
+        {"01", "0002", "0124", "0000", "00", "0000", "Cnv", "0,00", "2", "Horas", qq, pp, "900,00",
+         "900,00", "P", "20,00"},
+        {"01", "0003", "0125", "0000", "00", "0000", "Cnv", "0,00", "2", "Horas", qq, pp, "5,00",
+         "5,00", "P", "15,00"},
+        {"41", "0001", "1611", "0000", "00", "0000", "Cnv", "0,00", "0", "Valor", qq, pp, "500,00",
+         "500,00", "P", "10,00"},
+        {"41", "0002", "7001", "0000", "00", "0000", "Cnv", "0,00", "0", "Valor", qq, pp, "600,00",
+         "600,00", "P", "10,00"},
+        {"42", "0001", "7001", "0000", "00", "0000", "Cnv", "0,00", "0", "Valor", qq, pp, "700,00",
+         "700,00", "P", "10,00"},
+        {"90", "0001", "1811", "0000", "00", "0000", "Cnv", "0,00", "0", "Valor", qq, pp, "100,00",
+         "100,00", "P", "10,00"},
+        {"90", "0002", "1605", "0000", "00", "0000", "Cnv", "0,00", "0", "Valor", qq, pp, "200,00",
+         "200,00", "A", "10,00"},
+        {"90", "0003", "1800", "0000", "00", "0000", "Cnv", "0,00", "0", "Valor", qq, pp, "300,00",
+         "300,00", "P", "10,00"},
+        {"90", "0004", "1839", "0000", "00", "0000", "Cnv", "0,00", "0", "Valor", qq, pp, "400,00",
+         "400,00", "P", "10,00"},
+    };
+    EXPECT_EQ(linhas(select), esperadas);
+    EXPECT_EQ(estado.Total_Incluidos, 10);
+
+    // A second run: the rows wait in their batch and are refused when it is
+    // written; each is reported on its own line and taken off the count.
+    converte();
+    EXPECT_EQ(linhas(select), esperadas);
+    EXPECT_EQ(estado.Total_Incluidos, 0);
+    const QStringList e = erros();
+    EXPECT_EQ(e.filter("*** ZVMFIN ").size(), 10) << e.join('\n').toStdString();
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_TRUE(e.contains(QStringLiteral("FPAMOV.TXT(%1)=").arg(n, 7, 10, QChar(u'0')) +
+                               linhasMov[n - 1]))
+            << n;
+}
+
+// A painel that looks into the database while the rows are counted, and
+// cancels the run at a given count.
+struct Espiao : Painel {
+    std::function<void(int)> aoIncluir;
+    void Mostra_Incluidos(int n) override {
+        if (aoIncluir) aoIncluir(n);
+    }
+};
+
+TEST_F(Lancamentos, FinancialRowsAreWrittenInBatchesOfFiftyAndOnCancel) {
+    verba("1000", "0");
+    QStringList arquivoMov;
+    for (int linha = 0; linha < 14; ++linha) {
+        QList<Item> itens;
+        for (int i = 0; i < 5; ++i)
+            itens << Item{"1000", "000000100", "000000000000000", "0000000000100", "P"};
+        arquivoMov << mov("0001", "0000100", "200801", "01", itens);
+    }
+    arquivo("FpaMov.TXT", arquivoMov);
+    c.Ckcalculado = true;
+    QMap<int, QString> noBanco;
+    Espiao espiao;
+    espiao.aoIncluir = [&](int n) {
+        if (n == 49 || n == 51 || n == 57)
+            noBanco.insert(n, linhas("select count(*) from ZVMFIN").value(0).value(0));
+        // Cancelled within the twelfth line: the line ends, nothing after it.
+        if (n == 57) estado.Conversao_Cancelada = true;
+    };
+    Conversor conversor(estado, dados.modulos(), espiao);
+    conversor.setIntervaloEventos(0);
+    conversor.Converter(c);
+    EXPECT_EQ(noBanco, (QMap<int, QString>{{49, "0"}, {51, "50"}, {57, "50"}}));
+    EXPECT_EQ(linhas("select count(*), max(SEQUEN) from ZVMFIN"),
+              (QList<QStringList>{{"60", "0060"}}));
+    EXPECT_EQ(estado.Total_Incluidos, 60);
+}
+
+TEST_F(Lancamentos, VacationPaymentsAreSpreadOverTheVacationMonths) {
+    verba("1110", "2");  // enjoyment days, split by quantity
+    verba("1111", "0");  // enjoyment days, split by price
+    verba("1120", "2");  // cash bonus
+    // Enjoyment 20/01-08/02 (12 + 8 days), bonus 10/01-19/01, paid in 2008-01;
+    // an older record never paid in a payroll.
+    dado("insert into ZVCFER (CODEMP, CODCAD, ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, INIABO, "
+         "FINABO) values ('0001', '0000100', '2006', '0001', '0000-00', '20/01/2008', "
+         "'08/02/2008', '00/00/0000', '00/00/0000')");
+    dado("insert into ZVCFER (CODEMP, CODCAD, ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, INIABO, "
+         "FINABO) values ('0001', '0000100', '2007', '0002', '2008-01', '20/01/2008', "
+         "'08/02/2008', '10/01/2008', '19/01/2008')");
+    // A record whose last day comes before its first.
+    dado("insert into ZVCFER (CODEMP, CODCAD, ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, INIABO, "
+         "FINABO) values ('0001', '0000200', '2007', '0001', '2008-01', '25/03/2008', "
+         "'20/03/2008', '00/00/0000', '00/00/0000')");
+    const QStringList linhasMov = {
+        mov("0001", "0000100", "200801", "60",
+            {Item{"1110", "000003000", "000000000000000", "0000000120000", "P"},
+             Item{"1111", "000003000", "000000040000000", "0000000120000", "P"},
+             Item{"1120", "000001000", "000000000000000", "0000000040000", "P"}}),
+        // Not a vacation payroll: no vacation keys.
+        mov("0001", "0000100", "200801", "01",
+            {Item{"1110", "000003000", "000000000000000", "0000000120000", "P"}}),
+        mov("0001", "0000200", "200801", "60",
+            {Item{"1110", "000003000", "000000000000000", "0000000120000", "P"}}),
+    };
+    arquivo("FpaMov.TXT", linhasMov);
+    c.Ckcalculado = true;
+    c.CkDisFer = true;
+    c.EdIniFer = "01/2008";
+    c.EdFolFer = "60";
+    c.EdVerAbo = "1120";
+    converte();
+    EXPECT_EQ(erros(), (QStringList{"FPAMOV.TXT(0000003)=" + linhasMov[2],
+                                    "   *** Férias 2007/0001 sem dias de gozo: verba 1110 não "
+                                    "distribuída"}));
+    EXPECT_EQ(linhas("select CODCAD, CODFOL, SEQUEN, CODVER, ANOFER, SEQFER from ZVMFIN "
+                     "order by CODCAD, CODFOL, SEQUEN"),
+              (QList<QStringList>{{"0000100", "01", "0001", "1110", "0000", "00"},
+                                  {"0000100", "60", "0001", "1110", "2007", "0002"},
+                                  {"0000100", "60", "0002", "1111", "2007", "0002"},
+                                  {"0000100", "60", "0003", "1120", "2007", "0002"},
+                                  {"0000200", "60", "0001", "1110", "2007", "0001"}}));
+    const QString select =
+        "select ANOMES, CODFOL, ANOFER, SEQFER, SEQUEN, CODVER, ORIGEM, TIPINF, QUAVER, PREVER, "
+        "VALVER, VALINT from ZVMMFR order by SEQUEN, ANOMES";
+    const QList<QStringList> meses = {
+        {"2008-01", "60", "2007", "0002", "0001", "1110", "Cnv", "2", "18,00", "0,00", "720,00",
+         "1.200,00"},
+        {"2008-02", "60", "2007", "0002", "0001", "1110", "Cnv", "2", "12,00", "0,00", "480,00",
+         "1.200,00"},
+        {"2008-01", "60", "2007", "0002", "0002", "1111", "Cnv", "0", "30,00", "24,00", "720,00",
+         "1.200,00"},
+        {"2008-02", "60", "2007", "0002", "0002", "1111", "Cnv", "0", "30,00", "16,00", "480,00",
+         "1.200,00"},
+        {"2008-01", "60", "2007", "0002", "0003", "1120", "Cnv", "2", "10,00", "0,00", "400,00",
+         "400,00"},
+    };
+    EXPECT_EQ(linhas(select), meses);
+
+    // Again: the month rows are found and written over, not added.
+    dado("update ZVMMFR set VALVER = '1,00'");
+    converte();
+    EXPECT_EQ(linhas(select), meses);
+}
+
+// The work group TAVRINDADOS renumbers companies and employees.
+TEST_F(Lancamentos, TavrindadosRenumbersCompaniesAndCopiesPayrollMasters) {
+    verba("0124", "2");
+    for (const char* empresa : {"0111", "0200", "0351", "0352", "0353"})
+        dado(QStringLiteral("insert into ZVTEMP (CODEMP) values ('%1')").arg(QLatin1String(empresa)));
+    const QString q = "000000100", p = "000000000000000", v = "0000000000100";
+    arquivo("FpaDig.TXT",
+            {
+                // The employee's digits give the company.
+                dig("1500", "01", "0001",
+                    {{"0101123", "0124", q, p, v}, {"0200456", "0124", q, p, v}}),
+                // The service taker becomes the company; a company of a split
+                // moves to its first company, once for the line's two tables.
+                texto(130, {{1, "0001"}, {5, "0102"}, {9, "200801"}, {15, "58"}, {18, "01"},
+                            {33, test::v13(1000)}, {104, test::v13(5000)}}),
+                texto(130, {{1, "0001"}, {5, "1019"}, {9, "200801"}, {15, "58"}, {18, "01"},
+                            {33, test::v13(1000)}, {104, test::v13(5000)}}),
+                texto(130, {{1, "1019"}, {5, "0000"}, {9, "200801"}, {15, "58"}, {18, "01"},
+                            {33, test::v13(1000)}}),
+            });
+    // A line of a company checked first; then the payroll master of 1035.
+    const QString folha = texto(50, {{1, "1035"}, {5, "0000000"}, {12, "200801"}, {18, "01"},
+                                     {22, "10"}, {24, "20080101"}, {32, "20080131"},
+                                     {40, "20080205"}});
+    arquivo("FpaMov.TXT",
+            {mov("0351", "0000100", "200801", "01",
+                 {Item{"0124", "000000100", "000000000000000", "0000000000100", "P"}}),
+             folha});
+    c.EdGrupoArq = "TAVRINDADOS";
+    c.CkDigitado = c.Ckcalculado = true;
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select CODEMP, CODCAD, SEQVER from ZVMDIG order by CODEMP"),
+              (QList<QStringList>{{"0111", "0111123", "0001"}, {"0200", "0200456", "0002"}}));
+    EXPECT_EQ(linhas("select CODEMP, CODNIV, CODTOM from ZVMGPS order by CODEMP"),
+              (QList<QStringList>{{"0112", "0", "0000"}, {"0191", "0", "0000"},
+                                  {"1019", "0", "0000"}}));
+    EXPECT_EQ(linhas("select CODEMP, CODNIV, CODTOM from ZVMGPS2 order by CODEMP"),
+              (QList<QStringList>{{"0112", "0", "0000"}, {"1019", "0", "0000"}}));
+    EXPECT_EQ(linhas("select CODEMP, ANOMES, CODFOL, PERINI from ZVMMST order by CODEMP"),
+              (QList<QStringList>{{"0351", "2008-01", "01", "01/01/2008"},
+                                  {"0352", "2008-01", "01", "01/01/2008"},
+                                  {"0353", "2008-01", "01", "01/01/2008"}}));
+    // 2 keyed-in entries, 3 forms, 2 invoice rows, 1 financial row, 3 payroll masters.
+    EXPECT_EQ(estado.Total_Incluidos, 11);
+
+    // A second run: the copies are refused, and each refusal is reported.
+    converte();
+    EXPECT_EQ(linhas("select count(*) from ZVMMST"), (QList<QStringList>{{"3"}}));
+    const QStringList e = erros();
+    EXPECT_EQ(e.filter("*** ZVMMST ").size(), 3) << e.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace zv
