@@ -35,6 +35,13 @@ class AmostraTeste : public ConversaoTeste {
         mapas.Seleciona2_zvtcnv2("$%");  // the record list as the window shows it
         // The operator includes the group's pay items with ZvVer first.
         incluiVerbasAmostra(mapas.SGDBZolvanD);
+        // The kinds of payroll the calculated movement names, as the Windows
+        // edition's database holds them.
+        for (const char* folha : {"01", "41", "42", "90"})
+            mapas.SGDBZolvanD.execute(
+                QStringLiteral("insert into ZVTFOL (CODFOL, MESREF, DESCRI) values (:f, '00', :d)"),
+                {{"f", QLatin1String(folha)},
+                 {"d", QStringLiteral("Folha ") + QLatin1String(folha)}});
         c.EdGrupoArq = "DEMO";
         c.EdDirTxt = "\\Dados";
         c.EdDirErr = "\\Dados\\ZvConv.ERR";

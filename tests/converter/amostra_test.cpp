@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "tests/converter/amostra.h"
 
 namespace zv {
@@ -16,9 +18,15 @@ TEST_F(Amostra, EveryFileConvertsWithoutErrorsAndASecondRunChangesNothing) {
     EXPECT_EQ(estado.Total_Erros, 0);
     const auto primeira = retrato();
 
+    // The keyed-in and financial movement is only inserted: the second run
+    // reports each of its rows as refused, and nothing else.
     converte();
-    EXPECT_EQ(erros(), QStringList());
-    EXPECT_EQ(estado.Total_Erros, 0);
+    const QStringList e = erros();
+    const int recusadas = e.filter(QRegularExpression("^   \\*\\*\\* ZVM(DIG|FIN) ")).size();
+    EXPECT_EQ(recusadas, primeira.value("ZVMDIG").size() + primeira.value("ZVMFIN").size());
+    EXPECT_EQ(e.filter(QRegularExpression("^   \\*\\*\\* ")).size(), recusadas)
+        << e.join('\n').toStdString();
+    EXPECT_EQ(estado.Total_Erros, recusadas);
     const auto segunda = retrato();
     for (auto t = primeira.begin(); t != primeira.end(); ++t)
         EXPECT_EQ(segunda.value(t.key()), t.value()) << t.key().toStdString();

@@ -28,14 +28,15 @@ class Movimento : public test::AmostraTeste {
         AmostraTeste::SetUp();
         if (HasFatalFailure()) return;
         // Only the files each test writes.
-        for (const char* nome : {"FpaTab.TXT", "FpaCad.TXT", "FpaCds.TXT", "FpaDig.TXT",
-                                 "FpaMov.TXT"})
+        for (const char* nome :
+             {"FpaTab.TXT", "FpaCad.TXT", "FpaCds.TXT", "FpaDig.TXT", "FpaMov.TXT"})
             QFile::remove(drive.path(QStringLiteral("Dados/") + nome));
         dado("insert into ZVTEMP (CODEMP) values ('0001')");
         dado("insert into ZVTEMP (CODEMP) values ('0002')");
-        dado("insert into ZVTEMP2 (CODEMP, ANOMES, GPSFPA, GPSTER, GPSACI, FILANT, GPSPGT) "
-             "values ('0001', '0000-00', '2100', '0115', '3', '123456', '1007')");
-        dado("insert into ZVTFOL (CODFOL, MESREF, DESCRI) values ('41', '00', 'Adiantamento')");
+        dado(
+            "insert into ZVTEMP2 (CODEMP, ANOMES, GPSFPA, GPSTER, GPSACI, FILANT, GPSPGT) "
+            "values ('0001', '0000-00', '2100', '0115', '3', '123456', '1007')");
+        dado("update ZVTFOL set DESCRI = 'Adiantamento' where CODFOL = '41'");
         dado("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0116', 'HORA AULA')");
     }
 

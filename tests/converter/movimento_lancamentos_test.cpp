@@ -58,19 +58,17 @@ class Lancamentos : public test::Movimento {
     void SetUp() override {
         Movimento::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* folha : {"01", "42", "60", "90"})
-            dado(QStringLiteral("insert into ZVTFOL (CODFOL, MESREF, DESCRI) values ('%1', '00', "
-                                "'Folha %1')")
-                     .arg(QLatin1String(folha)));
+        dado("insert into ZVTFOL (CODFOL, MESREF, DESCRI) values ('60', '00', 'Férias')");
     }
     // A pay item of table 0000 with its kind of information, percentage and routine.
     void verba(const QString& codigo, const QString& tipinf, const QString& percen = "0,00",
                const QString& rotina = "0000") {
         dado("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '" + codigo +
              "', 'VERBA " + codigo + "')");
-        dado("insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) values "
-             "('0000', '" + codigo + "', 'Inicial', '" + tipinf + "', '" + percen + "', '" +
-             rotina + "')");
+        dado(
+            "insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) values "
+            "('0000', '" +
+            codigo + "', 'Inicial', '" + tipinf + "', '" + percen + "', '" + rotina + "')");
     }
     void descricao(const QString& tipinf, const QString& texto) {
         parametro("insert into ZVTPAR (IDENTI, CODIGO, DESCRI) values ('TIPINF', '" + tipinf +
@@ -81,22 +79,23 @@ class Lancamentos : public test::Movimento {
 TEST_F(Lancamentos, KeyedInEntriesBecomeRowsOfTheirEmployees) {
     verba("0124", "2");
     const QString q = "000012345", p = "000000001234567", v = "0000000150000";
-    const QString linha = dig("0001", "01", "0001",
-                              {
-                                  {"0000100", "0116", q, p, v},
-                                  {"0000000", "0116", q, p, v},  // no employee: skipped
-                                  {"0000200", "0000", q, p, v},  // no pay item: skipped
-                                  {"0000300", "0999", q, p, v},  // missing pay item
-                                  {"0000400", "0124", "000000100", "000000000000000",
-                                   "0000000000150"},
-                              });
+    const QString linha =
+        dig("0001", "01", "0001",
+            {
+                {"0000100", "0116", q, p, v},
+                {"0000000", "0116", q, p, v},  // no employee: skipped
+                {"0000200", "0000", q, p, v},  // no pay item: skipped
+                {"0000300", "0999", q, p, v},  // missing pay item
+                {"0000400", "0124", "000000100", "000000000000000", "0000000000150"},
+            });
     const QString curta = dig("0001", "01", "0010",
                               {{"0000100", "0124", q, p, v}, {"0000200", "0124", q, p, v}}, 185);
     arquivo("FpaDig.TXT", {linha, curta});
     c.CkDigitado = true;
     converte();
-    const QString select = "select CODEMP, ANOMES, CODFOL, CODCAD, CODVER, CODTOM, SEQVER, "
-                           "QUAVER, PREVER, VALVER, TIPENT from ZVMDIG order by CODCAD, SEQVER";
+    const QString select =
+        "select CODEMP, ANOMES, CODFOL, CODCAD, CODVER, CODTOM, SEQVER, "
+        "QUAVER, PREVER, VALVER, TIPENT from ZVMDIG order by CODCAD, SEQVER";
     const QList<QStringList> esperadas = {
         {"0001", "2008-01", "01", "0000100", "0116", "0000", "0001", "123,45", "1,234567",
          "1.500,00", "CNV"},
@@ -145,14 +144,18 @@ TEST_F(Lancamentos, FinancialItemsAreRemappedNumberedAndDescribed) {
     descricao("2", "Horas trabalhadas");
     // The employee's union and class in force in 2008-01, and the union's
     // night-shift percentage in force then.
-    dado("insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) values "
-         "('0001', '0000100', '2007-01', '01', '0005', '0001')");
-    dado("insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) values "
-         "('0001', '0000100', '2008-06', '01', '0006', '0001')");
-    dado("insert into ZVTSIN3 (CODSIN, CLASSE, ANOMES, ADINOTV, ADINOTP) values "
-         "('0005', '0001', '2007-01', '0124', '20,00')");
-    dado("insert into ZVTSIN3 (CODSIN, CLASSE, ANOMES, ADINOTV, ADINOTP) values "
-         "('0005', '0001', '2008-03', '0124', '35,00')");
+    dado(
+        "insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) values "
+        "('0001', '0000100', '2007-01', '01', '0005', '0001')");
+    dado(
+        "insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) values "
+        "('0001', '0000100', '2008-06', '01', '0006', '0001')");
+    dado(
+        "insert into ZVTSIN3 (CODSIN, CLASSE, ANOMES, ADINOTV, ADINOTP) values "
+        "('0005', '0001', '2007-01', '0124', '20,00')");
+    dado(
+        "insert into ZVTSIN3 (CODSIN, CLASSE, ANOMES, ADINOTV, ADINOTP) values "
+        "('0005', '0001', '2008-03', '0124', '35,00')");
 
     const QString q = "000000100", p = "000000002500000";
     const auto item = [&](const QString& verba, const QString& valor, const QString& tipo = "P") {
@@ -261,16 +264,19 @@ TEST_F(Lancamentos, VacationPaymentsAreSpreadOverTheVacationMonths) {
     verba("1120", "2");  // cash bonus
     // Enjoyment 20/01-08/02 (12 + 8 days), bonus 10/01-19/01, paid in 2008-01;
     // an older record never paid in a payroll.
-    dado("insert into ZVCFER (CODEMP, CODCAD, ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, INIABO, "
-         "FINABO) values ('0001', '0000100', '2006', '0001', '0000-00', '20/01/2008', "
-         "'08/02/2008', '00/00/0000', '00/00/0000')");
-    dado("insert into ZVCFER (CODEMP, CODCAD, ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, INIABO, "
-         "FINABO) values ('0001', '0000100', '2007', '0002', '2008-01', '20/01/2008', "
-         "'08/02/2008', '10/01/2008', '19/01/2008')");
+    dado(
+        "insert into ZVCFER (CODEMP, CODCAD, ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, INIABO, "
+        "FINABO) values ('0001', '0000100', '2006', '0001', '0000-00', '20/01/2008', "
+        "'08/02/2008', '00/00/0000', '00/00/0000')");
+    dado(
+        "insert into ZVCFER (CODEMP, CODCAD, ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, INIABO, "
+        "FINABO) values ('0001', '0000100', '2007', '0002', '2008-01', '20/01/2008', "
+        "'08/02/2008', '10/01/2008', '19/01/2008')");
     // A record whose last day comes before its first.
-    dado("insert into ZVCFER (CODEMP, CODCAD, ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, INIABO, "
-         "FINABO) values ('0001', '0000200', '2007', '0001', '2008-01', '25/03/2008', "
-         "'20/03/2008', '00/00/0000', '00/00/0000')");
+    dado(
+        "insert into ZVCFER (CODEMP, CODCAD, ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, INIABO, "
+        "FINABO) values ('0001', '0000200', '2007', '0001', '2008-01', '25/03/2008', "
+        "'20/03/2008', '00/00/0000', '00/00/0000')");
     const QStringList linhasMov = {
         mov("0001", "0000100", "200801", "60",
             {Item{"1110", "000003000", "000000000000000", "0000000120000", "P"},
@@ -326,25 +332,44 @@ TEST_F(Lancamentos, VacationPaymentsAreSpreadOverTheVacationMonths) {
 TEST_F(Lancamentos, TavrindadosRenumbersCompaniesAndCopiesPayrollMasters) {
     verba("0124", "2");
     for (const char* empresa : {"0111", "0200", "0351", "0352", "0353"})
-        dado(QStringLiteral("insert into ZVTEMP (CODEMP) values ('%1')").arg(QLatin1String(empresa)));
+        dado(QStringLiteral("insert into ZVTEMP (CODEMP) values ('%1')")
+                 .arg(QLatin1String(empresa)));
     const QString q = "000000100", p = "000000000000000", v = "0000000000100";
-    arquivo("FpaDig.TXT",
-            {
-                // The employee's digits give the company.
-                dig("1500", "01", "0001",
-                    {{"0101123", "0124", q, p, v}, {"0200456", "0124", q, p, v}}),
-                // The service taker becomes the company; a company of a split
-                // moves to its first company, once for the line's two tables.
-                texto(130, {{1, "0001"}, {5, "0102"}, {9, "200801"}, {15, "58"}, {18, "01"},
-                            {33, test::v13(1000)}, {104, test::v13(5000)}}),
-                texto(130, {{1, "0001"}, {5, "1019"}, {9, "200801"}, {15, "58"}, {18, "01"},
-                            {33, test::v13(1000)}, {104, test::v13(5000)}}),
-                texto(130, {{1, "1019"}, {5, "0000"}, {9, "200801"}, {15, "58"}, {18, "01"},
-                            {33, test::v13(1000)}}),
-            });
+    arquivo("FpaDig.TXT", {
+                              // The employee's digits give the company.
+                              dig("1500", "01", "0001",
+                                  {{"0101123", "0124", q, p, v}, {"0200456", "0124", q, p, v}}),
+                              // The service taker becomes the company; a company of a split
+                              // moves to its first company, once for the line's two tables.
+                              texto(130, {{1, "0001"},
+                                          {5, "0102"},
+                                          {9, "200801"},
+                                          {15, "58"},
+                                          {18, "01"},
+                                          {33, test::v13(1000)},
+                                          {104, test::v13(5000)}}),
+                              texto(130, {{1, "0001"},
+                                          {5, "1019"},
+                                          {9, "200801"},
+                                          {15, "58"},
+                                          {18, "01"},
+                                          {33, test::v13(1000)},
+                                          {104, test::v13(5000)}}),
+                              texto(130, {{1, "1019"},
+                                          {5, "0000"},
+                                          {9, "200801"},
+                                          {15, "58"},
+                                          {18, "01"},
+                                          {33, test::v13(1000)}}),
+                          });
     // A line of a company checked first; then the payroll master of 1035.
-    const QString folha = texto(50, {{1, "1035"}, {5, "0000000"}, {12, "200801"}, {18, "01"},
-                                     {22, "10"}, {24, "20080101"}, {32, "20080131"},
+    const QString folha = texto(50, {{1, "1035"},
+                                     {5, "0000000"},
+                                     {12, "200801"},
+                                     {18, "01"},
+                                     {22, "10"},
+                                     {24, "20080101"},
+                                     {32, "20080131"},
                                      {40, "20080205"}});
     arquivo("FpaMov.TXT",
             {mov("0351", "0000100", "200801", "01",
@@ -356,9 +381,9 @@ TEST_F(Lancamentos, TavrindadosRenumbersCompaniesAndCopiesPayrollMasters) {
     EXPECT_EQ(erros(), QStringList());
     EXPECT_EQ(linhas("select CODEMP, CODCAD, SEQVER from ZVMDIG order by CODEMP"),
               (QList<QStringList>{{"0111", "0111123", "0001"}, {"0200", "0200456", "0002"}}));
-    EXPECT_EQ(linhas("select CODEMP, CODNIV, CODTOM from ZVMGPS order by CODEMP"),
-              (QList<QStringList>{{"0112", "0", "0000"}, {"0191", "0", "0000"},
-                                  {"1019", "0", "0000"}}));
+    EXPECT_EQ(
+        linhas("select CODEMP, CODNIV, CODTOM from ZVMGPS order by CODEMP"),
+        (QList<QStringList>{{"0112", "0", "0000"}, {"0191", "0", "0000"}, {"1019", "0", "0000"}}));
     EXPECT_EQ(linhas("select CODEMP, CODNIV, CODTOM from ZVMGPS2 order by CODEMP"),
               (QList<QStringList>{{"0112", "0", "0000"}, {"1019", "0", "0000"}}));
     EXPECT_EQ(linhas("select CODEMP, ANOMES, CODFOL, PERINI from ZVMMST order by CODEMP"),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include "tests/converter/movimento.h"
 
@@ -356,12 +357,51 @@ TEST_F(AmostraMovimento, TheSampleMovementLinesConvert) {
     const QList<QStringList> fixos = {{"0001", "0031", "0001", "SALÁRIO MENSAL", "01/01/2008",
                                        "00/00/0000", "10,00", "0,000000", "500,00", "0,000000"}};
     EXPECT_EQ(linhas(fxe), fixos);
+    const QString dig = "select CODEMP, ANOMES, CODFOL, CODCAD, CODVER, SEQVER, QUAVER, PREVER, "
+                        "VALVER, TIPENT from ZVMDIG order by SEQVER";
+    const QList<QStringList> digitados = {
+        {"0001", "2008-01", "01", "0000101", "0002", "0001", "10,00", "15,000000", "150,00", "CNV"},
+        {"0001", "2008-01", "01", "0000102", "0010", "0002", "5,00", "2,000000", "10,00", "CNV"},
+        {"0001", "2008-01", "01", "0000103", "0011", "0003", "0,00", "0,000000", "200,00", "CNV"},
+    };
+    EXPECT_EQ(linhas(dig), digitados);
+    const QString fin = "select CODEMP, CODCAD, ANOMES, CODFOL, ANOFER, SEQFER, SEQUEN, CODVER, "
+                        "QUAVER, PREVER, VALVER, VALINT, TIPVER, ORIGEM from ZVMFIN "
+                        "order by CODCAD, CODFOL, SEQUEN";
+    const QString z = "0,000000";
+    const QList<QStringList> financeiros = {
+        {"0001", "0000101", "2008-01", "01", "0000", "00", "0001", "0001", "30,00", z,
+         "2.500,00", "2.500,00", "P", "Cnv"},
+        {"0001", "0000101", "2008-01", "01", "0000", "00", "0002", "0002", "10,00", "15,000000",
+         "150,00", "150,00", "P", "Cnv"},
+        {"0001", "0000101", "2008-01", "01", "0000", "00", "0003", "0050", "0,00", z, "275,00",
+         "275,00", "D", "Cnv"},
+        {"0001", "0000101", "2008-01", "41", "0000", "00", "0001", "0052", "0,00", z,
+         "1.000,00", "1.000,00", "D", "Cnv"},
+        {"0001", "0000102", "2008-01", "42", "0000", "00", "0001", "0052", "0,00", z, "500,00",
+         "500,00", "D", "Cnv"},
+        {"0001", "0000103", "2008-01", "90", "0000", "00", "0001", "0001", "0,00", z,
+         "1.250,00", "1.250,00", "P", "Cnv"},
+        {"0001", "0000103", "2008-01", "90", "0000", "00", "0002", "0020", "30,00", z,
+         "2.500,00", "2.500,00", "P", "Cnv"},
+        {"0001", "0000103", "2008-01", "90", "0000", "00", "0003", "0021", "0,00", z, "833,33",
+         "833,33", "P", "Cnv"},
+    };
+    EXPECT_EQ(linhas(fin), financeiros);
 
+    // The keyed-in and financial movement is only inserted: a second run
+    // has each of its rows refused and reported, and changes nothing.
     converte();
-    EXPECT_EQ(erros(), QStringList());
+    const QStringList e = erros();
+    EXPECT_EQ(e.filter(QRegularExpression("^   \\*\\*\\* ZVMDIG ")).size(), 3);
+    EXPECT_EQ(e.filter(QRegularExpression("^   \\*\\*\\* ZVMFIN ")).size(), 8);
+    EXPECT_EQ(e.filter(QRegularExpression("^   \\*\\*\\* ")).size(), 11)
+        << e.join('\n').toStdString();
     EXPECT_EQ(linhas(gps), formas);
     EXPECT_EQ(linhas(mst), folhas);
     EXPECT_EQ(linhas(fxe), fixos);
+    EXPECT_EQ(linhas(dig), digitados);
+    EXPECT_EQ(linhas(fin), financeiros);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace zv {
 
 namespace {
 
-constexpr int kEntrada = 62;  // characters of an entry
+constexpr int kEntrada = 62;   // characters of an entry
 constexpr int kBatelada = 50;  // rows written together
 
 }  // namespace
@@ -76,7 +76,7 @@ void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
     ds::ClientDataSet& d = v.data();
     d.insert();
     const std::pair<const char*, QString> colunas[] = {
-        {"CODEMP", e_.Codigo_Empresa}, {"ANOMES", e_.Ano_Mes}, {"CODFOL", e_.Codigo_Folha},
+        {"CODEMP", e_.Codigo_Empresa},  {"ANOMES", e_.Ano_Mes},      {"CODFOL", e_.Codigo_Folha},
         {"CODCAD", e_.Codigo_Cadastro}, {"CODVER", e_.Codigo_Verba}, {"CODTOM", "0000"},
         {"SEQVER", e_.Sequencia},       {"TIPENT", "CNV"},
     };

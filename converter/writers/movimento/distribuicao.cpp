@@ -97,7 +97,7 @@ void FamiliaMovimento::Grava_Mes_ZVMMFR(const QString& mes, const QString& quant
         mov.acessa_zvmmfr(52, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, r);
     }
     ds::ClientDataSet& d = v.data();
-    const QStringList chave = {e_.Codigo_Empresa, e_.Codigo_Cadastro, mes,           e_.Codigo_Folha,
+    const QStringList chave = {e_.Codigo_Empresa, e_.Codigo_Cadastro, mes,         e_.Codigo_Folha,
                                e_.Ano_Ferias,     e_.Seq_Ferias,      e_.Sequencia};
     if (d.locate(QStringLiteral("CODEMP;CODCAD;ANOMES;CODFOL;ANOFER;SEQFER;SEQUEN"), chave)) {
         d.edit();

@@ -23,8 +23,7 @@ Divisao Divide(const QString& inicio, const QString& fim) {
     return d;
 }
 
-QList<Parcela> Distribui(const Divisao& d, const QString& tipinf, Decimal q, Decimal p,
-                         Decimal v) {
+QList<Parcela> Distribui(const Divisao& d, const QString& tipinf, Decimal q, Decimal p, Decimal v) {
     QList<Parcela> parcelas;
     if (d.mes1.isEmpty()) return parcelas;
     Parcela primeira{d.mes1, q, p, v};

@@ -37,9 +37,8 @@ struct Parcela {
 // month, for the others the price is split and the quantity goes whole; the
 // value is always split. The first month's share is rounded to cents and
 // the second month gets the rest. A month gets its share only when its value
-// is above zero. The split must hold at least one day (total() > 0) when it has two
-// months.
-QList<Parcela> Distribui(const Divisao& d, const QString& tipinf, Decimal quantidade,
-                         Decimal preco, Decimal valor);
+// is above zero. A split of two months must hold at least one day.
+QList<Parcela> Distribui(const Divisao& d, const QString& tipinf, Decimal quantidade, Decimal preco,
+                         Decimal valor);
 
 }  // namespace zv::ferias

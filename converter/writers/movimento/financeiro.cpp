@@ -95,8 +95,8 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
         return;
     }
     // The rows of one employee's payroll of a month are numbered from 1.
-    const QString chave = e_.Codigo_Empresa + u'|' + e_.Codigo_Cadastro + u'|' + e_.Ano_Mes + u'|' +
-                          e_.Codigo_Folha;
+    const QString chave =
+        e_.Codigo_Empresa + u'|' + e_.Codigo_Cadastro + u'|' + e_.Ano_Mes + u'|' + e_.Codigo_Folha;
     if (chave != Chave_Financeiro) {
         e_.Sequencia_Financeiro = 0;
         Chave_Financeiro = chave;
@@ -127,9 +127,12 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     const int indice = Leituras::indiceVerba(e_.Codigo_Verba);
     const QString tipinf = e_.Cache_Verbas.TIPINF[indice];
     const std::pair<const char*, QString> colunas[] = {
-        {"CODVER", e_.Verba_Movimento}, {"CODTOM", "0000"},
-        {"ORIGEM", "Cnv"},              {"BASCAL", "0,00"},
-        {"TIPINF", tipinf},             {"DESTIP", Descricao_TIPINF(tipinf)},
+        {"CODVER", e_.Verba_Movimento},
+        {"CODTOM", "0000"},
+        {"ORIGEM", "Cnv"},
+        {"BASCAL", "0,00"},
+        {"TIPINF", tipinf},
+        {"DESTIP", Descricao_TIPINF(tipinf)},
         {"PERVER", e_.Cache_Verbas.PERCEN[indice]},
     };
     for (const auto& [coluna, valor] : colunas)
