@@ -522,6 +522,7 @@ TEST_F(Cadastro, TransferAndNoticeDatesReachTheEmployeesRegisterRow) {
 // social-security file.
 TEST_F(Cadastro, LocationAndServiceTakers) {
     sql("insert into ZVTEMP2 (CODEMP, ANOMES, SFPEMP) values ('0001', '0000-00', '1')");
+    sql("insert into ZVTEMP2 (CODEMP, ANOMES, SFPEMP) values ('0001', '2008-01', '0')");
     sql("insert into ZVTEMP2 (CODEMP, ANOMES, SFPEMP) values ('0002', '0000-00', '0')");
     mapas.SGDBZolvanP.execute(
         "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODTOM', '00010015', '00010033')");
@@ -559,7 +560,7 @@ TEST_F(Cadastro, LocationAndServiceTakers) {
         {"0003", "CODSET", "15", "|0015|"},      // no parameters
         {"0003", "CODSET", "000", "||"},
     };
-    for (const Caso& c : casos) {
+    const auto confere = [&](const Caso& c) {
         linha(c.empresa, "0000101", "0000-00", "00");
         familia.Acessa_ArqCAD("ZVCLOT");
         View& v = visao("ZVCLOT");
@@ -572,7 +573,16 @@ TEST_F(Cadastro, LocationAndServiceTakers) {
                   c.esperado)
             << c.empresa << " " << c.coluna << " " << c.valor;
         v.cancelPending();
-    }
+    };
+    for (const Caso& c : casos)
+        confere(c);
+
+    // The company's later parameters (SFPEMP "0" from 2008-01) in view: the
+    // rule still reads those in force at "0000-00".
+    QString retorno;
+    dados.modulos().tab.acessa_zvtemp2(13, "0001", "2008-01", retorno);
+    ASSERT_EQ(retorno, "OK");
+    confere({"0001", "CODSET", "15", "|0002|0033"});
 }
 
 // Free-form items: one row per non-empty field, numbered by its target's
@@ -586,6 +596,62 @@ TEST_F(Cadastro, FreeFormItems) {
     EXPECT_EQ(linhas("select CODDSP, CONTEU from ZVCDSP order by CODDSP"),
               (Linhas{{"01", "PRIMEIRA"}, {"20", "VIGESIMA"}}));
     EXPECT_EQ(estado.Total_Incluidos, 2);
+}
+
+// Names the rules take from the group's tables: benefits from the run's
+// benefit table, pay items from its pay-item table, unions from theirs;
+// the line's text wherever the table has none.
+TEST_F(Cadastro, NamesFromTheGroupsTables) {
+    for (const auto& [tabela, codigo, nome] : QList<std::tuple<QString, QString, QString>>{
+             {"0077", "0010", "ADICIONAL NOTURNO"},
+             {"0078", "0003", "VALE-TRANSPORTE"},
+             {"0078", "0004", ""}})
+        sql("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('%1', '%2', '%3')",
+            {tabela, codigo, nome});
+    sql("insert into ZVTSIN (CODSIN, DESCRI) values ('0912', 'SIND DOS COMERCIARIOS')");
+    estado.Tabela_Verbas = "0077";
+    estado.Tabela_Beneficios = "0078";
+    conversor.leituras().checa_tabver();
+    conversor.leituras().checa_tabben();
+    estado.Sequencia = "0001";
+
+    struct Caso {
+        const char* tabela;
+        const char* coluna;
+        const char* chave3;  // benefit or price pay-item code of the line
+        const char* valor;
+        QList<std::pair<QString, QString>> antes;
+        QList<std::pair<QString, QString>> esperado;
+    } casos[] = {
+        {"ZVCBEN", "NOMBEN", "0003", "VT", {}, {{"NOMBEN", "VALE-TRANSPORTE"}}},
+        {"ZVCBEN", "NOMBEN", "0004", "VT", {}, {{"NOMBEN", "VT"}}},  // no name in the table
+        {"ZVCBEN", "NOMBEN", "0010", "VT", {}, {{"NOMBEN", "VT"}}},  // no benefit
+        {"ZVCBEN", "NOMBEN", "0000", "VT", {}, {{"NOMBEN", "VT"}}},
+        {"ZVCPRE", "NOMPRC", "0010", "HORA", {}, {{"NOMPRC", "ADICIONAL NOTURNO"}}},
+        {"ZVCPRE", "NOMPRC", "0000", "HORA", {}, {{"NOMPRC", "HORA"}}},
+        {"ZVCPRE", "VALPRC", "0010", "000006818182", {}, {{"VALPRC", "6,81818"}}},
+        {"ZVCFIX", "CODVER", "", "0010", {}, {{"CODVER", "0010"}, {"NOMVER", "ADICIONAL NOTURNO"}}},
+        {"ZVCSIN", "CODSIN", "", "912", {}, {{"CODSIN", "0912"}}},
+        {"ZVCSIN", "NOMSIN", "", "SINDICATO", {{"CODSIN", "0912"}},
+         {{"NOMSIN", "SIND DOS COMERCIARIOS"}}},
+        {"ZVCSIN", "NOMSIN", "", "SINDICATO", {{"CODSIN", "0913"}}, {{"NOMSIN", "SINDICATO"}}},
+        {"ZVCSIN", "VALVER", "", "000000015050", {}, {{"VALVER", "150,50"}}},
+    };
+    for (const Caso& c : casos) {
+        estado.Valor_Chave3 = c.chave3;
+        familia.Acessa_ArqCAD(c.tabela);
+        View& v = visao(c.tabela);
+        for (const auto& [coluna, valor] : c.antes)
+            v.setText(coluna, valor);
+        estado.Campo_Lido = estado.Campo_Convertido = estado.Campo_Bruto = c.valor;
+        estado.Campo_Tratado = false;
+        familia.Trata_ARQCAD(c.tabela, c.coluna);
+        if (!estado.Campo_Tratado) cadastro::escreveSeDifere(v, c.coluna, estado.Campo_Convertido);
+        for (const auto& [coluna, valor] : c.esperado)
+            EXPECT_EQ(v.text(coluna), valor) << c.tabela << "." << c.coluna << " " << c.chave3;
+        v.cancelPending();
+    }
+    EXPECT_EQ(estado.Total_Erros, 0);
 }
 
 // ---- the sample files ----
@@ -709,6 +775,12 @@ TEST_F(CadastroAmostra, UnknownFunctionsAndNumbersTooWideAreReported) {
                   {126, "XYZ"}}),
         registro({{1, "0001"}, {5, "0000101"}, {12, "0001"}, {22, "06"}, {24, "0010"},
                   {74, "999999999"}, {83, "000000015050"}}),
+        // Pay items missing from the run's pay-item table: the row keeps the
+        // line's text.
+        registro({{1, "0001"}, {5, "0000101"}, {12, "0002"}, {22, "06"}, {24, "0098"},
+                  {28, "PREMIO"}}),
+        registro({{1, "0001"}, {5, "0000101"}, {16, "200801"}, {22, "10"}, {24, "0097"},
+                  {28, "HORA EXTRA"}}),
     };
     drive.writeFile("Dados/FpaCad.TXT", (linhasCad.join("\r\n") + "\r\n").toLatin1());
     c.CkCadMensal = false;
@@ -717,10 +789,18 @@ TEST_F(CadastroAmostra, UnknownFunctionsAndNumbersTooWideAreReported) {
                                     "   *** (XYZ) Funcao XYZ Não Encontrada",
                                     "FPACAD.TXT(0000003)=" + linhasCad[2],
                                     "   *** (999999999) Valor 9.999.999,99 não cabe em "
-                                    "ZVCFIX.QUAVER (9 posições)"}));
+                                    "ZVCFIX.QUAVER (9 posições)",
+                                    "FPACAD.TXT(0000004)=" + linhasCad[3],
+                                    "   *** (0098) Verba 0098 Não Encontrada ",
+                                    "FPACAD.TXT(0000005)=" + linhasCad[4],
+                                    "   *** (HORA EXTRA) Verba 0097 Não Encontrada "}));
     EXPECT_EQ(linhas("select CODCAD, CODFUN1, DESFUN1 from ZVCFUN order by CODCAD"),
               (Linhas{{"0000101", "AUX01", "AUXILIAR ADMINISTRATIVO"}, {"0000102", "XYZ", QString()}}));
-    EXPECT_EQ(linhas("select QUAVER, VALVER from ZVCFIX"), (Linhas{{QString(), "150,50"}}));
+    EXPECT_EQ(linhas("select SEQUEN, CODVER, NOMVER from ZVCFIX order by SEQUEN"),
+              (Linhas{{"0001", "0010", "ADICIONAL NOTURNO"}, {"0002", "0098", "(*)PREMIO"}}));
+    EXPECT_EQ(linhas("select QUAVER, VALVER from ZVCFIX where SEQUEN = '0001'"),
+              (Linhas{{QString(), "150,50"}}));
+    EXPECT_EQ(linhas("select CODPRC, NOMPRC from ZVCPRE"), (Linhas{{"0097", "HORA EXTRA"}}));
 }
 
 }  // namespace

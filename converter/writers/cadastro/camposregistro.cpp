@@ -266,14 +266,19 @@ bool nivelDoTomador(const QString& coluna, const QString& nivel) {
 
 // Whether the line's company sends its service takers to the social
 // security file (SFPEMP "1" or "2" in its parameters in force at "0000-00");
-// a company without parameters does not.
+// a company without parameters does not. The record processing leaves the
+// view on that row when the company changes; anything else repositions it.
 bool empresaComTomador(Campo& c) {
     View& parametros = c.m.tab.zvtemp2();
     const QString empresa = c.e.Codigo_Empresa;
-    if (parametros.text(QStringLiteral("CODEMP")) != empresa) {
-        QString retorno;
-        parametros.acessa(15, {empresa, QStringLiteral("0000-00")}, retorno);
-        if (retorno != u"OK" || parametros.text(QStringLiteral("CODEMP")) != empresa) return false;
+    const auto naLinha = [&] {
+        return parametros.data().active() && !parametros.data().isEmpty() &&
+               parametros.text(QStringLiteral("CODEMP")) == empresa &&
+               parametros.text(QStringLiteral("ANOMES")) == u"0000-00";
+    };
+    if (!naLinha()) {
+        c.conversor.leituras().Ler_Empresa2();
+        if (!naLinha()) return false;
     }
     const QString sfpemp = parametros.text(QStringLiteral("SFPEMP"));
     return sfpemp == u"1" || sfpemp == u"2";
