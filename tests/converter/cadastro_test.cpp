@@ -12,6 +12,17 @@ namespace {
 
 using Linhas = QList<QStringList>;
 
+// One field of a table through its rule, on the table's row for the line.
+struct CasoRegra {
+    const char* tabela;
+    const char* coluna;
+    const char* valor;
+    const char* bruto;  // the raw slice, when it differs from the value
+    QList<std::pair<QString, QString>> antes;     // the row's columns before
+    QList<std::pair<QString, QString>> esperado;  // the row's columns after
+    const char* chave3 = "2008";  // the line's third key (benefit, price item)
+};
+
 // The register's writers driven table by table, as the field loop drives
 // them, over the sample group's databases; companies 0001 and 0002 exist.
 class Cadastro : public test::AmostraTeste {
@@ -55,6 +66,31 @@ class Cadastro : public test::AmostraTeste {
         familia.Trata_ARQCAD("ZVCCAD", coluna);
         if (!estado.Campo_Tratado)
             cadastro::escreveSeDifere(visao("ZVCCAD"), coluna, estado.Campo_Convertido);
+    }
+
+    // Each case's field through its column rule and, unless the rule handled
+    // it, the generic write; the row's columns as the rules leave them.
+    template <size_t N>
+    void confere(const CasoRegra (&casos)[N]) {
+        estado.Sequencia = "0001";
+        for (const CasoRegra& c : casos) {
+            const QString tabela = c.tabela;
+            const QString caso = QString("%1.%2 \"%3\"").arg(tabela, c.coluna, c.valor);
+            estado.Valor_Chave3 = c.chave3;
+            familia.Acessa_ArqCAD(tabela);
+            View& v = visao(tabela);
+            for (const auto& [coluna, valor] : c.antes)
+                v.setText(coluna, valor);
+            estado.Campo_Lido = estado.Campo_Convertido = c.valor;
+            estado.Campo_Bruto = QString(c.bruto).isEmpty() ? QString(c.valor) : QString(c.bruto);
+            estado.Campo_Tratado = false;
+            familia.Trata_ARQCAD(tabela, c.coluna);
+            if (!estado.Campo_Tratado)
+                cadastro::escreveSeDifere(v, c.coluna, estado.Campo_Convertido);
+            for (const auto& [coluna, valor] : c.esperado)
+                EXPECT_EQ(v.text(coluna), valor) << caso.toStdString() << " " << coluna.toStdString();
+            v.cancelPending();
+        }
     }
 
     Conversor conversor{estado, dados.modulos(), painel};
@@ -336,17 +372,7 @@ TEST_F(Cadastro, TheFgtsRatesAreWorkedOutAndComparedAsNumbers) {
 
 // ---- column rules ----
 
-struct CasoRegra {
-    const char* tabela;
-    const char* coluna;
-    const char* valor;
-    const char* bruto;  // the raw slice, when it differs from the value
-    QList<std::pair<QString, QString>> antes;     // the row's columns before
-    QList<std::pair<QString, QString>> esperado;  // the row's columns after
-};
-
-// One field through its column rule and, unless the rule handled it, the
-// generic write; the row's columns as the rules leave them.
+// The rules of each family of tables, field by field.
 TEST_F(Cadastro, ColumnRules) {
     const CasoRegra casos[] = {
         // the employee group of a category; temporary workers by FGTS
@@ -443,24 +469,7 @@ TEST_F(Cadastro, ColumnRules) {
         {"ZVCFIX", "QUAVER", "000001000", "", {}, {{"QUAVER", "10,00"}}},
         {"ZVCFIX", "PREVER", "000001500000", "", {}, {{"PREVER", "1,500000"}}},
     };
-    estado.Sequencia = "0001";
-    estado.Valor_Chave3 = "2008";
-    for (const CasoRegra& c : casos) {
-        const QString tabela = c.tabela;
-        const QString caso = QString("%1.%2 \"%3\"").arg(tabela, c.coluna, c.valor);
-        familia.Acessa_ArqCAD(tabela);
-        View& v = visao(tabela);
-        for (const auto& [coluna, valor] : c.antes)
-            v.setText(coluna, valor);
-        estado.Campo_Lido = estado.Campo_Convertido = c.valor;
-        estado.Campo_Bruto = QString(c.bruto).isEmpty() ? QString(c.valor) : QString(c.bruto);
-        estado.Campo_Tratado = false;
-        familia.Trata_ARQCAD(tabela, c.coluna);
-        if (!estado.Campo_Tratado) cadastro::escreveSeDifere(v, c.coluna, estado.Campo_Convertido);
-        for (const auto& [coluna, valor] : c.esperado)
-            EXPECT_EQ(v.text(coluna), valor) << caso.toStdString() << " " << coluna.toStdString();
-        v.cancelPending();
-    }
+    confere(casos);
     EXPECT_EQ(estado.Total_Erros, 0);
 }
 
@@ -613,44 +622,23 @@ TEST_F(Cadastro, NamesFromTheGroupsTables) {
     estado.Tabela_Beneficios = "0078";
     conversor.leituras().checa_tabver();
     conversor.leituras().checa_tabben();
-    estado.Sequencia = "0001";
 
-    struct Caso {
-        const char* tabela;
-        const char* coluna;
-        const char* chave3;  // benefit or price pay-item code of the line
-        const char* valor;
-        QList<std::pair<QString, QString>> antes;
-        QList<std::pair<QString, QString>> esperado;
-    } casos[] = {
-        {"ZVCBEN", "NOMBEN", "0003", "VT", {}, {{"NOMBEN", "VALE-TRANSPORTE"}}},
-        {"ZVCBEN", "NOMBEN", "0004", "VT", {}, {{"NOMBEN", "VT"}}},  // no name in the table
-        {"ZVCBEN", "NOMBEN", "0010", "VT", {}, {{"NOMBEN", "VT"}}},  // no benefit
-        {"ZVCBEN", "NOMBEN", "0000", "VT", {}, {{"NOMBEN", "VT"}}},
-        {"ZVCPRE", "NOMPRC", "0010", "HORA", {}, {{"NOMPRC", "ADICIONAL NOTURNO"}}},
-        {"ZVCPRE", "NOMPRC", "0000", "HORA", {}, {{"NOMPRC", "HORA"}}},
-        {"ZVCPRE", "VALPRC", "0010", "000006818182", {}, {{"VALPRC", "6,81818"}}},
-        {"ZVCFIX", "CODVER", "", "0010", {}, {{"CODVER", "0010"}, {"NOMVER", "ADICIONAL NOTURNO"}}},
-        {"ZVCSIN", "CODSIN", "", "912", {}, {{"CODSIN", "0912"}}},
-        {"ZVCSIN", "NOMSIN", "", "SINDICATO", {{"CODSIN", "0912"}},
+    const CasoRegra casos[] = {
+        {"ZVCBEN", "NOMBEN", "VT", "", {}, {{"NOMBEN", "VALE-TRANSPORTE"}}, "0003"},
+        {"ZVCBEN", "NOMBEN", "VT", "", {}, {{"NOMBEN", "VT"}}, "0004"},  // no name in the table
+        {"ZVCBEN", "NOMBEN", "VT", "", {}, {{"NOMBEN", "VT"}}, "0010"},  // no benefit
+        {"ZVCBEN", "NOMBEN", "VT", "", {}, {{"NOMBEN", "VT"}}, "0000"},
+        {"ZVCPRE", "NOMPRC", "HORA", "", {}, {{"NOMPRC", "ADICIONAL NOTURNO"}}, "0010"},
+        {"ZVCPRE", "NOMPRC", "HORA", "", {}, {{"NOMPRC", "HORA"}}, "0000"},
+        {"ZVCPRE", "VALPRC", "000006818182", "", {}, {{"VALPRC", "6,81818"}}, "0010"},
+        {"ZVCFIX", "CODVER", "0010", "", {}, {{"CODVER", "0010"}, {"NOMVER", "ADICIONAL NOTURNO"}}},
+        {"ZVCSIN", "CODSIN", "912", "", {}, {{"CODSIN", "0912"}}},
+        {"ZVCSIN", "NOMSIN", "SINDICATO", "", {{"CODSIN", "0912"}},
          {{"NOMSIN", "SIND DOS COMERCIARIOS"}}},
-        {"ZVCSIN", "NOMSIN", "", "SINDICATO", {{"CODSIN", "0913"}}, {{"NOMSIN", "SINDICATO"}}},
-        {"ZVCSIN", "VALVER", "", "000000015050", {}, {{"VALVER", "150,50"}}},
+        {"ZVCSIN", "NOMSIN", "SINDICATO", "", {{"CODSIN", "0913"}}, {{"NOMSIN", "SINDICATO"}}},
+        {"ZVCSIN", "VALVER", "000000015050", "", {}, {{"VALVER", "150,50"}}},
     };
-    for (const Caso& c : casos) {
-        estado.Valor_Chave3 = c.chave3;
-        familia.Acessa_ArqCAD(c.tabela);
-        View& v = visao(c.tabela);
-        for (const auto& [coluna, valor] : c.antes)
-            v.setText(coluna, valor);
-        estado.Campo_Lido = estado.Campo_Convertido = estado.Campo_Bruto = c.valor;
-        estado.Campo_Tratado = false;
-        familia.Trata_ARQCAD(c.tabela, c.coluna);
-        if (!estado.Campo_Tratado) cadastro::escreveSeDifere(v, c.coluna, estado.Campo_Convertido);
-        for (const auto& [coluna, valor] : c.esperado)
-            EXPECT_EQ(v.text(coluna), valor) << c.tabela << "." << c.coluna << " " << c.chave3;
-        v.cancelPending();
-    }
+    confere(casos);
     EXPECT_EQ(estado.Total_Erros, 0);
 }
 
