@@ -605,6 +605,12 @@ TEST_F(Cadastro, FreeFormItems) {
     EXPECT_EQ(linhas("select CODDSP, CONTEU from ZVCDSP order by CODDSP"),
               (Linhas{{"01", "PRIMEIRA"}, {"20", "VIGESIMA"}}));
     EXPECT_EQ(estado.Total_Incluidos, 2);
+
+    // The same text again is no new row, and leaves no row half edited.
+    estado.Campo_Lido = estado.Campo_Convertido = "PRIMEIRA";
+    familia.Trata_ARQCAD("ZVCDSP", "OBSE01");
+    EXPECT_EQ(estado.Total_Incluidos, 2);
+    EXPECT_EQ(dados.modulos().cad.zvcdsp().data().state(), ds::State::Browse);
 }
 
 // Names the rules take from the group's tables: benefits from the run's

@@ -112,7 +112,11 @@ void itemLivre(Campo& c) {
     else
         itens.acessa(22, chave, retorno);
     escreveSeDifere(itens, QStringLiteral("CONTEU"), c.valor());
-    if (itens.data().modified()) c.familia.posta(itens);
+    // An item that already holds the text is neither posted nor counted again.
+    if (itens.data().modified())
+        c.familia.posta(itens);
+    else
+        itens.cancelPending();
 }
 
 // ---- benefits, prices, fixed items ----
