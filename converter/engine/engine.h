@@ -102,6 +102,10 @@ class Conversor {
     // employee stop counting as new.
     void Trata_Registro_Diferente();
 
+    // The line's company against the last line's: an empty one drops the
+    // line; a new one is noted, and the movement pending for the company
+    // before is written.
+    void Nota_Empresa();
     // An employee code without its check digit, when the run drops it; a
     // code too short to carry one stays, and is warned of once.
     QString Elimina_DV(const QString& cadastro);

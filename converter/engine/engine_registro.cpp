@@ -249,18 +249,7 @@ void Conversor::trata_Chave1() {
             if (e_.Tipo_Arquivo == "D" || e_.Tipo_Arquivo == "M") e_.Processar_Linha = true;
             return;
         }
-        if (chave.isEmpty()) {
-            e_.Processar_Linha = false;
-            return;
-        }
-        if (e_.Codigo_Empresa != e_.Empresa_Anterior) {
-            // The flag stays on until a line of the new company passes.
-            e_.Empresa_Alterada = true;
-            e_.Empresa_Anterior = e_.Codigo_Empresa;
-            // What is pending belongs to the previous company.
-            if (e_.Tipo_Arquivo == "D") Checa_DigGra();
-            if (e_.Tipo_Arquivo == "M") Checa_FinGra();
-        }
+        Nota_Empresa();
     } else if (campo == u"CODSIN") {
         chave = pipeline_.Converte_DePara(QStringLiteral("CODSIN"), Completa_Zeros(chave, 4));
         vazioPara();
@@ -306,6 +295,21 @@ void Conversor::trata_Chave2() {
         e_.Funcionario_Alterado = true;
         e_.Cadastro_Anterior = e_.Codigo_Cadastro;
         if (e_.Tipo_Arquivo == "M") e_.Sequencia_Financeiro = 0;
+    }
+}
+
+void Conversor::Nota_Empresa() {
+    if (e_.Codigo_Empresa.isEmpty()) {
+        e_.Processar_Linha = false;
+        return;
+    }
+    if (e_.Codigo_Empresa != e_.Empresa_Anterior) {
+        // The flag stays on until a line of the new company passes.
+        e_.Empresa_Alterada = true;
+        e_.Empresa_Anterior = e_.Codigo_Empresa;
+        // What is pending belongs to the previous company.
+        if (e_.Tipo_Arquivo == "D") Checa_DigGra();
+        if (e_.Tipo_Arquivo == "M") Checa_FinGra();
     }
 }
 

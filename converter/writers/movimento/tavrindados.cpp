@@ -12,18 +12,7 @@ void FamiliaMovimento::Especial1_CODCAD() {
         renumeracao::Renumera_Cadastro(e_.Codigo_Empresa, e_.Cadastro_Lido);
     e_.Codigo_Empresa = novos.empresa;
     e_.Cadastro_Lido = novos.cadastro;
-    if (e_.Codigo_Empresa.isEmpty()) {
-        e_.Processar_Linha = false;
-        return;
-    }
-    // The flag stays on until a line of the new company passes.
-    if (e_.Codigo_Empresa != e_.Empresa_Anterior) {
-        e_.Empresa_Alterada = true;
-        e_.Empresa_Anterior = e_.Codigo_Empresa;
-        // What is pending belongs to the company before.
-        if (e_.Tipo_Arquivo == "D") Checa_DigGra();
-        if (e_.Tipo_Arquivo == "M") Checa_FinGra();
-    }
+    c_.Nota_Empresa();
 }
 
 // Once per line: a line's second and third tables must not renumber the
