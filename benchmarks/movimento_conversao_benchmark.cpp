@@ -241,18 +241,23 @@ void converteMovimento(benchmark::State& state, bool financeiro) {
     RunSettings c = a.c;
     c.Ckcalculado = financeiro;
     c.CkDigitado = !financeiro;
-    for (auto _ : state) {
-        state.PauseTiming();
+    const auto converte = [&](bool cronometrado) {
+        if (cronometrado) state.PauseTiming();
         a.esvazia(visao);
         RunState estado;
         Painel painel;
         Conversor conversor(estado, a.dados.modulos(), painel);
         conversor.setIntervaloEventos(1000);
-        state.ResumeTiming();
+        if (cronometrado) state.ResumeTiming();
         conversor.Converter(c);
         if (estado.Total_Incluidos != linhas || estado.Total_Erros != 0)
             state.SkipWithError("rows missing");
-    }
+    };
+    // A first run, not timed, grows the database file; the timed run then
+    // writes into the pages a delete freed, as the plain loop does after it.
+    converte(false);
+    for (auto _ : state)
+        converte(true);
     state.SetItemsProcessed(state.iterations() * linhas);
 }
 
