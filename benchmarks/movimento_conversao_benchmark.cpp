@@ -54,10 +54,12 @@ struct Bancos {
         c.EdPerFin = "99/9999";
     }
 
-    // The table emptied, and its view with it.
+    // The table emptied, and its view with it; reading the table once
+    // collects the deleted rows' garbage, so no timed run pays for it.
     void esvazia(View& visao) {
         visao.fecha();
         mapas.SGDBZolvanD.execute("delete from " + visao.def().table);
+        mapas.SGDBZolvanD.select("select count(*) from " + visao.def().table);
     }
 
     test::TempDrive drive;

@@ -20,12 +20,15 @@ QString semBrancosNoFim(const QString& texto) {
 }
 
 bool escreveNumero(Conversor& c, View& v, const QString& coluna, const QString& numero) {
-    ds::Field& campo = v.field(coluna);
+    return escreveNumero(c, v, v.field(coluna), numero);
+}
+
+bool escreveNumero(Conversor& c, View& v, ds::Field& campo, const QString& numero) {
     const QString ajustado = Ajusta_Numero(numero, campo.size());
     if (ajustado.isNull()) {
         RunState& e = c.estado();
         c.Grava_ArqErr(u'(' + e.Campo_Bruto + QStringLiteral(") Valor ") + numero +
-                       QStringLiteral(" não cabe em ") + v.def().table + u'.' + coluna);
+                       QStringLiteral(" não cabe em ") + v.def().table + u'.' + campo.fieldName());
         return false;
     }
     if (campo.asString() != ajustado) campo.setAsString(ajustado);

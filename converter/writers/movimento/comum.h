@@ -9,6 +9,9 @@ namespace zv {
 
 class Conversor;
 class View;
+namespace ds {
+class Field;
+}
 
 namespace movimento {
 
@@ -29,6 +32,7 @@ QString semBrancosNoFim(const QString& texto);
 // reported on the current line, and the column keeps what it held. Answers
 // whether the column holds the number.
 bool escreveNumero(Conversor& c, View& v, const QString& coluna, const QString& numero);
+bool escreveNumero(Conversor& c, View& v, ds::Field& campo, const QString& numero);
 
 // Whether the view is open on the selection of these values (in the order
 // its operation binds them): a writer restricts a view again only when the

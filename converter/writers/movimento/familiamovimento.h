@@ -107,6 +107,16 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     bool numero_ = false;  // the current field holds a number, fitted to its column
     QStringList lidos_;    // the values of the row found, as they were read
 
+    // The columns of zvmfin a financial row sets, and its index fields,
+    // found once: a run writes a row for every calculated pay item.
+    struct ColunasFinanceiro {
+        ds::Field *CODVER = nullptr, *CODTOM, *ORIGEM, *BASCAL, *TIPINF, *DESTIP, *PERVER, *QUAVER,
+                  *PREVER, *VALVER, *VALINT, *TIPVER;
+        QList<ds::Field*> chave;
+    };
+    ColunasFinanceiro& colunasFinanceiro();
+    ColunasFinanceiro colunasFin_;
+
     // Rows inserted since the last write of the keyed-in and financial movement.
     int Pendentes_Digitado = 0;
     int Pendentes_Financeiro = 0;

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kItem = 55;      // characters of an item
 constexpr int kBatelada = 50;  // rows written together
+constexpr int kRetidas = 5000;  // written rows the view may keep
 
 const QString kOK = QStringLiteral("OK");
 
@@ -126,31 +127,32 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
                       e_.Ano_Ferias, e_.Seq_Ferias, e_.Sequencia, {}, r);
     const int indice = Leituras::indiceVerba(e_.Codigo_Verba);
     const QString tipinf = e_.Cache_Verbas.TIPINF[indice];
-    const std::pair<const char*, QString> colunas[] = {
-        {"CODVER", e_.Verba_Movimento},
-        {"CODTOM", "0000"},
-        {"ORIGEM", "Cnv"},
-        {"BASCAL", "0,00"},
-        {"TIPINF", tipinf},
-        {"DESTIP", Descricao_TIPINF(tipinf)},
-        {"PERVER", e_.Cache_Verbas.PERCEN[indice]},
+    ColunasFinanceiro& f = colunasFinanceiro();
+    const std::pair<ds::Field*, QString> colunas[] = {
+        {f.CODVER, e_.Verba_Movimento},
+        {f.CODTOM, QStringLiteral("0000")},
+        {f.ORIGEM, QStringLiteral("Cnv")},
+        {f.BASCAL, QStringLiteral("0,00")},
+        {f.TIPINF, tipinf},
+        {f.DESTIP, Descricao_TIPINF(tipinf)},
+        {f.PERVER, e_.Cache_Verbas.PERCEN[indice]},
     };
-    for (const auto& [coluna, valor] : colunas)
-        v.setText(QLatin1String(coluna), valor);
+    for (const auto& [campo, valor] : colunas)
+        campo->setAsString(valor);
     // Amounts are stored without their sign.
     const struct {
-        const char* coluna;
+        ds::Field* campo;
         int inicio, tamanho, decimais;
-    } valores[] = {{"QUAVER", 35, 9, 2}, {"PREVER", 44, 15, 6}, {"VALVER", 59, 13, 2}};
-    for (const auto& [coluna, inicio, tamanho, decimais] : valores) {
+    } valores[] = {{f.QUAVER, 35, 9, 2}, {f.PREVER, 44, 15, 6}, {f.VALVER, 59, 13, 2}};
+    for (const auto& [campo, inicio, tamanho, decimais] : valores) {
         e_.Campo_Bruto = linha.mid(o + inicio, tamanho);
-        movimento::escreveNumero(c_, v, QLatin1String(coluna),
+        movimento::escreveNumero(c_, v, *campo,
                                  movimento::valor(e_.Campo_Bruto, decimais, decimais));
     }
-    movimento::escreveNumero(c_, v, QStringLiteral("VALINT"), v.text(QStringLiteral("VALVER")));
+    movimento::escreveNumero(c_, v, *f.VALINT, f.VALVER->asString());
     QString tipo = linha.mid(o + 84, 1);
     if (tipo == u"O") tipo = QStringLiteral("A");
-    if (v.text(QStringLiteral("TIPVER")) != tipo) v.setText(QStringLiteral("TIPVER"), tipo);
+    if (f.TIPVER->asString() != tipo) f.TIPVER->setAsString(tipo);
     if (e_.Cache_Verbas.ROTINA[indice] == "0012") Adicional_Noturno();
 
     if (ferias && e_.Ano_Mes >= e_.Inicio_Distribuicao) ChecarDistribuicaoFerias_ZVMMFR();
@@ -158,13 +160,25 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     // Counted now, written with its batch: the line it came from is kept
     // for a refusal.
     QStringList chaveLinha;
-    const ds::ClientDataSet& d = v.data();
-    for (const QString& campo : d.indexFields())
-        chaveLinha << campo + u'=' + v.text(campo);
+    for (const ds::Field* campo : f.chave)
+        chaveLinha << campo->fieldName() + u'=' + campo->asString();
     v.data().post();
     Conta_Incluido();
     origens_.insert(chaveLinha.join(u' '), {e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual});
     if (++Pendentes_Financeiro >= kBatelada) Checa_FinGra();
+}
+
+FamiliaMovimento::ColunasFinanceiro& FamiliaMovimento::colunasFinanceiro() {
+    ColunasFinanceiro& f = colunasFin_;
+    if (f.CODVER) return f;
+    ds::ClientDataSet& d = c_.modulos().mov.zvmfin().data();
+    const auto campo = [&](const char* nome) { return &d.fieldByName(QLatin1String(nome)); };
+    f = {campo("CODVER"), campo("CODTOM"), campo("ORIGEM"), campo("BASCAL"),
+         campo("TIPINF"), campo("DESTIP"), campo("PERVER"), campo("QUAVER"),
+         campo("PREVER"), campo("VALVER"), campo("VALINT"), campo("TIPVER"), {}};
+    for (const QString& nome : d.indexFields())
+        f.chave << &d.fieldByName(nome);
+    return f;
 }
 
 // The first word of the description of the kind of information; the
@@ -292,11 +306,14 @@ void FamiliaMovimento::Checa_FinGra() {
     }
     Pendentes_Financeiro = 0;
     origens_.clear();
-    // The rows written are not read again: the view starts the next batch
-    // without them (its selection stays).
+    // The rows written are not read again. The view keeps them until it
+    // holds many (each reopening asks the database), then starts afresh on
+    // its selection, so its memory stays bounded.
     View& v = mov.zvmfin();
-    v.fecha();
-    v.abre();
+    if (v.data().recordCount() >= kRetidas) {
+        v.fecha();
+        v.abre();
+    }
 }
 
 }  // namespace zv
