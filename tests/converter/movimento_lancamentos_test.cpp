@@ -258,6 +258,29 @@ TEST_F(Lancamentos, FinancialRowsAreWrittenInBatchesOfFiftyAndOnCancel) {
     EXPECT_EQ(estado.Total_Incluidos, 60);
 }
 
+// A run that an error ends still writes the rows waiting in the batch.
+TEST_F(Lancamentos, ARunEndedByAnErrorWritesThePendingFinancialRows) {
+    verba("1000", "0");
+    QStringList arquivoMov;
+    for (int linha = 0; linha < 14; ++linha) {
+        QList<Item> itens;
+        for (int i = 0; i < 5; ++i)
+            itens << Item{"1000", "000000100", "000000000000000", "0000000000100", "P"};
+        arquivoMov << mov("0001", "0000100", "200801", "01", itens);
+    }
+    arquivo("FpaMov.TXT", arquivoMov);
+    c.Ckcalculado = true;
+    Espiao espiao;
+    espiao.aoIncluir = [](int n) {
+        if (n == 57) throw std::runtime_error("falha no painel");
+    };
+    Conversor conversor(estado, dados.modulos(), espiao);
+    conversor.setIntervaloEventos(0);
+    EXPECT_THROW(conversor.Converter(c), std::runtime_error);
+    // 50 written with the first batch; the 7 after them when the run ended.
+    EXPECT_EQ(linhas("select count(*) from ZVMFIN"), (QList<QStringList>{{"57"}}));
+}
+
 TEST_F(Lancamentos, VacationPaymentsAreSpreadOverTheVacationMonths) {
     verba("1110", "2");  // enjoyment days, split by quantity
     verba("1111", "0");  // enjoyment days, split by price
