@@ -5,7 +5,6 @@
 #include <QHash>
 
 #include "database/schema.h"
-#include "database/zvddad.h"
 #include "platform/os/error.h"
 #include "platform/sql/connection.h"
 
@@ -82,6 +81,10 @@ QList<MapaSecao> leMapas(const QString& arquivo, const QString& texto) {
 }
 
 int carregaMapas(sql::Connection& db, const QString& pasta) {
+    return carregaLinhas(db, pasta, Database::Parametros);
+}
+
+int carregaLinhas(sql::Connection& db, const QString& pasta, Database qual) {
     const QDir dir(pasta);
     if (!dir.exists()) throw Error(QStringLiteral("Pasta de mapas não encontrada: %1").arg(pasta));
 
@@ -94,7 +97,7 @@ int carregaMapas(sql::Connection& db, const QString& pasta) {
     }
 
     QHash<QString, TableSpec> tabelas;
-    for (const TableSpec& t : tablesOf(TZvmdad::definicoes())) tabelas.insert(t.name.toUpper(), t);
+    for (const TableSpec& t : tables(qual)) tabelas.insert(t.name.toUpper(), t);
 
     // Every row is checked before anything is written.
     struct Comando {

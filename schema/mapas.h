@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "schema/databases.h"
+
 namespace zv::sql {
 class Connection;
 }
@@ -47,5 +49,12 @@ QList<MapaSecao> leMapas(const QString& arquivo, const QString& texto);
 // any row is faulty; the error names the file and line. Answers the number of
 // rows written.
 int carregaMapas(sql::Connection& db, const QString& pasta);
+
+// The same for rows of any table of the database `qual`: every "*.map" file
+// of the folder, checked against that database's tables and written in one
+// transaction, replacing rows whose key exists. The sample work group keeps
+// in this form the rows of its data database that no export file brings
+// (the kinds of payroll). Answers the number of rows written.
+int carregaLinhas(sql::Connection& db, const QString& pasta, Database qual);
 
 }  // namespace zv::schema

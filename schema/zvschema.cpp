@@ -3,6 +3,9 @@
 //   zvschema parametros <database> [connection file]
 //   zvschema dados <database> [connection file]
 //   zvschema mapas <database> <folder of *.map files> [connection file]
+//   zvschema linhas <database> <folder of *.map files> [connection file]
+// "linhas" loads rows of the data database's own tables, kept in the format
+// of the maps (the sample work group's kinds of payroll).
 // The connection file (name=value lines) gives the user and password for a
 // server database; a plain path is an embedded database file.
 #include <QCoreApplication>
@@ -19,7 +22,7 @@ namespace {
 int uso() {
     std::fprintf(stderr,
                  "usage: zvschema parametros|dados <database> [connection file]\n"
-                 "       zvschema mapas <database> <folder> [connection file]\n");
+                 "       zvschema mapas|linhas <database> <folder> [connection file]\n");
     return 2;
 }
 
@@ -35,7 +38,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() < 3) return uso();
     try {
-        if (args[1] == QLatin1String("mapas")) {
+        if (args[1] == QLatin1String("mapas") || args[1] == QLatin1String("linhas")) {
             if (args.size() < 4) return uso();
             QStringList linhas;
             for (const QString& l : conexao(args, 4))
@@ -44,8 +47,12 @@ int main(int argc, char** argv) {
             zv::sql::Connection db;
             db.setParameters(linhas);
             db.connect();
-            const int n = zv::schema::carregaMapas(db, args[3]);
-            std::printf("zvschema: %d map rows loaded from %s\n", n, qPrintable(args[3]));
+            const bool mapas = args[1] == QLatin1String("mapas");
+            const int n = zv::schema::carregaLinhas(
+                db, args[3],
+                mapas ? zv::schema::Database::Parametros : zv::schema::Database::Dados);
+            std::printf("zvschema: %d %s loaded from %s\n", n, mapas ? "map rows" : "rows",
+                        qPrintable(args[3]));
             return 0;
         }
         if (args[1] != QLatin1String("parametros") && args[1] != QLatin1String("dados")) return uso();

@@ -15,7 +15,8 @@
 namespace zv::test {
 
 // The sample work group converted as the program converts it: the maps of
-// samples/mapas loaded into the parameter database, the export files of
+// samples/mapas loaded into the parameter database, the rows of
+// samples/dados into the data database, the export files of
 // samples/exportacao in the folder "Dados" of the drive, and a run of the
 // real engine over the four data modules, after the group's pay items were
 // included (incluiVerbasAmostra). The settings `c` start as an
@@ -36,12 +37,9 @@ class AmostraTeste : public ConversaoTeste {
         // The operator includes the group's pay items with ZvVer first.
         incluiVerbasAmostra(mapas.SGDBZolvanD);
         // The kinds of payroll the calculated movement names, as the Windows
-        // edition's database holds them.
-        for (const char* folha : {"01", "41", "42", "90"})
-            mapas.SGDBZolvanD.execute(
-                QStringLiteral("insert into ZVTFOL (CODFOL, MESREF, DESCRI) values (:f, '00', :d)"),
-                {{"f", QLatin1String(folha)},
-                 {"d", QStringLiteral("Folha ") + QLatin1String(folha)}});
+        // edition's database holds them (scripts/demo loads the same rows).
+        schema::carregaLinhas(mapas.SGDBZolvanD, QStringLiteral(ZV_SAMPLES "/dados"),
+                              schema::Database::Dados);
         c.EdGrupoArq = "DEMO";
         c.EdDirTxt = "\\Dados";
         c.EdDirErr = "\\Dados\\ZvConv.ERR";

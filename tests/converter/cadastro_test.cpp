@@ -663,14 +663,24 @@ class CadastroAmostra : public Cadastro {
                 "from RDB$DATABASE where not exists (select 1 from ZVTVER where TABVER = '0000' "
                 "and CODVER = '%1')",
                 {codigo, nome});
-        c.CkCadastro = c.CkCadMensal = true;
+        // The functions the employees hold come from the parameter file,
+        // which a run converts before the employee files: here its function
+        // lines alone.
+        QStringList funcoes;
+        for (const QString& l : os::readLines(drive.path("Dados/FpaTab.TXT")))
+            if (l.startsWith("15")) funcoes << l;
+        ASSERT_FALSE(funcoes.isEmpty());
+        drive.writeFile("Dados/FpaTab.TXT", os::encode1252(funcoes.join("\r\n") + "\r\n"));
+        c.CkParametro = c.CkCadastro = c.CkCadMensal = true;
     }
 };
 
 TEST_F(CadastroAmostra, TheEmployeeFilesConvertColumnByColumnAndASecondRunChangesNothing) {
     converte();
     EXPECT_EQ(erros(), QStringList());
-    EXPECT_EQ(estado.Total_Incluidos, 40);
+    // 40 rows of the employee files, Ana's new function in 2008-03, and 5
+    // rows of the function lines: two functions, three year-months.
+    EXPECT_EQ(estado.Total_Incluidos, 46);
 
     EXPECT_EQ(linhas("select CODCAD, NOMCOM, DATNAS, DATADM, DATDEM, CAUDEM, ANORES, MESRES, "
                      "FOLRES, DEFFIS, CODINS, BANLIQ, AGELIQ, TIPPAG, DATAVI "
@@ -694,6 +704,18 @@ TEST_F(CadastroAmostra, TheEmployeeFilesConvertColumnByColumnAndASecondRunChange
                      "CLASIN from ZVCCAD2 where CODCAD in ('0000101', '0000201') order by CODCAD"),
               (Linhas{{"0000101", "11", "11", "0012", "21", "S", "44:00", "0012", "0003"},
                       {"0000201", "71", "41", "0071", "11", "N", "44:00", "0012", "0003"}}));
+    // Functions by name from the parameter file's function rows: the
+    // register's, and Ana's new function in 2008-03 (January and February
+    // name the one she had).
+    EXPECT_EQ(linhas("select CODCAD, ANOMES, CODFOL, IDENTI, CODFUN1, DESFUN1 from ZVCFUN "
+                     "order by CODEMP, CODCAD, ANOMES"),
+              (Linhas{{"0000101", "0000-00", "00", "INICIAL", "AUX01", "AUXILIAR ADMINISTRATIVO"},
+                      {"0000101", "2008-03", "01", "ALTERAÇÃO", "ANL01",
+                       "ANALISTA DE DEPARTAMENTO PESSOAL"},
+                      {"0000102", "0000-00", "00", "INICIAL", "AUX01", "AUXILIAR ADMINISTRATIVO"},
+                      {"0000103", "0000-00", "00", "INICIAL", "ANL01",
+                       "ANALISTA DE DEPARTAMENTO PESSOAL"},
+                      {"0000201", "0000-00", "00", "INICIAL", "AUX01", "AUXILIAR ADMINISTRATIVO"}}));
     // Ana's history: the register's initial rows; a raise and another
     // sector in 2008-03; January and February changed nothing.
     EXPECT_EQ(linhas("select ANOMES, CODFOL, TIPAJU, DESAJU, IDENTI, VALSL1 from ZVCSAL "
@@ -777,7 +799,7 @@ TEST_F(CadastroAmostra, UnknownFunctionsAndNumbersTooWideAreReported) {
                   {28, "HORA EXTRA"}}),
     };
     drive.writeFile("Dados/FpaCad.TXT", (linhasCad.join("\r\n") + "\r\n").toLatin1());
-    c.CkCadMensal = false;
+    c.CkParametro = c.CkCadMensal = false;
     converte();
     EXPECT_EQ(erros(), (QStringList{"FPACAD.TXT(0000002)=" + linhasCad[1],
                                     "   *** (XYZ) Funcao XYZ Não Encontrada",

@@ -21,7 +21,8 @@ inline QString v13(qint64 centavos) {
 
 // The movement files converted on the sample maps, over a data database that
 // holds the companies 0001 (with its social-security parameters) and 0002
-// (without them), the payroll 41 and the pay item 0116 of table 0000.
+// (without them), the sample's kinds of payroll and the pay item 0116 of
+// table 0000.
 class Movimento : public test::AmostraTeste {
   protected:
     void SetUp() override {
@@ -36,7 +37,6 @@ class Movimento : public test::AmostraTeste {
         dado(
             "insert into ZVTEMP2 (CODEMP, ANOMES, GPSFPA, GPSTER, GPSACI, FILANT, GPSPGT) "
             "values ('0001', '0000-00', '2100', '0115', '3', '123456', '1007')");
-        dado("update ZVTFOL set DESCRI = 'Adiantamento' where CODFOL = '41'");
         dado("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0116', 'HORA AULA')");
     }
 

@@ -121,7 +121,7 @@ TEST_F(Movimento, PayrollMastersAreDescribedByTheirPayrollAndMonth) {
     EXPECT_EQ(linhas("select CODEMP, ANOMES, CODFOL, CODTOM, DESCRI, PERINI, PERFIN, DATPAG, "
                      "SELGRU, SELTOM, IDEMST, IDEDAT from ZVMMST order by CODFOL"),
               (QList<QStringList>{
-                  {"0001", "2008-01", "01", "0000", "Folha 01 de JANEIRO/2008", "01/01/2008",
+                  {"0001", "2008-01", "01", "0000", "Folha Mensal de JANEIRO/2008", "01/01/2008",
                    "31/01/2008", "05/02/2008", "GERAL", "GERAL", "CNV", hoje},
                   {"0001", "2008-01", "41", "0000", "Adiantamento de JANEIRO/2008", "01/01/2008",
                    "31/01/2008", "05/02/2008", "GERAL", "GERAL", "CNV", hoje},
@@ -346,9 +346,9 @@ TEST_F(AmostraMovimento, TheSampleMovementLinesConvert) {
     const QString mst = "select CODEMP, ANOMES, CODFOL, DESCRI, PERINI, PERFIN, DATPAG from ZVMMST "
                         "order by CODFOL";
     const QList<QStringList> folhas = {
-        {"0001", "2008-01", "01", "Folha 01 de JANEIRO/2008", "01/01/2008", "31/01/2008",
+        {"0001", "2008-01", "01", "Folha Mensal de JANEIRO/2008", "01/01/2008", "31/01/2008",
          "05/02/2008"},
-        {"0001", "2008-01", "41", "Folha 41 de JANEIRO/2008", "01/01/2008", "15/01/2008",
+        {"0001", "2008-01", "41", "Adiantamento de JANEIRO/2008", "01/01/2008", "15/01/2008",
          "20/01/2008"},
     };
     EXPECT_EQ(linhas(mst), folhas);

@@ -328,16 +328,17 @@ class AmostraTabelas : public test::AmostraTeste {
 };
 
 const char* const kTabelasDaAmostra[] = {
-    "ZVTEMP",  "ZVTEMP2", "ZVTEMP3", "ZVTTAB",  "ZVTDEP",  "ZVTDEP2", "ZVTDEP3", "ZVTSET",
-    "ZVTSET2", "ZVTSET3", "ZVTSEC",  "ZVTSEC2", "ZVTSEC3", "ZVTCEN",  "ZVTCEN2", "ZVTCEN3",
-    "ZVTTOM",  "ZVTTOM2", "ZVTTOM3", "ZVTSAL",  "ZVTSAL2", "ZVTSIN",  "ZVTSIN2", "ZVTSIN3",
-    "ZVTSIN5", "ZVTINS",  "ZVTIRF",  "ZVTHOR",  "ZVTBEN",  "ZVTCTL",  "ZVTCTC",
+    "ZVTEMP",  "ZVTEMP2", "ZVTEMP3", "ZVTTAB",  "ZVTDEP",  "ZVTDEP2", "ZVTDEP3",
+    "ZVTSET",  "ZVTSET2", "ZVTSET3", "ZVTSEC",  "ZVTSEC2", "ZVTSEC3", "ZVTCEN",
+    "ZVTCEN2", "ZVTCEN3", "ZVTTOM",  "ZVTTOM2", "ZVTTOM3", "ZVTSAL",  "ZVTSAL2",
+    "ZVTSIN",  "ZVTSIN2", "ZVTSIN3", "ZVTSIN5", "ZVTINS",  "ZVTIRF",  "ZVTHOR",
+    "ZVTBEN",  "ZVTCTL",  "ZVTCTC",  "ZVTFUN",  "ZVTFUN2",
 };
 
 TEST_F(AmostraTabelas, TheParameterFileConvertsAndASecondRunChangesNothing) {
     converte();
     EXPECT_EQ(erros(), QStringList());
-    EXPECT_EQ(estado.Total_Incluidos, 54);
+    EXPECT_EQ(estado.Total_Incluidos, 59);
 
     EXPECT_EQ(tabela("select CODEMP, NOMINT, RAZSOC, ENDERE, NUMERO, BAIRRO, CIDADE, ESTADO, "
                      "CTALIQ, NIVCNT, DATPAR, CODCID, CTRFIC, NUMFIC, CTRPRT, NUMPRT, SABUTE, "
@@ -374,6 +375,15 @@ TEST_F(AmostraTabelas, TheParameterFileConvertsAndASecondRunChangesNothing) {
     EXPECT_EQ(tabela("select TABSAL, CODSAL, ANOMES, TIPSAL, VALSAL from ZVTSAL2 order by 2, 3"),
               QStringList({"0001|0101|0000-00|1|100,00", "0001|0101|2007-05|1|120,00",
                            "0001|0102|0000-00|2|5,12345"}));
+    // A function's second year-month is a row of its own, with nothing of
+    // the first but the default.
+    EXPECT_EQ(tabela("select CODFUN, DESCRI, ABREVI, DESFUN from ZVTFUN order by 1"),
+              QStringList({"ANL01|ANALISTA DE DEPARTAMENTO PESSOAL|ANALISTA DP|",
+                           "AUX01|AUXILIAR ADMINISTRATIVO|AUX ADM|"}));
+    EXPECT_EQ(tabela("select CODFUN, ANOMES, NUMCBO, SALVIN, CBOANT, TABORG, CODDEP from ZVTFUN2 "
+                     "order by 1, 2"),
+              QStringList({"ANL01|2006-03|252405|N|||", "AUX01|2006-01|411005|N|||",
+                           "AUX01|2008-01|411010|N|||"}));
     EXPECT_EQ(tabela("select CODSIN, CLASSE, DESCRI from ZVTSIN2 order by 1"),
               QStringList({"0001|0000|Classe Principal", "0002|0000|Classe Principal"}));
     EXPECT_EQ(tabela("select ANOMES, SALMIN1, SALMIN2, FXINS1, PRINS1, FXINS2, PRINS2, VALAUX6 "
@@ -511,7 +521,7 @@ TEST_F(AmostraTabelas, ARefusedRowIsReportedAndTheRunGoesOn) {
         << linhasErro[1].toStdString();
     EXPECT_TRUE(linhasErro[1].contains("empresa recusada")) << linhasErro[1].toStdString();
     EXPECT_EQ(estado.Total_Erros, 1);
-    EXPECT_EQ(estado.Total_Incluidos, 53);
+    EXPECT_EQ(estado.Total_Incluidos, 58);  // one fewer than the whole sample
     EXPECT_EQ(tabela("select CODEMP from ZVTEMP order by 1"),
               QStringList({"0001", "0003", "0004"}));
     EXPECT_EQ(tabela("select CODEMP from ZVTEMP2 order by 1"),

@@ -136,5 +136,37 @@ TEST_F(LoadMaps, TheSampleWorkGroupsMapsLoad) {
     EXPECT_TRUE(semLeiaute.isEmpty()) << semLeiaute.size();
 }
 
+// Rows of a data database's own tables, in the same format: the sample work
+// group's kinds of payroll. Tables of the parameter database are unknown
+// there, and a data table is unknown to the maps.
+TEST(LoadRows, TheSampleKindsOfPayrollLoadIntoADataDatabase) {
+    test::TempDrive drive;
+    schema::createDatabase(schema::Database::Dados, drive.path("D.FDB"), test::fastDatabase());
+    sql::Connection db;
+    db.setParameters(test::embeddedParameters(drive.path("D.FDB")));
+    db.connect();
+    EXPECT_EQ(schema::carregaLinhas(db, ZV_SAMPLES "/dados", schema::Database::Dados), 4);
+    // Loaded again, the rows are replaced, not doubled.
+    EXPECT_EQ(schema::carregaLinhas(db, ZV_SAMPLES "/dados", schema::Database::Dados), 4);
+    EXPECT_EQ(db.select("select CODFOL, MESREF, DESCRI, CLAFOL from ZVTFOL order by 1, 2").rows,
+              (QList<QStringList>{{"01", "00", "Folha Mensal", QString()},
+                                  {"41", "00", "Adiantamento", QString()},
+                                  {"42", "00", "Segundo Adiantamento", QString()},
+                                  {"90", "00", "Rescisão", QString()}}));
+
+    drive.writeFile("p/a.map", "[ZVTCNV2]\nCODREG|CODOPC\nC08|S\n");
+    drive.writeFile("d/a.map", "[ZVTFOL]\nCODFOL|MESREF\n60|00\n");
+    for (const auto& [pasta, qual] :
+         {std::pair{"p", schema::Database::Dados}, std::pair{"d", schema::Database::Parametros}}) {
+        try {
+            schema::carregaLinhas(db, drive.path(pasta), qual);
+            ADD_FAILURE() << pasta;
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.message().startsWith("Mapa a.map, linha 1: tabela desconhecida"))
+                << e.message().toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zv
