@@ -47,6 +47,8 @@ void PaginaDePara::montaTroca() {
 
     SpeedButton4 = new QPushButton(QStringLiteral("Executar ZvVer"), this);
     LinhaBotoes->insertWidget(2, SpeedButton4);
+    // Tab follows the row of buttons under the grid.
+    setTabOrder(BtIncDPA, SpeedButton4);
 }
 
 }  // namespace zv

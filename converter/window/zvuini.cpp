@@ -1,5 +1,7 @@
 #include "converter/window/zvuini.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -424,8 +426,20 @@ void Tzvfini::monta_MsgGerais() {
 }
 
 void Tzvfini::Timer1Timer() {
+    if (!Atualiza_Relogio(estado(), QDateTime::currentDateTime())) return;
+    Mostra_Relogio();
+}
+
+void Tzvfini::Relogio_Final() {
+    // The end of the run, also when it came before the clock's first tick.
     RunState& e = estado();
-    if (!Atualiza_Relogio(e, QDateTime::currentDateTime())) return;
+    e.Hora_Atual = QDateTime::currentDateTime();
+    e.Tempo_Gasto = std::max<qint64>(0, e.Hora_Inicio.secsTo(e.Hora_Atual));
+    Mostra_Relogio();
+}
+
+void Tzvfini::Mostra_Relogio() {
+    const RunState& e = estado();
     PaginaConversao& c = *PgConversao;
     c.LbHoraFin->setText(e.Hora_Atual.time().toString(QStringLiteral("HH:mm:ss")));
     c.LbHoraFin->repaint();

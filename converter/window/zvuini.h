@@ -88,6 +88,8 @@ class Tzvfini : public QWidget {
     void monta_MsgGerais();
     void Mostra_Mensagem(const QString& texto = {});
     void Timer1Timer();
+    // Shows the time the run ended and its length ("Finalizado às").
+    void Relogio_Final();
     void SpeedButton1Click();
     void SpeedButton3Click();
 
@@ -166,6 +168,7 @@ class Tzvfini : public QWidget {
     void excluiTipo(const TipoExclusao& tipo, const TipoExclusao* seguinte = nullptr);
     void avisaCortados(const QStringList& chaves, bool gravados);
     void Avisa_Parametros_Longos();
+    void Mostra_Relogio();
 
     Aplicacao& app_;
     std::unique_ptr<Painel> painel_;

@@ -76,7 +76,10 @@ class PainelJanela : public Painel {
         c_.LbHoraIni->setText(inicio.time().toString(QStringLiteral("HH:mm:ss")));
         c_.LbhorAtual->setText(QStringLiteral("Hora Atual"));
     }
-    void Para_Relogio() override { c_.LbhorAtual->setText(QStringLiteral("Finalizado às")); }
+    void Para_Relogio() override {
+        w_.Relogio_Final();
+        c_.LbhorAtual->setText(QStringLiteral("Finalizado às"));
+    }
 
   private:
     struct Rotulos {

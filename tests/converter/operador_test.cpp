@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "converter/engine/engine.h"
 #include "converter/window/paginagerais.h"
 #include "platform/widgets/gauge.h"
 #include "tests/converter/janela.h"
@@ -157,6 +158,23 @@ TEST_F(Operador, ARunStartsWithTheCountersOfEveryKindAfresh) {
     EXPECT_EQ(conversao().LbEntPar->text(), "0");
     EXPECT_EQ(conversao().LbRegPar->text(), "0");
     EXPECT_EQ(conversao().LbEntCad->text(), "1");
+}
+
+TEST_F(Operador, ARunShorterThanATickShowsWhenItEndedAndHowLongItTook) {
+    preparaConversao(3);
+    const QTime antes = QTime::currentTime();
+    janela().BtConverter->click();
+    const QTime depois = QTime::currentTime();
+    ASSERT_EQ(conversao().LbhorAtual->text(), "Finalizado às");
+    const QTime inicio = QTime::fromString(conversao().LbHoraIni->text(), "HH:mm:ss");
+    const QTime fim = QTime::fromString(conversao().LbHoraFin->text(), "HH:mm:ss");
+    ASSERT_TRUE(fim.isValid()) << conversao().LbHoraFin->text().toStdString();
+    // Whole seconds: the end lies between the second before the click and
+    // the one after the run.
+    EXPECT_GE(fim, antes.addMSecs(-antes.msec())) << fim.toString().toStdString();
+    EXPECT_LE(fim, depois) << fim.toString().toStdString();
+    EXPECT_EQ(conversao().LbHoraTot->text(),
+              Mostra_Tempo(inicio.secsTo(fim))) << conversao().LbHoraTot->text().toStdString();
 }
 
 TEST_F(Operador, ARequestToEndDuringARunEndsTheProgramAfterSim) {

@@ -128,5 +128,15 @@ TEST_F(Troca, AMissingFileIsToldAndTheViewerAndZvVerStart) {
         << avisos()[1].toStdString();
 }
 
+TEST_F(Troca, TabGoesFromNovoToExecutarZvVerAndOnToTheExchange) {
+    pagina().BtIncDPA->setFocus();
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), pagina().SpeedButton4);
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), pagina().EdZvConv);
+    tecla(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), pagina().SpeedButton4);
+}
+
 }  // namespace
 }  // namespace zv
