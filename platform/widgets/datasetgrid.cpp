@@ -164,7 +164,9 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
             if (data_->value(field) == text && !data_->modified()) return;
             data_->edit();
             data_->field(field).setAsString(text);
-            data_->post();
+            // In the edit mode the row stays in edit state until the grid
+            // leaves it, so F9 and Esc still discard what it was given.
+            if (!allEditable_) data_->post();
         });
     }
     // A row that kept its place shows its new values; otherwise (a new row
@@ -252,6 +254,9 @@ void DataSetGrid::setMode(Mode mode) {
             commitData(editor);
             closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
+    // Leaving the edit mode keeps what a row being edited was given.
+    if (mode_ == Mode::Edit && model_.dataSet() && model_.dataSet()->state() == ds::State::Edit)
+        leavePending();
     mode_ = mode;
     model_.setAllEditable(mode == Mode::Edit);
     switch (mode) {
@@ -388,11 +393,19 @@ void DataSetGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     if (refreshing_ || !data || !current.isValid() || current.row() == previous.row()) return;
     const int pending = model_.pendingRow();
     if (pending >= 0 && current.row() == pending) return;
-    const bool hadPending = pending >= 0 || data->state() == ds::State::Edit;
+    bool hadPending = pending >= 0 || data->state() == ds::State::Edit;
+    const bool editing = pending < 0 && data->state() == ds::State::Edit;
+    const int edited = data->recNo();
     if (mode_ == Mode::Edit && hadPending && leavePending()) {
-        // The posted row took its key's place: the grid follows it.
-        QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
-        return;
+        if (!editing || data->recNo() != edited) {
+            // The posted row took its key's place: the grid follows it.
+            QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+            return;
+        }
+        // An edited row that kept its place: the move goes on.
+        emit model_.dataChanged(model_.index(edited, 0),
+                                model_.index(edited, model_.columnCount() - 1));
+        hadPending = false;
     }
     if (current.row() < data->recordCount() && (hadPending || current.row() != data->recNo()))
         data->moveTo(current.row());  // a move: any other pending change is cancelled

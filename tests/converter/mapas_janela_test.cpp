@@ -161,6 +161,47 @@ TEST_F(Mapas, TheFieldMapFollowsTheListAndAnEditIsWhatTheNextRunReads) {
     EXPECT_TRUE(avisos().isEmpty()) << avisos().join("|").toStdString();
 }
 
+TEST_F(Mapas, F9DiscardsWhatTheRowWasGivenUntilTheGridLeavesTheRow) {
+    janela().Pagina->setCurrentWidget(&informacoes());
+    DataSetGrid* lista = informacoes().DbZvtCnv2;
+    DataSetGrid* mapa = informacoes().DbZvtCnv1Y;
+    clica(lista, linha(lista, "T041"));
+    const auto tabela = [this] {
+        return parametros("select LOCCAM, NEWCAM from ZVTCNV1 where NOMCAM = 'T041-NOMINT'").rows;
+    };
+    const QList<QStringList> antes{{"ZVTEMP", "NOMINT"}};
+    // Two cells of one row typed over, Tab from cell to cell: F9 leaves the
+    // row, the grid and the table as they were.
+    int r = linha(mapa, "T041-NOMINT");
+    duploClique(mapa, r, 5);
+    QTest::keyClicks(QApplication::focusWidget(), "zvtxyz");
+    tecla(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "nomout");
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(celula(mapa, r, 5), "ZVTXYZ");
+    EXPECT_EQ(tabela(), antes);
+    QTest::keyClick(mapa, Qt::Key_F9);
+    r = linha(mapa, "T041-NOMINT");
+    EXPECT_EQ(celula(mapa, r, 5), "ZVTEMP");
+    EXPECT_EQ(celula(mapa, r, 6), "NOMINT");
+    EXPECT_EQ(mapa->mode(), DataSetGrid::Mode::Browse);
+    EXPECT_EQ(tabela(), antes);
+
+    // The same edit kept by moving to another row, and by F8.
+    duploClique(mapa, r, 5);
+    QTest::keyClicks(QApplication::focusWidget(), "zvtxyz");
+    tecla(Qt::Key_Tab);
+    clica(mapa, linha(mapa, "T041-CODEMP"), 5);
+    EXPECT_EQ(tabela(), QList<QStringList>({{"ZVTXYZ", "NOMINT"}}));
+    r = linha(mapa, "T041-NOMINT");
+    duploClique(mapa, r, 6);
+    QTest::keyClicks(QApplication::focusWidget(), "nomout");
+    tecla(Qt::Key_Tab);
+    QTest::keyClick(mapa, Qt::Key_F8);
+    EXPECT_EQ(tabela(), QList<QStringList>({{"ZVTXYZ", "NOMOUT"}}));
+    EXPECT_TRUE(avisos().isEmpty()) << avisos().join("|").toStdString();
+}
+
 TEST_F(Mapas, ADeleteAnsweredNoDeletesNothingInAnyGrid) {
     struct {
         QWidget* pagina;
