@@ -338,8 +338,12 @@ void DataSetGrid::startRow() {
 
 void DataSetGrid::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
+    // A modifier alone (Shift of a capital letter) leaves the editor open.
+    const bool modifier = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+                          key == Qt::Key_AltGr || key == Qt::Key_Meta ||
+                          key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
     // A key that a cell editor left: its text is taken first (or dropped).
-    if (state() == EditingState) {
+    if (state() == EditingState && !modifier) {
         if (QWidget* editor = QApplication::focusWidget(); editor && isAncestorOf(editor)) {
             const bool drop = key == Qt::Key_Escape || key == Qt::Key_F9;
             if (!drop) commitData(editor);

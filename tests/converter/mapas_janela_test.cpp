@@ -202,6 +202,30 @@ TEST_F(Mapas, F9DiscardsWhatTheRowWasGivenUntilTheGridLeavesTheRow) {
     EXPECT_TRUE(avisos().isEmpty()) << avisos().join("|").toStdString();
 }
 
+TEST_F(Mapas, CapitalsTypedWithShiftStayInTheCellEditor) {
+    janela().Pagina->setCurrentWidget(&informacoes());
+    DataSetGrid* lista = informacoes().DbZvtCnv2;
+    DataSetGrid* mapa = informacoes().DbZvtCnv1Y;
+    clica(lista, linha(lista, "T041"));
+    const int r = linha(mapa, "T041-NOMINT");
+    duploClique(mapa, r, 6);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr);
+    qobject_cast<QLineEdit*>(editor)->clear();
+    // Shift, Caps Lock and Ctrl pressed in the editor, as a keyboard sends them.
+    for (const Qt::Key k : {Qt::Key_N, Qt::Key_O, Qt::Key_M})
+        QTest::keyClick(editor, k, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_CapsLock);
+    QTest::keyClicks(editor, "x");
+    QTest::keyClick(editor, Qt::Key_Control);
+    QTest::keyClick(editor, Qt::Key_Y, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), "NOMXY");
+    QTest::keyClick(editor, Qt::Key_F8);
+    EXPECT_EQ(parametros("select NEWCAM from ZVTCNV1 where NOMCAM = 'T041-NOMINT'").rows,
+              QList<QStringList>({{"NOMXY"}}));
+}
+
 TEST_F(Mapas, ADeleteAnsweredNoDeletesNothingInAnyGrid) {
     struct {
         QWidget* pagina;
