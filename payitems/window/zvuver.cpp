@@ -12,7 +12,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -350,13 +351,19 @@ QMenu* TZvfVer::montaMenu() {
     return menu;
 }
 
+// Esc that no control took (an open list closes itself) presses "Saída".
+void TZvfVer::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        if (Btsaida->isEnabled() && Btsaida->isVisible()) Btsaida->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TZvfVer::ligaControles() {
     new widgets::KeyPreview(this, [this](QWidget* focused, QKeyEvent* key) {
         return FormKeyDown(key) || FormKeyPress(focused, key);
-    });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, [this] {
-        if (Btsaida->isEnabled() && Btsaida->isVisible()) Btsaida->click();
     });
 
     aoEntrar(EdGrupoArq, &TZvfVer::EdGrupoArqEnter);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -208,6 +209,22 @@ TEST_F(Janela, QuestionsCancelledChoosersSearchesAndKeys) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
     QApplication::processEvents();
     EXPECT_EQ(j.Codigo_Atual, 7);
+}
+
+TEST_F(Janela, EscInAnOpenListClosesOnlyTheListElsewhereItPressesSaida) {
+    inicia();
+    TZvfVer& j = janela();
+    ASSERT_EQ(QApplication::focusWidget(), j.EdGrupoArq);
+    j.EdGrupoArq->showPopup();
+    QWidget* popup = j.EdGrupoArq->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(j.isVisible());
+    // In the closed list (no group connected) Esc presses "Saída", which
+    // closes the window.
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(j.isVisible());
 }
 
 TEST_F(Janela, WithoutGroupFilesTheStatusLineSaysSo) {
