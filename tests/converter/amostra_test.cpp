@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <utility>
 
 #include "tests/converter/amostra.h"
 
@@ -30,6 +31,33 @@ TEST_F(Amostra, EveryFileConvertsWithoutErrorsAndASecondRunChangesNothing) {
     const auto segunda = retrato();
     for (auto t = primeira.begin(); t != primeira.end(); ++t)
         EXPECT_EQ(segunda.value(t.key()), t.value()) << t.key().toStdString();
+}
+
+// The operator's own road: ZvVer gives the fixed items' pay items new codes
+// and writes the translation file, which "Importar" loads into group CODVER;
+// the register's fixed items, the company's included, then find their pay
+// items under the new codes.
+TEST_F(Amostra, FixedItemsTakeTheNewCodesOfTheImportedTranslation) {
+    auto& dados = mapas.SGDBZolvanD;
+    for (const char* verba : {"0001", "0010"}) {
+        dados.execute(QStringLiteral("delete from ZVTVER2 where CODVER = :c"), {{"c", verba}});
+        dados.execute(QStringLiteral("delete from ZVTVER where CODVER = :c"), {{"c", verba}});
+    }
+    for (const auto& [dos, nova] : {std::pair{"0001", "1300"}, std::pair{"0010", "2550"}}) {
+        dados.execute(QStringLiteral("insert into ZVTVER (TABVER, CODVER, NOMVER) "
+                                     "values ('0000', :c, 'VERBA ' || :c)"),
+                      {{"c", QLatin1String(nova)}});
+        mapas.SGDBZolvanP.execute(
+            QStringLiteral("insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODVER', :d, :n)"),
+            {{"d", QLatin1String(dos)}, {"n", QLatin1String(nova)}});
+    }
+    c.CkParametro = c.CkCadastro = true;
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select distinct CODVER from ZVCFIX order by 1"),
+              QList<QStringList>({{"2550"}}));
+    EXPECT_EQ(linhas("select CODVER, NOMVER from ZVMFXE"),
+              QList<QStringList>({{"1300", "VERBA 1300"}}));
 }
 
 }  // namespace
