@@ -135,7 +135,10 @@ void Conversor::Converter(const RunSettings& c) {
         Define_Arquivo(passo);
         painel_.Mostra_Barra(0, totais_[static_cast<int>(passo)]);
         painel_.Mostra_Mensagem(origem(passo).convertendo + e_.Nome_Arquivo);
-        if (!os::fileExists(e_.Arquivo_Origem)) continue;
+        if (!os::fileExists(e_.Arquivo_Origem)) {
+            Arquivo_Ausente();
+            continue;
+        }
         ConverterRegistro();
         if (passo == Passo::Digitado) Checa_DigGra();
         if (passo == Passo::Calculado) Checa_FinGra();
@@ -310,6 +313,15 @@ void Conversor::Grava_ArqErr(const QString& mensagem) {
     }
     arqErr_.writeLine(QStringLiteral("   *** ") + mensagem);
     Mostra_RegErr(++e_.Total_Erros);
+}
+
+// A ticked kind whose file is not in the source folder converts nothing; the
+// error file says so, so the run's end does not read as a complete conversion.
+void Conversor::Arquivo_Ausente() {
+    e_.Numero_Linha = 0;
+    e_.Linha_Atual.clear();
+    Grava_ArqErr(QStringLiteral("Arquivo não encontrado: ") + e_.Arquivo_Origem +
+                 QStringLiteral(" - nada convertido"));
 }
 
 void Conversor::Mostra_RegErr(int n) {

@@ -95,6 +95,8 @@ class Conversor {
 
     // One error of the current line into the error file, counted.
     void Grava_ArqErr(const QString& mensagem);
+    // A ticked kind without its export file, into the error file, counted.
+    void Arquivo_Ausente();
     void Mostra_RegErr(int n);
     void Mostra_RegInc(int n);
 

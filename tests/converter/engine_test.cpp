@@ -320,20 +320,27 @@ TEST_F(EngineTest, ARunWithNoBoxTickedLeavesAnEmptyErrorFile) {
     EXPECT_FALSE(estado.Relogio_Ativo);
 }
 
-TEST_F(EngineTest, AMissingFileIsSkippedWithoutAMessage) {
+TEST_F(EngineTest, AMissingFileIsSkippedAndNamedInTheErrorFile) {
     seleciona({"C08"});
     arquivo("FpaCad.TXT", {linha(31, {{22, "08"}}), linha(31, {{22, "08"}})});
+    recordingPresenter().respostas = {"N"};
     c.CkParametro = c.CkCadastro = true;
     conversor.Converter(c);
     EXPECT_TRUE(recordingPresenter().avisos.isEmpty());
-    EXPECT_TRUE(perguntas().isEmpty());
     EXPECT_FALSE(tela.totais.contains(Passo::Parametro));
     EXPECT_EQ(tela.mensagens,
               QStringList({"Contando Registro Tabela de Parametros",
                            "Contando Registro Cadastro Funcionários",
                            "Convertendo Tabela de ParametrosFpaTab.TXT",
                            "Convertendo Cadastro FuncionáriosFpaCad.TXT", "PROCESSO CONCLUIDO"}));
+    // The other ticked file still converts.
     EXPECT_EQ(conversor.processadas.size(), 2);
+    // The missing file is an error of the run, so its end asks to open them.
+    EXPECT_EQ(erros(), QStringList({"FPATAB.TXT(0000000)=",
+                                    "   *** Arquivo não encontrado: \\Dados\\FpaTab.TXT - nada "
+                                    "convertido"}));
+    EXPECT_EQ(tela.erros, 1);
+    EXPECT_EQ(perguntas(), QStringList({"1 Erro(s). Abrir ?"}));
 }
 
 TEST_F(EngineTest, CancelFinishesTheLineSkipsTheRestAndTheNextRunCountsAgain) {
