@@ -215,6 +215,18 @@ void ClientDataSet::refresh() {
     }
 }
 
+void ClientDataSet::dropRows() {
+    if (!active())
+        throw Error(
+            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    if (changeCount() > 0) throw Error(QStringLiteral("Must apply updates before dropping rows"));
+    cancel();
+    clearRows();
+    updateBounds();
+    current_ = end_;
+    bof_ = eof_ = true;
+}
+
 // ---- visible rows and moves ----
 
 bool ClientDataSet::before(Iter a, Iter b) const {
@@ -483,9 +495,7 @@ void ClientDataSet::insert() {
         throw Error(
             QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
     checkBrowseMode();
-    buffer_.clear();
-    for (int i = 0; i < defs_.size(); ++i)
-        buffer_ << QString();
+    buffer_ = QStringList(defs_.size());
     state_ = State::Insert;
     modified_ = false;
 }
@@ -507,10 +517,10 @@ void ClientDataSet::cancel() {
 }
 
 void ClientDataSet::addRow(Row* row) {
-    insertRow(row);
+    const Iter it = insertRow(row);
     updateBounds();
     if (inRange(row))
-        goTo(rows_.find(row));
+        goTo(it);
     else
         first();
 }
@@ -663,11 +673,12 @@ void ClientDataSet::reportPending(const QString& message) const {
         reportFailure(failureOf(entry.change, message));
 }
 
-void ClientDataSet::insertRow(Row* row) {
+ClientDataSet::Iter ClientDataSet::insertRow(Row* row) {
     ++generation_;
-    rows_.insert(row);
+    const Iter it = rows_.insert(row).first;
     for (auto& [count, fold] : folds_)
         fold.insert(row);
+    return it;
 }
 
 // Takes back the changes, the latest first, and stays on the current row;

@@ -76,6 +76,11 @@ class ClientDataSet {
     void open();
     void close();
     void refresh();  // reads the rows again, staying on the same key where it can
+    // Lets go of every row in memory without reading the database again: a
+    // view that only adds rows drops those a batch wrote and stays open on its
+    // selection. A pending edit or insert is cancelled; changes not yet
+    // applied refuse it.
+    void dropRows();
     bool active() const { return state_ != State::Inactive; }
     State state() const { return state_; }
     bool modified() const { return modified_; }
@@ -198,7 +203,7 @@ class ClientDataSet {
     void logChange(Row* row, Change::Kind kind, const QStringList& before);
     QString keyText(const QStringList& values) const;
     Failure failureOf(const Change& change, const QString& message) const;
-    void insertRow(Row* row);  // into the rows and the case-folded indexes
+    Iter insertRow(Row* row);  // into the rows and the case-folded indexes
     void undo(const std::list<LogEntry>& entries);
     std::multiset<Row*, FoldLess>& foldIndex(int count);
     bool inRange(const Row* row) const;

@@ -51,6 +51,50 @@ void bind(sql::Params& params, const QStringList& names, const QStringList& valu
         params << sql::Param{names[i], values[i]};
 }
 
+// The parameters of a change: named once for a run of changes of one kind,
+// only their values set for each.
+class Binding {
+  public:
+    const sql::Params& of(const Change& change, const QStringList& newNames,
+                          const QStringList& oldNames) {
+        const bool values = change.kind != Change::Kind::Delete;
+        const bool original = change.kind != Change::Kind::Insert;
+        if ((values && change.values.size() != newNames.size()) ||
+            (original && change.original.size() != oldNames.size())) {
+            // Not a whole row: only what it has is bound.
+            named_ = false;
+            params_.clear();
+            if (values) bind(params_, newNames, change.values);
+            if (original) bind(params_, oldNames, change.original);
+            return params_;
+        }
+        if (!named_ || kind_ != change.kind) {
+            params_.clear();
+            if (values)
+                for (const QString& n : newNames)
+                    params_ << sql::Param{n, {}};
+            if (original)
+                for (const QString& n : oldNames)
+                    params_ << sql::Param{n, {}};
+            named_ = true;
+            kind_ = change.kind;
+        }
+        qsizetype p = 0;
+        if (values)
+            for (const QString& v : change.values)
+                params_[p++].value = v;
+        if (original)
+            for (const QString& v : change.original)
+                params_[p++].value = v;
+        return params_;
+    }
+
+  private:
+    sql::Params params_;
+    bool named_ = false;
+    Change::Kind kind_ = Change::Kind::Insert;
+};
+
 }  // namespace
 
 QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Change*>& changes) {
@@ -97,11 +141,11 @@ QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Cha
     const QString& remove = t.remove;
 
     QStringList outcome;
+    outcome.reserve(changes.size());
+    Binding binding;
     for (const Change* change : changes) {
-        sql::Params params;
+        const sql::Params& params = binding.of(*change, t.newNames, t.oldNames);
         const QString* text = &insert;
-        if (change->kind != Change::Kind::Delete) bind(params, t.newNames, change->values);
-        if (change->kind != Change::Kind::Insert) bind(params, t.oldNames, change->original);
         if (change->kind == Change::Kind::Update) text = &update;
         if (change->kind == Change::Kind::Delete) text = &remove;
         try {

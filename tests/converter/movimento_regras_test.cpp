@@ -1,14 +1,64 @@
 // The movement writers' rules that depend on texts and dates only: the
-// pay items a payroll keeps under other codes, the vacation split and the
-// renumbering of the work group TAVRINDADOS.
+// amounts, the pay items a payroll keeps under other codes, the vacation
+// split and the renumbering of the work group TAVRINDADOS.
 #include <gtest/gtest.h>
 
+#include "converter/engine/conversoes.h"
 #include "converter/writers/movimento/comum.h"
 #include "converter/writers/movimento/ferias.h"
 #include "converter/writers/movimento/renumeracao.h"
+#include "general/xxuger.h"
 
 namespace zv {
 namespace {
+
+TEST(MovimentoValor, AmountsReadWithImpliedDecimalsAndWrittenUnsigned) {
+    const struct {
+        const char* digitos;
+        int lidos, escritos;
+        const char* esperado;
+    } casos[] = {
+        {"000000012", 2, 2, "0,12"},
+        {"000012500000", 6, 6, "12,500000"},
+        {"0000000100", 2, 2, "1,00"},
+        {"123456789", 2, 2, "1.234.567,89"},
+        {"0001234#", 2, 2, "123,40"},  // "#" is a digit 0 and a sign, dropped
+        {"-12", 0, 2, "12,00"},
+        {"1 2a", 0, 2, "1.020,00"},  // anything but a digit counts as 0
+        {"", 2, 2, "0,00"},
+        {"000000000", 2, 2, "0,00"},
+        {"5", 6, 6, "0,000005"},     // fewer digits than decimals
+        {"12345", 6, 2, "0,01"},     // decimals cut, not rounded
+        {"123456", 3, 4, "123,4560"},
+        {"1234567", 2, 0, "12.345"},  // no decimals, no comma
+        {"1000", 7, 2, "1.000,00"},   // beyond 6 implied decimals: none
+        {"999999", 0, 2, "999.999,00"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(movimento::valor(c.digitos, c.lidos, c.escritos), c.esperado)
+            << c.digitos << " " << c.lidos << " " << c.escritos;
+}
+
+TEST(MovimentoValor, AgreesWithTheGeneralConversions) {
+    // Reading the digits (Recebe_Valor) and formatting the amount
+    // (Formata_Numero) give the same text, for every shape of input.
+    const QString alfabeto = QStringLiteral("0000123456789# -a");
+    quint32 semente = 12345;
+    const auto sorteio = [&](int limite) {
+        semente = semente * 1103515245u + 12345u;
+        return static_cast<int>((semente >> 16) % static_cast<quint32>(limite));
+    };
+    for (int caso = 0; caso < 5000; ++caso) {
+        QString digitos;
+        for (int n = sorteio(16); n > 0; --n)
+            digitos += alfabeto.at(sorteio(static_cast<int>(alfabeto.size())));
+        const int lidos = sorteio(9) - 1;
+        const int escritos = sorteio(9) - 1;
+        ASSERT_EQ(movimento::valor(digitos, lidos, escritos),
+                  Formata_Numero(Recebe_Valor(digitos, lidos), escritos))
+            << digitos.toStdString() << " " << lidos << " " << escritos;
+    }
+}
 
 TEST(TrocaVerbaFolha, ThePayrollDecidesTheCode) {
     const struct {

@@ -366,6 +366,40 @@ TEST_F(DataSetTest, CancelUpdatesRestoresTheRowsAsRead) {
     EXPECT_EQ(data.fieldByName("DESCRI").asString(), "Um");
 }
 
+TEST_F(DataSetTest, DroppedRowsLeaveTheDatasetOpenAndReadNothing) {
+    EXPECT_THROW(data.dropRows(), Error);  // closed
+    data.open();
+    db.execute("INSERT INTO EMP (CODEMP, ANOMES) VALUES ('0004', '2004-01')");  // after the read
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0003");
+    data.fieldByName("ANOMES").setAsString("2006-01");
+    data.post();
+    EXPECT_THROW(data.dropRows(), Error);  // a change waits
+    EXPECT_EQ(data.recordCount(), 4);
+    EXPECT_EQ(data.applyUpdates(), 0);
+    data.insert();  // unmodified: cancelled
+    data.dropRows();
+    EXPECT_TRUE(data.active());
+    EXPECT_EQ(data.state(), State::Browse);
+    EXPECT_TRUE(data.isEmpty());
+    EXPECT_TRUE(data.bof() && data.eof());
+    EXPECT_EQ(data.recordCount(), 0);  // the row added after the read is not read either
+    EXPECT_EQ(data.fieldByName("CODEMP").asString(), "");
+    // Rows added later are kept, ordered and applied as before.
+    for (const char* anomes : {"2007-02", "2007-01"}) {
+        data.insert();
+        data.fieldByName("CODEMP").setAsString("0005");
+        data.fieldByName("ANOMES").setAsString(anomes);
+        data.post();
+    }
+    EXPECT_EQ(data.fieldByName("ANOMES").asString(), "2007-01");
+    EXPECT_EQ(keys(), QStringList({"0005/2007-01", "0005/2007-02"}));
+    EXPECT_EQ(data.applyUpdates(), 0);
+    EXPECT_EQ(stored(),
+              QStringList({"0001/2004-01/um", "0001/2005-06/Um", "0002/2004-01/dois",
+                           "0003/2006-01/", "0004/2004-01/", "0005/2007-01/", "0005/2007-02/"}));
+}
+
 TEST_F(DataSetTest, CommandTextChangesOnlyWhileClosed) {
     query.open();
     EXPECT_THROW(query.setCommandText("select 1 from RDB$DATABASE"), Error);

@@ -1,5 +1,7 @@
 #include "converter/writers/movimento/comum.h"
 
+#include <algorithm>
+
 #include "converter/engine/conversoes.h"
 #include "converter/engine/engine.h"
 #include "database/view.h"
@@ -8,8 +10,35 @@
 
 namespace zv::movimento {
 
+// Formata_Numero(Recebe_Valor(digitos, lidos), escritos) in one pass, as a
+// run reads three amounts for every row: a character that is not a digit
+// counts as "0", the whole part loses its leading zeros and gains a "." every
+// three digits, the decimals are cut or filled with "0".
 QString valor(const QString& digitos, int lidos, int escritos) {
-    return Formata_Numero(Recebe_Valor(digitos, lidos), escritos);
+    const qsizetype casas = lidos >= 1 && lidos <= 6 ? lidos : 0;
+    const qsizetype decimais = std::max(escritos, 0);
+    const qsizetype n = digitos.size();
+    const qsizetype inteiros = n - casas;  // below zero: more decimals than digits
+    const auto digito = [&](qsizetype i) {
+        const QChar c = i >= 0 && i < n ? digitos.at(i) : QChar(u'0');
+        return c >= u'0' && c <= u'9' ? c : QChar(u'0');
+    };
+    qsizetype primeiro = 0;
+    while (primeiro < inteiros && digito(primeiro) == u'0')
+        ++primeiro;
+    QString r;
+    r.reserve(std::max<qsizetype>(inteiros - primeiro, 1) * 4 / 3 + decimais + 2);
+    if (primeiro >= inteiros) r += u'0';
+    for (qsizetype i = primeiro; i < inteiros; ++i) {
+        if (i > primeiro && (inteiros - i) % 3 == 0) r += u'.';
+        r += digito(i);
+    }
+    if (decimais > 0) {
+        r += u',';
+        for (qsizetype k = 0; k < decimais; ++k)
+            r += k < casas ? digito(inteiros + k) : QChar(u'0');
+    }
+    return r;
 }
 
 QString semBrancosNoFim(const QString& texto) {

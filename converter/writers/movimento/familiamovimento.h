@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <array>
+#include <vector>
 
 #include "converter/engine/pipeline.h"
 #include "converter/engine/tratamentos.h"
@@ -120,16 +122,20 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     // Rows inserted since the last write of the keyed-in and financial movement.
     int Pendentes_Digitado = 0;
     int Pendentes_Financeiro = 0;
-    // The line each pending financial row came from, by its key: a refusal
-    // is reported on that line.
+    // The line each pending financial row came from, with the row's key
+    // values (its index fields): a refusal is reported on that line.
     struct Origem {
         QString arquivo;
         int numero = 0;
         QString texto;
     };
-    QHash<QString, Origem> origens_;
+    struct Pendente {
+        QStringList chave;
+        Origem origem;
+    };
+    std::vector<Pendente> pendentes_;
     // Company, employee, year-month and payroll of the last financial row.
-    QString Chave_Financeiro;
+    std::array<QString, 4> Chave_Financeiro;
     // The employee's union and class in force (Procura_Funcionario), and the
     // employee line and period they were looked up for.
     QString Sindicato_Funcionario, Classe_Funcionario, sindicatoDe_;

@@ -3,6 +3,7 @@
 // line, each inserted as a ZVMFIN row. The rows wait in the view and are
 // written in batches; a row the database refuses is reported on the line it
 // came from and taken off the rows written.
+#include <array>
 #include <span>
 
 #include "converter/engine/engine.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kItem = 55;      // characters of an item
 constexpr int kBatelada = 50;  // rows written together
-constexpr int kRetidas = 5000;  // written rows the view may keep
 
 const QString kOK = QStringLiteral("OK");
 
@@ -96,8 +96,8 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
         return;
     }
     // The rows of one employee's payroll of a month are numbered from 1.
-    const QString chave =
-        e_.Codigo_Empresa + u'|' + e_.Codigo_Cadastro + u'|' + e_.Ano_Mes + u'|' + e_.Codigo_Folha;
+    const std::array<QString, 4> chave = {e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Ano_Mes,
+                                          e_.Codigo_Folha};
     if (chave != Chave_Financeiro) {
         e_.Sequencia_Financeiro = 0;
         Chave_Financeiro = chave;
@@ -159,12 +159,13 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
 
     // Counted now, written with its batch: the line it came from is kept
     // for a refusal.
-    QStringList chaveLinha;
+    Pendente pendente{{}, {e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual}};
+    pendente.chave.reserve(f.chave.size());
     for (const ds::Field* campo : f.chave)
-        chaveLinha << campo->fieldName() + u'=' + campo->asString();
+        pendente.chave << campo->asString();
     v.data().post();
     Conta_Incluido();
-    origens_.insert(chaveLinha.join(u' '), {e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual});
+    pendentes_.push_back(std::move(pendente));
     if (++Pendentes_Financeiro >= kBatelada) Checa_FinGra();
 }
 
@@ -280,17 +281,30 @@ void FamiliaMovimento::Checa_FinGra() {
             else
                 ds::collectedFailures() << f;
         };
+        // The pending rows by the key text a refusal names ("COLUMN=value"
+        // of the index fields), made at the first refusal; the last row of
+        // a key is the one refused.
+        QHash<QString, const Origem*> origens;
         ds::setFailureSink([&](const ds::Failure& f) {
-            const auto o = origens_.constFind(f.key);
-            if (o == origens_.cend()) {
+            if (origens.isEmpty()) {
+                const QList<ds::Field*>& campos = colunasFinanceiro().chave;
+                for (const Pendente& p : pendentes_) {
+                    QStringList partes;
+                    for (qsizetype i = 0; i < campos.size(); ++i)
+                        partes << campos[i]->fieldName() + u'=' + p.chave.value(i);
+                    origens.insert(partes.join(u' '), &p.origem);
+                }
+            }
+            const auto o = origens.constFind(f.key);
+            if (o == origens.cend()) {
                 relata(f);
                 return;
             }
             // The error file names the row's own line.
             const Origem atual{e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual};
-            e_.Nome_Arquivo = o->arquivo;
-            e_.Numero_Linha = o->numero;
-            e_.Linha_Atual = o->texto;
+            e_.Nome_Arquivo = (*o)->arquivo;
+            e_.Numero_Linha = (*o)->numero;
+            e_.Linha_Atual = (*o)->texto;
             relata(f);
             e_.Nome_Arquivo = atual.arquivo;
             e_.Numero_Linha = atual.numero;
@@ -305,15 +319,12 @@ void FamiliaMovimento::Checa_FinGra() {
         mov.baixa_zvmfin();
     }
     Pendentes_Financeiro = 0;
-    origens_.clear();
-    // The rows written are not read again. The view keeps them until it
-    // holds many (each reopening asks the database), then starts afresh on
-    // its selection, so its memory stays bounded.
-    View& v = mov.zvmfin();
-    if (v.data().recordCount() >= kRetidas) {
-        v.fecha();
-        v.abre();
-    }
+    pendentes_.clear();
+    // The rows written are not read again, and the view reads none of the
+    // database's (insert-only): it lets them go and stays on its selection,
+    // so its memory stays bounded and each insert finds few rows to pass.
+    ds::ClientDataSet& d = mov.zvmfin().data();
+    if (d.active() && d.changeCount() == 0) d.dropRows();
 }
 
 }  // namespace zv
