@@ -460,8 +460,10 @@ QString ClientDataSet::value(int index) const {
 void ClientDataSet::setValue(int index, const QString& value) {
     if (state_ != State::Edit && state_ != State::Insert)
         throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
-    const QString cut = value.left(defs_[index].width);
-    buffer_[index] = cut.isEmpty() ? QString() : cut;
+    QString& slot = buffer_[index];
+    const qsizetype width = defs_[index].width;
+    slot = width >= 0 && value.size() > width ? value.left(width) : value;
+    if (slot.isEmpty()) slot = QString();
     modified_ = true;
 }
 
