@@ -1,6 +1,7 @@
 // The main window as an operator meets it: files a run must never destroy,
 // Esc in pop-ups, a start-up that needs no activation, counters that start
 // afresh, a request to end during a run, and messages that name what failed.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -173,8 +174,12 @@ TEST_F(Operador, ARunShorterThanATickShowsWhenItEndedAndHowLongItTook) {
     // the one after the run.
     EXPECT_GE(fim, antes.addMSecs(-antes.msec())) << fim.toString().toStdString();
     EXPECT_LE(fim, depois) << fim.toString().toStdString();
-    EXPECT_EQ(conversao().LbHoraTot->text(),
-              Mostra_Tempo(inicio.secsTo(fim))) << conversao().LbHoraTot->text().toStdString();
+    // The time taken counts whole seconds of the exact times, so it may be one
+    // less than the difference of the two labels (00:00:00.9 to 00:00:01.1).
+    const int segundos = inicio.secsTo(fim);
+    EXPECT_TRUE(conversao().LbHoraTot->text() == Mostra_Tempo(segundos) ||
+                conversao().LbHoraTot->text() == Mostra_Tempo(std::max(0, segundos - 1)))
+        << conversao().LbHoraTot->text().toStdString() << " for " << segundos << " s";
 }
 
 TEST_F(Operador, ARequestToEndDuringARunEndsTheProgramAfterSim) {
