@@ -80,12 +80,7 @@ struct Grupo {
         }
         drive.writeFile("Dados/FpaCad.TXT", cadastro);
         drive.writeFile("Dados/FpaCds.TXT", mensal);
-        c.EdGrupoArq = "BANCADA";
-        c.EdDirTxt = "\\Dados";
-        c.EdDirErr = "\\Dados\\ZvConv.ERR";
-        c.EdCnvEmp = c.EdCnvFun = "GERAL";
-        c.EdPerIni = "00/0000";
-        c.EdPerFin = "99/9999";
+        c = test::execucaoGeral(QStringLiteral("BANCADA"));
         c.CkCadastro = c.CkCadMensal = true;
     }
 

@@ -65,26 +65,10 @@ inline int insereEmLotes(sql::Connection& db, const QList<LinhasDaTabela>& tabel
     return n;
 }
 
-// Inserts the rows one by one: each statement runs (prepared once per table,
-// the connection keeps it) in a transaction of its own, committed at once.
-// Answers the rows inserted.
+// Inserts the rows one by one, each in a transaction of its own committed
+// at once. Answers the rows inserted.
 inline int insereUmaAUma(sql::Connection& db, const QList<LinhasDaTabela>& tabelas) {
-    int n = 0;
-    for (const LinhasDaTabela& t : tabelas) {
-        QStringList marcas;
-        for (const QString& c : t.colunas)
-            marcas << QLatin1Char(':') + c;
-        const QString insert = QStringLiteral("insert into %1 (%2) values (%3)")
-                                   .arg(t.tabela, t.colunas.join(QLatin1Char(',')),
-                                        marcas.join(QLatin1Char(',')));
-        for (const QStringList& linha : t.linhas) {
-            sql::Params params;
-            for (int i = 0; i < t.colunas.size(); ++i)
-                params << sql::Param{t.colunas[i], linha[i]};
-            n += db.execute(insert, params);
-        }
-    }
-    return n;
+    return insereEmLotes(db, tabelas, 1);
 }
 
 }  // namespace zv::bancada

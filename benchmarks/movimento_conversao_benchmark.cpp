@@ -46,12 +46,7 @@ struct Bancos {
         mapas.SGDBZolvanD.connect();
         schema::carregaMapas(mapas.SGDBZolvanP, QStringLiteral(ZV_SAMPLES "/mapas"));
         mapas.Seleciona2_zvtcnv2("$%");
-        c.EdGrupoArq = "DEMO";
-        c.EdDirTxt = "\\Dados";
-        c.EdDirErr = "\\Dados\\ZvConv.ERR";
-        c.EdCnvEmp = c.EdCnvFun = "GERAL";
-        c.EdPerIni = "00/0000";
-        c.EdPerFin = "99/9999";
+        c = test::execucaoGeral(QStringLiteral("DEMO"));
     }
 
     // The table emptied, and its view with it; reading the table once

@@ -33,6 +33,18 @@ void View::abre() {
     data_.open();
 }
 
+bool View::editaOuInsere(const QString& columns, const QStringList& values) {
+    if (data_.locate(columns, values)) {
+        data_.edit();
+        return true;
+    }
+    data_.insert();
+    const QStringList nomes = columns.split(QLatin1Char(';'));
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        setText(nomes[i], values.value(i));
+    return false;
+}
+
 void View::fecha() {
     if (def_.applyOnClose && data_.active() && data_.changeCount() > 0) applyBeforeClose();
     data_.close();

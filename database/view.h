@@ -45,6 +45,9 @@ class View {
     // Closes, takes a new command text and its parameters, and opens again.
     void requery(const QString& command, const sql::Params& params = {});
     void cancelPending();
+    // The row of these key values (columns separated by ";") put into edit,
+    // or a new row holding them put into insert. Answers whether it existed.
+    bool editaOuInsere(const QString& columns, const QStringList& values);
 
     // The numbered access operation: the prologue, then the code's steps.
     void acessa(int code, const QStringList& keys, QString& ret);

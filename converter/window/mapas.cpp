@@ -138,17 +138,10 @@ TextosDePara ManutencaoDePara::atual() const {
 
 TextosDePara ManutencaoDePara::saiDe(bool paraParaOuObs, const QString& grupo, const QString& de) {
     View& v = dad_.zvtcnv3;
-    ds::ClientDataSet& d = v.data();
     v.abre();
     sai();  // a row left pending by an earlier exit is never posted by this one
     if (paraParaOuObs) {
-        if (d.locate(QStringLiteral("CAMPID;CAMPDE"), {grupo, de})) {
-            d.edit();
-        } else {
-            d.insert();
-            v.setText(QStringLiteral("CAMPID"), grupo);
-            v.setText(QStringLiteral("CAMPDE"), de);
-        }
+        v.editaOuInsere(QStringLiteral("CAMPID;CAMPDE"), {grupo, de});
         iniciado_ = true;
     }
     const TextosDePara t = atual();

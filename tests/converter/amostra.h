@@ -40,13 +40,7 @@ class AmostraTeste : public ConversaoTeste {
         // edition's database holds them (scripts/demo loads the same rows).
         schema::carregaLinhas(mapas.SGDBZolvanD, QStringLiteral(ZV_SAMPLES "/dados"),
                               schema::Database::Dados);
-        c.EdGrupoArq = "DEMO";
-        c.EdDirTxt = "\\Dados";
-        c.EdDirErr = "\\Dados\\ZvConv.ERR";
-        c.EdCnvEmp = "GERAL";
-        c.EdCnvFun = "GERAL";
-        c.EdPerIni = "00/0000";
-        c.EdPerFin = "99/9999";
+        c = execucaoGeral(QStringLiteral("DEMO"));
     }
 
     // One run of "Converter" on the settings `c`; a second call is a second

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "converter/engine/modulos.h"
+#include "converter/engine/runsettings.h"
 #include "converter/engine/texto.h"
 #include "database/zvdcad.h"
 #include "database/zvddad.h"
@@ -72,6 +73,19 @@ inline QString linha(int tamanho, std::initializer_list<std::pair<int, QString>>
     for (const auto& [coluna, parte] : partes)
         texto.replace(coluna - 1, parte.size(), parte);
     return texto;
+}
+
+// The settings of a run of the group over the export folder "\Dados": every
+// company, every employee and the window's default period; no kind ticked.
+inline RunSettings execucaoGeral(const QString& grupo) {
+    RunSettings c;
+    c.EdGrupoArq = grupo;
+    c.EdDirTxt = QStringLiteral("\\Dados");
+    c.EdDirErr = QStringLiteral("\\Dados\\ZvConv.ERR");
+    c.EdCnvEmp = c.EdCnvFun = QStringLiteral("GERAL");
+    c.EdPerIni = QStringLiteral("00/0000");
+    c.EdPerFin = QStringLiteral("99/9999");
+    return c;
 }
 
 }  // namespace zv::test

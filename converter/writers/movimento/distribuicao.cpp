@@ -99,15 +99,7 @@ void FamiliaMovimento::Grava_Mes_ZVMMFR(const QString& mes, const QString& quant
     ds::ClientDataSet& d = v.data();
     const QStringList chave = {e_.Codigo_Empresa, e_.Codigo_Cadastro, mes,         e_.Codigo_Folha,
                                e_.Ano_Ferias,     e_.Seq_Ferias,      e_.Sequencia};
-    if (d.locate(QStringLiteral("CODEMP;CODCAD;ANOMES;CODFOL;ANOFER;SEQFER;SEQUEN"), chave)) {
-        d.edit();
-    } else {
-        d.insert();
-        const char* colunas[] = {"CODEMP", "CODCAD", "ANOMES", "CODFOL",
-                                 "ANOFER", "SEQFER", "SEQUEN"};
-        for (int i = 0; i < 7; ++i)
-            v.setText(QLatin1String(colunas[i]), chave[i]);
-    }
+    v.editaOuInsere(QStringLiteral("CODEMP;CODCAD;ANOMES;CODFOL;ANOFER;SEQFER;SEQUEN"), chave);
     const auto escreve = [&](const QString& coluna, const QString& texto) {
         if (v.text(coluna) != texto) v.setText(coluna, texto);
     };

@@ -238,13 +238,7 @@ void FamiliaMovimento::Trata_Registro_Precos_FPADIG() {
         if (texto <= QStringLiteral("000000000000000")) continue;
         const QString campid = QStringLiteral("TPRE") + empresa;
         const QString campde = u'P' + Completa_Zeros(QString::number(base + i), 2) + periodo;
-        if (d.locate(QStringLiteral("CAMPID;CAMPDE"), {campid, campde})) {
-            d.edit();
-        } else {
-            d.insert();
-            v.setText(QStringLiteral("CAMPID"), campid);
-            v.setText(QStringLiteral("CAMPDE"), campde);
-        }
+        v.editaOuInsere(QStringLiteral("CAMPID;CAMPDE"), {campid, campde});
         e_.Campo_Bruto = texto;
         if (!movimento::escreveNumero(c_, v, QStringLiteral("CAMPPA"), Recebe_Valor(texto, 6))) {
             d.cancel();
