@@ -4,15 +4,30 @@
 
 namespace zv {
 
-QString Mensagem_Falha(const QString& oQue, const QString& alvo, const QString& detalhe) {
-    QString texto = oQue + QLatin1Char(' ') + alvo;
+QString Cabe_Mensagem(const QString& nosso, const QString& biblioteca, int limite) {
+    QString texto = nosso.left(limite);
+    const QLatin1String corte("...");
     // Firebird continues its text on lines that begin with "-".
-    for (const QString& linha : detalhe.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QString& linha : biblioteca.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         QString limpa = linha.trimmed();
-        if (limpa.startsWith(QLatin1Char('-'))) limpa.remove(0, 1);
-        if (!limpa.isEmpty()) texto += QLatin1Char('\n') + limpa;
+        if (limpa.startsWith(QLatin1Char('-'))) limpa = limpa.mid(1).trimmed();
+        if (limpa.isEmpty()) continue;
+        const qsizetype livre = limite - texto.size() - 1;  // the line break
+        if (limpa.size() <= livre) {
+            texto += QLatin1Char('\n') + limpa;
+            continue;
+        }
+        // The words that fit, and the mark that says more was said.
+        const qsizetype espaco = limpa.lastIndexOf(QLatin1Char(' '), livre - corte.size());
+        if (livre > corte.size() && espaco > 0)
+            texto += QLatin1Char('\n') + limpa.left(espaco).trimmed() + corte;
+        break;
     }
     return texto;
+}
+
+QString Mensagem_Falha(const QString& oQue, const QString& alvo, const QString& detalhe) {
+    return Cabe_Mensagem(oQue + QLatin1Char(' ') + alvo, detalhe);
 }
 
 QString Texto_Biblioteca(const QString& texto, const QString& caminhoLocal) {
@@ -31,9 +46,8 @@ QString Falha_Arquivo_Conexao(const QString& arquivo, const QString& detalhe) {
 
 QString Falha_Banco_Parametros(const QString& banco, const QString& conexao,
                                const QString& detalhe) {
-    return Mensagem_Falha(QStringLiteral("Não foi possível abrir o banco de parâmetros"), banco,
-                          detalhe) +
-           QStringLiteral("\nConexão: ") + conexao;
+    return Mensagem_Falha(QStringLiteral("Não foi possível abrir o banco de parâmetros"),
+                          banco + QStringLiteral("\nConexão: ") + conexao, detalhe);
 }
 
 QString Falha_Banco_Dados(const QString& banco, const QString& arquivoGrupo,

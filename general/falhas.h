@@ -11,9 +11,17 @@
 
 namespace zv {
 
-// What failed, what it concerns and the library's text, one line of it a
-// line, without the "-" that begins Firebird's continuation lines. The
-// message dialog shows 200 characters: the library's text comes last.
+// What the message dialog shows of a text.
+constexpr int kTamanhoMensagem = 200;
+
+// Our text, then the library's text as far as both fit in the message
+// dialog: the library's lines (without the "-" that begins Firebird's
+// continuation lines) are kept while they fit, and the first that does not
+// is cut at the end of a word, marked "...". Our text is never cut for the
+// library's; alone it is cut only where it is longer than the dialog.
+QString Cabe_Mensagem(const QString& nosso, const QString& biblioteca,
+                      int limite = kTamanhoMensagem);
+// What failed, what it concerns and the library's text, fitted as above.
 QString Mensagem_Falha(const QString& oQue, const QString& alvo, const QString& detalhe = {});
 // The library's text for a message that names the file already: its lines
 // that only name it again, by its path on this machine, are left out.

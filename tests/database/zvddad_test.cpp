@@ -135,9 +135,9 @@ TEST_F(ZvmdadTest, AFailedConnectionNamesItsFileDatabaseOrGroup) {
         ADD_FAILURE() << "connected";
     } catch (const Error& e) {
         EXPECT_TRUE(e.message().startsWith("Não foi possível abrir o banco de parâmetros "
-                                           "\\Drumo\\Nada.FDB\n"))
+                                           "\\Drumo\\Nada.FDB\n"
+                                           "Conexão: \\Drumo\\ZvCnv\\ZolvanP.INI\n"))
             << e.message().toStdString();
-        EXPECT_TRUE(e.message().endsWith("\nConexão: \\Drumo\\ZvCnv\\ZolvanP.INI"));
         // Firebird's reason stays; its line that only names the file again goes.
         EXPECT_GE(e.message().count('\n'), 2);
         EXPECT_FALSE(e.message().contains(drive.path("Drumo/Nada.FDB")));

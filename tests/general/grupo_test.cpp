@@ -80,6 +80,36 @@ TEST(FailureMessage, SaysWhatFailedAndWhereThenTheLibrarysLines) {
               "Pasta dos arquivos de origem não encontrada: \\Exporta");
 }
 
+TEST(FailureMessage, FitsTheDialogCuttingTheLibrarysTextAtALineOrWordEnd) {
+    const QString senha =
+        "Your user name and password are not defined. Ask your database administrator to set up "
+        "a Firebird login.";
+    const QString nosso = "Não foi possível abrir o banco de dados servidor:/dados/ESCRITORIO.FDB "
+                          "do grupo \\Drumo\\Zolvan\\ESCRITORIO.Gru";
+    struct Caso {
+        const char* nome;
+        QString biblioteca;
+        QString esperado;
+    } casos[] = {
+        {"fits whole", "connection refused", nosso + "\nconnection refused"},
+        {"cut at a word end", senha,
+         nosso + "\nYour user name and password are not defined. Ask your database "
+                 "administrator to set up a..."},
+        {"whole lines kept, the next cut",
+         "Statement failed, SQLSTATE = 08001\n-" + senha,
+         nosso + "\nStatement failed, SQLSTATE = 08001\nYour user name and password are not "
+                 "defined. Ask your..."},
+        {"no room for a word", QString(300, 'x'), nosso},
+    };
+    for (const Caso& c : casos) {
+        const QString texto = Cabe_Mensagem(nosso, c.biblioteca);
+        EXPECT_EQ(texto, c.esperado) << c.nome;
+        EXPECT_LE(texto.size(), kTamanhoMensagem) << c.nome;
+    }
+    // Our text alone longer than the dialog is cut there, and nothing follows.
+    EXPECT_EQ(Cabe_Mensagem(QString(250, 'a'), "reason"), QString(200, 'a'));
+}
+
 // A viewer that writes the count of its arguments and then each of them, one
 // a line, into args.txt.
 class Viewer : public ::testing::Test {
