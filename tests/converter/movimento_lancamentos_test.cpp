@@ -68,7 +68,7 @@ class Lancamentos : public test::Movimento {
         dado(
             "insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) values "
             "('0000', '" +
-            codigo + "', 'Inicial', '" + tipinf + "', '" + percen + "', '" + rotina + "')");
+            codigo + "', '0000-00', '" + tipinf + "', '" + percen + "', '" + rotina + "')");
     }
     void descricao(const QString& tipinf, const QString& texto) {
         parametro("insert into ZVTPAR (IDENTI, CODIGO, DESCRI) values ('TIPINF', '" + tipinf +
@@ -219,6 +219,55 @@ TEST_F(Lancamentos, FinancialItemsAreRemappedNumberedAndDescribed) {
         EXPECT_TRUE(e.contains(QStringLiteral("FPAMOV.TXT(%1)=").arg(n, 7, 10, QChar(u'0')) +
                                linhasMov[n - 1]))
             << n;
+}
+
+// The union's night-shift percentage is that of the employee's history row
+// and the union's row in force at the period, also when the wanted key lies
+// after the last row of the company's history or of ZVTSIN3. The rows are
+// those a conversion leaves: the employee's initial row "0000-00" with
+// payroll "00", a monthly row with its payroll, the unions' rows under class
+// "0000" at the export's month.
+TEST_F(Lancamentos, TheNightShiftRateIsFoundAfterTheLastRowOfEachTable) {
+    verba("0124", "2", "20,00", "0012");
+    for (const auto& [sindicato, adinotp] :
+         {std::pair<QString, QString>{"0001", "25,00"}, {"0002", "40,00"}, {"0009", "30,00"}})
+        dado("insert into ZVTSIN3 (CODSIN, CLASSE, ANOMES, ADINOTP) values ('" + sindicato +
+             "', '0000', '2006-05', '" + adinotp + "')");
+    // Another company's employee after the company's last one in the table.
+    dado(
+        "insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) values "
+        "('0002', '0000050', '0000-00', '00', '0001', '0000')");
+    struct Historico {
+        QString anomes, folha, sindicato;
+    };
+    struct Caso {
+        QString cadastro;
+        QList<Historico> historico;
+        QString perver;
+    } casos[] = {
+        // Its union is the last one of ZVTSIN3.
+        {"0000100", {{"0000-00", "00", "0009"}}, "30,00"},
+        // A union after the last one of ZVTSIN3 has no rate: the pay item's.
+        {"0000150", {{"0000-00", "00", "0010"}}, "20,00"},
+        // The company's last employee: its latest row before the period.
+        {"0000200", {{"0000-00", "00", "0001"}, {"2007-06", "01", "0002"}}, "40,00"},
+    };
+    QStringList linhasMov;
+    QList<QStringList> esperadas;
+    for (const Caso& c : casos) {
+        for (const Historico& h : c.historico)
+            dado("insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) "
+                 "values ('0001', '" + c.cadastro + "', '" + h.anomes + "', '" + h.folha +
+                 "', '" + h.sindicato + "', '0000')");
+        linhasMov << mov("0001", c.cadastro, "200801", "01",
+                         {Item{"0124", "000000100", "000000000000000", "0000000001000", "P"}});
+        esperadas << QStringList{c.cadastro, c.perver};
+    }
+    arquivo("FpaMov.TXT", linhasMov);
+    c.Ckcalculado = true;
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select CODCAD, PERVER from ZVMFIN order by CODCAD"), esperadas);
 }
 
 // A painel that looks into the database while the rows are counted, and

@@ -147,6 +147,9 @@ TEST_F(ViewTest, RowInForceAtAYearMonth) {
         {"0001", "2006-01", "OK", "2005-06"}, {"0001", "2005-06", "OK", "2005-06"},
         {"0002", "2009-12", "OK", "2004-01"}, {"0003", "2000-01", "OK", "2003-01"},
         {"0000", "2005-01", "99", ""},        {"0009", "2005-01", "99", ""},
+        // The last key of the table, wanted after its every row: the search
+        // ends past the last row, which is the one in force.
+        {"0003", "2009-12", "OK", "2003-01"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(call(v, 15, {c.codemp, c.anomes}), c.answer)

@@ -229,9 +229,12 @@ bool FamiliaMovimento::Procura_Funcionario() {
     ds::ClientDataSet& d = v.data();
     if (d.isEmpty()) return false;
     const QString& cadastro = e_.Codigo_Cadastro;
+    // The first row not before the key, else the last row (the search sets
+    // the end flag then): only the keys decide a step back, since past the
+    // end that last row may well be the one in force.
     d.findNearest({e_.Codigo_Empresa, cadastro, e_.Ano_Mes, QString()});
     const auto codcad = [&] { return v.text(QStringLiteral("CODCAD")); };
-    if (d.eof() || codcad() > cadastro) {
+    if (codcad() > cadastro) {
         d.prior();
     } else if (codcad() == cadastro && v.text(QStringLiteral("ANOMES")) > e_.Ano_Mes.str()) {
         // Every row of the employee is later: the earliest one.
@@ -255,10 +258,11 @@ bool FamiliaMovimento::Procura_Sindicato() {
     if (d.isEmpty()) return false;
     const QString& sindicato = Sindicato_Funcionario;
     const QString& classe = Classe_Funcionario;
+    // As for the employee: past the end, the last row may be the union's.
     d.findNearest({sindicato, classe, e_.Ano_Mes});
     const auto codsin = [&] { return v.text(QStringLiteral("CODSIN")); };
     const auto cls = [&] { return v.text(QStringLiteral("CLASSE")); };
-    if (d.eof() || codsin() > sindicato || (codsin() == sindicato && cls() > classe)) {
+    if (codsin() > sindicato || (codsin() == sindicato && cls() > classe)) {
         d.prior();
     } else if (codsin() == sindicato && cls() == classe &&
                v.text(QStringLiteral("ANOMES")) > e_.Ano_Mes.str()) {
