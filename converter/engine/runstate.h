@@ -55,13 +55,14 @@ struct TLeiaute_Registro {
 
 // Pay items of the pay-item table in use, indexed by code 1 to 9999 (entry 0
 // is never used): "S" when the code exists, then TIPINF, PERCEN and ROTINA of
-// its last dated row.
+// its last dated row. PERCEN is kept as the row holds it: cut to a shorter
+// width it would lose decimals on its way into the movement's PERVER.
 struct TCache_Verbas {
     static constexpr int kCodigos = 9999;
     TCache_Verbas();
     QList<Texto<1>> existe;
     QList<Texto<1>> TIPINF;
-    QList<Texto<8>> PERCEN;
+    QList<QString> PERCEN;
     QList<Texto<4>> ROTINA;
 };
 

@@ -270,6 +270,21 @@ TEST_F(Lancamentos, TheNightShiftRateIsFoundAfterTheLastRowOfEachTable) {
     EXPECT_EQ(linhas("select CODCAD, PERVER from ZVMFIN order by CODCAD"), esperadas);
 }
 
+// A pay item's percentage reaches the row with every decimal it holds.
+TEST_F(Lancamentos, FinancialRowsKeepThePayItemsWholePercentage) {
+    verba("0130", "0", "12,345678");
+    verba("0131", "0", "1.234,567891234");  // as wide as both columns
+    arquivo("FpaMov.TXT",
+            {mov("0001", "0000100", "200801", "01",
+                 {Item{"0130", "000000100", "000000000000000", "0000000001000", "P"},
+                  Item{"0131", "000000100", "000000000000000", "0000000001000", "P"}})});
+    c.Ckcalculado = true;
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select CODVER, PERVER from ZVMFIN order by CODVER"),
+              (QList<QStringList>{{"0130", "12,345678"}, {"0131", "1.234,567891234"}}));
+}
+
 // A painel that looks into the database while the rows are counted, and
 // cancels the run at a given count.
 struct Espiao : Painel {
