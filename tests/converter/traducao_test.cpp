@@ -123,10 +123,10 @@ TEST(ArquivoTraducao, APlanReplacesEachGroupOnceByAllOfItsLines) {
 
     // The warning is about the rows imported: a missing pay item that a
     // later line of the same row replaces by a known one warns of nothing.
-    const traducao::Importacao trocada = traducao::Planeja_Importacao(
-        {"CODVER    0101      1104      FALTA", "CODEMP    01        02",
-         "CODVER    0101      1105"},
-        verbas);
+    const traducao::Importacao trocada =
+        traducao::Planeja_Importacao({"CODVER    0101      1104      FALTA",
+                                      "CODEMP    01        02", "CODVER    0101      1105"},
+                                     verbas);
     ASSERT_EQ(trocada.linhas.size(), 2);
     EXPECT_EQ(trocada.linhas[0].valores, (Linha{"CODVER", "0101", "1105", "NOME DA TABELA"}));
     EXPECT_EQ(trocada.linhas[0].numero, 3);

@@ -104,8 +104,8 @@ TEST_F(Troca, ExportWritesTheListedRowsAndImportReplacesTheFilesGroups) {
                                   {"CODVER", "0103", "1103", "OUTRA"},
                                   {"SEXO", "M", "1", ""}}));
     // Every row is listed again; the filter keeps its text.
-    EXPECT_EQ(linhasGrade(), QStringList({"CODEMP/0001", "CODVER/0101", "CODVER/0102",
-                                          "CODVER/0103", "SEXO/M"}));
+    EXPECT_EQ(linhasGrade(),
+              QStringList({"CODEMP/0001", "CODVER/0101", "CODVER/0102", "CODVER/0103", "SEXO/M"}));
     EXPECT_EQ(pagina().EdGrupo->text(), "COD");
 }
 
