@@ -69,9 +69,10 @@ bool Sem_Valor(const QString& para) {
 
 Importacao Planeja_Importacao(const QStringList& linhas, const Consulta_Verba& consulta) {
     Importacao plano;
-    QString ultimoGrupo;
-    // The rows of the group being replaced, by their old value in upper case.
-    QHash<QString, int> naSelecao;
+    // The rows to insert by group as written and old value in upper case.
+    QHash<std::pair<QString, QString>, int> linhaDe;
+    // Whether each row's new pay item is missing from the pay-item table.
+    QList<bool> faltando;
     for (int i = 0; i < linhas.size(); ++i) {
         if (!Linha_Dados(linhas[i])) continue;
         Linha l = Le_Linha(linhas[i]);
@@ -80,6 +81,7 @@ Importacao Planeja_Importacao(const QStringList& linhas, const Consulta_Verba& c
             continue;
         }
         if (Sem_Valor(l.para)) l.para.clear();
+        bool falta = false;
         if (l.grupo == QLatin1String("CODVER") && So_Numeros(l.para) &&
             l.para > QLatin1String("0000")) {
             std::optional<QString> nome;
@@ -92,33 +94,32 @@ Importacao Planeja_Importacao(const QStringList& linhas, const Consulta_Verba& c
                 // Marked once: a file exported and imported again keeps its text.
                 if (!l.descricao.startsWith(QLatin1Char('*')))
                     l.descricao = (QLatin1Char('*') + l.descricao).left(kLarguraDescricao);
-                plano.naoCadastradas = true;
+                falta = true;
             } else if (l.descricao.isEmpty()) {
                 l.descricao = nome->left(kLarguraDescricao);
             }
         }
-        if (l.grupo != ultimoGrupo) {
-            // The group's rows go, as do those an earlier run of it put in:
-            // its last run holds. Only the group as it is written: a group in
-            // lower case is another group.
-            if (!plano.grupos.contains(l.grupo)) plano.grupos << l.grupo;
-            plano.linhas.removeIf(
-                [&](const Importacao::Item& item) { return item.valores.grupo == l.grupo; });
-            naSelecao.clear();
-            ultimoGrupo = l.grupo;
-        }
-        const QString chave = Maiusculas(l.de);
-        const auto achado = naSelecao.constFind(chave);
-        if (achado == naSelecao.constEnd()) {
-            naSelecao.insert(chave, plano.linhas.size());
+        // A group is replaced once, however its lines are spread over the
+        // file. Its rows are those of its name in upper case, as the list
+        // selects a group; the rows keep the group as the file writes it.
+        const QString substituido = Maiusculas(l.grupo);
+        if (!plano.grupos.contains(substituido)) plano.grupos << substituido;
+        const std::pair chave{l.grupo, Maiusculas(l.de)};
+        const auto achado = linhaDe.constFind(chave);
+        if (achado == linhaDe.constEnd()) {
+            linhaDe.insert(chave, plano.linhas.size());
             plano.linhas << Importacao::Item{i + 1, l};
+            faltando << falta;
         } else {
             Importacao::Item& item = plano.linhas[achado.value()];
             item.numero = i + 1;
             item.valores.para = l.para;
             item.valores.descricao = l.descricao;
+            faltando[achado.value()] = falta;
         }
     }
+    // Only a row that is imported is worth the warning.
+    plano.naoCadastradas = faltando.contains(true);
     return plano;
 }
 

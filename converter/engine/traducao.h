@@ -47,11 +47,12 @@ QStringList Monta_Arquivo(const QList<Linha>& linhas);
 bool Sem_Valor(const QString& para);
 
 // What an import writes: the groups whose rows it replaces and the rows it
-// inserts. A group is replaced at each run of consecutive lines that name it
-// (exactly as written: "codver" and "CODVER" are two groups), so a group
-// split by other groups keeps only its last run's rows; within a run a line
-// whose old value (letter case aside) repeats an earlier line's takes that
-// row's place.
+// inserts. Each group the file names is replaced once by all of its lines,
+// wherever they stand in the file; the rows replaced are those whose group
+// is the name in upper case (a file's "codver" replaces the "CODVER" rows,
+// and its rows are stored as "codver"). A line whose group (as written) and
+// old value (letter case aside) repeat an earlier line's takes that row's
+// place.
 struct Importacao {
     struct Item {
         int numero;  // of its line in the file, from 1
@@ -60,7 +61,7 @@ struct Importacao {
     QStringList grupos;           // CAMPID values whose rows are deleted first
     QList<Item> linhas;           // rows to insert, in the order of their first line
     int semGrupo = 0;             // data lines with an empty group, skipped
-    bool naoCadastradas = false;  // a new pay item the pay-item table lacks
+    bool naoCadastradas = false;  // a row's new pay item the pay-item table lacks
 };
 
 // The name of a pay item of the pay-item table (empty when it has none), or

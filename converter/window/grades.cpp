@@ -16,11 +16,11 @@ QLineEdit* maiusculas(QWidget* parent, int maxLength) {
     return edit;
 }
 
-widgets::DataSetGrid* gradeMapa(QWidget* parent) {
+widgets::DataSetGrid* gradeMapa(QWidget* parent, const QStringList& maiusculas) {
     auto* grade = new widgets::DataSetGrid(parent);
     grade->model().setGuard([](const std::function<void()>& acao) { return Executa_Protegido(acao); });
     grade->setMode(widgets::DataSetGrid::Mode::Browse);
-    grade->setUpperCase(true);  // the maps hold codes and names in upper case
+    grade->setUpperCase(maiusculas);
     return grade;
 }
 

@@ -23,8 +23,10 @@ inline const QString kTeclasMapa = QStringLiteral(
     "Duplo Ckick - EDITAR       F3 - DELETAR       F8 - CONFIRMAR        F9 - CANCELAR");
 
 // A conversion-map grid over a view, in browse mode; a failure of a change it
-// makes is shown in the message dialog.
-widgets::DataSetGrid* gradeMapa(QWidget* parent);
+// makes is shown in the message dialog. Its cell editors show in upper case
+// what is typed into the fields named: the codes and names the maps are
+// matched by; descriptions and notes keep their letters.
+widgets::DataSetGrid* gradeMapa(QWidget* parent, const QStringList& maiusculas = {});
 void ligaGrade(widgets::DataSetGrid* grade, View& visao,
                QList<widgets::DataSetModel::Column> colunas);
 

@@ -206,6 +206,13 @@ void PaginaDePara::ManGrupoChange() {
 
 void PaginaDePara::ManDEExit() {
     QWidget* foco = QApplication::focusWidget();
+    if (!foco || !Gbmanutencao->isAncestorOf(foco)) {
+        // Out of the panel: its exit empties the edits, and no row of the
+        // list is to show in them again.
+        painel_->sai();
+        ManOK->setEnabled(false);
+        return;
+    }
     const bool adiante = foco == ManPARA || foco == ManOBSE;
     const TextosDePara t = painel_->saiDe(adiante, ManGrupo->text(), ManDE->text());
     ManPARA->setText(t.para);

@@ -46,8 +46,10 @@ PaginaInformacoes::PaginaInformacoes(QWidget* parent) : PaginaComParametros(pare
     CkMOV = marca("MOV");
     filtros->addStretch();
 
-    DbZvtCnv2 = controles::gradeMapa(this);
-    DbZvtCnv1Y = controles::gradeMapa(this);
+    DbZvtCnv2 = controles::gradeMapa(this);  // never edited in place
+    // Every column of the field map is a code or a name.
+    DbZvtCnv1Y = controles::gradeMapa(
+        this, {"NOMCAM", "TIPCAM", "TAMCAM", "INICAM", "FINCAM", "LOCCAM", "NEWCAM", "TABCNV"});
     BtAtualizarZvtCnv1Y = new QPushButton(QStringLiteral("Atualizar"), this);
     BtAtualizarZvtCnv1Y->setEnabled(false);
     // Pressing it leaves the focus in the grid, whose edits it applies.
@@ -192,6 +194,7 @@ void PaginaInformacoes::DbZvtCnv1YDblClick() {
 }
 
 void PaginaInformacoes::Atualiza_ZvtCnv1y() {
+    DbZvtCnv1Y->commitEditor();  // "Atualizar" leaves the cell being typed open
     Aplica_Pendentes(dad_->zvtcnv1Y);
     DbZvtCnv1Y->setMode(DataSetGrid::Mode::Browse);
     BtAtualizarZvtCnv1Y->setEnabled(false);

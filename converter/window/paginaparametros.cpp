@@ -32,7 +32,10 @@ PaginaParametros::PaginaParametros(QWidget* parent) : QWidget(parent) {
     filtro->addWidget(EdGrupo2);
     filtro->addStretch();
 
-    DbZvtCnv4 = controles::gradeMapa(this);
+    // The description keeps its letters; the record id and the names of
+    // tables and fields are upper case, as in the layout panel.
+    DbZvtCnv4 = controles::gradeMapa(
+        this, {"IDEREG", "NOMTAB4", "NOMTAB4X", "NOMTAB5", "NOMTAB5X", "IDEFOL"});
     BtAtualizarZvtCnv4 = new QPushButton(QStringLiteral("Atualizar"), this);
     BtAtualizarZvtCnv4->setEnabled(false);
     BtAtualizarZvtCnv4->setFocusPolicy(Qt::NoFocus);  // the focus stays where the edits are
@@ -199,6 +202,7 @@ void PaginaParametros::Atualiza_zvtcnv4() {
             p->PnParametros->setEnabled(false);
         }
     } repouso{this};
+    DbZvtCnv4->commitEditor();  // "Atualizar" leaves the cell being typed open
     Aplica_Pendentes(dad_->ZvtCnv4);
 }
 

@@ -30,19 +30,20 @@ QValidator* upperCaseValidator(QObject* parent) {
 
 namespace {
 
-// A cell editor as wide as its field, in upper case when told so.
+// A cell editor as wide as its field, in upper case for the fields told so.
 class FieldDelegate : public QStyledItemDelegate {
   public:
-    FieldDelegate(DataSetModel& model, bool upper, QObject* parent)
-        : QStyledItemDelegate(parent), model_(model), upper_(upper) {}
+    FieldDelegate(DataSetModel& model, QStringList upper, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model), upper_(std::move(upper)) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            const QString field = model_.fieldAt(index.column());
             if (ds::ClientDataSet* data = model_.dataSet())
-                if (const ds::Field* f = data->findField(model_.fieldAt(index.column())))
-                    line->setMaxLength(f->size());
-            if (upper_) line->setValidator(new UpperCase(line));
+                if (const ds::Field* f = data->findField(field)) line->setMaxLength(f->size());
+            if (upper_.contains(field, Qt::CaseInsensitive))
+                line->setValidator(new UpperCase(line));
         }
         return editor;
     }
@@ -71,7 +72,7 @@ class FieldDelegate : public QStyledItemDelegate {
 
   private:
     DataSetModel& model_;
-    bool upper_;
+    QStringList upper_;
 };
 
 }  // namespace
@@ -150,9 +151,14 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     const int rows = rowCount();
     bool ok = false;
     if (row == pendingRow()) {
-        // A new row: posted once every required field has its value.
+        // A new row. In the edit mode it is filled cell by cell and waits for
+        // the operator to apply it or leave it; otherwise it is posted once
+        // every required field has its value.
         ok = run([&] {
-            data_->field(field).setAsString(text);
+            // A cell opened and left as it was is no change: a new row the
+            // operator only went through is still dropped when left.
+            if (data_->value(field) != text) data_->field(field).setAsString(text);
+            if (allEditable_) return;
             for (int i = 0; i < data_->fieldCount(); ++i)
                 if (data_->field(i).required() && data_->value(i).isEmpty()) return;
             data_->post();
@@ -172,8 +178,8 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     // A row that kept its place shows its new values; otherwise (a new row
     // posted, a refused change undone) the rows are shown again once the
     // cell editor that made the change has closed.
-    const bool inPlace = rowCount() == rows && data_->recNo() == row &&
-                         (row != pendingRow() || data_->state() == ds::State::Insert);
+    const bool stillNew = row == pendingRow();
+    const bool inPlace = rowCount() == rows && (stillNew || data_->recNo() == row);
     if (inPlace)
         emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
     else
@@ -199,6 +205,9 @@ DataSetGrid::DataSetGrid(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setSectionsClickable(true);
     connect(&model_, &DataSetModel::rowsChanged, this, &DataSetGrid::refresh);
+    // A cell editor that loses the focus has given its text to its cell by
+    // the time the application tells of the move.
+    connect(qApp, &QApplication::focusChanged, this, &DataSetGrid::focusLeft);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DataSetGrid::titleClicked);
     connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
         ds::ClientDataSet* data = model_.dataSet();
@@ -219,10 +228,23 @@ void DataSetGrid::updateIndicator() {
         emit model_.headerDataChanged(Qt::Vertical, 0, model_.rowCount() - 1);
 }
 
-void DataSetGrid::setUpperCase(bool upper) {
+void DataSetGrid::setUpperCase(const QStringList& fields) {
     QAbstractItemDelegate* old = itemDelegate();
-    setItemDelegate(new FieldDelegate(model_, upper, this));
+    setItemDelegate(new FieldDelegate(model_, fields, this));
     if (old && old->parent() == this) old->deleteLater();
+}
+
+QWidget* DataSetGrid::openEditor() const {
+    if (state() != EditingState) return nullptr;
+    QWidget* editor = QApplication::focusWidget();
+    return editor && editor != this && isAncestorOf(editor) ? editor : nullptr;
+}
+
+void DataSetGrid::commitEditor() {
+    if (QWidget* editor = openEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 void DataSetGrid::bind(ds::ClientDataSet* data, QList<DataSetModel::Column> columns) {
@@ -231,6 +253,10 @@ void DataSetGrid::bind(ds::ClientDataSet* data, QList<DataSetModel::Column> colu
 }
 
 void DataSetGrid::refresh() {
+    // An open cell editor would stand on a row that may have moved: it is
+    // closed without taking its text, and the focus stays in the grid (a
+    // hidden editor would hand it to the next control of the window).
+    if (QWidget* editor = openEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
     refreshing_ = true;
     const int column = std::max(0, currentIndex().column());
     model_.refresh();
@@ -249,14 +275,10 @@ void DataSetGrid::refresh() {
 
 void DataSetGrid::setMode(Mode mode) {
     if (mode == mode_) return;
-    if (state() == EditingState)
-        if (QWidget* editor = QApplication::focusWidget(); editor && isAncestorOf(editor)) {
-            commitData(editor);
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
-    // Leaving the edit mode keeps what a row being edited was given.
-    if (mode_ == Mode::Edit && model_.dataSet() && model_.dataSet()->state() == ds::State::Edit)
-        leavePending();
+    commitEditor();
+    // Leaving the edit mode keeps what a row being edited, or a new row, was
+    // given.
+    if (mode_ == Mode::Edit) leavePending();
     mode_ = mode;
     model_.setAllEditable(mode == Mode::Edit);
     switch (mode) {
@@ -343,8 +365,8 @@ void DataSetGrid::keyPressEvent(QKeyEvent* event) {
                           key == Qt::Key_AltGr || key == Qt::Key_Meta ||
                           key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
     // A key that a cell editor left: its text is taken first (or dropped).
-    if (state() == EditingState && !modifier) {
-        if (QWidget* editor = QApplication::focusWidget(); editor && isAncestorOf(editor)) {
+    if (!modifier) {
+        if (QWidget* editor = openEditor()) {
             const bool drop = key == Qt::Key_Escape || key == Qt::Key_F9;
             if (!drop) commitData(editor);
             closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -378,13 +400,13 @@ void DataSetGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-void DataSetGrid::focusOutEvent(QFocusEvent* event) {
-    QTableView::focusOutEvent(event);
-    QWidget* now = QApplication::focusWidget();
-    // Only the focus going to another control of this window leaves the
-    // grid; a cell editor, a dialog or another window does not.
-    if (mode_ != Mode::Edit || !now || now == this || isAncestorOf(now) || now->window() != window())
-        return;
+void DataSetGrid::focusLeft(QWidget* before, QWidget* now) {
+    // Only the focus going from the grid, or from one of its cell editors,
+    // to another control of this window leaves the grid; a dialog or another
+    // window does not.
+    if (mode_ != Mode::Edit || !before || !now || now->window() != window()) return;
+    const auto inside = [this](QWidget* w) { return w == this || isAncestorOf(w); };
+    if (!inside(before) || inside(now)) return;
     if (model_.pendingRow() >= 0 || (model_.dataSet() && model_.dataSet()->modified())) {
         leavePending();
         refresh();

@@ -26,8 +26,10 @@ QValidator* upperCaseValidator(QObject* parent);
 //
 // A pending new row of the dataset (insert state) is shown as one more row
 // at the end, and a pending edit of the current row shows its new values. A
-// cell of the new row takes its value at once; the row is posted when every
-// required field has a value (it then moves to its key's position).
+// cell of the new row takes its value at once. In the grid's edit mode the
+// new row stays pending until the operator applies it or leaves it; in the
+// other modes it is posted when every required field has a value (it then
+// moves to its key's position).
 class DataSetModel : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -89,7 +91,8 @@ class DataSetModel : public QAbstractTableModel {
 // as any move of the dataset does) and edit (cells edited in place; moving
 // to another row posts the row left when it was changed; Insert, or Down on
 // the last row, starts a new row; a new row left empty is dropped when the
-// operator moves away or leaves the grid). Esc cancels a pending change;
+// operator moves away or leaves the grid; a new row that was given values
+// is posted then, or when the page applies). Esc cancels a pending change;
 // without one it passes on to the window.
 class DataSetGrid : public QTableView {
     Q_OBJECT
@@ -110,9 +113,12 @@ class DataSetGrid : public QTableView {
     // goes to the handler first; it answers whether it took the key. An
     // open cell editor has its text taken (Esc and F9: dropped) before.
     void setKeyHandler(std::function<bool(QKeyEvent*)> handler) { keys_ = std::move(handler); }
-    // Cell editors take at most the field's width, and show what is typed
-    // in upper case when told so (codes and names of the maps).
-    void setUpperCase(bool upper);
+    // Cell editors take at most the field's width; those of the fields
+    // named show what is typed in upper case (codes and names of the maps).
+    void setUpperCase(const QStringList& fields);
+    // An open cell editor gives its text to its cell and closes, before a
+    // command that does not come through the grid's keys applies the rows.
+    void commitEditor();
     // Shows the row indicator again (the dataset's state changed outside
     // the grid, as when a panel edits the current row).
     void updateIndicator();
@@ -126,10 +132,11 @@ class DataSetGrid : public QTableView {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QWidget* openEditor() const;  // the cell editor being typed in, if any
+    void focusLeft(QWidget* before, QWidget* now);
     bool leavePending();
     void startRow();
     bool guarded(const std::function<void()>& change);

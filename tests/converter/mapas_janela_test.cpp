@@ -21,6 +21,26 @@ namespace {
 
 using widgets::DataSetGrid;
 
+// Qt's warnings while it lives, such as a cell editor the grid lost track of.
+class AvisosQt {
+  public:
+    AvisosQt() {
+        lista().clear();
+        anterior_ = qInstallMessageHandler(&guarda);
+    }
+    ~AvisosQt() { qInstallMessageHandler(anterior_); }
+    static QStringList& lista() {
+        static QStringList avisos;
+        return avisos;
+    }
+
+  private:
+    static void guarda(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+        if (tipo != QtDebugMsg && tipo != QtInfoMsg) lista() << texto;
+    }
+    QtMessageHandler anterior_;
+};
+
 // The window on a parameter database with a handful of map rows.
 class Mapas : public test::Janela {
   protected:
@@ -75,6 +95,18 @@ class Mapas : public test::Janela {
         QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, onde.center());
     }
     QStringList& avisos() { return recordingPresenter().avisos; }
+    // Keys as the operator types them, one by one to the control that has
+    // the focus, with the window's pending work done after each.
+    static void digita(const QString& texto) {
+        for (const QChar c : texto) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QApplication::processEvents();
+        }
+    }
+    static void aperta(int key) {
+        tecla(key);
+        QApplication::processEvents();
+    }
 };
 
 TEST_F(Mapas, SpaceAndDoubleClickToggleARecordAndTickItsKind) {
@@ -365,8 +397,9 @@ TEST_F(Mapas, TheManualPanelInsertsOrEditsOnLeavingDE) {
 }
 
 // Opening the panel on a row fills it with that row, although filling the
-// group selects that group's rows; Esc in the panel keeps the window open.
-TEST_F(Mapas, AlterarFillsThePanelWithTheCurrentRow) {
+// group selects that group's rows; Esc in the panel keeps the window open;
+// leaving the panel from "DE" empties it.
+TEST_F(Mapas, AlterarFillsThePanelWithTheCurrentRowAndLeavingEmptiesIt) {
     janela().Pagina->setCurrentWidget(&dePara());
     PaginaDePara& p = dePara();
     clica(p.DbZvtCnv3, linha(p.DbZvtCnv3, "SEXO"));
@@ -378,6 +411,172 @@ TEST_F(Mapas, AlterarFillsThePanelWithTheCurrentRow) {
     EXPECT_EQ(p.DbZvtCnv3->model().rowCount(), 1);  // the group's rows
     tecla(Qt::Key_Escape);
     EXPECT_TRUE(janela().isVisible());
+
+    clica(p.DbZvtCnv3, 0);
+    EXPECT_FALSE(p.Gbmanutencao->isEnabled());
+    EXPECT_FALSE(p.ManOK->isEnabled());
+    for (QLineEdit* e : {p.ManGrupo, p.ManDE, p.ManPARA, p.ManOBSE})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_EQ(p.DbZvtCnv3->model().rowCount(), 2);
+    EXPECT_EQ(parametros("select CAMPID, CAMPDE, CAMPPA, OBSERV from ZVTCNV3 order by 1, 2").rows,
+              QList<QStringList>({{"CODVER", "0101", "1001", "verba"}, {"SEXO", "M", "1", ""}}));
+}
+
+// A new row of the field map typed with the keyboard: Tab goes from cell to
+// cell of the new row, and F8 stores the row with every value it was given.
+TEST_F(Mapas, ANewFieldMapRowIsTypedCellByCellAndF8StoresIt) {
+    janela().Pagina->setCurrentWidget(&informacoes());
+    DataSetGrid* lista = informacoes().DbZvtCnv2;
+    DataSetGrid* mapa = informacoes().DbZvtCnv1Y;
+    clica(lista, linha(lista, "T041"));
+    const auto linhaNova = [this] {
+        return parametros("select NOMCAM, TIPCAM, TAMCAM, INICAM, FINCAM, LOCCAM, NEWCAM, "
+                          "TABCNV from ZVTCNV1 where NOMCAM = 'T06-AAA'")
+            .rows;
+    };
+    AvisosQt avisosQt;
+    duploClique(mapa, 0);
+    aperta(Qt::Key_Escape);  // closes the cell editor only
+    ASSERT_EQ(QApplication::focusWidget(), mapa);
+    aperta(Qt::Key_Insert);
+    const QStringList valores{"t06-aaa", "a", "30", "5", "34", "zvtdep", "nomdep", "codver"};
+    for (qsizetype c = 0; c < valores.size(); ++c) {
+        digita(valores[c]);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && mapa->isAncestorOf(editor)) << c;
+        EXPECT_EQ(mapa->currentIndex().row(), mapa->model().pendingRow()) << c;
+        if (c + 1 < valores.size()) aperta(Qt::Key_Tab);
+    }
+    EXPECT_TRUE(linhaNova().isEmpty());  // nothing stored before the operator applies
+    aperta(Qt::Key_F8);
+    EXPECT_EQ(linhaNova(), QList<QStringList>({{"T06-AAA", "A", "30", "5", "34", "ZVTDEP",
+                                                "NOMDEP", "CODVER"}}));
+    EXPECT_EQ(mapa->mode(), DataSetGrid::Mode::Browse);
+
+    // "Atualizar" pressed while the last cell typed is still open stores it
+    // in its row, which sorts before the others.
+    duploClique(mapa, 0);
+    aperta(Qt::Key_Escape);
+    aperta(Qt::Key_Insert);
+    digita("t04-bbb");
+    aperta(Qt::Key_Tab);
+    digita("n");
+    QTest::mouseClick(informacoes().BtAtualizarZvtCnv1Y, Qt::LeftButton);
+    EXPECT_EQ(parametros("select NOMCAM, TIPCAM from ZVTCNV1 where NOMCAM in ('T04-BBB', "
+                         "'T06-AAA') order by 1")
+                  .rows,
+              QList<QStringList>({{"T04-BBB", "N"}, {"T06-AAA", "A"}}));
+    EXPECT_EQ(mapa->mode(), DataSetGrid::Mode::Browse);
+    // No key went to another control.
+    EXPECT_EQ(informacoes().EdSelecao->text(), "");
+    EXPECT_EQ(lista->model().rowCount(), 6);
+    EXPECT_TRUE(AvisosQt::lista().isEmpty()) << AvisosQt::lista().join("|").toStdString();
+    EXPECT_TRUE(avisos().isEmpty()) << avisos().join("|").toStdString();
+}
+
+// A new layout typed with the keyboard waits for the operator: F9 drops it,
+// Enter stores it, and so does Tab out of its last cell.
+TEST_F(Mapas, ANewLayoutRowWaitsUntilAppliedOrLeftAndF9DropsIt) {
+    janela().Pagina->setCurrentWidget(&leiautes());
+    DataSetGrid* grade = leiautes().DbZvtCnv4;
+    const auto leiaute = [this](const char* id) {
+        return parametros(QStringLiteral("select IDEREG, NOMTAB4, IDEFOL from ZVTCNV4 "
+                                         "where IDEREG = '%1'")
+                              .arg(QLatin1String(id)))
+            .rows;
+    };
+    AvisosQt avisosQt;
+    const auto edita = [&] {
+        duploClique(grade, 0);
+        aperta(Qt::Key_Escape);  // closes the cell editor only
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        const int linhas = grade->model().rowCount();
+        aperta(Qt::Key_Insert);
+        ASSERT_EQ(grade->model().rowCount(), linhas + 1);
+    };
+
+    edita();
+    digita("t99");
+    aperta(Qt::Key_Tab);
+    EXPECT_TRUE(grade->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(leiaute("T99").isEmpty());
+    aperta(Qt::Key_F9);
+    EXPECT_EQ(grade->model().rowCount(), 2);
+    EXPECT_EQ(grade->mode(), DataSetGrid::Mode::Browse);
+    EXPECT_TRUE(leiaute("T99").isEmpty());
+
+    // A new row whose cells were opened and left empty is still empty:
+    // leaving it drops it.
+    edita();
+    aperta(Qt::Key_F2);
+    aperta(Qt::Key_Tab);
+    aperta(Qt::Key_Tab);
+    clica(grade, 0);
+    EXPECT_EQ(grade->model().rowCount(), 2);
+    EXPECT_TRUE(avisos().isEmpty()) << avisos().join("|").toStdString();
+    aperta(Qt::Key_F9);
+
+    edita();
+    digita("t98");
+    aperta(Qt::Key_Tab);
+    aperta(Qt::Key_Tab);
+    digita("zvtxxx");  // NOMTAB4
+    aperta(Qt::Key_Return);
+    EXPECT_EQ(leiaute("T98"), QList<QStringList>({{"T98", "ZVTXXX", ""}}));
+    EXPECT_EQ(grade->mode(), DataSetGrid::Mode::Browse);
+
+    edita();
+    digita("t97");
+    for (int c = 1; c < 6; ++c)
+        aperta(Qt::Key_Tab);
+    aperta(Qt::Key_Tab);
+    digita("01");  // IDEFOL, the last cell
+    EXPECT_TRUE(leiaute("T97").isEmpty());
+    aperta(Qt::Key_Tab);  // out of the row
+    EXPECT_EQ(leiaute("T97"), QList<QStringList>({{"T97", "", "01"}}));
+    EXPECT_TRUE(grade->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == grade);
+    EXPECT_EQ(grade->model().rowCount(), 4);
+
+    // Leaving the grid from a cell being typed leaves the row too.
+    edita();
+    digita("t96");
+    aperta(Qt::Key_Tab);
+    aperta(Qt::Key_Tab);
+    digita("zvtyyy");
+    QTest::mouseClick(leiautes().EdGrupo2, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), leiautes().EdGrupo2);
+    EXPECT_EQ(leiaute("T96"), QList<QStringList>({{"T96", "ZVTYYY", ""}}));
+    EXPECT_TRUE(AvisosQt::lista().isEmpty()) << AvisosQt::lista().join("|").toStdString();
+    EXPECT_TRUE(avisos().isEmpty()) << avisos().join("|").toStdString();
+}
+
+// The cell editors upper-case codes and names only: a description keeps what
+// is shown and what is typed.
+TEST_F(Mapas, ALayoutsDescriptionKeepsItsLettersInTheGrid) {
+    janela().Pagina->setCurrentWidget(&leiautes());
+    DataSetGrid* grade = leiautes().DbZvtCnv4;
+    const auto tabela = [this] {
+        return parametros("select IDEREG, DESTAB, NOMTAB4 from ZVTCNV4 order by 1").rows;
+    };
+    duploClique(grade, linha(grade, "T041"), 1);
+    ASSERT_TRUE(grade->isAncestorOf(QApplication::focusWidget()));
+    aperta(Qt::Key_Return);
+    EXPECT_EQ(tabela(), QList<QStringList>({{"T041", "Empresas", ""}, {"T121", "Sindicatos", ""}}));
+
+    duploClique(grade, linha(grade, "T121"), 1);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    digita("Teste layout");
+    EXPECT_EQ(editor->text(), "Teste layout");
+    aperta(Qt::Key_Tab);
+    digita("zvtsin");
+    aperta(Qt::Key_Return);
+    EXPECT_EQ(tabela(),
+              QList<QStringList>({{"T041", "Empresas", ""}, {"T121", "Teste layout", "ZVTSIN"}}));
+    EXPECT_TRUE(avisos().isEmpty()) << avisos().join("|").toStdString();
 }
 
 }  // namespace

@@ -87,35 +87,50 @@ std::optional<QString> verbas(const QString& codigo) {
     return std::nullopt;
 }
 
-TEST(ArquivoTraducao, APlanReplacesEachGroupAndKeepsTheLastRunOfASplitGroup) {
+TEST(ArquivoTraducao, APlanReplacesEachGroupOnceByAllOfItsLines) {
     QStringList consultas;
     const traducao::Importacao plano =
         traducao::Planeja_Importacao(kArquivo, [&](const QString& codigo) {
             consultas << codigo;
             return verbas(codigo);
         });
-    EXPECT_EQ(plano.grupos, QStringList({"codver", "CODVER", "TABSAL"}));
+    // The rows a group replaces are those of its name in upper case: "codver"
+    // and "CODVER" both replace the "CODVER" rows.
+    EXPECT_EQ(plano.grupos, QStringList({"CODVER", "TABSAL"}));
     QList<Linha> linhas;
     QList<int> numeros;
     for (const auto& item : plano.linhas) {
         linhas << item.valores;
         numeros << item.numero;
     }
-    // The first run of CODVER went with the second; the later 0103 line
-    // takes its row's place; "____" leaves no new value and is not looked up.
+    // Both runs of CODVER stay; the later 0103 line takes its row's place;
+    // "____" leaves no new value and is not looked up.
     EXPECT_EQ(linhas, (QList<Linha>{{"codver", "0201", "2201", "minusculo"},
+                                    {"CODVER", "0101", "1101", "*PRIMEIRA CORRIDA"},
+                                    {"CODVER", "0102", "", "SEM CODIGO NOVO"},
                                     {"TABSAL", "01", "A1", "FAIXA"},
                                     {"CODVER", "0103", "A103", "REPETIDA"},
                                     {"CODVER", "0104", "1104", "*ADICIONAL"},
                                     {"CODVER", "0105", "1105", "PROPRIA"},
                                     {"CODVER", "0106", "", ""}}));
-    EXPECT_EQ(numeros, (QList<int>{3, 6, 13, 10, 11, 12}));
+    EXPECT_EQ(numeros, (QList<int>{3, 4, 5, 6, 13, 10, 11, 12}));
     EXPECT_EQ(consultas, QStringList({"1101", "1103", "1104", "1105"}));
     EXPECT_EQ(plano.semGrupo, 1);
     EXPECT_TRUE(plano.naoCadastradas);
     EXPECT_EQ(traducao::Aviso_Importacao(plano),
               QStringLiteral("Há Verbas Importadas e NÃO cadastradas. Verifique\n"
                              "1 linha(s) sem grupo (colunas 1 a 10) não importada(s)"));
+
+    // The warning is about the rows imported: a missing pay item that a
+    // later line of the same row replaces by a known one warns of nothing.
+    const traducao::Importacao trocada =
+        traducao::Planeja_Importacao({"CODVER    0101      1104      FALTA",
+                                      "CODEMP    01        02", "CODVER    0101      1105"},
+                                     verbas);
+    ASSERT_EQ(trocada.linhas.size(), 2);
+    EXPECT_EQ(trocada.linhas[0].valores, (Linha{"CODVER", "0101", "1105", "NOME DA TABELA"}));
+    EXPECT_EQ(trocada.linhas[0].numero, 3);
+    EXPECT_FALSE(trocada.naoCadastradas);
 
     // A found pay item names a line without a description, cut to 30.
     const traducao::Importacao so =
@@ -175,27 +190,31 @@ class Troca : public ::testing::Test {
     TrocaTraducao troca{mapas, dados.tab};
 };
 
-TEST_F(Troca, ImportReplacesExactlyTheGroupsOfTheFile) {
+TEST_F(Troca, ImportReplacesTheGroupsOfTheFileByAllTheirLines) {
     const traducao::Importacao plano = troca.Importa("\\ZVCNV\\FPAVERw.TXT", "0000");
     EXPECT_TRUE(plano.naoCadastradas);
     EXPECT_EQ(plano.semGrupo, 1);
-    // NULL reads as empty.
+    // Both runs of CODVER are in; CAUDEM, which the file does not name, and
+    // the old "codver" row, which no group of the file selects, stay. NULL
+    // reads as empty.
     EXPECT_EQ(tabela(), (QList<QStringList>{{"CAUDEM", "01", "02", "OUTRO GRUPO"},
+                                            {"CODVER", "0101", "1101", "*PRIMEIRA CORRIDA"},
+                                            {"CODVER", "0102", "", "SEM CODIGO NOVO"},
                                             {"CODVER", "0103", "A103", "REPETIDA"},
                                             {"CODVER", "0104", "1104", "*ADICIONAL"},
                                             {"CODVER", "0105", "1105", "PROPRIA"},
                                             {"CODVER", "0106", "", ""},
                                             {"TABSAL", "01", "A1", "FAIXA"},
-                                            {"codver", "0201", "2201", "minusculo"}}));
-    // The old rows of "codver" went; "CODVER" lines leave them alone.
+                                            {"codver", "0201", "2201", "minusculo"},
+                                            {"codver", "0500", "2500", "MINUSCULA ANTIGA"}}));
     // The view lists every row again.
-    EXPECT_EQ(mapas.zvtcnv3.data().recordCount(), 7);
+    EXPECT_EQ(mapas.zvtcnv3.data().recordCount(), 10);
 
     // Exported and imported again: the same rows.
     troca.Exporta("\\ZVCNV\\Copia.TXT");
     const QStringList copia = os::readLines("\\ZVCNV\\Copia.TXT");
-    EXPECT_EQ(copia.size(), 9);
-    EXPECT_EQ(copia[3], "CODVER    0103      A103      REPETIDA");
+    EXPECT_EQ(copia.size(), 12);
+    EXPECT_EQ(copia[3], "CODVER    0101      1101      *PRIMEIRA CORRIDA");
     const QList<QStringList> antes = tabela();
     mapas.SGDBZolvanP.execute("DELETE FROM ZVTCNV3");
     troca.Importa("\\ZVCNV\\Copia.TXT", "0000");

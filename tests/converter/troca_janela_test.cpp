@@ -86,19 +86,26 @@ TEST_F(Troca, ExportWritesTheListedRowsAndImportReplacesTheFilesGroups) {
                            "*----------------------------------------------------------",
                            "CODVER    0101      1001      verba"}));
 
+    // The pay items come in two runs around the companies' lines; SEXO is
+    // not in the file.
     drive.writeFile("ZVCNV/FPAVERw.TXT",
-                    "CODVER    0101      1103\r\nCODVER    0102      1104      NOVA\r\n");
+                    "CODVER    0101      1103\r\nCODVER    0102      1104      NOVA\r\n"
+                    "CODEMP    0001      0002      EMPRESA\r\n"
+                    "CODVER    0103      1103      OUTRA\r\n");
     QTest::mouseClick(pagina().BtImpConv, Qt::LeftButton);
     EXPECT_EQ(avisos(),
               QStringList({QStringLiteral("Há Verbas Importadas e NÃO cadastradas. Verifique")}));
     EXPECT_EQ(parametros("select CAMPID, CAMPDE, CAMPPA, OBSERV from ZVTCNV3 "
                          "order by CAMPID, CAMPDE")
                   .rows,
-              (QList<QStringList>{{"CODVER", "0101", "1103", "HORAS EXTRAS"},
+              (QList<QStringList>{{"CODEMP", "0001", "0002", "EMPRESA"},
+                                  {"CODVER", "0101", "1103", "HORAS EXTRAS"},
                                   {"CODVER", "0102", "1104", "*NOVA"},
+                                  {"CODVER", "0103", "1103", "OUTRA"},
                                   {"SEXO", "M", "1", ""}}));
     // Every row is listed again; the filter keeps its text.
-    EXPECT_EQ(linhasGrade(), QStringList({"CODVER/0101", "CODVER/0102", "SEXO/M"}));
+    EXPECT_EQ(linhasGrade(),
+              QStringList({"CODEMP/0001", "CODVER/0101", "CODVER/0102", "CODVER/0103", "SEXO/M"}));
     EXPECT_EQ(pagina().EdGrupo->text(), "COD");
 }
 
