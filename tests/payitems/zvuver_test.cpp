@@ -326,6 +326,34 @@ TEST_F(Janela, EscInAnOpenListClosesOnlyTheListElsewhereItPressesSaida) {
     EXPECT_FALSE(j.isVisible());
 }
 
+// A database whose pay-item table cannot be read is named, with its group or
+// connection file, before the library's reason.
+TEST_F(Janela, ADatabaseWhoseTableCannotBeReadIsNamed) {
+    dados("drop table ZVTVER");
+    inicia();
+    TZvfVer& j = janela();
+    tecla(Qt::Key_Tab);
+    ASSERT_EQ(avisos().size(), 1);
+    EXPECT_TRUE(avisos()[0].startsWith("Não foi possível abrir o banco de dados \\Dados\\A.FDB "
+                                       "do grupo \\Drumo\\Zolvan\\Alfa.GRU\n"))
+        << avisos()[0].toStdString();
+    // Nothing of the group stays connected: the operator chooses again.
+    EXPECT_FALSE(modulo().SGDBZolvanD.isConnected());
+    EXPECT_FALSE(j.BtInclui->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), j.EdGrupoArq);
+
+    j.close();
+    app.reset();
+    recordingPresenter().avisos.clear();
+    parametros("drop table ZVTCNV9");
+    inicia();
+    ASSERT_EQ(avisos().size(), 1);
+    EXPECT_TRUE(avisos()[0].startsWith("Não foi possível abrir o banco de parâmetros "
+                                       "\\Drumo\\ZvCnv\\ZolvanP.FDB\n"
+                                       "Conexão: \\Drumo\\ZvCnv\\ZolvanP.INI\n"))
+        << avisos()[0].toStdString();
+}
+
 TEST_F(Janela, WithoutGroupFilesTheStatusLineSaysSo) {
     QFile::remove(drive.path("Drumo/Zolvan/Alfa.GRU"));
     inicia();
