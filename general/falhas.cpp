@@ -88,6 +88,11 @@ QString Falha_Arquivo_Traducao(const QString& arquivo, const QString& detalhe) {
                           detalhe);
 }
 
+QString Falha_Recusa(const QString& oQue, const QString& tabela, const QString& chave,
+                     const QString& motivo) {
+    return Cabe_Mensagem(oQue + QLatin1Char(' ') + tabela + QLatin1Char(' ') + chave, motivo);
+}
+
 QString Falha_Sem_Grupo(const QString& oQue) {
     return oQue + QStringLiteral(": nenhum grupo de trabalho conectado");
 }

@@ -47,6 +47,11 @@ QString Falha_Pasta_Origem(const QString& pasta, const QString& detalhe = {});
 QString Falha_Arquivo_Origem(const QString& arquivo, const QString& detalhe);
 // The pay-item translation file that cannot be read or written.
 QString Falha_Arquivo_Traducao(const QString& arquivo, const QString& detalhe);
+// A change the database refused: what that means for the operator ("Gravação
+// recusada em", or what was undone), the table and the row's key, then the
+// database's reason as far as it fits.
+QString Falha_Recusa(const QString& oQue, const QString& tabela, const QString& chave,
+                     const QString& motivo);
 // What cannot be done while no work group's data database is connected.
 QString Falha_Sem_Grupo(const QString& oQue);
 // A program that could not be started (the text viewer, ZvVer).

@@ -1,5 +1,6 @@
 #include "converter/window/aplicacao.h"
 
+#include "general/falhas.h"
 #include "general/messages.h"
 #include "platform/dataset/failures.h"
 
@@ -18,8 +19,9 @@ Aplicacao::Aplicacao()
     // A change the database refuses is never silent: outside a run the
     // message dialog shows it (a run sends it to the error file instead).
     ds::setFailureSink([](const ds::Failure& f) {
-        Mostra_Aviso(f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") + f.message,
-                     QStringLiteral("S"));
+        Mostra_Aviso(
+            Falha_Recusa(QStringLiteral("Gravação recusada em"), f.table, f.key, f.message),
+            QStringLiteral("S"));
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "general/falhas.h"
 #include "payitems/engine/zvudad.h"
 #include "platform/os/error.h"
 
@@ -104,8 +105,11 @@ QString atribui_codigos(TDados& dados, const QList<InicioTipo>& inicios) {
         cnv.post();
     }
     const auto recusas = lote.aplica();
-    if (!recusas.isEmpty())
-        throw Error(QStringLiteral("Atribuição desfeita: ") + ds::describe(recusas.first().failure));
+    if (!recusas.isEmpty()) {
+        const ds::Failure& f = recusas.first().failure;
+        throw Error(Falha_Recusa(QStringLiteral("Atribuição desfeita: gravação recusada em"),
+                                 f.table, f.key, f.message));
+    }
     dados.fecha_zvtcnv();
     dados.abre_zvtcnv();
     return plano.mensagem;

@@ -1,5 +1,6 @@
 #include "payitems/engine/carga.h"
 
+#include "general/falhas.h"
 #include "payitems/engine/verbas.h"
 #include "payitems/engine/zvudad.h"
 #include "platform/os/error.h"
@@ -35,9 +36,10 @@ int carrega_fpaver(TDados& dados, const QString& arquivo) {
     const auto recusas = lote.aplica();
     if (!recusas.isEmpty()) {
         const auto& r = recusas.first();
-        throw Error(QStringLiteral("Carga de ") + arquivo + QStringLiteral(" desfeita: linha ") +
-                    QString::number(numeros.value(r.change)) + QStringLiteral(" recusada - ") +
-                    ds::describe(r.failure));
+        throw Error(Falha_Recusa(QStringLiteral("Carga de ") + arquivo +
+                                     QStringLiteral(" desfeita: linha %1 recusada em")
+                                         .arg(numeros.value(r.change)),
+                                 r.failure.table, r.failure.key, r.failure.message));
     }
     dados.fecha_zvtcnv();
     dados.abre_zvtcnv();
@@ -51,9 +53,12 @@ void esvazia_tabver(TDados& dados) {
     for (cnv.first(); !cnv.isEmpty(); cnv.first())
         cnv.remove();
     const auto recusas = lote.aplica();
-    if (!recusas.isEmpty())
-        throw Error(QStringLiteral("Exclusão de TabVer desfeita: ") +
-                    ds::describe(recusas.first().failure));
+    if (!recusas.isEmpty()) {
+        const ds::Failure& f = recusas.first().failure;
+        throw Error(
+            Falha_Recusa(QStringLiteral("Exclusão de TabVer desfeita: gravação recusada em"),
+                         f.table, f.key, f.message));
+    }
 }
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "payitems/engine/inclusao.h"
 
+#include "general/falhas.h"
 #include "payitems/engine/verbas.h"
 #include "payitems/engine/zvudad.h"
 #include "platform/os/error.h"
@@ -83,18 +84,29 @@ ResultadoInclusao inclui_verbas(TDados& dados) {
             r.incluidas = 0;
         } else {
             const auto recusas = lote.aplica();
-            if (!recusas.isEmpty())
-                throw Error(QStringLiteral("As verbas foram incluídas, mas a situação da TabVer "
-                                           "não foi gravada: ") +
-                            ds::describe(recusas.first().failure));
+            if (!recusas.isEmpty()) {
+                const ds::Failure& f = recusas.first().failure;
+                throw Error(Falha_Recusa(QStringLiteral("As verbas foram incluídas, mas a "
+                                                        "situação da TabVer não foi gravada em"),
+                                         f.table, f.key, f.message));
+            }
         }
     } catch (...) {
         ver2.cancelUpdates();
         ver.cancelUpdates();
         dados.fecha_zvtver2();
+        // The group's pay items as the database holds them; when they cannot
+        // be read, the failure told is the first one.
+        try {
+            dados.seleciona_zvtver(QString());
+        } catch (...) {
+        }
         throw;
     }
     dados.fecha_zvtver2();
+    // Refused: the row that stood in the way may have come from another
+    // program since the pay items were read.
+    if (!r.recusas.isEmpty()) dados.seleciona_zvtver(QString());
     ver.first();
     return r;
 }

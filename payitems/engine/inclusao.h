@@ -21,8 +21,9 @@ QList<QPair<QString, QString>> versao_inicial(const QString& codigo, const Verba
 // version, in ZVTVER2; each row's STATUS tells what became of it ("1"
 // included, "2" the code existed, "9" no code). ZVTVER and ZVTVER2 are
 // applied in one transaction: when the database refuses any row, nothing is
-// included, the rows' STATUS stay as they were and the refusals are
-// answered. The group's pay items (zvtver) must be selected whole.
+// included, the rows' STATUS stay as they were, the group's pay items are
+// read again as the database holds them and the refusals are answered. The
+// group's pay items (zvtver) must be selected whole.
 struct ResultadoInclusao {
     int existentes = 0;
     int incluidas = 0;

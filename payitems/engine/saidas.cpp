@@ -11,9 +11,21 @@ QString delimita_espacos(const QString& texto, int n) {
     return texto.size() >= n ? texto : texto + QString(n - texto.size(), QLatin1Char(' '));
 }
 
+namespace {
+
+// The new code as the inclusion gives it to the pay item (four digits), so
+// that the data converter finds the pay item by it; a code that is no number
+// (a blank, letters) as it stands.
+QString codigo_escrito(const QString& VERATU) {
+    return !VERATU.isEmpty() && So_Numeros(VERATU) ? codigo_ajustado(VERATU) : VERATU;
+}
+
+}  // namespace
+
 QString linha_traducao(const Verba& v) {
+    const QString codigo = codigo_escrito(v.VERATU);
     return delimita_espacos(v.IDENTI, 10) + delimita_espacos(v.VERANT, 10) +
-           delimita_espacos(v.VERATU.isEmpty() ? QStringLiteral("____") : v.VERATU, 10) +
+           delimita_espacos(codigo.isEmpty() ? QStringLiteral("____") : codigo, 10) +
            delimita_espacos(v.NOMANT, 32) + delimita_espacos(v.TIPANT, 3) +
            delimita_espacos(v.NOMATU, 41) + delimita_espacos(v.TIPINF, 2) +
            delimita_espacos(v.BASANT, 6) + delimita_espacos(v.ROTANT, 5);
@@ -23,7 +35,7 @@ const QString kCabecalhoVerbas =
     QStringLiteral("VerAnt VerAtu Descriçao da Verba             Td Ti Bas   Rotina");
 
 QString linha_verbas(const Verba& v) {
-    return delimita_espacos(v.VERANT, 7) + delimita_espacos(v.VERATU, 7) +
+    return delimita_espacos(v.VERANT, 7) + delimita_espacos(codigo_escrito(v.VERATU), 7) +
            delimita_espacos(v.NOMANT, 32) + delimita_espacos(v.TIPANT, 3) +
            delimita_espacos(v.TIPINF, 2) + delimita_espacos(v.BASANT, 6) +
            delimita_espacos(v.ROTANT, 5);

@@ -15,7 +15,8 @@ QString delimita_espacos(const QString& texto, int n);
 
 // A line of the pay-item translation file, which the data converter imports
 // (old code in columns 11-20, new code in 21-30, "____" when there is none,
-// the old description from column 31); the rest is for the operator.
+// the old description from column 31); the rest is for the operator. Both
+// files write a numeric new code as the four-digit code it was included as.
 QString linha_traducao(const Verba& v);
 // The heading and a line of the list of the pay items included.
 extern const QString kCabecalhoVerbas;

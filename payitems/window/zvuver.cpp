@@ -215,7 +215,6 @@ QWidget* TZvfVer::montaGrades() {
     DBTabVer = new widgets::DataSetGrid(esquerda);
     DBTabVer->setToolTip(dicaBalao(
         QStringLiteral("Dê um duplo click na verba &para selecionar o código.")));
-    DBTabVer->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Edpesquisa1 = new QLineEdit(esquerda);
     BtPesquisa1 = botao(esquerda, QStringLiteral("?"), QStringLiteral("Pesquisar"));
     BtFiltrar1 = botao(esquerda, QStringLiteral("="), QStringLiteral("Filtrar"));
@@ -238,6 +237,10 @@ QWidget* TZvfVer::montaGrades() {
         QStringLiteral("Dê um duplo click na verba &para atribuir o código sequencial &ou botão "
                        "direito para zerar verba.")));
     DbgFpaver->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Both grids select whole rows and take nothing typed: a new code comes
+    // only from the assignment commands (automatic, menu, double click).
+    DBTabVer->setMode(widgets::DataSetGrid::Mode::Browse);
+    DbgFpaver->setMode(widgets::DataSetGrid::Mode::Browse);
     EdPesquisa2 = new QLineEdit(direita);
     BtPesquisa2 = new QPushButton(QStringLiteral("Pesquisar"), direita);
     BtFiltrar2 = new QPushButton(QStringLiteral("Filtrar"), direita);
@@ -395,8 +398,6 @@ void TZvfVer::ligaControles() {
     const auto guarda = [](const std::function<void()>& acao) { return Executa_Protegido(acao); };
     DBTabVer->model().setGuard(guarda);
     DbgFpaver->model().setGuard(guarda);
-    // New codes and descriptions may also be typed into the work table.
-    DbgFpaver->model().setEditable({QStringLiteral("VERATU"), QStringLiteral("NOMATU")});
 }
 
 QList<InicioTipo> TZvfVer::inicios() const {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "general/falhas.h"
 #include "general/grupo.h"
 #include "general/messages.h"
 #include "general/xxudir.h"
@@ -79,20 +80,26 @@ void TZvfVer::BtIncluiClick() {
     Dados().seleciona_zvtver(QString());
     atualizaGrades();
     if (!Confirma(QStringLiteral("Confirma a INCLUSÃO das Verbas ? "))) return;
-    // Btsaida stays off while the inclusion works, and comes back however it ends.
+    // Btsaida stays off while the inclusion works; however it ends, Btsaida
+    // comes back and the grids show what the views hold.
     Btsaida->setEnabled(false);
     struct Reabilita {
-        QPushButton* botao;
-        ~Reabilita() { botao->setEnabled(true); }
-    } reabilita{Btsaida};
+        TZvfVer* janela;
+        ~Reabilita() {
+            janela->Btsaida->setEnabled(true);
+            janela->atualizaGrades();
+        }
+    } reabilita{this};
     LbErros->setText(QStringLiteral("0"));
     LbOk->setText(QStringLiteral("0"));
     const ResultadoInclusao r = inclui_verbas(Dados());
     LbErros->setText(QString::number(r.existentes));
     atualizaGrades();
     if (!r.recusas.isEmpty()) {
-        Mostra_Aviso(QStringLiteral("Inclusão desfeita, nenhuma verba gravada em ") +
-                         Arquivo_Dados + QStringLiteral(": ") + ds::describe(r.recusas.first().failure),
+        const ds::Failure& f = r.recusas.first().failure;
+        Mostra_Aviso(Falha_Recusa(QStringLiteral("Inclusão desfeita, nenhuma verba gravada em ") +
+                                      Arquivo_Dados + QLatin1Char(':'),
+                                  f.table, f.key, f.message),
                      QStringLiteral("S"));
         return;
     }

@@ -10,10 +10,12 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "general/falhas.h"
 #include "general/grupo.h"
 #include "general/messages.h"
 #include "payitems/engine/zvudad.h"
 #include "payitems/window/zvuver.h"
+#include "platform/os/error.h"
 #include "platform/widgets/datasetgrid.h"
 
 namespace zv {
@@ -99,7 +101,14 @@ void TZvfVer::Mostra_Mensagem(const QString& texto) {
 void TZvfVer::Abre_ZolvanP() {
     Mostra_Mensagem(QStringLiteral("Aguarde ... Conectando ZolvanP através do ") + Nome_Servidor);
     Dados().ConectarZolvanP();
-    Dados().abre_zvtcnv();
+    try {
+        Dados().abre_zvtcnv();
+    } catch (const Error& e) {
+        // A database that opens but whose work table cannot be read.
+        throw Error(Falha_Banco_Parametros(
+            Dados().SGDBZolvanP.parameters().value(QStringLiteral("DataBase")),
+            TZvmdad::kArquivoP, e.message()));
+    }
     habilitaCarga();
     BtSaida1->setEnabled(true);
     atualizaContadores();
@@ -122,7 +131,11 @@ void TZvfVer::Abre_ZolvanD() {
     Dados().ConectarZolvanD();
     habilitaGrupo(true);
     Mostra_Mensagem(QStringLiteral("Banco ") + Arquivo_Dados);
-    Dados().abre_zvtver();
+    try {
+        Dados().abre_zvtver();
+    } catch (const Error& e) {
+        throw Error(Falha_Banco_Dados(Arquivo_Dados, Arquivo_Grupo, e.message()));
+    }
     atualizaGrades();
 }
 

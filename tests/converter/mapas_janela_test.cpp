@@ -321,7 +321,8 @@ TEST_F(Mapas, ARefusedLayoutIsShownAndTheGridShowsTheDatabase) {
     QTest::keyClicks(QApplication::focusWidget(), "t041");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(avisos().size(), 1);
-    EXPECT_TRUE(avisos()[0].startsWith("ZVTCNV4 IDEREG=T041")) << avisos()[0].toStdString();
+    EXPECT_TRUE(avisos()[0].startsWith("Gravação recusada em ZVTCNV4 IDEREG=T041"))
+        << avisos()[0].toStdString();
     EXPECT_EQ(grade->model().rowCount(), 2);
     EXPECT_EQ(parametros("select count(*) from ZVTCNV4").rows.value(0), QStringList({"2"}));
 

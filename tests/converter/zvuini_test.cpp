@@ -205,8 +205,19 @@ TEST_F(Janela, AChangeTheDatabaseRefusesOutsideARunIsShown) {
     app->ZvmTab.zvtbco().setText("DESCRI", "Banco");
     app->ZvmTab.acessa_zvtbco(21, "", ret);
     ASSERT_EQ(recordingPresenter().avisos.size(), 1);
-    EXPECT_TRUE(recordingPresenter().avisos[0].startsWith("ZVTBCO CODBAN=0001 - "))
-        << recordingPresenter().avisos[0].toStdString();
+    const QString aviso = recordingPresenter().avisos[0];
+    const QString nosso = "Gravação recusada em ZVTBCO CODBAN=0001\n";
+    ASSERT_TRUE(aviso.startsWith(nosso)) << aviso.toStdString();
+    // Then the database's own reason, as far as it fits.
+    QString razao;
+    try {
+        app->Zvmdad.ExSQLZolvanD(
+            "insert into ZVTBCO (CODBAN, DESCRI) values ('0001', 'outro programa')");
+    } catch (const Error& e) {
+        razao = e.message();
+    }
+    EXPECT_TRUE(test::cabeNoTexto(aviso.mid(nosso.size()), razao))
+        << aviso.toStdString() << "\n--\n" << razao.toStdString();
 }
 
 TEST_F(Janela, OnlyALocalDataFileThatIsMissingIsRefused) {

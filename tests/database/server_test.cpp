@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "database/zvddad.h"
+#include "general/falhas.h"
 #include "general/grupo.h"
 #include "platform/os/textfile.h"
 #include "platform/sql/connection.h"
@@ -229,6 +231,7 @@ TEST_F(ServerTest, AFailedConnectionNamesTheDatabaseAndGivesUpWithinSeconds) {
         {"a wrong password", file(parametros, wrong), parametros},
         {"a path the server does not know", file(unknown), unknown},
     };
+    QHash<QString, QString> mensagens;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile("Drumo/ZvCnv/ZolvanP.INI", c.file);
@@ -242,10 +245,32 @@ TEST_F(ServerTest, AFailedConnectionNamesTheDatabaseAndGivesUpWithinSeconds) {
             EXPECT_TRUE(e.message().contains(c.database)) << e.what();
             EXPECT_FALSE(e.message().contains(password())) << e.what();
             EXPECT_FALSE(e.message().contains(wrong)) << e.what();
+            EXPECT_LE(e.message().size(), kTamanhoMensagem) << e.what();
+            mensagens[c.what] = e.message();
         }
         EXPECT_LT(clock.elapsed(), 15000);  // the engine's own wait is three minutes
         EXPECT_FALSE(m.SGDBZolvanP.isConnected());
     }
+
+    // The server's own words for a wrong password are longer than the room
+    // the dialog leaves after the database and the connection file: they are
+    // cut after a whole word, and what is kept is theirs.
+    sql::Connection direct;
+    direct.setParameters(file(parametros, wrong));
+    QString razao;
+    try {
+        direct.connect();
+        FAIL() << "connected with a wrong password";
+    } catch (const Error& e) {
+        razao = e.message().section('\n', 1);  // after the line that names the database
+    }
+    const QStringList lines = mensagens.value("a wrong password").split('\n');
+    ASSERT_EQ(lines.size(), 3) << mensagens.value("a wrong password").toStdString();
+    EXPECT_EQ(lines[0], "Não foi possível abrir o banco de parâmetros " + parametros);
+    EXPECT_EQ(lines[1], "Conexão: \\Drumo\\ZvCnv\\ZolvanP.INI");
+    EXPECT_TRUE(lines[2].endsWith("...")) << lines[2].toStdString();
+    EXPECT_TRUE(test::cabeNoTexto(lines[2], razao))
+        << lines[2].toStdString() << "\n--\n" << razao.toStdString();
 }
 
 }  // namespace

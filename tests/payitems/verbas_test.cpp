@@ -206,5 +206,29 @@ TEST(SaidasTest, TheTranslationAndListLinesKeepTheirColumns) {
     EXPECT_EQ(delimita_espacos("ABCDEF", 3), "ABCDEF");
 }
 
+// A numeric new code is written as the four-digit code the inclusion gives
+// the pay item, so the data converter finds it; other values as they stand.
+TEST(SaidasTest, BothFilesCarryANumericNewCodeAsTheCodeIncluded) {
+    struct Caso {
+        QString VERATU;
+        QString escrito;
+    } casos[] = {
+        {"77", "0077"}, {"0077", "0077"}, {"1300", "1300"}, {"12345", "2345"},
+        {"0000", "0000"}, {" ", " "},     {"", "____"},     {"A1", "A1"},
+    };
+    Verba v;
+    v.IDENTI = "CODVER";
+    v.VERANT = "0077";
+    v.NOMANT = "SALARIO";
+    for (const Caso& c : casos) {
+        v.VERATU = c.VERATU;
+        EXPECT_EQ(linha_traducao(v).mid(20, 10), (c.escrito + brancos(10)).left(10))
+            << c.VERATU.toStdString();
+        if (c.VERATU.isEmpty()) continue;  // the list holds included pay items only
+        EXPECT_EQ(linha_verbas(v).mid(7, 7), (c.escrito + brancos(7)).left(7))
+            << c.VERATU.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace zv

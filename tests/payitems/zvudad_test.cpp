@@ -88,9 +88,12 @@ TEST_F(Verbas, TheLoadTakesThePayItemLinesWithTheirNewDescriptions) {
         carrega_fpaver(d, "C:\\ZVCNV\\FPAVER.TXT");
         FAIL() << "the load went through";
     } catch (const Error& e) {
-        EXPECT_TRUE(e.message().startsWith(
-            "Carga de C:\\ZVCNV\\FPAVER.TXT desfeita: linha 3 recusada - ZVTCNV9 "))
+        const QString nosso = e.message().section('\n', 0, 0);
+        EXPECT_TRUE(nosso.startsWith(
+            "Carga de C:\\ZVCNV\\FPAVER.TXT desfeita: linha 3 recusada em ZVTCNV9 "))
             << e.message().toStdString();
+        EXPECT_TRUE(nosso.contains("VERANT=0200")) << e.message().toStdString();
+        EXPECT_GT(e.message().section('\n', 1).size(), 0);  // then the database's reason
     }
     EXPECT_EQ(linhas(parametros("select VERANT, NOMANT from ZVTCNV9")),
               QStringList({"0200|HORAS EXTRAS"}));
@@ -193,6 +196,29 @@ TEST_F(Verbas, TheInclusionMarksEachRowAndWritesThePayItemAndItsFirstVersion) {
     const ResultadoInclusao outra = inclui_verbas(d);
     EXPECT_EQ(outra.incluidas, 0);
     EXPECT_EQ(outra.existentes, 4);
+}
+
+// "77" in the export is pay item 0077 in the group, and both files say so.
+TEST_F(Verbas, AShortCodeIsIncludedAndWrittenAsFourDigits) {
+    fpaver({linhaFpaver({{1, "CODVER"}, {11, "0010"}, {21, "77"}, {31, "SALARIO"}, {63, "P"}}),
+            linhaFpaver({{1, "CODVER"}, {11, "0011"}, {21, "____"}, {31, "HORAS"}, {63, "P"}})});
+    conecta();
+    carrega_fpaver(d, "C:\\ZVCNV\\FPAVER.TXT");
+    d.seleciona_zvtcnv(QString());
+    const ResultadoInclusao r = inclui_verbas(d);
+    ASSERT_TRUE(r.recusas.isEmpty());
+    EXPECT_EQ(linhas(dados("select CODVER, NOMVER from ZVTVER")), QStringList({"0077|SALARIO"}));
+
+    gera_arquivo(d, "C:\\ZVCNV\\FPAVERw.TXT", "C:\\ZVCNV\\VERBAS.TXT");
+    const QStringList traducao = arquivo("ZVCNV/FPAVERw.TXT");
+    ASSERT_EQ(traducao.size(), 2);
+    EXPECT_EQ(traducao[0].left(37), "CODVER    0010      0077      SALARIO");
+    EXPECT_EQ(traducao[1].left(35), "CODVER    0011      ____      HORAS");
+    const QStringList verbas = arquivo("ZVCNV/VERBAS.TXT");
+    ASSERT_EQ(verbas.size(), 2);
+    EXPECT_EQ(verbas[1].left(21), "0010   0077   SALARIO");
+    // The work table keeps the code as the export gave it.
+    EXPECT_EQ(situacao(), QStringList({"0010|77|1", "0011||9"}));
 }
 
 TEST_F(Verbas, ARefusedPayItemUndoesTheWholeInclusion) {

@@ -211,6 +211,105 @@ TEST_F(Janela, QuestionsCancelledChoosersSearchesAndKeys) {
     EXPECT_EQ(j.Codigo_Atual, 7);
 }
 
+// Codes come only from the commands: the grids select whole rows and no
+// cell takes what is typed into it.
+TEST_F(Janela, TheGridsTakeNoTypedCodesOnlyTheCommandsSetThem) {
+    parametros("insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, TIPANT, NUMORD) values "
+               "('CODVER', '0001', 'SALARIO', 'P', '1')");
+    parametros("insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, TIPANT, NUMORD) values "
+               "('CODVER', '0002', 'HORAS', 'P', '1')");
+    dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0500', 'FAMILIA')");
+    inicia();
+    TZvfVer& j = janela();
+    tecla(Qt::Key_Tab);
+    ASSERT_TRUE(modulo().SGDBZolvanD.isConnected());
+    for (widgets::DataSetGrid* grade : {j.DBTabVer, j.DbgFpaver}) {
+        EXPECT_EQ(grade->selectionBehavior(), QAbstractItemView::SelectRows);
+        for (int c = 0; c < grade->model().columnCount(); ++c)
+            EXPECT_FALSE(grade->model().flags(grade->model().index(0, c)) & Qt::ItemIsEditable)
+                << grade->model().fieldAt(c).toStdString();
+    }
+
+    // Typed into "Atual" and "Descrição Atual" (F2 included), then left.
+    widgets::DataSetGrid* grade = j.DbgFpaver;
+    for (const char* campo : {"VERATU", "NOMATU"}) {
+        int coluna = 0;
+        while (coluna < grade->model().columnCount() && grade->model().fieldAt(coluna) != campo)
+            ++coluna;
+        ASSERT_LT(coluna, grade->model().columnCount()) << campo;
+        const QRect celula = grade->visualRect(grade->model().index(0, coluna));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        QTest::keyClick(grade, Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), "12345");
+        tecla(Qt::Key_Tab);
+    }
+    EXPECT_EQ(linhas(parametros("select VERANT from ZVTCNV9 where VERATU is not null or "
+                                "NOMATU is not null")),
+              QStringList());
+
+    // A double click on a row gives it the next code in sequence.
+    j.Codigo_Atual = 1299;
+    const QRect segunda = grade->visualRect(grade->model().index(1, 0));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, segunda.center());
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, segunda.center());
+    EXPECT_EQ(linhas(parametros("select VERANT, VERATU from ZVTCNV9 where VERATU is not null")),
+              QStringList({"0002|1300"}));
+    EXPECT_EQ(j.Codigo_Atual, 1300);
+}
+
+// A refused inclusion leaves the group's pay items shown as the database
+// holds them, and says which row was refused, with the database's reason.
+TEST_F(Janela, ARefusedInclusionShowsTheGroupsPayItemsAndNamesTheRow) {
+    parametros("insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
+               "('CODVER', '0001', '0600', 'SALARIO', 'P', '1')");
+    parametros("insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
+               "('CODVER', '0002', '0700', 'HORAS', 'P', '1')");
+    dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0500', 'FAMILIA')");
+    inicia();
+    TZvfVer& j = janela();
+    tecla(Qt::Key_Tab);
+    ASSERT_TRUE(modulo().SGDBZolvanD.isConnected());
+    ASSERT_EQ(j.DBTabVer->model().rowCount(), 1);
+
+    // While the question waits, another program adds one of the codes.
+    j.Confirma = [this](const QString&) {
+        dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values "
+              "('0000', '0700', 'INCLUIDA POR OUTRO PROGRAMA')");
+        return true;
+    };
+    j.BtInclui->click();
+    ASSERT_EQ(avisos().size(), 1);
+    const QString aviso = avisos()[0];
+    const QString nosso = "Inclusão desfeita, nenhuma verba gravada em \\Dados\\A.FDB: "
+                          "ZVTVER TABVER=0000 CODVER=0700";
+    EXPECT_TRUE(aviso.startsWith(nosso + "\n")) << aviso.toStdString();
+    EXPECT_LE(aviso.size(), 200);
+    EXPECT_EQ(linhas(dados("select CODVER from ZVTVER order by CODVER")),
+              QStringList({"0500", "0700"}));
+    EXPECT_EQ(parametros("select count(*) from ZVTCNV9 where STATUS is not null").rows[0][0], "0");
+    // The grid shows both: the one that was there and the one that caused the refusal.
+    ASSERT_EQ(j.DBTabVer->model().rowCount(), 2);
+    EXPECT_EQ(j.DBTabVer->model().data(j.DBTabVer->model().index(1, 0), Qt::DisplayRole),
+              "0700");
+
+    // Firebird's reason follows, cut only after a whole word.
+    sql::Connection c;
+    c.setParameters(test::embeddedParameters(drive.path("Dados/A.FDB")));
+    c.connect();
+    QString razao;
+    try {
+        c.execute("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0700', 'X')");
+        FAIL() << "the database took the same key twice";
+    } catch (const Error& e) {
+        razao = e.message();
+    }
+    const QString resto = aviso.mid(nosso.size() + 1);
+    ASSERT_FALSE(resto.isEmpty());
+    EXPECT_TRUE(test::cabeNoTexto(resto, razao)) << aviso.toStdString() << "\n--\n"
+                                                   << razao.toStdString();
+}
+
 TEST_F(Janela, EscInAnOpenListClosesOnlyTheListElsewhereItPressesSaida) {
     inicia();
     TZvfVer& j = janela();
@@ -225,6 +324,34 @@ TEST_F(Janela, EscInAnOpenListClosesOnlyTheListElsewhereItPressesSaida) {
     // closes the window.
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(j.isVisible());
+}
+
+// A database whose pay-item table cannot be read is named, with its group or
+// connection file, before the library's reason.
+TEST_F(Janela, ADatabaseWhoseTableCannotBeReadIsNamed) {
+    dados("drop table ZVTVER");
+    inicia();
+    TZvfVer& j = janela();
+    tecla(Qt::Key_Tab);
+    ASSERT_EQ(avisos().size(), 1);
+    EXPECT_TRUE(avisos()[0].startsWith("Não foi possível abrir o banco de dados \\Dados\\A.FDB "
+                                       "do grupo \\Drumo\\Zolvan\\Alfa.GRU\n"))
+        << avisos()[0].toStdString();
+    // Nothing of the group stays connected: the operator chooses again.
+    EXPECT_FALSE(modulo().SGDBZolvanD.isConnected());
+    EXPECT_FALSE(j.BtInclui->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), j.EdGrupoArq);
+
+    j.close();
+    app.reset();
+    recordingPresenter().avisos.clear();
+    parametros("drop table ZVTCNV9");
+    inicia();
+    ASSERT_EQ(avisos().size(), 1);
+    EXPECT_TRUE(avisos()[0].startsWith("Não foi possível abrir o banco de parâmetros "
+                                       "\\Drumo\\ZvCnv\\ZolvanP.FDB\n"
+                                       "Conexão: \\Drumo\\ZvCnv\\ZolvanP.INI\n"))
+        << avisos()[0].toStdString();
 }
 
 TEST_F(Janela, WithoutGroupFilesTheStatusLineSaysSo) {

@@ -55,4 +55,26 @@ QStringList createEmbeddedDatabase(const QString& databasePath) {
     return parameters;
 }
 
+bool cabeNoTexto(const QString& mostrado, const QString& biblioteca) {
+    QStringList linhas;
+    for (QString l : biblioteca.split(QLatin1Char('\n'))) {
+        l = l.trimmed();
+        if (l.startsWith(QLatin1Char('-'))) l = l.mid(1).trimmed();
+        if (!l.isEmpty()) linhas << l;
+    }
+    const QStringList vistas = mostrado.split(QLatin1Char('\n'));
+    for (int i = 0; i < vistas.size(); ++i) {
+        if (i >= linhas.size()) return false;
+        const QString& vista = vistas[i];
+        const QString& inteira = linhas[i];
+        if (vista == inteira) continue;
+        // Only the last line may be cut, and only where a word ends.
+        if (i != vistas.size() - 1 || !vista.endsWith(QLatin1String("..."))) return false;
+        const QString parte = vista.chopped(3);
+        return !parte.isEmpty() && inteira.startsWith(parte) && parte.size() < inteira.size() &&
+               inteira.at(parte.size()) == QLatin1Char(' ');
+    }
+    return !vistas.isEmpty();
+}
+
 }  // namespace zv::test

@@ -42,4 +42,10 @@ QStringList embeddedParameters(const QString& databasePath);
 // Creates an empty embedded database at the path and returns its parameter lines.
 QStringList createEmbeddedDatabase(const QString& databasePath);
 
+// Whether what a message shows of a library's text (the lines after our own)
+// is that text fitted to the message dialog: its lines in order, whole, the
+// last one possibly cut after a whole word and marked "...". Firebird's
+// continuation lines count without their leading "-".
+bool cabeNoTexto(const QString& mostrado, const QString& biblioteca);
+
 }  // namespace zv::test
