@@ -141,6 +141,9 @@ class Conversor {
     // skipped) and answers false.
     bool Chaves_Sem_Nulo();
     bool Campos_Sem_Nulo();
+    // The price and hour-class treatments read the line by columns of their
+    // own, which span it: a NUL byte anywhere in it is in one of their fields.
+    bool Linha_Sem_Nulo();
     void Campo_Nulo(const QString& nomeMapa, int coluna);
     bool Chave_Legivel(const QString& valor, const QString& nomeMapa);
     // The company code of a key: zero-filled and translated.

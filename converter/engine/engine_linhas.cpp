@@ -118,7 +118,7 @@ void Conversor::Analisa_Registro() {
         inicializa_Variaveis();
         e_.Registro_Selecionado =
             Converte_Registro(e_.Tipo_Arquivo + e_.Codigo_Registro + e_.SubCodigo_Registro);
-        if (Linha_De_Precos()) Trata_Registro_Precos_FPADIG();
+        if (Linha_De_Precos() && Linha_Sem_Nulo()) Trata_Registro_Precos_FPADIG();
     }
     if (e_.Registro_Selecionado) Trata_Registro();
 }

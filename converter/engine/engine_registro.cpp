@@ -217,6 +217,14 @@ bool Conversor::Campos_Sem_Nulo() {
     return false;
 }
 
+bool Conversor::Linha_Sem_Nulo() {
+    const qsizetype nulo = e_.Linha_Atual.indexOf(QChar());
+    if (nulo < 0) return true;
+    Grava_ArqErr(QStringLiteral("Linha com caractere nulo (NUL) na coluna %1 - linha ignorada")
+                     .arg(nulo + 1));
+    return false;
+}
+
 void Conversor::Campo_Nulo(const QString& nomeMapa, int coluna) {
     Grava_ArqErr(
         QStringLiteral("Campo %1 contém caractere nulo (NUL) na coluna %2 - linha ignorada")
@@ -574,11 +582,13 @@ void Conversor::Despacha_Registro() {
         // An employee who left before the price table began has no prices.
         const QString datdem = leituras_.Demissao_Funcionario();
         if (!Data_Zerada(datdem) && Data_Para_AnoMes(datdem) < grupos::KORVE_Inicio_Precos) return;
+        if (!Linha_Sem_Nulo()) return;
         tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA();
         return;
     }
     if (fixo && e_.Nome_Grupo == grupos::BALTRO &&
         Item_Hora_Aula(Itens_Hora_Aula_BALTRO(), e_.Item)) {
+        if (!Linha_Sem_Nulo()) return;
         tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA_2();
         return;
     }
