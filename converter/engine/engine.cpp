@@ -48,6 +48,11 @@ QString numaLinha(const QString& mensagem) {
     return partes.join(QLatin1Char(' '));
 }
 
+// The error file stays a text file: a NUL byte of a damaged line is written
+// as a blank (a file with NULs is no text, and the next run would refuse it).
+QString semNulos(const QString& texto) {
+    return texto.contains(QChar()) ? QString(texto).replace(QChar(), QLatin1Char(' ')) : texto;
+}
 
 }  // namespace
 
@@ -307,11 +312,11 @@ void Conversor::Grava_ArqErr(const QString& mensagem) {
     if (e_.Numero_Linha != e_.Ultima_Linha_Erro || e_.Nome_Arquivo != e_.Arquivo_Ultimo_Erro) {
         arqErr_.writeLine(Maiusculas(e_.Nome_Arquivo) + QLatin1Char('(') +
                           QStringLiteral("%1").arg(e_.Numero_Linha, 7, 10, QLatin1Char('0')) +
-                          QStringLiteral(")=") + e_.Linha_Atual);
+                          QStringLiteral(")=") + semNulos(e_.Linha_Atual));
         e_.Ultima_Linha_Erro = e_.Numero_Linha;
         e_.Arquivo_Ultimo_Erro = e_.Nome_Arquivo;
     }
-    arqErr_.writeLine(QStringLiteral("   *** ") + mensagem);
+    arqErr_.writeLine(QStringLiteral("   *** ") + semNulos(mensagem));
     Mostra_RegErr(++e_.Total_Erros);
 }
 

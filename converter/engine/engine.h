@@ -97,6 +97,8 @@ class Conversor {
     void Grava_ArqErr(const QString& mensagem);
     // A ticked kind without its export file, into the error file, counted.
     void Arquivo_Ausente();
+    // An error of the file as a whole (header with line 0 and no line), counted.
+    void Erro_Do_Arquivo(const QString& mensagem);
     void Mostra_RegErr(int n);
     void Mostra_RegInc(int n);
 
@@ -133,6 +135,19 @@ class Conversor {
     void traduz_tomador();
     void Checa_Registro();
     void Despacha_Registro();
+    // Damaged lines: a NUL byte in a key, or in a field of the record's map;
+    // a company or employee key with other characters than digits and
+    // blanks, or translated into one. Each writes its error (the line is
+    // skipped) and answers false.
+    bool Chaves_Sem_Nulo();
+    bool Campos_Sem_Nulo();
+    // The price and hour-class treatments read the line by columns of their
+    // own, which span it: a NUL byte anywhere in it is in one of their fields.
+    bool Linha_Sem_Nulo();
+    void Campo_Nulo(const QString& nomeMapa, int coluna);
+    bool Chave_Legivel(const QString& valor, const QString& nomeMapa);
+    // The company code of a key: zero-filled and translated.
+    bool Chave_Empresa(QString& chave, const QString& nomeMapa);
 
     // The movement flushes and the price lines of one work group (the
     // movement writers'), the pay-item and benefit caches.
@@ -156,6 +171,9 @@ class Conversor {
     void ConverterRegistro();
     void Analisa_Registro();
     bool Converte_Registro(const QString& registro) const;
+    // An unselected keyed-in price line of the work group KORVE, which its
+    // treatment takes.
+    bool Linha_De_Precos() const;
     void Trata_Registro();
     void inicializa_dados();
     void inicializa_Variaveis();

@@ -17,11 +17,15 @@ void Conversor::ConverterRegistro() {
     painel_.Mostra_Barra(0, maximo);
     os::TextReader arquivo(e_.Arquivo_Origem);
     int mostrada = 0;
+    int reconhecidas = 0;  // lines identified as a record the run converts
     desdeEventos_.start();
     // The cancel flag is tested before each line; a line once read is finished.
     while (!e_.Conversao_Cancelada && arquivo.readLine(e_.Linha_Atual)) {
         ++e_.Numero_Linha;
-        if (e_.Linha_Atual.size() > minimo) Analisa_Registro();
+        if (e_.Linha_Atual.size() > minimo) {
+            Analisa_Registro();
+            if (e_.Registro_Selecionado || Linha_De_Precos()) ++reconhecidas;
+        }
         // Labels and gauge follow the loop at the pace of the event processing,
         // which keeps the clock and the cancel button alive.
         if (horaDeMostrar()) {
@@ -31,9 +35,35 @@ void Conversor::ConverterRegistro() {
             processaEventos();
         }
     }
-    if (mostrada == e_.Numero_Linha) return;
-    Mostra_RegLid(e_.Numero_Linha);
-    painel_.Mostra_Barra(e_.Numero_Linha, maximo);
+    if (mostrada != e_.Numero_Linha) {
+        Mostra_RegLid(e_.Numero_Linha);
+        painel_.Mostra_Barra(e_.Numero_Linha, maximo);
+    }
+    // A ticked file of which no line is a record of the run (an empty file,
+    // the wrong file, a damaged one) converts nothing: like a missing file,
+    // the error file says so, or the run would end as a complete conversion.
+    if (reconhecidas == 0 && !e_.Conversao_Cancelada)
+        Erro_Do_Arquivo(QStringLiteral("Nenhum registro selecionado em ") + e_.Arquivo_Origem +
+                        QStringLiteral(" - nada convertido"));
+}
+
+// An error of the file as a whole: its header names the file with line 0 and
+// no line.
+void Conversor::Erro_Do_Arquivo(const QString& mensagem) {
+    const int numero = e_.Numero_Linha;
+    const QString linha = e_.Linha_Atual;
+    e_.Numero_Linha = 0;
+    e_.Linha_Atual.clear();
+    Grava_ArqErr(mensagem);
+    e_.Numero_Linha = numero;
+    e_.Linha_Atual = linha;
+}
+
+// A keyed-in price line of the work group KORVE, which its treatment takes
+// though its record is not selected.
+bool Conversor::Linha_De_Precos() const {
+    return !e_.Registro_Selecionado && e_.Nome_Grupo == grupos::KORVE && e_.Tipo_Arquivo == "D" &&
+           e_.Codigo_Registro == "40";
 }
 
 void Conversor::Mostra_RegLid(int n) {
@@ -88,9 +118,7 @@ void Conversor::Analisa_Registro() {
         inicializa_Variaveis();
         e_.Registro_Selecionado =
             Converte_Registro(e_.Tipo_Arquivo + e_.Codigo_Registro + e_.SubCodigo_Registro);
-        if (!e_.Registro_Selecionado && e_.Nome_Grupo == grupos::KORVE && tipo == u'D' &&
-            e_.Codigo_Registro == "40")
-            Trata_Registro_Precos_FPADIG();
+        if (Linha_De_Precos() && Linha_Sem_Nulo()) Trata_Registro_Precos_FPADIG();
     }
     if (e_.Registro_Selecionado) Trata_Registro();
 }

@@ -34,6 +34,14 @@ QString zerosSeNumero(const QString& valor, int largura) {
     return So_Numeros(valor) ? Completa_Zeros(valor, largura) : valor;
 }
 
+// Digits and blanks only: what a company or employee code may hold before it
+// is zero-filled (the zero fill drops every other character).
+bool digitosEBrancos(const QString& valor) {
+    for (const QChar c : valor)
+        if (!(c >= u'0' && c <= u'9') && c != u' ') return false;
+    return true;
+}
+
 }  // namespace
 
 // ---- the writers' treatments ----
@@ -68,6 +76,14 @@ void Conversor::checa_tabver() {
 void Conversor::Processa_Registro() {
     const TLeiaute_Registro& l = e_.Leiaute_Registro;
     inicializa_linha();
+
+    // A NUL byte is damage, never data: a line with one in a key goes to the
+    // error file before its keys are read, so it is not dropped unseen.
+    const bool comNulo = e_.Linha_Atual.contains(QChar());
+    if (comNulo && !Chaves_Sem_Nulo()) {
+        e_.Processar_Linha = false;
+        return;
+    }
 
     if (!l.IDEPER.isEmpty()) {
         Trata_Periodo();
@@ -138,6 +154,12 @@ void Conversor::Processa_Registro() {
     if (e_.Novo_Tipo_Registro || e_.Empresa_Alterada || e_.Funcionario_Alterado)
         Trata_Registro_Diferente();
     pipeline_.Seleciona_Campos();
+    // Nor is a field of the record written from a line with a NUL byte in
+    // it; NULs in columns no field of the record reads are left alone.
+    if (comNulo && !Campos_Sem_Nulo()) {
+        e_.Processar_Linha = false;
+        return;
+    }
 
     if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVCFIX" &&
         (e_.Nome_Grupo == grupos::KORVE || e_.Nome_Grupo == grupos::BALTRO))
@@ -170,6 +192,65 @@ void Conversor::inicializa_linha() {
     e_.Demissao_Pendente = false;
     e_.Funcionario_Demitido = false;
     e_.Rescisao_Parcial = false;
+}
+
+// ---- damaged lines ----
+
+bool Conversor::Chaves_Sem_Nulo() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    for (const QString& nome : {l.IDEPER.str(), l.IDECHA1.str(), l.IDECHA2.str(), l.IDECHA3.str(),
+                                l.IDECHA4.str(), l.IDESEQ.str(), l.IDEFOL.str()}) {
+        if (nome.isEmpty()) continue;
+        if (const int coluna = pipeline_.Coluna_Nula(nome); coluna > 0) {
+            Campo_Nulo(nome, coluna);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Conversor::Campos_Sem_Nulo() {
+    int coluna = 0;
+    const QString nome = pipeline_.Campo_Com_Nulo(coluna);
+    if (nome.isEmpty()) return true;
+    Campo_Nulo(nome, coluna);
+    return false;
+}
+
+bool Conversor::Linha_Sem_Nulo() {
+    const qsizetype nulo = e_.Linha_Atual.indexOf(QChar());
+    if (nulo < 0) return true;
+    Grava_ArqErr(QStringLiteral("Linha com caractere nulo (NUL) na coluna %1 - linha ignorada")
+                     .arg(nulo + 1));
+    return false;
+}
+
+void Conversor::Campo_Nulo(const QString& nomeMapa, int coluna) {
+    Grava_ArqErr(
+        QStringLiteral("Campo %1 contém caractere nulo (NUL) na coluna %2 - linha ignorada")
+            .arg(nomeMapa)
+            .arg(coluna));
+}
+
+bool Conversor::Chave_Legivel(const QString& valor, const QString& nomeMapa) {
+    if (digitosEBrancos(valor)) return true;
+    Grava_ArqErr(
+        QStringLiteral("Campo %1 não numérico: \"%2\" - linha ignorada").arg(nomeMapa, valor));
+    e_.Processar_Linha = false;
+    return false;
+}
+
+bool Conversor::Chave_Empresa(QString& chave, const QString& nomeMapa) {
+    if (!Chave_Legivel(chave, nomeMapa)) return false;
+    const QString lido = Completa_Zeros(chave, 4);
+    chave = pipeline_.Converte_DePara(QStringLiteral("CODEMP"), lido);
+    if (So_Numeros(chave)) return true;
+    Grava_ArqErr(QStringLiteral("Empresa %1 (tradução de %2 no grupo CODEMP) não é numérica: não "
+                                "pode ser conferida com a seleção de Empresa \"%3\" - linha "
+                                "ignorada")
+                     .arg(chave, lido, e_.Selecao_Empresas.str()));
+    e_.Processar_Linha = false;
+    return false;
 }
 
 // ---- period ----
@@ -212,7 +293,7 @@ void Conversor::trata_Chave1() {
 
     if (e_.Tipo_Arquivo == "T") {
         if (campo == u"CODEMP") {
-            chave = pipeline_.Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(chave, 4));
+            if (!Chave_Empresa(chave, l.IDECHA1)) return;
             e_.Codigo_Empresa = chave;
             vazioPara();
             // The flag stays on until a line of the new company passes.
@@ -230,7 +311,7 @@ void Conversor::trata_Chave1() {
             chave = zerosSeNumero(chave, 5);
             vazioPara();
         } else if (l.NOMTAB1 == "ZVTEMP" || l.NOMTAB1 == "ZVTTOM") {
-            chave = pipeline_.Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(chave, 4));
+            if (!Chave_Empresa(chave, l.IDECHA1)) return;
             e_.Codigo_Empresa = chave;
             vazioPara();
         } else if (l.NOMTAB1 == "ZVTDEP" || l.NOMTAB1 == "ZVTSET" || l.NOMTAB1 == "ZVTSEC" ||
@@ -242,7 +323,7 @@ void Conversor::trata_Chave1() {
     }
 
     if (campo == u"CODEMP") {
-        chave = pipeline_.Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(chave, 4));
+        if (!Chave_Empresa(chave, l.IDECHA1)) return;
         e_.Codigo_Empresa = chave;
         if (e_.Grupo_TAVRINDADOS) {
             // The renumbering finds the company changes of this group.
@@ -275,13 +356,25 @@ void Conversor::trata_Chave2() {
     }
     if (e_.Tipo_Arquivo == "D" || campo != u"CODCAD") return;
 
+    if (!Chave_Legivel(chave, l.IDECHA2)) return;
     chave = Completa_Zeros(chave, 7);
     if (e_.Grupo_TAVRINDADOS) {
         e_.Cadastro_Lido = chave;
         tratMovimento_->Especial1_CODCAD();
         chave = Completa_Zeros(e_.Cadastro_Lido, 7);
     }
-    chave = pipeline_.Converte_DePara(QStringLiteral("CODCAD"), chave);
+    const QString lido = chave;
+    chave = pipeline_.Converte_DePara(QStringLiteral("CODCAD"), lido);
+    // Checked before the check digit is dropped, which would make a number
+    // of any code.
+    if (!So_Numeros(chave)) {
+        Grava_ArqErr(QStringLiteral("Funcionário %1 (tradução de %2 no grupo CODCAD) não é "
+                                    "numérico: não pode ser conferido com a seleção de "
+                                    "Funcionários \"%3\" - linha ignorada")
+                         .arg(chave, lido, e_.Selecao_Funcionarios.str()));
+        e_.Processar_Linha = false;
+        return;
+    }
 
     chave = Elimina_DV(chave);
 
@@ -489,11 +582,13 @@ void Conversor::Despacha_Registro() {
         // An employee who left before the price table began has no prices.
         const QString datdem = leituras_.Demissao_Funcionario();
         if (!Data_Zerada(datdem) && Data_Para_AnoMes(datdem) < grupos::KORVE_Inicio_Precos) return;
+        if (!Linha_Sem_Nulo()) return;
         tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA();
         return;
     }
     if (fixo && e_.Nome_Grupo == grupos::BALTRO &&
         Item_Hora_Aula(Itens_Hora_Aula_BALTRO(), e_.Item)) {
+        if (!Linha_Sem_Nulo()) return;
         tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA_2();
         return;
     }

@@ -95,6 +95,22 @@ QString pastaLegivel(const RunSettings& c) {
     return {};
 }
 
+// A company or employee selection the run can read: "GERAL" (an empty one
+// counts as "GERAL") or codes and ranges, that is digits, blanks, "," and
+// "-" only. Anything else ("geral", "1-3;5") would be read as no code or as
+// other codes, and the run would convert nothing or the wrong ones without a
+// word. Answers the refusal naming the setting, or an empty text.
+QString selecaoIlegivel(const QString& rotulo, const QString& selecao) {
+    if (selecao.isEmpty() || selecao == u"GERAL") return {};
+    for (const QChar ch : selecao)
+        if (!(ch >= u'0' && ch <= u'9') && ch != u' ' && ch != u',' && ch != u'-')
+            return QStringLiteral(
+                       "Seleção de %1 inválida: \"%2\". Use GERAL ou códigos e "
+                       "faixas separados por \",\" (ex.: 1,3-5)")
+                .arg(rotulo, selecao);
+    return {};
+}
+
 }  // namespace
 
 QString Caminho_Origem(const QString& pasta, Passo passo) {
@@ -102,6 +118,11 @@ QString Caminho_Origem(const QString& pasta, Passo passo) {
 }
 
 QString Checa_Inicio_Conversao(const RunSettings& c, const TZvmdad& mapas) {
+    if (QString recusa = selecaoIlegivel(QStringLiteral("Empresa"), c.EdCnvEmp); !recusa.isEmpty())
+        return recusa;
+    if (QString recusa = selecaoIlegivel(QStringLiteral("Funcionários"), c.EdCnvFun);
+        !recusa.isEmpty())
+        return recusa;
     if (os::fileExists(c.EdDirErr))
         if (QString recusa = arquivoProtegido(c, mapas); !recusa.isEmpty()) return recusa;
     if (QString recusa = pastaLegivel(c); !recusa.isEmpty()) return recusa;

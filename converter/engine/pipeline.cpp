@@ -191,6 +191,43 @@ FieldPipeline::LinhaMapa FieldPipeline::linhaMapa(const QString& nomeMapa) {
     return linha;
 }
 
+// The columns the map row cuts from the line: from INICAM, TAMCAM of them
+// but not past the line's end; none when the line ends before INICAM.
+FieldPipeline::Trecho FieldPipeline::trecho(const LinhaMapa& mapa) const {
+    const qint64 tamanhoLinha = e_.Linha_Atual.size();
+    const qint64 inicio = qMax<qint64>(Le_Inteiro(mapa.INICAM), 1);
+    if (tamanhoLinha < inicio) return {};
+    const qint64 tamanho = qMin<qint64>(Le_Inteiro(mapa.TAMCAM), tamanhoLinha - inicio + 1);
+    return {inicio - 1, qMax<qint64>(tamanho, 0)};
+}
+
+int FieldPipeline::Coluna_Nula(const QString& nomeMapa) {
+    const LinhaMapa mapa = linhaMapa(nomeMapa);
+    if (!mapa.existe) return 0;
+    const Trecho t = trecho(mapa);
+    if (t.inicio < 0) return 0;
+    const qsizetype nulo = QStringView(e_.Linha_Atual).mid(t.inicio, t.tamanho).indexOf(QChar());
+    return nulo < 0 ? 0 : static_cast<int>(t.inicio + nulo + 1);
+}
+
+QString FieldPipeline::Campo_Com_Nulo(int& coluna) {
+    ds::ClientDataSet& campos = aberto(mapas_.zvtcnv1X);
+    for (campos.first(); !campos.eof(); campos.next()) {
+        const QString nome = recordNOMCAM_.asString();
+        if (nome.isEmpty()) continue;
+        try {
+            coluna = Coluna_Nula(nome);
+        } catch (const ConversionError&) {
+            // A position that is no number ends the run when the field is
+            // cut, not while the line is looked over.
+            continue;
+        }
+        if (coluna > 0) return nome;
+    }
+    coluna = 0;
+    return {};
+}
+
 QString FieldPipeline::Captura(const QString& nomeMapa, int largura) {
     e_.Campo_Lido.clear();
     e_.Campo_Bruto.clear();
@@ -198,10 +235,9 @@ QString FieldPipeline::Captura(const QString& nomeMapa, int largura) {
     if (!mapa.existe) return e_.Campo_Lido;
 
     const QString& linha = e_.Linha_Atual;
-    const qint64 inicio = qMax<qint64>(Le_Inteiro(mapa.INICAM), 1);
-    if (linha.size() >= inicio) {
-        const qint64 tamanho = qMin<qint64>(Le_Inteiro(mapa.TAMCAM), linha.size() - inicio + 1);
-        e_.Campo_Lido = linha.mid(inicio - 1, qMax<qint64>(tamanho, 0));
+    const Trecho t = trecho(mapa);
+    if (t.inicio >= 0) {
+        e_.Campo_Lido = linha.mid(t.inicio, t.tamanho);
         e_.Campo_Bruto = e_.Campo_Lido;
         // Trailing blanks are no part of a value: the translation table
         // holds its values without them.

@@ -119,6 +119,13 @@ class FieldPipeline {
     // types their first characters; postal codes and the schedule's
     // entries 11 and 12 are never cut. Sets Campo_Lido and Campo_Bruto.
     QString Captura(const QString& nomeMapa, int largura);
+    // The column (from 1) of the first NUL byte of Linha_Atual that the map
+    // name's cut reads; 0 when it reads none or the map has no such name.
+    int Coluna_Nula(const QString& nomeMapa);
+    // The first field of the current record's map (zvtcnv1X, as Seleciona_Campos
+    // left it) whose cut reads a NUL byte of the line: its map name, with
+    // the column in `coluna`; empty when there is none.
+    QString Campo_Com_Nulo(int& coluna);
     // Campo_Lido := its translation in the group, when there is one
     // (DePara_Encontrado tells). "CAUDEM" is the model chosen in the settings.
     void Converte_DePara(const QString& grupo);
@@ -160,6 +167,12 @@ class FieldPipeline {
         QString INICAM, TAMCAM, TIPCAM, TABCNV, NEWCAM;
     };
     LinhaMapa linhaMapa(const QString& nomeMapa);
+    // Where a map row's cut lies in Linha_Atual, 0-based; inicio -1: nowhere.
+    struct Trecho {
+        qsizetype inicio = -1;
+        qsizetype tamanho = 0;
+    };
+    Trecho trecho(const LinhaMapa& mapa) const;
     bool emExecucao_ = false;
     QHash<QString, LinhaMapa> linhasMapa_;  // during a run, by map name as asked
 

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <utility>
 
+#include "general/messages.h"
 #include "tests/converter/amostra.h"
 
 namespace zv {
@@ -31,6 +32,56 @@ TEST_F(Amostra, EveryFileConvertsWithoutErrorsAndASecondRunChangesNothing) {
     const auto segunda = retrato();
     for (auto t = primeira.begin(); t != primeira.end(); ++t)
         EXPECT_EQ(segunda.value(t.key()), t.value()) << t.key().toStdString();
+}
+
+// A NUL byte in an export line is damage: in a key or in a field the
+// record's map reads, the line goes to the error file, naming the field, and
+// nothing of it is written; in a column no map reads it is left alone. The
+// error file stays text, so the next run takes it again.
+TEST_F(Amostra, LinesWithNulBytesInTheirFieldsAreReportedAndNotWritten) {
+    const QStringList amostra = os::readLines(drive.path("Dados/FpaCad.TXT"));
+    const QString modelo = amostra.filter(QRegularExpression("^00010000101 {10}02")).value(0);
+    ASSERT_FALSE(modelo.isEmpty());
+    const auto comNulos = [&](const QString& cadastro, int coluna, int quantos) {
+        QString l = modelo;
+        l.replace(4, 7, cadastro);
+        l.replace(coluna - 1, quantos, QString(quantos, QChar()));
+        return l;
+    };
+    const QStringList danificadas = {
+        comNulos("0000101", 31, 3),  // the name: ANA SOU and three NULs
+        comNulos("0000102", 9, 1),   // the employee's code
+        comNulos("0000103", 15, 2),  // between the code and the record: no map reads it
+    };
+    QByteArray bruto;
+    for (const QString& l : danificadas)
+        bruto += os::encode1252(l) + "\r\n";
+    drive.writeFile("Dados/FpaCad.TXT", bruto);
+    const auto semNulos = [](QString l) { return l.replace(QChar(), QLatin1Char(' ')); };
+    const QStringList esperados = {
+        "FPACAD.TXT(0000001)=" + semNulos(danificadas[0]),
+        "   *** Campo C02-NOMFUN contém caractere nulo (NUL) na coluna 31 - linha ignorada",
+        "FPACAD.TXT(0000002)=" + semNulos(danificadas[1]),
+        "   *** Campo C02-CODCAD contém caractere nulo (NUL) na coluna 9 - linha ignorada",
+    };
+    c.CkParametro = c.CkCadastro = true;
+    recordingPresenter().avisos.clear();
+    for (int execucao = 1; execucao <= 2; ++execucao) {
+        recordingPresenter().respostas = {"N"};
+        converte();
+        EXPECT_TRUE(recordingPresenter().avisos.isEmpty()) << execucao;
+        EXPECT_EQ(erros(), esperados) << execucao;
+        QFile arquivoErros(drive.path("Dados/ZvConv.ERR"));
+        ASSERT_TRUE(arquivoErros.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(arquivoErros.readAll().contains('\0')) << execucao;
+        EXPECT_EQ(linhas("select CODCAD, NOMFUN from ZVCCAD order by CODCAD"),
+                  QList<QStringList>({{"0000103", "ANA SOUZA"}}))
+            << execucao;
+        for (const char* tabela : {"ZVCCAD2", "ZVCFUN", "ZVCSAL", "ZVCLOT"})
+            EXPECT_EQ(linhas(QString("select distinct CODCAD from %1").arg(tabela)),
+                      QList<QStringList>({{"0000103"}}))
+                << tabela;
+    }
 }
 
 // The operator's own road: ZvVer gives the fixed items' pay items new codes

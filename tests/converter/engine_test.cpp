@@ -225,6 +225,35 @@ TEST_F(EngineTest, WithNothingSelectedOnlyThePriceTreatmentAndTheFlushesRun) {
     EXPECT_EQ(conversor.passos,
               QStringList({"Precos FpaDig.TXT:1", "Precos FpaDig.TXT:2", "DigGra FpaDig.TXT:3",
                            "FinGra FpaMov.TXT:3", "FinGra FpaMov.TXT:4"}));
+    // The price lines are converted; nothing of the calculated movement is.
+    EXPECT_EQ(erros(), QStringList({"FPAMOV.TXT(0000000)=",
+                                    "   *** Nenhum registro selecionado em \\Dados\\FpaMov.TXT - "
+                                    "nada convertido"}));
+}
+
+// A ticked file of which no line is a selected record (empty, of short lines
+// only, or of lines of no selected record) converts nothing: each is an error
+// of the run, as a missing file is, so its end does not read as a success.
+TEST_F(EngineTest, ATickedFileWithoutASelectedRecordIsAnErrorOfTheRun) {
+    seleciona({"T041", "C08", "D58"});
+    seleciona({"C09"}, "N");
+    arquivo("FpaTab.TXT", QStringList(3, linha(20, {{1, "041"}})));  // too short to analyse
+    arquivo("FpaCad.TXT", QStringList(770, linha(31, {{22, "09"}})));
+    drive.writeFile("Dados/FpaCds.TXT", "");
+    arquivo("FpaDig.TXT", {linha(26, {{15, "99"}}), linha(26, {{15, "58"}})});
+    recordingPresenter().respostas = {"N"};
+    c.CkParametro = c.CkCadastro = c.CkCadMensal = c.CkDigitado = true;
+    conversor.Converter(c);
+
+    const auto nada = [](const QString& arquivo) {
+        return "   *** Nenhum registro selecionado em \\Dados\\" + arquivo + " - nada convertido";
+    };
+    EXPECT_EQ(erros(), QStringList({"FPATAB.TXT(0000000)=", nada("FpaTab.TXT"),
+                                    "FPACAD.TXT(0000000)=", nada("FpaCad.TXT"),
+                                    "FPACDS.TXT(0000000)=", nada("FpaCds.TXT")}));
+    EXPECT_EQ(conversor.processadas.size(), 1);  // the one line of FpaDig.TXT
+    EXPECT_EQ(perguntas(), QStringList({"3 Erro(s). Abrir ?"}));
+    EXPECT_EQ(tela.lidos[Passo::Cadastro], 770);
 }
 
 TEST_F(EngineTest, TheSelectionHasNoFixedLimitAndLeavesOutSettingsAndUnmarkedRows) {

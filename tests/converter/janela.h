@@ -119,7 +119,7 @@ class Janela : public ::testing::Test {
 inline void exportacao(const test::TempDrive& drive, int linhas) {
     QByteArray texto;
     for (int i = 0; i < linhas; ++i)
-        texto += "T01   0001 EMPRESA DE TESTE\r\n";
+        texto += "01    0001 EMPRESA DE TESTE\r\n";  // record T01
     drive.writeFile("Exporta/FpaTab.TXT", texto);
 }
 

@@ -3,6 +3,7 @@
 // maps (records D50 and M82) over a fresh data database.
 #include <gtest/gtest.h>
 
+#include "general/messages.h"
 #include "tests/converter/movimento.h"
 
 namespace zv {
@@ -118,6 +119,35 @@ TEST_F(Lancamentos, KeyedInEntriesBecomeRowsOfTheirEmployees) {
     const QStringList e = erros();
     EXPECT_EQ(e.filter("*** ZVMDIG ").size(), 4) << e.join('\n').toStdString();
     EXPECT_TRUE(e.contains("FPADIG.TXT(0000002)=" + curta));
+}
+
+// An entry whose employee code is no number, as exported or translated, is
+// reported and not written; the line's other entries are.
+TEST_F(Lancamentos, KeyedInEntriesOfAnEmployeeCodeThatIsNoNumberAreReported) {
+    verba("0124", "2");
+    parametro(
+        "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODCAD', '0000103', "
+        "'A000103')");
+    const QString q = "000000100", p = "000000000000000", v = "0000000000100";
+    const QString linha = dig("0001", "01", "0001",
+                              {{"0000103", "0124", q, p, v},
+                               {"00009X4", "0124", q, p, v},
+                               {QString("00001") + QChar() + "4", "0124", q, p, v},
+                               {"0000100", "0124", q, p, v}});
+    arquivo("FpaDig.TXT", {linha});
+    recordingPresenter().respostas = {"N"};
+    c.CkDigitado = true;
+    converte();
+    EXPECT_EQ(linhas("select CODCAD, SEQVER from ZVMDIG"),
+              (QList<QStringList>{{"0000100", "0004"}}));
+    EXPECT_EQ(erros(),
+              (QStringList{"FPADIG.TXT(0000001)=" + QString(linha).replace(QChar(), u' '),
+                           "   *** Funcionário A000103 (tradução de 0000103 no grupo CODCAD) do "
+                           "lançamento 1 não é numérico - lançamento ignorado",
+                           "   *** Funcionário 00009X4 do lançamento 2 não é numérico - "
+                           "lançamento ignorado",
+                           "   *** Funcionário 00001 4 do lançamento 3 não é numérico - "
+                           "lançamento ignorado"}));
 }
 
 TEST_F(Lancamentos, KeyedInCodesLoseTheirCheckDigit) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include "general/messages.h"
 #include "tests/converter/movimento.h"
 
 namespace zv {
@@ -319,6 +320,41 @@ TEST_F(Movimento, BaltroHourClassItemsGetAStartRowAndAClosingRow) {
               (QList<QStringList>{{"0981", "2009-03", "1,00", "20,000000", "NOITE"},
                                   {"0981", "2009-07", "0,00", "0,00", QString()},
                                   {"0990", "2009-03", "1,00", "20,000000", QString()}}));
+}
+
+// The price and hour-class treatments read the line by columns of their own:
+// a NUL byte in such a line is reported and nothing of the line is written
+// (the note and the period would carry it into the tables).
+TEST_F(Movimento, PriceAndHourClassLinesWithANulByteAreReportedAndNotWritten) {
+    leiauteFixos();
+    dado("insert into ZVCCAD (CODEMP, CODCAD) values ('0001', '0000300')");
+    QString nota = fixo("0001", "0000300", "0001", "0981", "20090301", "20090630", "000000100",
+                        "000000020000000", "NOITE");
+    nota[143] = QChar();  // "NOITE" becomes "NOIT" and a NUL
+    QString preco = texto(
+        25 + 20 * 15,
+        {{3, "001"}, {6, "200801"}, {12, "001"}, {15, "40"}, {20, "0"}, {26, "000000010000000"}});
+    preco[10] = QChar();  // the period "200801" becomes "20080" and a NUL
+    arquivo("FpaCad.TXT", {nota});
+    arquivo("FpaDig.TXT", {preco});
+    recordingPresenter().respostas = {"N"};
+    c.CkCadastro = true;
+    c.EdGrupoArq = "BALTRO";
+    converte();
+    EXPECT_EQ(erros(), (QStringList{"FPACAD.TXT(0000001)=" + QString(nota).replace(QChar(), u' '),
+                                    "   *** Linha com caractere nulo (NUL) na coluna 144 - linha "
+                                    "ignorada"}));
+    c.CkCadastro = false;
+    c.CkDigitado = true;
+    c.EdGrupoArq = "KORVE";
+    recordingPresenter().respostas = {"N"};
+    converte();
+    EXPECT_EQ(linhas("select count(*) from ZVCPRE"), (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(linhasP("select count(*) from ZVTCNV3 where CAMPID starting 'TPRE'"),
+              (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(erros(), (QStringList{"FPADIG.TXT(0000001)=" + preco.replace(QChar(), u' '),
+                                    "   *** Linha com caractere nulo (NUL) na coluna 11 - linha "
+                                    "ignorada"}));
 }
 
 // The sample work group converted whole: the movement tables hold the

@@ -309,6 +309,109 @@ TEST_F(RegistroTest, KeysPeriodAndChecksDecideWhatReachesTheWriters) {
     EXPECT_EQ(recordingPresenter().avisos.size(), 1);
 }
 
+// A company or employee code that is not a number, as exported or after its
+// translation, is no code the run can select or write: the zero fill would
+// make another employee of it, a movement line would be written under it.
+// Such a line goes to the error file, naming the field or the code and the
+// selection, and is skipped; leading blanks stay a number's.
+TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
+    mapas.SGDBZolvanP.execute(
+        "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODEMP', '0004', 'X004')");
+    mapas.SGDBZolvanP.execute(
+        "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODCAD', '0000103', 'A000103')");
+    const QStringList cads = {
+        cad("0004", "0000100", "08", "200801", "0116"),  // translated into X004
+        cad("0001", "0000103", "08", "200801", "0116"),  // translated into A000103
+        cad("0001", "00009X4", "08", "200801", "0116"),  // would be 0000094
+        cad("0X01", "0000100", "08", "200801", "0116"),  // would be 0001
+        cad("0001", "  100  ", "08", "200801", "0116"),  // blanks: 0000100
+    };
+    const QStringList movs = {mov("0001", "0000103", "200601", "01"),
+                              mov("0001", "0000100", "200601", "01")};
+    const QString tab1 = tab("041", 4, "0004");
+    const QString dig1 = dig("0004", "", "200601", "10", "x", "01");
+    arquivo("FpaCad.TXT", cads);
+    arquivo("FpaMov.TXT", movs);
+    arquivo("FpaTab.TXT", {tab1});
+    arquivo("FpaDig.TXT", {dig1, dig("0001", "", "200601", "10", "x", "01")});
+    c.EdCnvEmp = c.EdCnvFun = "GERAL";
+    c.CkParametro = c.CkCadastro = c.CkDigitado = c.Ckcalculado = true;
+    conversor.Converter(c);
+
+    EXPECT_EQ(chegadas.destinos,
+              QStringList({"FpaCad:5 ZVCFIX", "FpaDig:2 ZVMMST", "FpaMov:2 *ZVMFIN"}));
+    EXPECT_EQ(chegadas.lista.first().section(' ', 2, 2), "0001/0000100/0116/");
+    const QString empresa =
+        "   *** Empresa X004 (tradução de 0004 no grupo CODEMP) não é numérica: "
+        "não pode ser conferida com a seleção de Empresa \"GERAL\" - linha "
+        "ignorada";
+    const QString funcionario =
+        "   *** Funcionário A000103 (tradução de 0000103 no grupo CODCAD) não é numérico: não "
+        "pode ser conferido com a seleção de Funcionários \"GERAL\" - linha ignorada";
+    EXPECT_EQ(erros(), QStringList({
+                           "FPATAB.TXT(0000001)=" + tab1,
+                           empresa,
+                           "FPACAD.TXT(0000001)=" + cads[0],
+                           empresa,
+                           "FPACAD.TXT(0000002)=" + cads[1],
+                           funcionario,
+                           "FPACAD.TXT(0000003)=" + cads[2],
+                           "   *** Campo C08-CODCAD não numérico: \"00009X4\" - linha ignorada",
+                           "FPACAD.TXT(0000004)=" + cads[3],
+                           "   *** Campo C08-CODEMP não numérico: \"0X01\" - linha ignorada",
+                           "FPADIG.TXT(0000001)=" + dig1,
+                           empresa,
+                           "FPAMOV.TXT(0000001)=" + movs[0],
+                           funcionario,
+                       }));
+    EXPECT_EQ(estado.Total_Erros, 7);
+}
+
+// Only "GERAL" (or nothing) and codes and ranges of digits, blanks, "," and
+// "-" are selections the run can read; any other text refuses the run, which
+// would convert nothing ("geral") or other companies ("1-3;5" as 1 to 35).
+TEST_F(RegistroTest, ASelectionTheRunCannotReadRefusesTheRun) {
+    arquivo("FpaDig.TXT",
+            {dig("0001", "", "200601", "10", "x", "01"), dig("0002", "", "200601", "10", "x", "01"),
+             dig("0003", "", "200601", "10", "x", "01")});
+    c.CkDigitado = true;
+    const auto recusa = [](const QString& campo, const QString& texto) {
+        return QStringLiteral(
+                   "Seleção de %1 inválida: \"%2\". Use GERAL ou códigos e faixas "
+                   "separados por \",\" (ex.: 1,3-5)")
+            .arg(campo, texto);
+    };
+    const struct {
+        QString empresas, funcionarios;
+        QString aviso;       // the refusal; empty: the run starts
+        QStringList linhas;  // the lines converted
+    } casos[] = {
+        {"geral", "GERAL", recusa("Empresa", "geral"), {}},
+        {"1-3;5", "GERAL", recusa("Empresa", "1-3;5"), {}},
+        {" GERAL", "GERAL", recusa("Empresa", " GERAL"), {}},
+        {"GERAL", "1-5 a", recusa("Funcionários", "1-5 a"), {}},
+        {"", "", "", {"FpaDig:1", "FpaDig:2", "FpaDig:3"}},
+        {"GERAL", "GERAL", "", {"FpaDig:1", "FpaDig:2", "FpaDig:3"}},
+        {"1,3-5", "GERAL", "", {"FpaDig:1", "FpaDig:3"}},
+        {" 2 - 4 ", "0-9999999", "", {"FpaDig:2", "FpaDig:3"}},
+    };
+    for (const auto& caso : casos) {
+        const std::string nome = (caso.empresas + " / " + caso.funcionarios).toStdString();
+        chegadas.destinos.clear();
+        recordingPresenter().avisos.clear();
+        c.EdCnvEmp = caso.empresas;
+        c.EdCnvFun = caso.funcionarios;
+        conversor.Converter(c);
+        EXPECT_EQ(recordingPresenter().avisos,
+                  caso.aviso.isEmpty() ? QStringList() : QStringList({caso.aviso}))
+            << nome;
+        QStringList linhas;
+        for (const QString& d : chegadas.destinos)
+            linhas << d.section(' ', 0, 0);
+        EXPECT_EQ(linhas, caso.linhas) << nome;
+    }
+}
+
 TEST_F(RegistroTest, HourClassItemsGoToTheirGroupsTreatment) {
     arquivo("FpaCad.TXT", {
                               cad("0001", "0000300", "08", "200801", "0116"),  // left 12/2007

@@ -127,6 +127,8 @@ TEST_F(Janela, LeavingTheGroupListConnectsItsDataAndEnteringItDisconnects) {
 
 TEST_F(Janela, ConverterRunsTheTickedFilesAndGivesTheWindowBack) {
     exportacao(drive, 2500);
+    // Its lines are records the run converts (a file of none is an error).
+    parametros("insert into ZVTCNV2 (CODREG, CODOPC) values ('T01', 'S')");
     inicia();
     tecla(Qt::Key_Return);  // leaves the group list: the data database connects
     ASSERT_TRUE(janela().BtConverter->isEnabled());

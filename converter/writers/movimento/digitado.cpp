@@ -14,6 +14,13 @@ namespace {
 constexpr int kEntrada = 62;   // characters of an entry
 constexpr int kBatelada = 50;  // rows written together
 
+// Digits and blanks only (a blank entry is skipped by its pay item).
+bool digitosEBrancos(const QString& codigo) {
+    for (const QChar c : codigo)
+        if (!(c >= u'0' && c <= u'9') && c != u' ') return false;
+    return true;
+}
+
 }  // namespace
 
 void FamiliaMovimento::Tratamento_Especial_ZVMDIG() {
@@ -48,7 +55,22 @@ void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
         if (!e_.Processar_Linha) return;
         cadastro = e_.Cadastro_Lido;
     }
-    cadastro = c_.Elimina_DV(p_.Converte_DePara(QStringLiteral("CODCAD"), cadastro));
+    const QString lido = cadastro;
+    cadastro = p_.Converte_DePara(QStringLiteral("CODCAD"), lido);
+    // An employee code with letters (as exported or translated) is no
+    // employee: written, it would stand apart from every register row, or
+    // become another employee once its check digit is dropped.
+    if (!digitosEBrancos(cadastro)) {
+        c_.Grava_ArqErr(
+            QStringLiteral("Funcionário %1%2 do lançamento %3 não é numérico - "
+                           "lançamento ignorado")
+                .arg(cadastro, cadastro == lido
+                                   ? QString()
+                                   : QStringLiteral(" (tradução de %1 no grupo CODCAD)").arg(lido))
+                .arg(n));
+        return;
+    }
+    cadastro = c_.Elimina_DV(cadastro);
     e_.Codigo_Cadastro = cadastro;
     if (cadastro.isEmpty() || cadastro == u"0000000") return;
 
