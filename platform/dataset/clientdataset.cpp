@@ -467,6 +467,19 @@ void ClientDataSet::setValue(int index, const QString& value) {
     modified_ = true;
 }
 
+bool ClientDataSet::differsFromStored() const {
+    if (state_ == State::Insert) return modified_;
+    if (state_ != State::Edit || !modified_) return false;
+    const QStringList& stored = (*current_)->values;
+    for (int i = 0; i < buffer_.size(); ++i) {
+        const QString& a = buffer_[i];
+        const QString& b = stored[i];
+        if (a.isEmpty() != b.isEmpty() || (!a.isEmpty() && compareValues(i, a, b) != 0))
+            return true;
+    }
+    return false;
+}
+
 QStringList ClientDataSet::currentValues() const {
     QStringList values;
     for (int i = 0; i < defs_.size(); ++i)

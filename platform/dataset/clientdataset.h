@@ -84,6 +84,11 @@ class ClientDataSet {
     bool active() const { return state_ != State::Inactive; }
     State state() const { return state_; }
     bool modified() const { return modified_; }
+    // Whether the pending row holds values other than those stored: an edit
+    // that left a field other than the row had it (a field written and
+    // written back is no change, though it sets the modified flag); a new
+    // row that had any field written. False in browse state.
+    bool differsFromStored() const;
 
     int recordCount() const;
     bool isEmpty() const;

@@ -18,6 +18,16 @@ TEST_F(Amostra, EveryFileConvertsWithoutErrorsAndASecondRunChangesNothing) {
     converte();
     EXPECT_EQ(erros(), QStringList());
     EXPECT_EQ(estado.Total_Erros, 0);
+    // The sample's companies send their service takers to the social-security
+    // file (SFPEMP "P" and "C" in the parameter file): the department, the
+    // run's service-taker level, goes into the location's CODTOM.
+    EXPECT_EQ(linhas("select CODEMP, CODCAD, ANOMES, CODDEP, CODTOM from ZVCLOT "
+                     "order by CODEMP, CODCAD, ANOMES"),
+              (QList<QStringList>{{"0001", "0000101", "0000-00", QString(), "0001"},
+                                  {"0001", "0000101", "2008-03", QString(), "0001"},
+                                  {"0001", "0000102", "0000-00", QString(), "0001"},
+                                  {"0001", "0000103", "0000-00", QString(), "0001"},
+                                  {"0002", "0000201", "0000-00", QString(), "0003"}}));
     const auto primeira = retrato();
 
     // The keyed-in and financial movement is only inserted: the second run

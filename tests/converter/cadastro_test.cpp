@@ -182,6 +182,25 @@ TEST_P(Historicos, OlderLinesAndOtherPayrollsOfAMonthNeverTouchAKeyInUse) {
     EXPECT_TRUE(ds::collectedFailures().isEmpty());
 }
 
+// A column a rule writes and then writes back (the category's group, then
+// the night shift's) leaves the row as stored: neither a new history row for
+// a later line nor a post of the line's own row, and nothing counted.
+TEST_P(Historicos, AValueWrittenAndWrittenBackChangesNothing) {
+    existe("0000-00", "00", "A");
+    existe("2008-03", "01", "A");
+    for (const char* anoMes : {"2008-03", "2008-05"}) {
+        linha("0001", "0000101", anoMes, "01");
+        familia.Acessa_ArqCAD(tabela());
+        visao(tabela()).setText(coluna(), "B");
+        visao(tabela()).setText(coluna(), "A");
+        familia.Grava_ArqCAD(tabela());
+    }
+    EXPECT_EQ(linhasDe(),
+              (Linhas{{"0000-00", "00", "A", "ANTES"}, {"2008-03", "01", "A", "ANTES"}}));
+    EXPECT_EQ(estado.Total_Incluidos, 0);
+    EXPECT_TRUE(ds::collectedFailures().isEmpty());
+}
+
 // Without rows the employee gets the initial row, and the line's next
 // tables are keyed with it.
 TEST_P(Historicos, WithoutRowsTheInitialRowIsMadeAndTheLineFollowsIt) {
@@ -275,7 +294,8 @@ TEST_F(Cadastro, ADismissalInTheRegisterWritesItsTerminationRowFirst) {
 }
 
 // A dismissal before the admission, or none, writes nothing; the cause of
-// one employee is never another's.
+// one employee is never another's: without a cause of its own the
+// termination row has the register's.
 TEST_F(Cadastro, NoTerminationRowWithoutAValidDismissal) {
     estado.Codigo_Registro = "02";
     familia.Acessa_ArqCAD("ZVCCAD");
@@ -295,7 +315,7 @@ TEST_F(Cadastro, NoTerminationRowWithoutAValidDismissal) {
     campo("DATDEM", "20080315");
     familia.Grava_ArqCAD("ZVCCAD");
     EXPECT_EQ(linhas("select CODCAD, CAUDEM, TIPRES from ZVCRES"),
-              (Linhas{{"0000103", QString(), "1"}}));
+              (Linhas{{"0000103", "00", "1"}}));
     EXPECT_EQ(linhas("select CODCAD, DATDEM, CAUDEM from ZVCCAD order by CODCAD"),
               (Linhas{{"0000101", QString(), "00"},
                       {"0000102", QString(), "11"},
@@ -530,9 +550,12 @@ TEST_F(Cadastro, TransferAndNoticeDatesReachTheEmployeesRegisterRow) {
 // translated into CODTOM when the company sends service takers to the
 // social-security file.
 TEST_F(Cadastro, LocationAndServiceTakers) {
-    sql("insert into ZVTEMP2 (CODEMP, ANOMES, SFPEMP) values ('0001', '0000-00', '1')");
+    // The parameters as the parameter file leaves them: each company's first
+    // version at the export's year-month; company 0001 stops sending service
+    // takers from 2008-01.
+    sql("insert into ZVTEMP2 (CODEMP, ANOMES, SFPEMP) values ('0001', '2006-03', '1')");
     sql("insert into ZVTEMP2 (CODEMP, ANOMES, SFPEMP) values ('0001', '2008-01', '0')");
-    sql("insert into ZVTEMP2 (CODEMP, ANOMES, SFPEMP) values ('0002', '0000-00', '0')");
+    sql("insert into ZVTEMP2 (CODEMP, ANOMES, SFPEMP) values ('0002', '2007-01', '0')");
     mapas.SGDBZolvanP.execute(
         "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODTOM', '00010015', '00010033')");
     mapas.SGDBZolvanP.execute(
@@ -564,10 +587,13 @@ TEST_F(Cadastro, LocationAndServiceTakers) {
         {"0001", "CODSET", "15", "|0002|0033"},  // SFPEMP "1", the level: CODTOM
         {"0001", "CODSET", "16", "|0002|0044"},
         {"0001", "CODSET", "0", "|0002|"},
+        {"0001", "CODSET", "", "|0002|"},        // a blank field, as the capture leaves it
         {"0001", "CODDEP", "5", "0005|0002|"},   // not the level
         {"0002", "CODSET", "15", "|0015|"},      // SFPEMP "0"
         {"0003", "CODSET", "15", "|0015|"},      // no parameters
         {"0003", "CODSET", "000", "||"},
+        {"0003", "CODSET", "", "||"},
+        {"0003", "CODDEP", "", "|0002|"},
     };
     const auto confere = [&](const Caso& c) {
         linha(c.empresa, "0000101", "0000-00", "00");
@@ -587,7 +613,7 @@ TEST_F(Cadastro, LocationAndServiceTakers) {
         confere(c);
 
     // The company's later parameters (SFPEMP "0" from 2008-01) in view: the
-    // rule still reads those in force at "0000-00".
+    // rule still reads its first version.
     QString retorno;
     dados.modulos().tab.acessa_zvtemp2(13, "0001", "2008-01", retorno);
     ASSERT_EQ(retorno, "OK");

@@ -328,6 +328,27 @@ TEST_F(DataSetTest, DatesAndNulls) {
     EXPECT_TRUE(db.select("select DATINI from EMP where CODEMP='0007'").rows[0][0].isNull());
 }
 
+// Whether a pending row differs from the row stored: by its values, not by
+// the modified flag that any write sets.
+TEST_F(DataSetTest, APendingRowDiffersFromTheStoredOneByItsValues) {
+    data.open();
+    ASSERT_TRUE(data.locate("CODEMP;ANOMES", {"0001", "2004-01"}));
+    EXPECT_FALSE(data.differsFromStored());  // browse
+    data.edit();
+    data.fieldByName("DESCRI").setAsString("outro");
+    data.fieldByName("DESCRI").setAsString("um");  // written back
+    data.fieldByName("DATINI").setAsString("");    // NULL stays NULL
+    EXPECT_TRUE(data.modified());
+    EXPECT_FALSE(data.differsFromStored());
+    data.fieldByName("DATINI").setAsString("01/01/2004");
+    EXPECT_TRUE(data.differsFromStored());
+    data.cancel();
+    data.insert();
+    EXPECT_FALSE(data.differsFromStored());
+    data.fieldByName("CODEMP").setAsString("0003");
+    EXPECT_TRUE(data.differsFromStored());
+}
+
 TEST_F(DataSetTest, DatesInTheIndexOrderByTime) {
     db.executeScript("CREATE TABLE FER (TABFER VARCHAR(4), DATFER DATE);");
     for (const char* d : {"2004-02-01", "2003-12-25", "2004-01-02"})

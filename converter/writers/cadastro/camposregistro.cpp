@@ -35,7 +35,8 @@ void data(Campo& c) {
 }
 
 // A cause of dismissal makes the line's termination row due; on a
-// partial-termination payroll it only prepares that row.
+// partial-termination payroll it only prepares that row. A line without a
+// cause keeps the one stored.
 void causaDemissao(Campo& c) {
     RunState& e = c.e;
     c.trata();
@@ -44,7 +45,7 @@ void causaDemissao(Campo& c) {
         e.Demissao_Pendente = true;
         return;
     }
-    c.escreve(QStringLiteral("CAUDEM"), c.valor());
+    if (!c.valor().isEmpty()) c.escreve(QStringLiteral("CAUDEM"), c.valor());
     const QString causa = c.texto(QStringLiteral("CAUDEM"));
     if (!causa.isEmpty() && causa != u"00") {
         e.Demissao_Pendente = true;
@@ -265,22 +266,15 @@ bool nivelDoTomador(const QString& coluna, const QString& nivel) {
 }
 
 // Whether the line's company sends its service takers to the social
-// security file (SFPEMP "1" or "2" in its parameters in force at "0000-00");
-// a company without parameters does not. The record processing leaves the
-// view on that row when the company changes; anything else repositions it.
+// security file: SFPEMP "1" or "2" in its parameters in force at "0000-00",
+// that is its first version, whatever year-month the parameter file gave it
+// (the version is found by its key; the view may stand on any of them). A
+// company without parameters does not.
 bool empresaComTomador(Campo& c) {
-    View& parametros = c.m.tab.zvtemp2();
-    const QString empresa = c.e.Codigo_Empresa;
-    const auto naLinha = [&] {
-        return parametros.data().active() && !parametros.data().isEmpty() &&
-               parametros.text(QStringLiteral("CODEMP")) == empresa &&
-               parametros.text(QStringLiteral("ANOMES")) == u"0000-00";
-    };
-    if (!naLinha()) {
-        c.conversor.leituras().Ler_Empresa2();
-        if (!naLinha()) return false;
-    }
-    const QString sfpemp = parametros.text(QStringLiteral("SFPEMP"));
+    QString retorno;
+    c.m.tab.acessa_zvtemp2(15, c.e.Codigo_Empresa, QStringLiteral("0000-00"), retorno);
+    if (retorno != u"OK") return false;
+    const QString sfpemp = c.m.tab.zvtemp2().text(QStringLiteral("SFPEMP"));
     return sfpemp == u"1" || sfpemp == u"2";
 }
 
@@ -291,8 +285,10 @@ void lotacao(Campo& c) {
     c.trata();
     QString valor = c.valor();
     if (eNivel(c.coluna)) {
-        static const QStringList vazios = {" ", "  ", "   ", "    ", "0", "00", "000", "0000"};
-        valor = vazios.contains(valor) ? QString() : Completa_Zeros(valor, 4);
+        // No code: blanks (which the capture trims away) and zeros.
+        static const QStringList zeros = {"0", "00", "000", "0000"};
+        valor = valor.trimmed().isEmpty() || zeros.contains(valor) ? QString()
+                                                                   : Completa_Zeros(valor, 4);
     }
     if (!empresaComTomador(c) || !nivelDoTomador(c.coluna, c.e.Nivel_Tomador)) {
         c.escreve(c.coluna, valor);

@@ -6,6 +6,7 @@
 #include "converter/writers/cadastro/camposcadastro.h"
 #include "database/operations.h"
 #include "database/view.h"
+#include "general/xxuger.h"
 
 namespace zv {
 
@@ -39,6 +40,8 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
     const Tabela* t = cadastro::tabela(nome);
     if (!t || !t->visao) return;
     acompanhaFuncionario();
+    if (t->nome == u"ZVCRES" && !e_.Demissao_Pendente && !e_.Rescisao_Parcial)
+        rescisaoDoCadastro();
     View& v = *t->visao(m_);
     switch (t->regra) {
         case Regra::Localiza:
@@ -119,6 +122,22 @@ void FamiliaCadastro::acompanhaFuncionario() {
     e_.Causa_Demissao.clear();
     e_.Data_Demissao_Parcial.clear();
     e_.Causa_Demissao_Parcial.clear();
+}
+
+// A line that brings no dismissal writes the termination row of the one the
+// register holds: its date, year-month and payroll "90", on every line of
+// the employee (the line's keys start empty, and the employee lookup runs
+// only when the employee changes); an employee without one has no date,
+// never the last dismissed employee's.
+void FamiliaCadastro::rescisaoDoCadastro() {
+    const QString data = c_.leituras().Demissao_Funcionario();
+    if (Data_Zerada(data)) {
+        e_.Data_Demissao.clear();
+        return;
+    }
+    e_.Data_Demissao = data;
+    anoMesRescisao(data);
+    e_.Folha_Rescisao = QStringLiteral("90");
 }
 
 // ---- the fields ----

@@ -63,12 +63,15 @@ class FamiliaCadastro : public WriterFamily, public TratamentosCadastro {
     void posicionaHistorico(const Tabela& t, View& v);
     void selecionaEmpresa(View& v);
     void acompanhaFuncionario();
+    void rescisaoDoCadastro();
 
     // Closing
     bool modificado(View& v);
     void gravaHistorico(const Tabela& t, View& v);
     void gravaCadastro(View& v);
     void gravaRescisao(View& v);
+    void escreveCausa(View& rescisao);
+    QString causaDoCadastro();
     void gravaDependente(View& v);
     void gravaFerias(View& v);
     void gravaEstrangeiro(View& v);

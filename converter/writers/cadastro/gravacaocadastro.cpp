@@ -90,7 +90,10 @@ void FamiliaCadastro::Grava_ArqCAD(const QString& nome) {
 
 // The row stays where it is when it is the line's year-month and payroll;
 // otherwise the changes go into a new row of those, with the table's marks,
-// and the row found keeps what it held.
+// and the row found keeps what it held. A line changes the history only when
+// the row ends with values other than those stored: rules that write a
+// column and then write it back (the category's group, then the night
+// shift's) leave no new row and no post, and nothing is counted.
 void FamiliaCadastro::gravaHistorico(const Tabela& t, View& v) {
     if (!modificado(v)) return;
     if (t.nome == u"ZVCCAD2" && e_.Grupo_TAVRINFAZENDA) {
@@ -101,6 +104,10 @@ void FamiliaCadastro::gravaHistorico(const Tabela& t, View& v) {
                                    "CAL13S", "CALADT", "INSALU", "PERICU", "ADINOT", "ASSIDU",
                                    "PRODUT", "RFXHEX", "RFXCOM"})
             v.setText(QLatin1String(coluna), kNao);
+    }
+    if (!v.data().differsFromStored()) {
+        acessa(v, 32);
+        return;
     }
     if (v.text(QStringLiteral("ANOMES")) != e_.Ano_Mes.str() ||
         v.text(QStringLiteral("CODFOL")) != e_.Codigo_Folha.str()) {
@@ -145,10 +152,30 @@ void FamiliaCadastro::gravaRescisao(View& v) {
     const bool parcial = e_.Rescisao_Parcial;
     cadastro::escreveSeDifere(v, QStringLiteral("DATDEM"),
                               parcial ? e_.Data_Demissao_Parcial.str() : e_.Data_Demissao.str());
-    cadastro::escreveSeDifere(v, QStringLiteral("CAUDEM"),
-                              parcial ? e_.Causa_Demissao_Parcial.str() : e_.Causa_Demissao.str());
+    escreveCausa(v);
     v.setText(QStringLiteral("TIPRES"), parcial ? QStringLiteral("3") : QStringLiteral("1"));
     posta(v);
+}
+
+// The cause the line brings. A line without one (a later line of the
+// employee that writes only the termination row) leaves a dismissal the
+// register's cause, as its date is the register's, and a partial
+// termination the cause its row holds: an empty cause never erases one.
+void FamiliaCadastro::escreveCausa(View& v) {
+    QString causa = e_.Rescisao_Parcial ? e_.Causa_Demissao_Parcial.str() : e_.Causa_Demissao.str();
+    if (causa.isEmpty() && !e_.Rescisao_Parcial) causa = causaDoCadastro();
+    if (!causa.isEmpty()) cadastro::escreveSeDifere(v, QStringLiteral("CAUDEM"), causa);
+}
+
+// CAUDEM of the line's employee in the register: the row being written, or
+// the stored one; empty when the register has none.
+QString FamiliaCadastro::causaDoCadastro() {
+    View& registro = m_.cad.zvccad();
+    if (registro.text(QStringLiteral("CODEMP")) != e_.Codigo_Empresa.str() ||
+        registro.text(QStringLiteral("CODCAD")) != e_.Codigo_Cadastro.str()) {
+        if (!acessa(registro, 13, {e_.Codigo_Empresa, e_.Codigo_Cadastro})) return {};
+    }
+    return registro.text(QStringLiteral("CAUDEM"));
 }
 
 // A spouse is no dependant: the name, birth date and sex go to the spouse's
@@ -251,7 +278,7 @@ void FamiliaCadastro::processa_demitido_C02() {
     Acessa_ArqCAD(QStringLiteral("ZVCRES"));
     View& rescisao = m_.cad.zvcres();
     cadastro::escreveSeDifere(rescisao, QStringLiteral("DATDEM"), e_.Data_Demissao);
-    cadastro::escreveSeDifere(rescisao, QStringLiteral("CAUDEM"), e_.Causa_Demissao);
+    escreveCausa(rescisao);
     Grava_ArqCAD(QStringLiteral("ZVCRES"));
 }
 

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "tests/converter/amostra.h"
+
+namespace zv {
+namespace {
+
+using Linhas = QList<QStringList>;
+
+// The employee files converted as an office converts them: the sample
+// group's maps, its companies converted from the parameter file first, and
+// lines of several employees one after the other, each test with export
+// files of its own.
+class CadastroLinhas : public test::AmostraTeste {
+  protected:
+    void SetUp() override {
+        AmostraTeste::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* nome :
+             {"FpaTab.TXT", "FpaCad.TXT", "FpaCds.TXT", "FpaDig.TXT", "FpaMov.TXT"})
+            QFile::remove(drive.path(QStringLiteral("Dados/") + nome));
+        c.CkCadastro = c.CkCadMensal = true;
+    }
+
+    void arquivo(const QString& nome, const QStringList& linhas) {
+        drive.writeFile("Dados/" + nome, os::encode1252(linhas.join("\r\n") + "\r\n"));
+    }
+    // The parameter file's company records of the sample for these companies
+    // (each its first version at the export's year-month).
+    void empresas(const QStringList& codigos) {
+        QStringList linhas;
+        for (const QString& l : os::readLines(QStringLiteral(ZV_SAMPLES "/exportacao/FpaTab.TXT")))
+            if (l.startsWith("041") && codigos.contains(l.mid(3, 4))) linhas << l;
+        ASSERT_EQ(linhas.size(), codigos.size());
+        arquivo("FpaTab.TXT", linhas);
+        c.CkParametro = true;
+    }
+    // An employee line: company, employee, year-month yyyymm, record code,
+    // payroll, then the texts at their columns (counted from 1), blanks
+    // elsewhere, as wide as the export's fixed layout.
+    static QString linha(const QString& empresa, const QString& cadastro, const QString& periodo,
+                         const QString& registro, const QString& folha,
+                         std::initializer_list<std::pair<int, QString>> partes) {
+        QString texto(160, u' ');
+        const auto poe = [&](int coluna, const QString& parte) {
+            texto.replace(coluna - 1, parte.size(), parte);
+        };
+        poe(1, empresa);
+        poe(5, cadastro);
+        poe(16, periodo);
+        poe(22, registro);
+        poe(24, folha);
+        for (const auto& [coluna, parte] : partes)
+            poe(coluna, parte);
+        return texto;
+    }
+    // A monthly record of the test's own: its layout writes only `tabela`,
+    // keyed by company, employee, year-month (16-21) and payroll (24-25);
+    // each field {name, start, size} goes to the column of its name.
+    void leiauteMensal(const QString& registro, const QString& tabela,
+                       const QList<std::tuple<QString, int, int>>& campos) {
+        auto& p = mapas.SGDBZolvanP;
+        const QString id = "C" + registro;
+        p.execute(
+            "update or insert into ZVTCNV2 (CODREG, CODOPC) values (:r, 'S') "
+            "matching (CODREG)",
+            {{"r", id}});
+        p.execute(
+            "update or insert into ZVTCNV4 (IDEREG, CODREG, NOMTAB1, IDECHA1, IDECHA2, "
+            "IDEPER, IDEFOL) values (:r, :r, :t, :r || '-CODEMP', :r || '-CODCAD', "
+            ":r || '-ANOMES', :r || '-CODFOL') matching (IDEREG)",
+            {{"r", id}, {"t", tabela}});
+        QList<std::tuple<QString, int, int, QString>> mapa = {{"CODEMP", 1, 4, {}},
+                                                              {"CODCAD", 5, 7, {}},
+                                                              {"ANOMES", 16, 6, {}},
+                                                              {"CODFOL", 24, 2, {}}};
+        for (const auto& [campo, inicio, tamanho] : campos)
+            mapa.append({campo, inicio, tamanho, tabela});
+        for (const auto& [campo, inicio, tamanho, destino] : mapa)
+            p.execute(
+                "update or insert into ZVTCNV1 (NOMCAM, TIPCAM, TAMCAM, INICAM, FINCAM, "
+                "LOCCAM, NEWCAM) values (:n, 'X', :t, :i, :f, :l, :c) matching (NOMCAM)",
+                {{"n", id + "-" + campo},
+                 {"t", QString::number(tamanho)},
+                 {"i", QString::number(inicio)},
+                 {"f", QString::number(inicio + tamanho - 1)},
+                 {"l", destino},
+                 {"c", destino.isEmpty() ? QString() : campo}});
+        mapas.Seleciona2_zvtcnv2("$%");
+    }
+};
+
+// Register (02): name 24, admission 73, dismissal 81, cause 89, FGTS 110,
+// category 111, bond 113, shift 116, department 149, sector 153.
+// Monthly (51): function 26, salary 36-48, department 49, sector 53.
+
+// A company that sends its service takers to the social-security file
+// (SFPEMP "1" or "2" in its parameters, which the parameter file converts
+// as a first version at the export's year-month): the sector, the level
+// chosen, goes translated into CODTOM and not into CODSET. A blank
+// department is none.
+TEST_F(CadastroLinhas, TheServiceTakerOfACompanyConvertedFromTheParameterFile) {
+    empresas({"0001", "0002", "0003"});
+    c.EdNivTom = "4";
+    mapas.SGDBZolvanP.execute(
+        "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODTOM', '00010015', '00010033')");
+    const auto cadastro = [](const QString& empresa, const QString& cadastro,
+                             const QString& setor) {
+        return linha(
+            empresa, cadastro, "", "02", "",
+            {{24, "FUNCIONARIO " + cadastro}, {73, "20050201"}, {149, "0001"}, {153, setor}});
+    };
+    arquivo("FpaCad.TXT", {cadastro("0001", "0000101", "0015"), cadastro("0002", "0000201", "0016"),
+                           cadastro("0003", "0000301", "0015")});
+    arquivo("FpaCds.TXT",
+            {linha("0001", "0000101", "200803", "51", "01", {{49, "0001"}, {53, "0017"}}),
+             linha("0003", "0000301", "200803", "51", "01", {{53, "0015"}})});
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    ASSERT_EQ(
+        linhas("select CODEMP, ANOMES, SFPEMP from ZVTEMP2 order by CODEMP"),
+        (Linhas{{"0001", "2006-03", "1"}, {"0002", "2006-03", "2"}, {"0003", "2007-01", "0"}}));
+    EXPECT_EQ(linhas("select CODEMP, CODCAD, ANOMES, CODDEP, CODSET, CODTOM from ZVCLOT "
+                     "order by CODEMP, CODCAD, ANOMES"),
+              (Linhas{{"0001", "0000101", "0000-00", "0001", QString(), "0033"},
+                      {"0001", "0000101", "2008-03", "0001", QString(), "0017"},
+                      {"0002", "0000201", "0000-00", "0001", QString(), "0016"},
+                      {"0003", "0000301", "0000-00", "0001", "0015", QString()},
+                      {"0003", "0000301", "2008-03", QString(), "0015", QString()}}));
+}
+
+// A dismissal's cause stays on its termination row when a later line of the
+// same employee (other employees' lines between) brings none: a line that
+// writes only the termination row, or a partial termination without its
+// cause. Such a line writes the termination row of the dismissal the
+// register holds, also right after another line of the employee, and never
+// with another employee's dismissal date.
+TEST_F(CadastroLinhas, ALaterLineWithoutACauseKeepsTheTerminationsCause) {
+    empresas({"0001"});
+    c.EdResPar = "33";
+    leiauteMensal("53", "ZVCRES", {{"DATAVI", 26, 8}});
+    arquivo("FpaCad.TXT",
+            {linha("0001", "0000101", "", "02", "", {{24, "ANA"}, {73, "20050201"}}),
+             linha("0001", "0000102", "", "02", "",
+                   {{24, "BRUNO"}, {73, "20030610"}, {81, "20080315"}, {89, "11"}}),
+             linha("0001", "0000103", "", "02", "", {{24, "CARLA"}, {73, "20060301"}})});
+    arquivo("FpaCds.TXT",
+            {// Carla's partial termination in payroll 33, with its cause 21
+             linha("0001", "0000103", "200804", "52", "33", {{26, "21"}, {28, "20080410"}}),
+             linha("0001", "0000101", "200803", "51", "01", {}),
+             linha("0001", "0000102", "200804", "53", "01", {{26, "20080401"}}),
+             linha("0001", "0000101", "200804", "51", "01", {}),
+             linha("0001", "0000101", "200804", "53", "01", {{26, "20080402"}}),
+             linha("0001", "0000102", "200805", "51", "01", {}),
+             linha("0001", "0000102", "200805", "53", "01", {{26, "20080403"}}),
+             // the same partial termination again, its notice date without a cause
+             linha("0001", "0000103", "200804", "52", "33", {{28, "20080410"}, {36, "20080405"}})});
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select CODCAD, ANOMES, CODFOL, DATDEM, CAUDEM, TIPRES, DATAVI from ZVCRES "
+                     "order by CODCAD"),
+              (Linhas{{"0000101", "0000-00", "00", QString(), "00", "1", "02/04/2008"},
+                      {"0000102", "2008-03", "90", "15/03/2008", "11", "1", "03/04/2008"},
+                      {"0000103", "2008-04", "33", "10/04/2008", "21", "3", "05/04/2008"}}));
+    EXPECT_EQ(linhas("select CODCAD, DATDEM, CAUDEM from ZVCCAD order by CODCAD"),
+              (Linhas{{"0000101", QString(), "00"},
+                      {"0000102", "15/03/2008", "11"},
+                      {"0000103", QString(), "00"}}));
+}
+
+// A monthly line whose values equal the contract row in force adds no row,
+// even when a rule writes a column on the way (the category's group, then
+// the night shift's).
+TEST_F(CadastroLinhas, AMonthlyLineWithoutChangesAddsNoContractRow) {
+    empresas({"0001"});
+    leiauteMensal("54", "ZVCCAD2", {{"CODCAT", 26, 2}, {"TURTRA", 28, 2}});
+    const auto cadastro = [](const QString& cadastro) {
+        return linha(
+            "0001", cadastro, "", "02", "",
+            {{24, "FUNCIONARIO"}, {73, "20050201"}, {110, "S11"}, {113, "11"}, {116, "11"}});
+    };
+    const auto contrato = [](const QString& cadastro, const QString& periodo,
+                             const QString& valores) {
+        return linha("0001", cadastro, periodo, "54", "01", {{26, valores}});
+    };
+    arquivo("FpaCad.TXT", {cadastro("0000101"), cadastro("0000102")});
+    arquivo("FpaCds.TXT",
+            {contrato("0000101", "200802", "2121"), contrato("0000102", "200802", "1111"),
+             contrato("0000101", "200804", "2121"), contrato("0000102", "200804", "2121")});
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select CODCAD, ANOMES, CODFOL, IDENTI, CODCAT, TURTRA, CODGRU, ADINOT "
+                     "from ZVCCAD2 order by CODCAD, ANOMES"),
+              (Linhas{{"0000101", "0000-00", "00", "INICIAL", "11", "11", "0011", "N"},
+                      {"0000101", "2008-02", "01", "ALTERAÇÃO", "21", "21", "0022", "S"},
+                      {"0000102", "0000-00", "00", "INICIAL", "11", "11", "0011", "N"},
+                      {"0000102", "2008-04", "01", "ALTERAÇÃO", "21", "21", "0022", "S"}}));
+}
+
+}  // namespace
+}  // namespace zv
