@@ -165,14 +165,33 @@ QByteArray parametros(int empresas) {
 QByteArray funcionarios(int quantos, int empresas) {
     QByteArray texto;
     for (int f = 0; f < quantos; ++f) {
-        const QByteArray emp = numero(qint64(f) * empresas / quantos + 1, 4), cad = numero(f + 1, 7);
-        texto += colocado(160, {{1, emp}, {5, cad}, {22, "02"}, {24, "FUNCIONARIO " + cad},
-                                {64, "19800101"}, {72, "F"}, {73, "20050201"}, {81, "00000000"},
-                                {89, "00"}, {110, "S1111 "}, {116, "11"}, {118, "4400"},
-                                {122, "0012"}, {126, "AUX01"}, {136, "1"},
-                                {137, numero(1000000000 + f, 12)}, {149, "00010002"}});
-        texto += colocado(160, {{1, emp}, {5, cad}, {12, "0001"}, {22, "05"},
-                                {24, "FILHO " + cad}, {64, "2"}, {65, "20100101"}, {73, "M"},
+        const QByteArray emp = numero(qint64(f) * empresas / quantos + 1, 4),
+                         cad = numero(f + 1, 7);
+        texto += colocado(160, {{1, emp},
+                                {5, cad},
+                                {22, "02"},
+                                {24, "FUNCIONARIO " + cad},
+                                {64, "19800101"},
+                                {72, "F"},
+                                {73, "20050201"},
+                                {81, "00000000"},
+                                {89, "00"},
+                                {110, "S1111 "},
+                                {116, "11"},
+                                {118, "4400"},
+                                {122, "0012"},
+                                {126, "AUX01"},
+                                {136, "1"},
+                                {137, numero(1000000000 + f, 12)},
+                                {149, "00010002"}});
+        texto += colocado(160, {{1, emp},
+                                {5, cad},
+                                {12, "0001"},
+                                {22, "05"},
+                                {24, "FILHO " + cad},
+                                {64, "2"},
+                                {65, "20100101"},
+                                {73, "M"},
                                 {74, "20240101"}});
     }
     return texto;
@@ -184,8 +203,8 @@ QByteArray funcionarios(int quantos, int empresas) {
 // fresh copy of the model.
 struct Escritorio {
     Escritorio(int quantos, bool forcedWrites) : n(quantos) {
-        const QStringList banco = forcedWrites ? QStringList{QStringLiteral("User_Name=SYSDBA")}
-                                               : test::fastDatabase();
+        const QStringList banco =
+            forcedWrites ? QStringList{QStringLiteral("User_Name=SYSDBA")} : test::fastDatabase();
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\Drumo\\ZvCnv\\ZolvanP.FDB\r\n"
                         "User_Name=SYSDBA\r\nSQLDialect=3\r\n");
@@ -206,7 +225,8 @@ struct Escritorio {
             sql::Connection db;
             db.setParameters(conexao(modelo()));
             db.connect();
-            db.execute(QStringLiteral("insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR')"));
+            db.execute(
+                QStringLiteral("insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR')"));
             for (const TableSpec& t : schema::tables(schema::Database::Dados))
                 if (db.select(QStringLiteral("select first 1 1 from ") + t.name).rows.isEmpty())
                     vazias << t.name;
@@ -215,9 +235,10 @@ struct Escritorio {
             sql::Connection db;
             db.setParameters(conexao(modelo()));
             db.connect();
-            const QString fw = db.select(QStringLiteral("select MON$FORCED_WRITES from MON$DATABASE"))
-                                   .rows.value(0)
-                                   .value(0);
+            const QString fw =
+                db.select(QStringLiteral("select MON$FORCED_WRITES from MON$DATABASE"))
+                    .rows.value(0)
+                    .value(0);
             if (fw != (forcedWrites ? QLatin1String("1") : QLatin1String("0")))
                 falha = "the data database's forced writes are not as asked";
         }
@@ -290,8 +311,8 @@ struct Programa {
 
 void relata(benchmark::State& state, int linhasLidas, int linhasGravadas) {
     state.counters["rows"] = linhasGravadas;
-    state.counters["rows/s"] =
-        benchmark::Counter(linhasGravadas * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rows/s"] = benchmark::Counter(linhasGravadas * double(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
     state.counters["lines/s"] =
         benchmark::Counter(linhasLidas * double(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -19,7 +19,7 @@ class Gauge : public QWidget {
     void addProgress(int step) { setProgress(progress_ + step); }
 
     int percent() const { return percent_; }  // whole per cent done; 0 with no maximum
-    int filledBoxes() const;  // boxes shown full
+    int filledBoxes() const;                  // boxes shown full
 
     QSize sizeHint() const override;
 

@@ -172,7 +172,7 @@ TEST_F(Operador, ARunStartsWithTheCountersOfEveryKindAfresh) {
     EXPECT_EQ(conversao().LbEntCad->text(), "1");
 }
 
-// Records what a widget shows each time it is painted.
+// Calls the action each time the widget is painted.
 class AoPintar : public QObject {
   public:
     AoPintar(QWidget* w, std::function<void()> acao) : w_(w), acao_(std::move(acao)) {

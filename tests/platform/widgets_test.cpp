@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QImage>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -172,7 +172,12 @@ TEST(Gauge, PaintsOpaquelyAndOnlyWhenWhatItShowsChanges) {
         std::function<void()> apply;
         int paints;
     } steps[] = {
-        {"progress within 0 %", [&] { for (int i = 1; i <= 9; ++i) gauge->setProgress(i); }, 0},
+        {"progress within 0 %",
+         [&] {
+             for (int i = 1; i <= 9; ++i)
+                 gauge->setProgress(i);
+         },
+         0},
         {"the same maximum", [&] { gauge->setMaxValue(1000); }, 0},
         {"1 %", [&] { gauge->setProgress(10); }, 1},
         {"within 1 %", [&] { gauge->setProgress(15); }, 0},
