@@ -147,7 +147,9 @@ void Conversor::Converter(const RunSettings& c) {
         ConverterRegistro();
         if (passo == Passo::Digitado) Checa_DigGra();
         if (passo == Passo::Calculado) Checa_FinGra();
+        painel_.Mostra_Pendentes();
     }
+    painel_.Mostra_Pendentes();
 
     if (e_.ArqErr_Aberto) {
         e_.ArqErr_Aberto = false;
@@ -295,6 +297,7 @@ void Conversor::Contar_Registro() {
     }
     e_.Contador_Exibicao = 0;
     Mostra_RegEnt(e_.Total_Lidos_Entrada);
+    painel_.Mostra_Pendentes();
     totais_[static_cast<int>(passo_)] = e_.Total_Lidos_Entrada;
 }
 

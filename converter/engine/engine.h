@@ -20,7 +20,10 @@ namespace zv {
 // What the main window shows of a run. The engine calls these; the window
 // puts the values into its labels, gauge and buttons. Every member does
 // nothing unless overridden. The engine lets Qt process pending events about
-// every 30 ms, so a member only needs to set its widget, not repaint it.
+// every 30 ms, so a member only needs to set its widget, not repaint it. The
+// figures (totals, lines read, errors, rows written, gauge) may be reported
+// far more often than anyone can read them: the window may hold them back,
+// but shows them all when Mostra_Pendentes is called.
 class Painel {
   public:
     virtual ~Painel() = default;
@@ -42,6 +45,10 @@ class Painel {
     virtual void Mostra_Erros(int) {}      // LbRegErr
     virtual void Mostra_Incluidos(int) {}  // LbRegInc
     virtual void Mostra_Barra(int /*posicao*/, int /*maximo*/) {}
+    // Every figure reported, on screen now: a file has been counted, a
+    // file's conversion is over, the files of the run are done (and
+    // Fim_Conversao, however the run ended).
+    virtual void Mostra_Pendentes() {}
     // LbHoraIni := the start time, LbhorAtual := "Hora Atual".
     virtual void Inicia_Relogio(const QDateTime&) {}
     // LbhorAtual := "Finalizado às".

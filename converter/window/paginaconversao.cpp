@@ -32,18 +32,37 @@ QToolButton* botaoRapido(QWidget* parent, const QString& texto, const QString& d
     return b;
 }
 
+// A label a run writes into takes the size of the widest text it is to
+// hold, whatever it shows: a new text then repaints the label alone and never
+// relayouts the page.
+void tamanhoFixo(QLabel* l, const QStringList& textos, int larguraMinima = 0) {
+    l->ensurePolished();
+    const QString texto = l->text();
+    QSize tamanho(larguraMinima, 0);
+    for (const QString& t : textos) {
+        l->setText(t);
+        tamanho = tamanho.expandedTo(l->sizeHint());
+    }
+    l->setText(texto);
+    l->setFixedSize(tamanho);
+}
+
+// Lines counted, lines read, rows written, errors.
 QLabel* contador(QWidget* parent) {
     auto* l = rotulo(parent, QStringLiteral("0"));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(60);
+    tamanhoFixo(l, {QStringLiteral("99999999")}, 60);
     return l;
 }
 
 QLabel* hora(QWidget* parent) {
     auto* l = rotulo(parent, QStringLiteral("00:00:00"));
     l->setAlignment(Qt::AlignCenter);
+    tamanhoFixo(l, {QStringLiteral("000:00:00")});
     return l;
 }
+
+constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
 
 }  // namespace
 
@@ -70,7 +89,7 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     erros->addWidget(EdDirErr);
     erros->addWidget(SpeedButton3);
     erros->addWidget(SpEdArqErr);
-    erros->addWidget(LbRegErr);
+    erros->addWidget(LbRegErr, 0, kDireita);
 
     GbParametros = new QGroupBox(QStringLiteral("Parametros"), this);
     auto* faixas = new QGridLayout(GbParametros);
@@ -94,9 +113,9 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
         lidos = contador(GbConversao);
         total = contador(GbConversao);
         tipos->addWidget(box, linha, 0);
-        tipos->addWidget(lidos, linha, 1);
+        tipos->addWidget(lidos, linha, 1, kDireita);
         tipos->addWidget(rotulo(GbConversao, QStringLiteral("/")), linha, 2);
-        tipos->addWidget(total, linha, 3);
+        tipos->addWidget(total, linha, 3, kDireita);
         return box;
     };
     CkParametro = tipo(0, QStringLiteral("Parâmetros"), LbRegPar, LbEntPar);
@@ -120,10 +139,12 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
 
     GroupBox3 = new QGroupBox(QStringLiteral("Registro Atual"), this);
     LbRegLid = rotulo(GroupBox3, {});
-    (new QHBoxLayout(GroupBox3))->addWidget(LbRegLid);
+    // The start of a line: at most 30 characters, mostly digits and blanks.
+    tamanhoFixo(LbRegLid, {QString(30, QLatin1Char('0'))});
+    (new QHBoxLayout(GroupBox3))->addWidget(LbRegLid, 0, Qt::AlignLeft | Qt::AlignVCenter);
     GroupBox7 = new QGroupBox(QStringLiteral("Incluídos"), this);
     LbRegInc = contador(GroupBox7);
-    (new QHBoxLayout(GroupBox7))->addWidget(LbRegInc);
+    (new QHBoxLayout(GroupBox7))->addWidget(LbRegInc, 0, kDireita);
     GroupBox1 = new QGroupBox(this);
     BrBarra = new widgets::Gauge(GroupBox1, 20);
     (new QHBoxLayout(GroupBox1))->addWidget(BrBarra);
@@ -132,6 +153,8 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     auto* horario = new QGridLayout(GbHorario);
     LbHoraIni = hora(GbHorario);
     LbhorAtual = rotulo(GbHorario, QStringLiteral("Hora Atual"));
+    LbhorAtual->setAlignment(Qt::AlignCenter);
+    tamanhoFixo(LbhorAtual, {QStringLiteral("Hora Atual"), QStringLiteral("Finalizado às")});
     LbHoraFin = hora(GbHorario);
     LbHoraTot = hora(GbHorario);
     horario->addWidget(rotulo(GbHorario, QStringLiteral("Iniciado às")), 0, 0, Qt::AlignCenter);
@@ -140,6 +163,7 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     horario->addWidget(LbHoraIni, 1, 0);
     horario->addWidget(LbHoraFin, 1, 1);
     horario->addWidget(LbHoraTot, 1, 2);
+    horario->setRowStretch(1, 1);  // the times in the middle of the space below their titles
 
     GroupBox2 = new QGroupBox(QStringLiteral("Observacoes"), this);
     auto* notas = new QVBoxLayout(GroupBox2);

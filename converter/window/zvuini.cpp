@@ -23,6 +23,7 @@
 #include "converter/window/controles.h"
 #include "converter/engine/engine.h"
 #include "converter/window/paginaconversao.h"
+#include "converter/window/painel.h"
 #include "converter/window/paginadepara.h"
 #include "converter/window/paginaparametros.h"
 #include "converter/window/paginaexclusoes.h"
@@ -60,6 +61,7 @@ Tzvfini::Tzvfini(Aplicacao& aplicacao) : app_(aplicacao) {
 
     montaPaginas();
     montaRodape();
+    painel_ = std::make_unique<PainelJanela>(*this);
 
     auto* janela = new QVBoxLayout(this);
     janela->addWidget(PnTitulo);

@@ -21,7 +21,7 @@ class Aplicacao;
 class Conversor;
 class Exclusoes;
 struct TipoExclusao;
-class Painel;
+class PainelJanela;
 struct RunState;
 class PaginaConversao;
 class PaginaDePara;
@@ -101,6 +101,8 @@ class Tzvfini : public QWidget {
     void SpEdArqErrClick();  // the error file in the text viewer
     RunSettings Copia_Controles() const;
     Conversor& conversor();
+    // What the window shows of a run (the engine reports to it).
+    PainelJanela& painel() { return *painel_; }
 
     // Settings: load into the controls, and save from them. The save answers
     // the keys of the settings whose text was cut to its column.
@@ -171,7 +173,7 @@ class Tzvfini : public QWidget {
     void Mostra_Relogio();
 
     Aplicacao& app_;
-    std::unique_ptr<Painel> painel_;
+    std::unique_ptr<PainelJanela> painel_;
     std::unique_ptr<Conversor> conversor_;
     bool ativado_ = false;
     bool fechado_ = false;

@@ -3,108 +3,18 @@
 // shows what the engine reports.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 
 #include "converter/window/aplicacao.h"
 #include "converter/engine/engine.h"
 #include "converter/window/paginaconversao.h"
-#include "converter/window/paginadepara.h"
-#include "converter/window/paginaparametros.h"
+#include "converter/window/painel.h"
 #include "converter/window/paginagerais.h"
 #include "converter/window/paginapadroes.h"
 #include "converter/window/zvuini.h"
-#include "platform/widgets/gauge.h"
 #include "platform/widgets/radiogroup.h"
 
 namespace zv {
-
-// What the window shows of a run.
-class PainelJanela : public Painel {
-  public:
-    explicit PainelJanela(Tzvfini& janela) : w_(janela), c_(*janela.PgConversao) {}
-
-    void Inicio_Conversao() override {
-        // Nothing of an earlier run stays on screen.
-        for (const Passo passo : {Passo::Parametro, Passo::Cadastro, Passo::CadMensal,
-                                  Passo::Digitado, Passo::Calculado}) {
-            Mostra_Total(passo, 0);
-            Mostra_Lidos(passo, 0, QString());
-        }
-        Mostra_Erros(0);
-        Mostra_Incluidos(0);
-        Mostra_Barra(0, 0);
-        for (QLabel* hora : {c_.LbHoraIni, c_.LbHoraFin, c_.LbHoraTot})
-            hora->setText(QStringLiteral("00:00:00"));
-        c_.LbhorAtual->setText(QStringLiteral("Hora Atual"));
-        // The run reads every translation row and every layout.
-        w_.PgDePara->limpaFiltro();
-        w_.PgParametros->limpaFiltro();
-        w_.Pagina->setCurrentIndex(0);
-        w_.BtSaida->setEnabled(false);
-        w_.BtCancelamento->setVisible(true);
-        w_.BtCancelamento->setEnabled(true);
-        w_.BtCancelamento->setFocus();
-        w_.setConversaoAtiva(true);
-        w_.Pagina->setEnabled(false);
-    }
-    void Fim_Conversao() override {
-        w_.BtCancelamento->setEnabled(false);
-        w_.BtCancelamento->setVisible(false);
-        w_.BtSaida->setEnabled(true);
-        w_.Pagina->setEnabled(true);
-        w_.Pagina->setFocus();
-        w_.setConversaoAtiva(false);
-    }
-    void Mostra_Mensagem(const QString& texto) override { w_.Mostra_Mensagem(texto); }
-    void Mostra_Total(Passo passo, int n) override {
-        rotulos(passo).total->setText(QString::number(n));
-    }
-    void Mostra_Lidos(Passo passo, int n, const QString& linha) override {
-        rotulos(passo).lidos->setText(QString::number(n));
-        c_.LbRegLid->setText(linha);
-    }
-    void Mostra_Erros(int n) override { c_.LbRegErr->setText(QString::number(n)); }
-    void Mostra_Incluidos(int n) override { c_.LbRegInc->setText(QString::number(n)); }
-    void Mostra_Barra(int posicao, int maximo) override {
-        c_.BrBarra->setMaxValue(maximo);
-        c_.BrBarra->setProgress(posicao);
-    }
-    void Inicia_Relogio(const QDateTime& inicio) override {
-        c_.LbHoraIni->setText(inicio.time().toString(QStringLiteral("HH:mm:ss")));
-        c_.LbhorAtual->setText(QStringLiteral("Hora Atual"));
-    }
-    void Para_Relogio() override {
-        w_.Relogio_Final();
-        c_.LbhorAtual->setText(QStringLiteral("Finalizado às"));
-    }
-
-  private:
-    struct Rotulos {
-        QLabel* total;
-        QLabel* lidos;
-    };
-    Rotulos rotulos(Passo passo) const {
-        switch (passo) {
-            case Passo::Parametro:
-                return {c_.LbEntPar, c_.LbRegPar};
-            case Passo::Cadastro:
-                return {c_.LbEntCad, c_.LbRegCad};
-            case Passo::CadMensal:
-                return {c_.LbEntCds, c_.LbRegCds};
-            case Passo::Digitado:
-                return {c_.LbEntDig, c_.LbRegDig};
-            case Passo::Calculado:
-                break;
-        }
-        return {c_.LbEntmov, c_.LbRegmov};
-    }
-
-    Tzvfini& w_;
-    PaginaConversao& c_;
-};
 
 RunSettings Tzvfini::Copia_Controles() const {
     const PaginaConversao& c = *PgConversao;
@@ -154,7 +64,6 @@ Conversor& Tzvfini::conversor() {
     // The engine needs the data modules, which the program creates after the
     // window: it is made at the first run.
     if (!conversor_) {
-        painel_ = std::make_unique<PainelJanela>(*this);
         conversor_ = std::make_unique<Conversor>(
             estado(), Modulos{app_.Zvmdad, app_.ZvmTab, app_.zvmtab2, app_.ZvmCad, app_.ZvmMov},
             *painel_);

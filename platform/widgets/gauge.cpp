@@ -7,23 +7,31 @@ namespace zv::widgets {
 
 Gauge::Gauge(QWidget* parent, int boxes) : QWidget(parent), boxes_(std::max(1, boxes)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The gauge paints every pixel of its area: an update of it never
+    // repaints the group box beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Gauge::setMaxValue(int value) {
-    max_ = std::max(0, value);
-    progress_ = std::min(progress_, max_);
-    update();
+    const int bounded = std::max(0, value);
+    if (bounded == max_) return;
+    mostra(bounded, std::min(progress_, bounded));
 }
 
 void Gauge::setProgress(int value) {
     const int bounded = std::clamp(value, 0, max_);
     if (bounded == progress_) return;
-    progress_ = bounded;
-    update();
+    mostra(max_, bounded);
 }
 
-int Gauge::percent() const {
-    return max_ > 0 ? static_cast<int>(qint64(progress_) * 100 / max_) : 0;
+// A long task moves its progress far more often than the gauge's picture
+// changes: only a new percentage or box count repaints it.
+void Gauge::mostra(int max, int progress) {
+    const int percent = percent_, filled = filledBoxes();
+    max_ = max;
+    progress_ = progress;
+    percent_ = max_ > 0 ? static_cast<int>(qint64(progress_) * 100 / max_) : 0;
+    if (percent_ != percent || filledBoxes() != filled) update();
 }
 
 int Gauge::filledBoxes() const {
@@ -36,6 +44,7 @@ QSize Gauge::sizeHint() const {
 
 void Gauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
     const QRect area = rect().adjusted(0, 0, -1, -1);
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(palette().color(QPalette::Base));
@@ -52,7 +61,7 @@ void Gauge::paintEvent(QPaintEvent*) {
     }
 
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(area, Qt::AlignCenter, QStringLiteral("%1%").arg(percent()));
+    painter.drawText(area, Qt::AlignCenter, QStringLiteral("%1%").arg(percent_));
 }
 
 }  // namespace zv::widgets

@@ -6,6 +6,7 @@ namespace zv::widgets {
 
 // Progress through a task: a bar of boxes that fill from the left, with the
 // percentage written over them. The progress stays within 0 and the maximum.
+// The gauge is opaque and repaints only when its boxes or percentage change.
 class Gauge : public QWidget {
     Q_OBJECT
   public:
@@ -17,8 +18,8 @@ class Gauge : public QWidget {
     void setProgress(int value);
     void addProgress(int step) { setProgress(progress_ + step); }
 
-    int percent() const;      // whole per cent done; 0 with no maximum
-    int filledBoxes() const;  // boxes shown full
+    int percent() const { return percent_; }  // whole per cent done; 0 with no maximum
+    int filledBoxes() const;                  // boxes shown full
 
     QSize sizeHint() const override;
 
@@ -26,9 +27,12 @@ class Gauge : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void mostra(int max, int progress);
+
     int boxes_;
     int max_ = 100;
     int progress_ = 0;
+    int percent_ = 0;
 };
 
 }  // namespace zv::widgets

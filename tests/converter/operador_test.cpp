@@ -16,11 +16,22 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <ostream>
 
 #include "converter/engine/engine.h"
 #include "converter/window/paginagerais.h"
+#include "converter/window/painel.h"
+#include "platform/os/textfile.h"
 #include "platform/widgets/gauge.h"
+#include "schema/mapas.h"
 #include "tests/converter/janela.h"
+
+inline void PrintTo(const QSize& s, std::ostream* os) {
+    *os << s.width() << 'x' << s.height();
+}
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
 
 namespace zv {
 namespace {
@@ -159,6 +170,142 @@ TEST_F(Operador, ARunStartsWithTheCountersOfEveryKindAfresh) {
     EXPECT_EQ(conversao().LbEntPar->text(), "0");
     EXPECT_EQ(conversao().LbRegPar->text(), "0");
     EXPECT_EQ(conversao().LbEntCad->text(), "1");
+}
+
+// Calls the action each time the widget is painted.
+class AoPintar : public QObject {
+  public:
+    AoPintar(QWidget* w, std::function<void()> acao) : w_(w), acao_(std::move(acao)) {
+        w_->installEventFilter(this);
+    }
+    ~AoPintar() override { w_->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) acao_();
+        return false;
+    }
+
+  private:
+    QWidget* w_;
+    std::function<void()> acao_;
+};
+
+// The labels a run writes into keep their size whatever they show, so a new
+// figure or line never moves the page's controls; the widest a run writes
+// still fits.
+TEST_F(Operador, TheRunsLabelsKeepTheirSizeAndThePageItsLayout) {
+    inicia();
+    PaginaConversao& c = conversao();
+    const auto geometrias = [&] {
+        QList<QRect> g;
+        for (const QWidget* w : c.findChildren<QWidget*>())
+            g << w->geometry();
+        return g;
+    };
+    const QList<QRect> antes = geometrias();
+    const QString contagem = "99999999";
+    const struct {
+        QLabel* rotulo;
+        QString maisLargo;
+    } casos[] = {
+        {c.LbRegLid, QString(30, u'0')},  // the start of a line of the employee files
+        {c.LbRegInc, contagem}, {c.LbRegErr, contagem}, {c.LbRegPar, contagem},
+        {c.LbEntPar, contagem}, {c.LbRegCad, contagem}, {c.LbEntCad, contagem},
+        {c.LbRegCds, contagem}, {c.LbEntCds, contagem}, {c.LbRegDig, contagem},
+        {c.LbEntDig, contagem}, {c.LbRegmov, contagem}, {c.LbEntmov, contagem},
+        {c.LbHoraIni, "23:59:59"}, {c.LbHoraFin, "23:59:59"}, {c.LbHoraTot, "99:59:59"},
+        {c.LbhorAtual, "Finalizado às"}, {c.LbhorAtual, "Hora Atual"},
+    };
+    for (const auto& caso : casos) {
+        const QSize tamanho = caso.rotulo->size();
+        caso.rotulo->setText(caso.maisLargo);
+        QApplication::processEvents();
+        const std::string nome = caso.maisLargo.toStdString();
+        EXPECT_EQ(caso.rotulo->minimumSize(), caso.rotulo->maximumSize()) << nome;
+        EXPECT_EQ(caso.rotulo->size(), tamanho) << nome;
+        EXPECT_LE(caso.rotulo->fontMetrics().horizontalAdvance(caso.maisLargo),
+                  caso.rotulo->contentsRect().width())
+            << nome;
+    }
+    EXPECT_EQ(geometrias(), antes);
+}
+
+// During the line loop the figures follow the run at most every 250 ms of
+// the window's clock, and still move during it; the end of the run shows the
+// last figure. Here the clock moves one millisecond per line read, and the
+// events are processed after every line.
+TEST_F(Operador, TheFiguresOfARunAreShownAtMostEveryQuarterSecond) {
+    preparaConversao(2000);
+    janela().painel().setRelogio([this] { return qint64(janela().estado().Numero_Linha); });
+    janela().conversor().setIntervaloEventos(0);
+    QList<int> pintados;
+    const AoPintar lidos(conversao().LbRegPar, [&] {
+        const int n = conversao().LbRegPar->text().toInt();
+        if (pintados.isEmpty() || pintados.last() != n) pintados << n;
+    });
+    int barra = 0;
+    const AoPintar pinturas(conversao().BrBarra, [&] { ++barra; });
+    janela().BtConverter->click();
+
+    ASSERT_EQ(conversao().LbRegPar->text(), "2000");
+    ASSERT_FALSE(pintados.isEmpty());
+    EXPECT_EQ(pintados.last(), 2000);
+    int menorPasso = 2000;  // the last figure may follow its previous one sooner
+    for (qsizetype i = 1; i + 1 < pintados.size(); ++i)
+        menorPasso = std::min(menorPasso, pintados[i] - pintados[i - 1]);
+    EXPECT_GE(menorPasso, 250);
+    EXPECT_GE(pintados.size(), 2000 / 250) << "the figure did not follow the run";
+    EXPECT_LE(barra, 2000 / 250 + 6);
+}
+
+// A run of the sample parameter and register files: when the second file
+// starts and when the run is over, the labels and the gauge show the figures
+// of the file just converted and of the run, whatever the pace of the display.
+TEST_F(Operador, TheLabelsAndTheGaugeShowTheFinalFiguresOfEachFileAndOfTheRun) {
+    {
+        sql::Connection p;
+        p.setParameters(test::embeddedParameters(drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
+        p.connect();
+        schema::carregaMapas(p, QStringLiteral(ZV_SAMPLES "/mapas"));
+    }
+    preparaConversao();
+    for (const char* nome : {"FpaTab.TXT", "FpaCad.TXT"}) {
+        QFile::remove(drive.path("Exporta/") + nome);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_SAMPLES "/exportacao/") + nome,
+                                drive.path("Exporta/") + nome));
+    }
+    const QStringList tab = os::readLines(drive.path("Exporta/FpaTab.TXT"));
+    const QStringList cad = os::readLines(drive.path("Exporta/FpaCad.TXT"));
+    conversao().CkCadastro->setChecked(true);
+    janela().painel().setRelogio([] { return qint64(0); });  // the interval never passes
+    recordingPresenter().respostas = {"N"};  // the error file is not opened
+
+    QStringList noInicio, esperado;
+    const AoMostrar segundo(janela().LbMensagem, "Convertendo Cadastro", [&] {
+        if (!noInicio.isEmpty()) return;
+        PaginaConversao& c = conversao();
+        const RunState& e = janela().estado();
+        noInicio = {c.LbRegPar->text(), c.LbEntPar->text(), c.LbRegLid->text(),
+                    c.LbRegInc->text(), c.LbRegErr->text()};
+        esperado = {QString::number(tab.size()), QString::number(tab.size()),
+                    tab.last().left(20), QString::number(e.Total_Incluidos),
+                    QString::number(e.Total_Erros)};
+    });
+    janela().BtConverter->click();
+
+    ASSERT_EQ(janela().LbMensagem->text(), "PROCESSO CONCLUIDO");
+    EXPECT_EQ(noInicio, esperado);
+    const RunState& e = janela().estado();
+    EXPECT_GT(e.Total_Incluidos, 0);
+    PaginaConversao& c = conversao();
+    EXPECT_EQ(QStringList({c.LbRegCad->text(), c.LbEntCad->text(), c.LbRegLid->text(),
+                           c.LbRegInc->text(), c.LbRegErr->text()}),
+              QStringList({QString::number(cad.size()), QString::number(cad.size()),
+                           cad.last().left(30), QString::number(e.Total_Incluidos),
+                           QString::number(e.Total_Erros)}));
+    EXPECT_EQ(c.BrBarra->maxValue(), cad.size());
+    EXPECT_EQ(c.BrBarra->progress(), cad.size());
 }
 
 TEST_F(Operador, ARunShorterThanATickShowsWhenItEndedAndHowLongItTook) {

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "platform/widgets/focuswatcher.h"
 #include "platform/widgets/gauge.h"
@@ -124,6 +126,71 @@ TEST(Gauge, FillsItsBoxesWithTheProgress) {
     gauge.addProgress(500);
     EXPECT_EQ(gauge.progress(), 200);
     EXPECT_EQ(gauge.filledBoxes(), 20);
+}
+
+// Counts the paint events of a widget.
+struct Pinturas : QObject {
+    explicit Pinturas(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++n;
+        return false;
+    }
+    int n = 0;
+};
+
+// The gauge covers its whole area itself, so its updates never repaint what
+// lies beneath it, and it repaints only when its boxes or percentage change.
+TEST(Gauge, PaintsOpaquelyAndOnlyWhenWhatItShowsChanges) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* gauge = new Gauge(&window, 20);
+    layout->addWidget(gauge);
+    window.resize(300, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(gauge->testAttribute(Qt::WA_OpaquePaintEvent));
+
+    // Painted without its background over a marker colour: none of it remains.
+    gauge->setMaxValue(3);
+    gauge->setProgress(1);
+    QImage image(gauge->size(), QImage::Format_ARGB32);
+    const QColor marker(255, 0, 255);
+    image.fill(marker);
+    gauge->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    int marked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            marked += image.pixelColor(x, y) == marker;
+    EXPECT_EQ(marked, 0);
+
+    gauge->setMaxValue(1000);
+    gauge->setProgress(0);
+    QApplication::processEvents();
+    Pinturas pinturas(gauge);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        int paints;
+    } steps[] = {
+        {"progress within 0 %",
+         [&] {
+             for (int i = 1; i <= 9; ++i)
+                 gauge->setProgress(i);
+         },
+         0},
+        {"the same maximum", [&] { gauge->setMaxValue(1000); }, 0},
+        {"1 %", [&] { gauge->setProgress(10); }, 1},
+        {"within 1 %", [&] { gauge->setProgress(15); }, 0},
+        {"a box more", [&] { gauge->setProgress(50); }, 1},
+        {"another maximum", [&] { gauge->setMaxValue(100); }, 1},
+    };
+    for (const auto& step : steps) {
+        pinturas.n = 0;
+        step.apply();
+        QApplication::processEvents();
+        EXPECT_EQ(pinturas.n, step.paints) << step.change;
+    }
+    EXPECT_EQ(gauge->percent(), 50);
 }
 
 }  // namespace
