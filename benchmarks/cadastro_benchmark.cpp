@@ -4,9 +4,14 @@
 // dependant, and twelve monthly lines, each with a new salary (a new salary
 // history row each). 18 rows per employee.
 //
-// PlainInserts: the same rows, read from a converted database, inserted one
-// prepared INSERT at a time, each committed (as each post of the converter
-// is), into a new database made with the same settings.
+//   Conversion/forced:F/employees:N      the run of "Converter" with both
+//                                        employee files ticked
+//   PerRowCommit/forced:F/employees:N    the rows that run wrote, read back,
+//                                        inserted with a commit per row
+//   OneTransaction/forced:F/employees:N  the same rows in one transaction
+//
+// F is 1 for forced writes (a database as zvschema makes it), 0 without
+// (benchmarks/insercao_simples.h).
 //
 // Run by hand: build/benchmarks/cadastro_benchmark
 #include <benchmark/benchmark.h>
@@ -40,114 +45,157 @@ QByteArray numero(qint64 n, int largura) {
     return QByteArray::number(n).rightJustified(largura, '0');
 }
 
-// Both databases of a group on a drive of their own, the sample maps loaded,
-// the export files of N employees written, the companies registered.
+// The parameter database of a group with the sample maps and the export
+// files of N employees on a drive of their own; each run converts into a new
+// data database that holds the companies and their employees' function.
 struct Grupo {
-    explicit Grupo(int funcionarios) {
-        schema::createDatabase(schema::Database::Parametros, drive.path("ZolvanP.FDB"),
-                               test::fastDatabase());
+    explicit Grupo(int funcionarios) : funcionarios(funcionarios) {
+        bancada::Modelos::copia(schema::Database::Parametros, true, drive.path("ZolvanP.FDB"));
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
         mapas.ConectarZolvanP();
         schema::carregaMapas(mapas.SGDBZolvanP, QStringLiteral(ZV_SAMPLES "/mapas"));
         mapas.Seleciona2_zvtcnv2("$%");
-        schema::createDatabase(schema::Database::Dados, drive.path("ZolvanD.FDB"),
-                               test::fastDatabase());
-        mapas.SGDBZolvanD.setParameters(test::embeddedParameters(drive.path("ZolvanD.FDB")));
-        mapas.SGDBZolvanD.connect();
-        // The office's function table holds the employees' function.
-        mapas.SGDBZolvanD.execute(
-            QStringLiteral("insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR')"));
-        for (int e = 1; e <= 10; ++e)
-            mapas.SGDBZolvanD.execute(
-                QStringLiteral("insert into ZVTEMP (CODEMP) values ('%1')").arg(e, 4, 10, QChar('0')));
 
         QByteArray cadastro, mensal;
         for (int f = 0; f < funcionarios; ++f) {
             // The export lists each company's employees together.
             const QByteArray emp = numero(f * 10 / funcionarios + 1, 4), cad = numero(f + 1, 7);
-            cadastro += linha({{1, emp}, {5, cad}, {22, "02"}, {24, "FUNCIONARIO " + cad},
-                               {64, "19800101"}, {72, "F"}, {73, "20050201"}, {81, "00000000"},
-                               {89, "00"}, {110, "S1111 "}, {116, "11"}, {118, "4400"},
-                               {122, "0012"}, {126, "AUX01"}, {136, "1"},
-                               {137, numero(1000000000 + f, 12)}, {149, "00010002"}});
-            cadastro += linha({{1, emp}, {5, cad}, {12, "0001"}, {22, "05"}, {24, "FILHO " + cad},
-                               {64, "2"}, {65, "20100101"}, {73, "M"}, {74, "20240101"}});
+            cadastro += linha({{1, emp},
+                               {5, cad},
+                               {22, "02"},
+                               {24, "FUNCIONARIO " + cad},
+                               {64, "19800101"},
+                               {72, "F"},
+                               {73, "20050201"},
+                               {81, "00000000"},
+                               {89, "00"},
+                               {110, "S1111 "},
+                               {116, "11"},
+                               {118, "4400"},
+                               {122, "0012"},
+                               {126, "AUX01"},
+                               {136, "1"},
+                               {137, numero(1000000000 + f, 12)},
+                               {149, "00010002"}});
+            cadastro += linha({{1, emp},
+                               {5, cad},
+                               {12, "0001"},
+                               {22, "05"},
+                               {24, "FILHO " + cad},
+                               {64, "2"},
+                               {65, "20100101"},
+                               {73, "M"},
+                               {74, "20240101"}});
             for (int m = 1; m <= 12; ++m)
-                mensal += linha({{1, emp}, {5, cad}, {16, "2008" + numero(m, 2)}, {22, "51"},
-                                 {24, "01"}, {26, "AUX01"}, {36, "1"},
-                                 {37, numero(1000000000 + f + m * 1000000, 12)}, {49, "00010002"}});
+                mensal += linha({{1, emp},
+                                 {5, cad},
+                                 {16, "2008" + numero(m, 2)},
+                                 {22, "51"},
+                                 {24, "01"},
+                                 {26, "AUX01"},
+                                 {36, "1"},
+                                 {37, numero(1000000000 + f + m * 1000000, 12)},
+                                 {49, "00010002"}});
         }
         drive.writeFile("Dados/FpaCad.TXT", cadastro);
         drive.writeFile("Dados/FpaCds.TXT", mensal);
         c = test::execucaoGeral(QStringLiteral("BANCADA"));
         c.CkCadastro = c.CkCadMensal = true;
+        conversor.setIntervaloEventos(1000);
+    }
+
+    // A new data database with the office's function table and companies;
+    // what differs from the write setting asked for, if anything.
+    QString dadosNovos(bool forcadas) {
+        mapas.DesconectarZolvanD();
+        bancada::Modelos::copia(schema::Database::Dados, forcadas, drive.path("ZolvanD.FDB"));
+        mapas.SGDBZolvanD.setParameters(bancada::conexao(drive.path("ZolvanD.FDB"), forcadas));
+        mapas.SGDBZolvanD.connect();
+        mapas.SGDBZolvanD.executeScript(QStringLiteral(
+            "insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR');\n"
+            "SET TERM ^ ;\nEXECUTE BLOCK AS DECLARE E INTEGER = 1; BEGIN "
+            "WHILE (E <= 10) DO BEGIN "
+            "INSERT INTO ZVTEMP (CODEMP) VALUES (LPAD(:E, 4, '0')); E = E + 1; END END^"));
+        bancada::assentaDisco();
+        return bancada::confere(mapas.SGDBZolvanD, forcadas);
     }
 
     int converte() {
-        Conversor conversor(estado, dados.modulos(), painel);
-        conversor.setIntervaloEventos(0);
         conversor.Converter(c);
-        if (estado.Total_Erros != 0) throw Error(QStringLiteral("a conversão escreveu erros"));
-        return estado.Total_Incluidos;
+        return estado.Total_Erros != 0 ? -1 : estado.Total_Incluidos;
     }
 
+    const int funcionarios;
     test::TempDrive drive;
     TZvmdad mapas;
     test::ModulosDados dados{mapas};
+    RunSettings c;
+    // As in the program, one conversion state and engine for every run.
     RunState estado;
     Painel painel;
-    RunSettings c;
+    Conversor conversor{estado, dados.modulos(), painel};
 };
 
+// The group of the size asked for. One at a time: a group's drive is the
+// drive (ZV_DRIVE) while it lives.
+Grupo& grupo(int funcionarios) {
+    static std::unique_ptr<Grupo> g;
+    if (!g || g->funcionarios != funcionarios) {
+        g.reset();
+        g = std::make_unique<Grupo>(funcionarios);
+    }
+    return *g;
+}
+
+// The rows a run of the size wrote, read back once: those the plain loops insert.
+const QList<bancada::LinhasDaTabela>& escritas(int funcionarios) {
+    static std::map<int, QList<bancada::LinhasDaTabela>> lidas;
+    auto& linhas = lidas[funcionarios];
+    if (linhas.isEmpty()) {
+        Grupo& g = grupo(funcionarios);
+        g.dadosNovos(false);
+        g.converte();
+        linhas = bancada::leTabelas(g.mapas.SGDBZolvanD, kTabelas);
+    }
+    return linhas;
+}
+
 void Conversion(benchmark::State& state) {
-    const int funcionarios = static_cast<int>(state.range(0));
+    const bool forcadas = state.range(0) != 0;
+    Grupo& g = grupo(static_cast<int>(state.range(1)));
     int linhas = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto grupo = std::make_unique<Grupo>(funcionarios);
+        const QString diferenca = g.dadosNovos(forcadas);
         state.ResumeTiming();
-        linhas = grupo->converte();
-        state.PauseTiming();
-        grupo.reset();
-        state.ResumeTiming();
+        if (!diferenca.isEmpty()) {
+            state.SkipWithError(qPrintable(diferenca));
+            break;
+        }
+        linhas = g.converte();
     }
-    if (linhas != funcionarios * 18) state.SkipWithError("unexpected number of rows");
-    state.counters["rows"] = linhas;
-    state.counters["rows/s"] =
-        benchmark::Counter(linhas * double(state.iterations()), benchmark::Counter::kIsRate);
+    if (linhas != g.funcionarios * 18) state.SkipWithError("unexpected number of rows");
+    bancada::relataLinhas(state, linhas);
 }
 
-void PlainInserts(benchmark::State& state) {
-    const int funcionarios = static_cast<int>(state.range(0));
-    QList<bancada::LinhasDaTabela> tabelas;
-    {
-        Grupo grupo(funcionarios);
-        grupo.converte();
-        tabelas = bancada::leTabelas(grupo.mapas.SGDBZolvanD, kTabelas);
-    }
-    int linhas = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto drive = std::make_unique<test::TempDrive>();
-        schema::createDatabase(schema::Database::Dados, drive->path("D.FDB"), test::fastDatabase());
-        sql::Connection destino;
-        destino.setParameters(test::embeddedParameters(drive->path("D.FDB")));
-        destino.connect();
-        state.ResumeTiming();
-        linhas = bancada::insereUmaAUma(destino, tabelas);
-        state.PauseTiming();
-        destino.disconnect();
-        drive.reset();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = linhas;
-    state.counters["rows/s"] =
-        benchmark::Counter(linhas * double(state.iterations()), benchmark::Counter::kIsRate);
+void PerRowCommit(benchmark::State& state) {
+    bancada::insereEmBancoNovo(state, escritas(static_cast<int>(state.range(1))),
+                               state.range(0) != 0, 1);
 }
 
-BENCHMARK(Conversion)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(PlainInserts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+void OneTransaction(benchmark::State& state) {
+    bancada::insereEmBancoNovo(state, escritas(static_cast<int>(state.range(1))),
+                               state.range(0) != 0, std::numeric_limits<int>::max());
+}
+
+// 1 800 and 18 000 rows.
+void argumentos(benchmark::internal::Benchmark* b) {
+    bancada::argumentos(b, "employees", 100);
+}
+BENCHMARK(Conversion)->Apply(argumentos);
+BENCHMARK(PerRowCommit)->Apply(argumentos);
+BENCHMARK(OneTransaction)->Apply(argumentos);
 
 }  // namespace
 

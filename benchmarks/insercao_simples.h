@@ -1,17 +1,98 @@
 #pragma once
 
-// The plain way to write rows into a database, against which the writers'
-// benchmarks measure a conversion: one prepared INSERT per table and one
-// commit per row, on the same connection and database settings the
-// conversion used. The rows are those the conversion wrote, read back.
+// The plain ways to write rows into a database, against which the writers'
+// benchmarks measure a conversion: one prepared INSERT per table, with one
+// commit per row or one transaction for all the rows, into a new database
+// made with the same schema and the same write setting as the one the
+// conversion wrote into. The rows are those the conversion wrote, read back.
+//
+// Every benchmark runs on both write settings: forced (synchronous) writes
+// on, as zvschema makes a database and as an office has it, and off, as the
+// tests make theirs. Each reports "rows/s" (a rate over real time), so the
+// ratio of a conversion to the one-transaction loop of the same rows is read
+// off the two lines; two sizes ten times apart show whether ten times the
+// rows take ten times as long.
 
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <QFile>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <limits>
+#include <memory>
+#include <stdexcept>
 
 #include "platform/sql/connection.h"
+#include "schema/databases.h"
+#include "tests/support/testsupport.h"
 
 namespace zv::bancada {
+
+// The parameter lines that create a database: those of zvschema (forced
+// writes stay on, the engine's default page size) or the tests' (off).
+inline QStringList criacao(bool forcadas) {
+    return forcadas ? QStringList{QStringLiteral("User_Name=SYSDBA")} : test::fastDatabase();
+}
+
+// The parameter lines of a connection to the database file. With forced
+// writes they hold no ForcedWrites line, as the programs' connection files
+// do: attaching then leaves the database's own setting alone.
+inline QStringList conexao(const QString& arquivo, bool forcadas) {
+    QStringList linhas = test::embeddedParameters(arquivo);
+    if (forcadas)
+        linhas.removeIf(
+            [](const QString& l) { return l.startsWith(QLatin1String("ForcedWrites=")); });
+    return linhas;
+}
+
+// What differs between the connected database and one made as `forcadas`
+// says (write setting, page size); empty when nothing does.
+inline QString confere(sql::Connection& db, bool forcadas) {
+    const QStringList d =
+        db.select(QStringLiteral("select MON$FORCED_WRITES, MON$PAGE_SIZE from MON$DATABASE"))
+            .rows.value(0);
+    if (d.value(0) != QLatin1String(forcadas ? "1" : "0"))
+        return QStringLiteral("forced writes are %1").arg(d.value(0));
+    if (d.value(1) != QLatin1String("8192"))
+        return QStringLiteral("page size is %1").arg(d.value(1));
+    return {};
+}
+
+// New databases of either kind and write setting, each made once and then
+// copied: a copy is much faster than a database made afresh.
+class Modelos {
+  public:
+    static void copia(schema::Database qual, bool forcadas, const QString& destino) {
+        static Modelos m;
+        const QString modelo = m.modelo(qual, forcadas);
+        QFile::remove(destino);
+        if (!QFile::copy(modelo, destino))
+            throw std::runtime_error("cannot copy " + modelo.toStdString());
+    }
+
+  private:
+    QString modelo(schema::Database qual, bool forcadas) {
+        const QString nome = QStringLiteral("%1%2.fdb")
+                                 .arg(qual == schema::Database::Dados ? "dados" : "parametros")
+                                 .arg(forcadas ? "-forcadas" : "");
+        const QString arquivo = dir_.filePath(nome);
+        if (!QFile::exists(arquivo)) schema::createDatabase(qual, arquivo, criacao(forcadas));
+        return arquivo;
+    }
+    QTemporaryDir dir_;
+};
+
+// Everything written so far on the disk, before a measurement starts: the
+// file system may make a synchronous write wait for every file's pending
+// data (the copy of a database, the export files just written), which would
+// burden the first measured commits with the preparation's writes.
+inline void assentaDisco() {
+    ::sync();
+}
 
 struct LinhasDaTabela {
     QString tabela;
@@ -46,9 +127,9 @@ inline int insereEmLotes(sql::Connection& db, const QList<LinhasDaTabela>& tabel
         QStringList marcas;
         for (const QString& c : t.colunas)
             marcas << QLatin1Char(':') + c;
-        const QString insert = QStringLiteral("insert into %1 (%2) values (%3)")
-                                   .arg(t.tabela, t.colunas.join(QLatin1Char(',')),
-                                        marcas.join(QLatin1Char(',')));
+        const QString insert =
+            QStringLiteral("insert into %1 (%2) values (%3)")
+                .arg(t.tabela, t.colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
         sql::Params params;
         for (const QString& c : t.colunas)
             params << sql::Param{c, {}};
@@ -65,10 +146,64 @@ inline int insereEmLotes(sql::Connection& db, const QList<LinhasDaTabela>& tabel
     return n;
 }
 
-// Inserts the rows one by one, each in a transaction of its own committed
-// at once. Answers the rows inserted.
+// Each row in a transaction of its own, committed at once.
 inline int insereUmaAUma(sql::Connection& db, const QList<LinhasDaTabela>& tabelas) {
     return insereEmLotes(db, tabelas, 1);
+}
+
+// Every row in one transaction.
+inline int insereNumaTransacao(sql::Connection& db, const QList<LinhasDaTabela>& tabelas) {
+    return insereEmLotes(db, tabelas, std::numeric_limits<int>::max());
+}
+
+// The counters every writer's benchmark reports: the rows written and their
+// rate over the benchmark's time (real time: forced writes wait for the disk).
+inline void relataLinhas(benchmark::State& state, int linhas) {
+    state.counters["rows"] = linhas;
+    state.counters["rows/s"] =
+        benchmark::Counter(linhas * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The plain loop: the rows inserted `porTransacao` to a commit into a new
+// data database of the write setting `forcadas`, each iteration into a new
+// copy (made and connected outside the timing).
+inline void insereEmBancoNovo(benchmark::State& state, const QList<LinhasDaTabela>& tabelas,
+                              bool forcadas, int porTransacao) {
+    int linhas = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pasta = std::make_unique<QTemporaryDir>();
+        const QString arquivo = pasta->filePath(QStringLiteral("D.FDB"));
+        Modelos::copia(schema::Database::Dados, forcadas, arquivo);
+        auto destino = std::make_unique<sql::Connection>();
+        destino->setParameters(conexao(arquivo, forcadas));
+        destino->connect();
+        const QString diferenca = confere(*destino, forcadas);
+        assentaDisco();
+        if (!diferenca.isEmpty()) {
+            state.SkipWithError(qPrintable(diferenca));
+            state.ResumeTiming();
+            break;
+        }
+        state.ResumeTiming();
+        linhas = insereEmLotes(*destino, tabelas, porTransacao);
+        state.PauseTiming();
+        destino.reset();
+        pasta.reset();
+        state.ResumeTiming();
+    }
+    relataLinhas(state, linhas);
+}
+
+// The arguments of every writer's benchmark: forced writes (1 on, 0 off),
+// then the size, at two sizes ten times apart.
+inline void argumentos(benchmark::internal::Benchmark* b, const char* tamanho, int menor) {
+    b->ArgNames({"forced", tamanho});
+    for (int forcadas : {1, 0})
+        for (int n : {menor, menor * 10})
+            b->Args({forcadas, n});
+    // A size that runs for less than a second is run again, for steadier figures.
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 }
 
 }  // namespace zv::bancada

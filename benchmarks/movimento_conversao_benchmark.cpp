@@ -1,21 +1,28 @@
-// The movement writers converting a generated FpaMov.TXT on the sample maps,
-// beside a plain loop of prepared INSERTs of the same rows read back, on the
-// same database (benchmarks/insercao_simples.h):
+// The movement writers converting generated export files on the sample maps
+// into a new data database, beside the plain loops of prepared INSERTs of
+// the same rows read back (benchmarks/insercao_simples.h): a commit per row
+// and one transaction for all, into a new database of the same write setting.
+// F is 1 for forced writes (a database as zvschema makes it), 0 without.
 //
-// PayrollMasters/<companies>: record 10 lines, one payroll master (ZVMMST)
-// each, of the companies given x 12 months x 10 payrolls; each row is
-// located, inserted with its defaults and posted, and a post applies at
-// once, so the plain loop commits each row on its own.
+// PayrollMasters/forced:F/companies:N: record 10 lines of FpaMov.TXT, one
+// payroll master (ZVMMST) each, of the companies given x 12 months x 10
+// payrolls; each row is located, inserted with its defaults and posted, and
+// a post applies at once.
 //
-// FinancialMovement/<employees>: record 82 lines of 9 calculated pay items,
-// one line per employee and month (12 months), 100 employees a company;
-// each item is a ZVMFIN row, and the rows are written in batches of 50, so
-// the plain loop commits every 50 rows.
+// FinancialMovement/forced:F/employees:N: record 82 lines of FpaMov.TXT of 9
+// calculated pay items, one line per employee and month (12 months), 100
+// employees a company; each item is a ZVMFIN row, and the rows are written
+// in batches of 50 (FinancialMovementBatchCommit: the plain loop committing
+// every 50 rows).
 //
-// KeyedInMovement/<employees>: record 50 lines of 9 keyed-in entries, one
-// entry per employee and month; each entry is a ZVMDIG row applied at its
-// post, so the plain loop commits each row on its own.
+// KeyedInMovement/forced:F/employees:N: record 50 lines of FpaDig.TXT of 9
+// keyed-in entries, one entry per employee and month; each entry is a
+// ZVMDIG row applied at its post.
 #include <benchmark/benchmark.h>
+
+#include <limits>
+#include <map>
+#include <memory>
 
 #include "benchmarks/insercao_simples.h"
 #include "converter/engine/engine.h"
@@ -31,112 +38,6 @@ using namespace zv;
 
 constexpr int kMeses = 12;
 constexpr int kFolhas = 10;
-
-// The two databases of a run on the sample maps, and the settings of a run
-// over every company, employee and period.
-struct Bancos {
-    Bancos() {
-        schema::createDatabase(schema::Database::Parametros, drive.path("ZolvanP.FDB"),
-                               test::fastDatabase());
-        schema::createDatabase(schema::Database::Dados, drive.path("ZolvanD.FDB"),
-                               test::fastDatabase());
-        mapas.SGDBZolvanP.setParameters(test::embeddedParameters(drive.path("ZolvanP.FDB")));
-        mapas.SGDBZolvanP.connect();
-        mapas.SGDBZolvanD.setParameters(test::embeddedParameters(drive.path("ZolvanD.FDB")));
-        mapas.SGDBZolvanD.connect();
-        schema::carregaMapas(mapas.SGDBZolvanP, QStringLiteral(ZV_SAMPLES "/mapas"));
-        mapas.Seleciona2_zvtcnv2("$%");
-        c = test::execucaoGeral(QStringLiteral("DEMO"));
-    }
-
-    // The table emptied, and its view with it; reading the table once
-    // collects the deleted rows' garbage, so no timed run pays for it.
-    void esvazia(View& visao) {
-        visao.fecha();
-        mapas.SGDBZolvanD.execute("delete from " + visao.def().table);
-        mapas.SGDBZolvanD.select("select count(*) from " + visao.def().table);
-    }
-
-    test::TempDrive drive;
-    TZvmdad mapas;
-    test::ModulosDados dados{mapas};
-    RunSettings c;
-};
-
-struct Ambiente : Bancos {
-    explicit Ambiente(int empresas) {
-        mapas.SGDBZolvanD.executeScript(
-            QStringLiteral("insert into ZVTFOL (CODFOL, MESREF, DESCRI) "
-                           "values ('01', '00', 'Folha Mensal');\n"
-                           "SET TERM ^ ;\nEXECUTE BLOCK AS DECLARE E INTEGER = 1; BEGIN "
-                           "WHILE (E <= %1) DO BEGIN "
-                           "INSERT INTO ZVTEMP (CODEMP) VALUES (LPAD(:E, 4, '0')); "
-                           "E = E + 1; END END^")
-                .arg(empresas));
-
-        QByteArray texto;
-        for (int e = 1; e <= empresas; ++e)
-            for (int m = 1; m <= kMeses; ++m)
-                for (int f = 1; f <= kFolhas; ++f) {
-                    QByteArray linha(50, ' ');
-                    const QByteArray mes = QByteArray::number(m).rightJustified(2, '0');
-                    linha.replace(0, 4, QByteArray::number(e).rightJustified(4, '0'));
-                    linha.replace(4, 7, "0000000");
-                    linha.replace(11, 6, "2008" + mes);
-                    linha.replace(17, 2, QByteArray::number(f).rightJustified(2, '0'));
-                    linha.replace(21, 2, "10");
-                    linha.replace(23, 8, "2008" + mes + "01");
-                    linha.replace(31, 8, "2008" + mes + "28");
-                    linha.replace(39, 8, "2008" + mes + "28");
-                    texto += linha + "\r\n";
-                    ++linhas;
-                }
-        drive.writeFile("Dados/FpaMov.TXT", texto);
-        c.Ckcalculado = true;
-    }
-
-    int linhas = 0;
-};
-
-Ambiente& ambiente(int empresas) {
-    static std::map<int, std::unique_ptr<Ambiente>> ambientes;
-    auto& a = ambientes[empresas];
-    if (!a) a = std::make_unique<Ambiente>(empresas);
-    return *a;
-}
-
-void PayrollMasters(benchmark::State& state) {
-    Ambiente& a = ambiente(static_cast<int>(state.range(0)));
-    View& zvmmst = a.dados.mov.zvmmst();
-    for (auto _ : state) {
-        state.PauseTiming();
-        a.esvazia(zvmmst);
-        RunState estado;
-        Painel painel;
-        Conversor conversor(estado, a.dados.modulos(), painel);
-        conversor.setIntervaloEventos(1000);
-        state.ResumeTiming();
-        conversor.Converter(a.c);
-        if (estado.Total_Incluidos != a.linhas) state.SkipWithError("rows missing");
-    }
-    state.SetItemsProcessed(state.iterations() * a.linhas);
-}
-
-void PayrollMastersPlainInsert(benchmark::State& state) {
-    Ambiente& a = ambiente(static_cast<int>(state.range(0)));
-    const auto linhas = bancada::leTabelas(a.mapas.SGDBZolvanD, {"ZVMMST"});
-    if (bancada::contaLinhas(linhas) != a.linhas) state.SkipWithError("run PayrollMasters first");
-    for (auto _ : state) {
-        state.PauseTiming();
-        a.esvazia(a.dados.mov.zvmmst());
-        state.ResumeTiming();
-        bancada::insereUmaAUma(a.mapas.SGDBZolvanD, linhas);
-    }
-    state.SetItemsProcessed(state.iterations() * a.linhas);
-}
-
-// ---- keyed-in and financial movement ----
-
 constexpr int kPorEmpresa = 100;
 constexpr int kItens = 9;
 const char* const kVerbas[kItens] = {"0001", "0002", "0003", "0004", "0005",
@@ -146,30 +47,114 @@ QByteArray zeros(qint64 n, int largura) {
     return QByteArray::number(n).rightJustified(largura, '0');
 }
 
-// The databases with 9 pay items and the payroll 01, and both export files
-// of `funcionarios` employees.
-struct AmbienteMovimento : Bancos {
-    explicit AmbienteMovimento(int funcionarios) {
-        const int empresas = (funcionarios + kPorEmpresa - 1) / kPorEmpresa;
+enum class Escritor { Folhas, Financeiro, Digitado };
+
+// The parameter database with the sample maps and the export file of one
+// writer on a drive of their own; each run converts into a new data database
+// that holds what the lines name (companies, payroll 01, 9 pay items).
+struct Ambiente {
+    Ambiente(Escritor escritor, int tamanho) : escritor(escritor), tamanho(tamanho) {
+        bancada::Modelos::copia(schema::Database::Parametros, true, drive.path("ZolvanP.FDB"));
+        mapas.SGDBZolvanP.setParameters(bancada::conexao(drive.path("ZolvanP.FDB"), true));
+        mapas.SGDBZolvanP.connect();
+        schema::carregaMapas(mapas.SGDBZolvanP, QStringLiteral(ZV_SAMPLES "/mapas"));
+        mapas.Seleciona2_zvtcnv2("$%");
+        conversor.setIntervaloEventos(1000);
+        c = test::execucaoGeral(QStringLiteral("DEMO"));
+        c.Ckcalculado = escritor != Escritor::Digitado;
+        c.CkDigitado = escritor == Escritor::Digitado;
+        if (escritor == Escritor::Folhas) {
+            empresas = tamanho;
+            folhas();
+        } else {
+            empresas = (tamanho + kPorEmpresa - 1) / kPorEmpresa;
+            if (escritor == Escritor::Financeiro)
+                financeiro();
+            else
+                digitado();
+        }
+    }
+
+    // A new data database with the rows the lines name; what differs from the
+    // write setting asked for, if anything.
+    QString dadosNovos(bool forcadas) {
+        mapas.DesconectarZolvanD();
+        bancada::Modelos::copia(schema::Database::Dados, forcadas, drive.path("ZolvanD.FDB"));
+        mapas.SGDBZolvanD.setParameters(bancada::conexao(drive.path("ZolvanD.FDB"), forcadas));
+        mapas.SGDBZolvanD.connect();
         QString script = QStringLiteral(
             "insert into ZVTFOL (CODFOL, MESREF, DESCRI) values ('01', '00', 'Folha Mensal');\n");
         for (const char* v : kVerbas)
-            script += QStringLiteral("insert into ZVTVER (TABVER, CODVER, NOMVER) values "
-                                     "('0000', '%1', 'VERBA %1');\n"
-                                     "insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, "
-                                     "ROTINA) values ('0000', '%1', 'Inicial', '0', '0,00', "
-                                     "'0000');\n")
+            script += QStringLiteral(
+                          "insert into ZVTVER (TABVER, CODVER, NOMVER) values "
+                          "('0000', '%1', 'VERBA %1');\n"
+                          "insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, "
+                          "ROTINA) values ('0000', '%1', 'Inicial', '0', '0,00', "
+                          "'0000');\n")
                           .arg(QLatin1String(v));
-        script += QStringLiteral("SET TERM ^ ;\nEXECUTE BLOCK AS DECLARE E INTEGER = 1; BEGIN "
-                                 "WHILE (E <= %1) DO BEGIN "
-                                 "INSERT INTO ZVTEMP (CODEMP) VALUES (LPAD(:E, 4, '0')); "
-                                 "E = E + 1; END END^")
+        script += QStringLiteral(
+                      "SET TERM ^ ;\nEXECUTE BLOCK AS DECLARE E INTEGER = 1; BEGIN "
+                      "WHILE (E <= %1) DO BEGIN "
+                      "INSERT INTO ZVTEMP (CODEMP) VALUES (LPAD(:E, 4, '0')); "
+                      "E = E + 1; END END^")
                       .arg(empresas);
         mapas.SGDBZolvanD.executeScript(script);
+        bancada::assentaDisco();
+        return bancada::confere(mapas.SGDBZolvanD, forcadas);
+    }
 
-        // Calculated: one line of 9 items per employee and month.
+    QString tabela() const {
+        return escritor == Escritor::Folhas       ? QStringLiteral("ZVMMST")
+               : escritor == Escritor::Financeiro ? QStringLiteral("ZVMFIN")
+                                                  : QStringLiteral("ZVMDIG");
+    }
+
+    // One run; false when it did not write every row, or reported errors.
+    bool converte() {
+        conversor.Converter(c);
+        return estado.Total_Incluidos == linhas && estado.Total_Erros == 0;
+    }
+
+    const Escritor escritor;
+    const int tamanho;
+    int empresas = 0;
+    int linhas = 0;  // rows a run writes
+    test::TempDrive drive;
+    TZvmdad mapas;
+    test::ModulosDados dados{mapas};
+    RunSettings c;
+    // As in the program, one conversion state and engine for every run.
+    RunState estado;
+    Painel painel;
+    Conversor conversor{estado, dados.modulos(), painel};
+
+  private:
+    // Payroll masters: one line per company, month and payroll.
+    void folhas() {
         QByteArray texto;
-        for (int f = 0; f < funcionarios; ++f)
+        for (int e = 1; e <= empresas; ++e)
+            for (int m = 1; m <= kMeses; ++m)
+                for (int f = 1; f <= kFolhas; ++f) {
+                    QByteArray linha(50, ' ');
+                    const QByteArray mes = zeros(m, 2);
+                    linha.replace(0, 4, zeros(e, 4));
+                    linha.replace(4, 7, "0000000");
+                    linha.replace(11, 6, "2008" + mes);
+                    linha.replace(17, 2, zeros(f, 2));
+                    linha.replace(21, 2, "10");
+                    linha.replace(23, 8, "2008" + mes + "01");
+                    linha.replace(31, 8, "2008" + mes + "28");
+                    linha.replace(39, 8, "2008" + mes + "28");
+                    texto += linha + "\r\n";
+                    ++linhas;
+                }
+        drive.writeFile("Dados/FpaMov.TXT", texto);
+    }
+
+    // Calculated: one line of 9 items per employee and month.
+    void financeiro() {
+        QByteArray texto;
+        for (int f = 0; f < tamanho; ++f)
             for (int m = 1; m <= kMeses; ++m) {
                 QByteArray linha(31 + kItens * 55, ' ');
                 linha.replace(0, 4, zeros(f / kPorEmpresa + 1, 4));
@@ -186,15 +171,17 @@ struct AmbienteMovimento : Bancos {
                     linha[o + 53] = 'P';
                 }
                 texto += linha + "\r\n";
-                linhasFinanceiras += kItens;
+                linhas += kItens;
             }
         drive.writeFile("Dados/FpaMov.TXT", texto);
+    }
 
-        // Keyed-in: per company and month, lines of 9 entries of its employees.
-        texto.clear();
+    // Keyed-in: per company and month, lines of 9 entries of its employees.
+    void digitado() {
+        QByteArray texto;
         for (int e = 0; e < empresas; ++e) {
             const int primeiro = e * kPorEmpresa;
-            const int ultimo = std::min(funcionarios, primeiro + kPorEmpresa);
+            const int ultimo = std::min(tamanho, primeiro + kPorEmpresa);
             for (int m = 1; m <= kMeses; ++m)
                 for (int f = primeiro; f < ultimo; f += kItens) {
                     const int n = std::min(kItens, ultimo - f);
@@ -213,100 +200,112 @@ struct AmbienteMovimento : Bancos {
                         linha.replace(o + 36, 13, zeros(2500, 13));
                     }
                     texto += linha + "\r\n";
-                    linhasDigitadas += n;
+                    linhas += n;
                 }
         }
         drive.writeFile("Dados/FpaDig.TXT", texto);
     }
-
-    int linhasFinanceiras = 0;
-    int linhasDigitadas = 0;
 };
 
-AmbienteMovimento& ambienteMovimento(int funcionarios) {
-    static std::map<int, std::unique_ptr<AmbienteMovimento>> ambientes;
-    auto& a = ambientes[funcionarios];
-    if (!a) a = std::make_unique<AmbienteMovimento>(funcionarios);
+// The environment of the writer and size asked for. One at a time: an
+// environment's drive is the drive (ZV_DRIVE) while it lives.
+Ambiente& ambiente(Escritor escritor, int tamanho) {
+    static std::unique_ptr<Ambiente> a;
+    if (!a || a->escritor != escritor || a->tamanho != tamanho) {
+        a.reset();
+        a = std::make_unique<Ambiente>(escritor, tamanho);
+    }
     return *a;
 }
 
-// One run of the converter over one of the two files; the rows it must write.
-void converteMovimento(benchmark::State& state, bool financeiro) {
-    AmbienteMovimento& a = ambienteMovimento(static_cast<int>(state.range(0)));
-    View& visao = financeiro ? a.dados.mov.zvmfin() : a.dados.mov.zvmdig();
-    const int linhas = financeiro ? a.linhasFinanceiras : a.linhasDigitadas;
-    RunSettings c = a.c;
-    c.Ckcalculado = financeiro;
-    c.CkDigitado = !financeiro;
-    const auto converte = [&](bool cronometrado) {
-        if (cronometrado) state.PauseTiming();
-        a.esvazia(visao);
-        RunState estado;
-        Painel painel;
-        Conversor conversor(estado, a.dados.modulos(), painel);
-        conversor.setIntervaloEventos(1000);
-        if (cronometrado) state.ResumeTiming();
-        conversor.Converter(c);
-        if (estado.Total_Incluidos != linhas || estado.Total_Erros != 0)
-            state.SkipWithError("rows missing");
-    };
-    // A first run, not timed, grows the database file; the timed run then
-    // writes into the pages a delete freed, as the plain loop does after it.
-    converte(false);
-    for (auto _ : state)
-        converte(true);
-    state.SetItemsProcessed(state.iterations() * linhas);
-}
-
-void insereMovimento(benchmark::State& state, bool financeiro) {
-    AmbienteMovimento& a = ambienteMovimento(static_cast<int>(state.range(0)));
-    View& visao = financeiro ? a.dados.mov.zvmfin() : a.dados.mov.zvmdig();
-    const int esperadas = financeiro ? a.linhasFinanceiras : a.linhasDigitadas;
-    const auto linhas = bancada::leTabelas(a.mapas.SGDBZolvanD, {visao.def().table});
-    if (bancada::contaLinhas(linhas) != esperadas) state.SkipWithError("run the writer first");
+void converte(benchmark::State& state, Escritor escritor) {
+    const bool forcadas = state.range(0) != 0;
+    Ambiente& a = ambiente(escritor, static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
-        a.esvazia(visao);
+        const QString diferenca = a.dadosNovos(forcadas);
         state.ResumeTiming();
-        if (financeiro)
-            bancada::insereEmLotes(a.mapas.SGDBZolvanD, linhas, 50);
-        else
-            bancada::insereUmaAUma(a.mapas.SGDBZolvanD, linhas);
+        if (!diferenca.isEmpty()) {
+            state.SkipWithError(qPrintable(diferenca));
+            break;
+        }
+        if (!a.converte()) state.SkipWithError("rows missing or errors reported");
     }
-    state.SetItemsProcessed(state.iterations() * esperadas);
+    bancada::relataLinhas(state, a.linhas);
 }
 
-void FinancialMovement(benchmark::State& state) {
-    converteMovimento(state, true);
+// The rows a run of the writer and size wrote, read back once.
+const QList<bancada::LinhasDaTabela>& escritas(Escritor escritor, int tamanho) {
+    static std::map<std::pair<Escritor, int>, QList<bancada::LinhasDaTabela>> lidas;
+    auto& linhas = lidas[{escritor, tamanho}];
+    if (linhas.isEmpty()) {
+        Ambiente& a = ambiente(escritor, tamanho);
+        a.dadosNovos(false);
+        a.converte();
+        linhas = bancada::leTabelas(a.mapas.SGDBZolvanD, {a.tabela()});
+    }
+    return linhas;
 }
-void FinancialMovementPlainInsert(benchmark::State& state) {
-    insereMovimento(state, true);
+
+void insere(benchmark::State& state, Escritor escritor, int porTransacao) {
+    bancada::insereEmBancoNovo(state, escritas(escritor, static_cast<int>(state.range(1))),
+                               state.range(0) != 0, porTransacao);
+}
+
+constexpr int kUmaTransacao = std::numeric_limits<int>::max();
+
+void PayrollMasters(benchmark::State& state) {
+    converte(state, Escritor::Folhas);
+}
+void PayrollMastersPerRowCommit(benchmark::State& state) {
+    insere(state, Escritor::Folhas, 1);
+}
+void PayrollMastersOneTransaction(benchmark::State& state) {
+    insere(state, Escritor::Folhas, kUmaTransacao);
+}
+void FinancialMovement(benchmark::State& state) {
+    converte(state, Escritor::Financeiro);
+}
+void FinancialMovementPerRowCommit(benchmark::State& state) {
+    insere(state, Escritor::Financeiro, 1);
+}
+void FinancialMovementBatchCommit(benchmark::State& state) {
+    insere(state, Escritor::Financeiro, 50);
+}
+void FinancialMovementOneTransaction(benchmark::State& state) {
+    insere(state, Escritor::Financeiro, kUmaTransacao);
 }
 void KeyedInMovement(benchmark::State& state) {
-    converteMovimento(state, false);
+    converte(state, Escritor::Digitado);
 }
-void KeyedInMovementPlainInsert(benchmark::State& state) {
-    insereMovimento(state, false);
+void KeyedInMovementPerRowCommit(benchmark::State& state) {
+    insere(state, Escritor::Digitado, 1);
+}
+void KeyedInMovementOneTransaction(benchmark::State& state) {
+    insere(state, Escritor::Digitado, kUmaTransacao);
 }
 
-BENCHMARK(PayrollMasters)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(PayrollMastersPlainInsert)
-    ->Arg(50)
-    ->Arg(500)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
-BENCHMARK(FinancialMovement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(FinancialMovementPlainInsert)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(KeyedInMovement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(KeyedInMovementPlainInsert)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+// 600 and 6 000 payroll masters; 2 160 and 21 600 financial rows; 1 200 and
+// 12 000 keyed-in rows.
+void empresas(benchmark::internal::Benchmark* b) {
+    bancada::argumentos(b, "companies", 5);
+}
+void funcionariosFinanceiro(benchmark::internal::Benchmark* b) {
+    bancada::argumentos(b, "employees", 20);
+}
+void funcionariosDigitado(benchmark::internal::Benchmark* b) {
+    bancada::argumentos(b, "employees", 100);
+}
+BENCHMARK(PayrollMasters)->Apply(empresas);
+BENCHMARK(PayrollMastersPerRowCommit)->Apply(empresas);
+BENCHMARK(PayrollMastersOneTransaction)->Apply(empresas);
+BENCHMARK(FinancialMovement)->Apply(funcionariosFinanceiro);
+BENCHMARK(FinancialMovementPerRowCommit)->Apply(funcionariosFinanceiro);
+BENCHMARK(FinancialMovementBatchCommit)->Apply(funcionariosFinanceiro);
+BENCHMARK(FinancialMovementOneTransaction)->Apply(funcionariosFinanceiro);
+BENCHMARK(KeyedInMovement)->Apply(funcionariosDigitado);
+BENCHMARK(KeyedInMovementPerRowCommit)->Apply(funcionariosDigitado);
+BENCHMARK(KeyedInMovementOneTransaction)->Apply(funcionariosDigitado);
 
 }  // namespace
 

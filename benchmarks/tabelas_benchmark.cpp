@@ -1,14 +1,18 @@
 // The parameter file of an office of N companies (each with its register
 // line, its parameters, a line of descriptions and two departments with
 // their parameters and a description; every special field filled) converted
-// into a fresh data database with the sample work group's maps, beside the
-// plain way of writing the same rows: one prepared INSERT per table, one
-// commit per row, on the same database settings. Each row is found or made
-// through the views' key indexes, so ten times the companies take about ten
-// times as long.
+// into a new data database with the sample work group's maps, beside the
+// plain ways of writing the same rows (benchmarks/insercao_simples.h). Each
+// row is found or made through the views' key indexes, so ten times the
+// companies take about ten times as long.
 //
-//   ParameterFile/N   the whole run of "Converter" with "Parâmetros" ticked
-//   PlainInserts/N    the rows that run wrote, inserted again one by one
+//   ParameterFile/forced:F/companies:N   the whole run of "Converter" with
+//                                        "Parâmetros" ticked
+//   PerRowCommit/forced:F/companies:N    the rows that run wrote, inserted
+//                                        again with a commit per row
+//   OneTransaction/forced:F/companies:N  the same rows in one transaction
+//
+// F is 1 for forced writes (a database as zvschema makes it), 0 without.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -26,8 +30,8 @@ namespace {
 
 using namespace zv;
 
-const QStringList kTabelas = {"ZVTEMP", "ZVTEMP2", "ZVTEMP3", "ZVTDEP",
-                               "ZVTDEP2", "ZVTDEP3", "ZVTTAB"};
+const QStringList kTabelas = {"ZVTEMP",  "ZVTEMP2", "ZVTEMP3", "ZVTDEP",
+                              "ZVTDEP2", "ZVTDEP3", "ZVTTAB"};
 
 // A line with the texts at their columns (counted from 1), Windows-1252.
 QByteArray linha(std::initializer_list<std::pair<int, QString>> partes) {
@@ -82,16 +86,12 @@ QByteArray arquivo(int empresas) {
     return texto;
 }
 
-// The parameter database with the sample maps of the parameter file, a
-// model data database and the export folder; each measurement starts from a
-// fresh copy of the model.
+// The parameter database with the sample maps of the parameter file, the
+// export folder, and the data database of the run, new for each measurement.
 struct Ambiente {
     Ambiente() {
-        schema::createDatabase(schema::Database::Parametros, drive.path("ZolvanP.FDB"),
-                               test::fastDatabase());
-        schema::createDatabase(schema::Database::Dados, drive.path("Modelo.FDB"),
-                               test::fastDatabase());
-        mapas.SGDBZolvanP.setParameters(test::embeddedParameters(drive.path("ZolvanP.FDB")));
+        bancada::Modelos::copia(schema::Database::Parametros, true, drive.path("ZolvanP.FDB"));
+        mapas.SGDBZolvanP.setParameters(bancada::conexao(drive.path("ZolvanP.FDB"), true));
         mapas.SGDBZolvanP.connect();
         QDir().mkpath(drive.path("Mapas"));
         QFile::copy(QStringLiteral(ZV_SAMPLES "/mapas/tabelas.map"), drive.path("Mapas/t.map"));
@@ -107,12 +107,14 @@ struct Ambiente {
         c.CkParametro = true;
         conversor.setIntervaloEventos(1000);
     }
-    void dadosNovos() {
+    // A new data database; what differs from the setting asked for, if anything.
+    QString dadosNovos(bool forcadas) {
         mapas.DesconectarZolvanD();
-        QFile::remove(drive.path("ZolvanD.FDB"));
-        QFile::copy(drive.path("Modelo.FDB"), drive.path("ZolvanD.FDB"));
-        mapas.SGDBZolvanD.setParameters(test::embeddedParameters(drive.path("ZolvanD.FDB")));
+        bancada::Modelos::copia(schema::Database::Dados, forcadas, drive.path("ZolvanD.FDB"));
+        mapas.SGDBZolvanD.setParameters(bancada::conexao(drive.path("ZolvanD.FDB"), forcadas));
         mapas.SGDBZolvanD.connect();
+        bancada::assentaDisco();
+        return bancada::confere(mapas.SGDBZolvanD, forcadas);
     }
     void exportacao(int empresas) {
         if (empresas_ == empresas) return;
@@ -122,6 +124,17 @@ struct Ambiente {
     int converte() {
         conversor.Converter(c);
         return estado.Total_Erros > 0 ? -1 : estado.Total_Incluidos;
+    }
+    // Every row a run of the companies wrote, the registry's included: the
+    // rows the plain loops insert. Read once per size.
+    const QList<bancada::LinhasDaTabela>& escritas(int empresas) {
+        if (!escritas_.contains(empresas)) {
+            exportacao(empresas);
+            dadosNovos(false);
+            converte();
+            escritas_.insert(empresas, bancada::leTabelas(mapas.SGDBZolvanD, kTabelas));
+        }
+        return escritas_[empresas];
     }
 
     test::TempDrive drive;
@@ -133,6 +146,7 @@ struct Ambiente {
     Painel painel;
     Conversor conversor{estado, dados.modulos(), painel};
     int empresas_ = 0;
+    QMap<int, QList<bancada::LinhasDaTabela>> escritas_;
 };
 
 Ambiente& ambiente() {
@@ -141,42 +155,40 @@ Ambiente& ambiente() {
 }
 
 void ParameterFile(benchmark::State& state) {
+    const bool forcadas = state.range(0) != 0;
     Ambiente& a = ambiente();
-    a.exportacao(static_cast<int>(state.range(0)));
-    int linhas = 0;
+    a.exportacao(static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
-        a.dadosNovos();
+        const QString diferenca = a.dadosNovos(forcadas);
         state.ResumeTiming();
+        if (!diferenca.isEmpty()) {
+            state.SkipWithError(qPrintable(diferenca));
+            break;
+        }
         if (a.converte() < 0) state.SkipWithError("the run wrote errors");
     }
-    // Every row the run wrote, the registry's included: the rows the plain
-    // loop inserts again.
-    linhas = bancada::contaLinhas(bancada::leTabelas(a.mapas.SGDBZolvanD, kTabelas));
-    state.counters["rows"] = linhas;
-    state.counters["rows/s"] =
-        benchmark::Counter(linhas * double(state.iterations()), benchmark::Counter::kIsRate);
+    bancada::relataLinhas(state,
+                          bancada::contaLinhas(bancada::leTabelas(a.mapas.SGDBZolvanD, kTabelas)));
 }
-BENCHMARK(ParameterFile)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void PlainInserts(benchmark::State& state) {
-    Ambiente& a = ambiente();
-    a.exportacao(static_cast<int>(state.range(0)));
-    a.dadosNovos();
-    a.converte();
-    const QList<bancada::LinhasDaTabela> tabelas = bancada::leTabelas(a.mapas.SGDBZolvanD, kTabelas);
-    int linhas = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        a.dadosNovos();
-        state.ResumeTiming();
-        linhas = bancada::insereUmaAUma(a.mapas.SGDBZolvanD, tabelas);
-    }
-    state.counters["rows"] = linhas;
-    state.counters["rows/s"] =
-        benchmark::Counter(linhas * double(state.iterations()), benchmark::Counter::kIsRate);
+void PerRowCommit(benchmark::State& state) {
+    bancada::insereEmBancoNovo(state, ambiente().escritas(static_cast<int>(state.range(1))),
+                               state.range(0) != 0, 1);
 }
-BENCHMARK(PlainInserts)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void OneTransaction(benchmark::State& state) {
+    bancada::insereEmBancoNovo(state, ambiente().escritas(static_cast<int>(state.range(1))),
+                               state.range(0) != 0, std::numeric_limits<int>::max());
+}
+
+// 1 109 and 11 009 rows.
+void argumentos(benchmark::internal::Benchmark* b) {
+    bancada::argumentos(b, "companies", 100);
+}
+BENCHMARK(ParameterFile)->Apply(argumentos);
+BENCHMARK(PerRowCommit)->Apply(argumentos);
+BENCHMARK(OneTransaction)->Apply(argumentos);
 
 }  // namespace
 
