@@ -122,8 +122,13 @@ void Conversor::Converter(const RunSettings& c) {
                 conversor->descarregaMovimento();
             ds::setFailureSink(std::move(anterior));
             conversor->encerra();
+            conversor->mapas_.SGDBZolvanP.watchAnswers(false);
+            conversor->mapas_.SGDBZolvanD.watchAnswers(false);
         }
     } fim{this, ds::failureSink()};
+    // A server that stops answering ends the run instead of freezing it.
+    mapas_.SGDBZolvanP.watchAnswers(true);
+    mapas_.SGDBZolvanD.watchAnswers(true);
     bancoFalhou_ = false;
     try {
         Executa(c);

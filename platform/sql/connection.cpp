@@ -244,6 +244,7 @@ struct Connection::Impl {
     // Only for a database on a server: there a call can wait for an answer
     // that never comes.
     std::unique_ptr<Watchdog> watchdog;
+    bool watching = false;  // calls are held to the limit (watchAnswers)
     unsigned dialect = 3;
     std::vector<unsigned char> readTpb;
     std::vector<unsigned char> writeTpb;
@@ -271,6 +272,9 @@ struct Connection::Impl {
         throw Error(text);
     }
 
+    // The watchdog, while calls are held to the limit.
+    Watchdog* timer() const { return watching ? watchdog.get() : nullptr; }
+
     // The watchdog's time of one call: from enter to leave, however it ends.
     class Watch {
       public:
@@ -293,7 +297,7 @@ struct Connection::Impl {
     template <typename F>
     auto call(F&& work) -> decltype(work()) {
         if (watchdog && watchdog->fired()) throw noAnswer(QString());
-        const Watch watch(watchdog.get());
+        const Watch watch(timer());
         try {
             return work();
         } catch (const FbException& e) {
@@ -346,7 +350,7 @@ struct Connection::Impl {
 
     // Freeing a statement may ask the server.
     void clearCache() {
-        const Watch watch(watchdog.get());
+        const Watch watch(timer());
         cache.clear();
     }
 
@@ -435,7 +439,7 @@ struct Connection::Impl {
                     statement->openCursor(&s, transaction, inMeta, in.data(), outMeta, 0);
                 try {
                     while (cursor->fetchNext(&s, out.data()) == IStatus::RESULT_OK) {
-                        if (watchdog) watchdog->answered();
+                        if (Watchdog* w = timer()) w->answered();
                         if (rows) collect();
                     }
                     cursor->close(&s);
@@ -651,6 +655,10 @@ void Connection::connect() {
     }
     impl_->path = path;
     impl_->watchServer();
+}
+
+void Connection::watchAnswers(bool on) {
+    impl_->watching = on;
 }
 
 void Connection::setAnswerLimit(std::chrono::milliseconds limit) {

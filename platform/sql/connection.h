@@ -89,12 +89,17 @@ class Connection {
     // A failure names the database and carries Firebird's text; a server that
     // does not answer is given up after 5 seconds.
     void connect();
-    // Once connected to a server, a call that has had no answer for this long
-    // is ended from a thread of the connection's own (the server may be
-    // stopped, or a lock another program holds may keep it waiting), and the
-    // call and every later one fail with DatabaseFailure (NoAnswer) until the
-    // connection is made again. Taken when a connection is made; the programs
-    // keep the default of 60 seconds.
+    // While answers are watched, a call to a server that has had no answer
+    // for the limit is ended from a thread of the connection's own (the
+    // server may be stopped, or a lock another program holds may keep it
+    // waiting), and the call and every later one fail with DatabaseFailure
+    // (NoAnswer) until the connection is made again. A conversion run watches
+    // its calls, each of which the server answers at once; unwatched, a call
+    // such as the deletion of a large table takes as long as the server
+    // needs. A database opened in this process is never watched.
+    void watchAnswers(bool on);
+    // The limit, taken when a connection is made; the programs keep the
+    // default of 60 seconds.
     static void setAnswerLimit(std::chrono::milliseconds limit);
     static std::chrono::milliseconds answerLimit();
     void disconnect();

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "database/zvddad.h"
 #include "general/grupo.h"
@@ -151,11 +152,12 @@ class AnswerLimit {
     std::chrono::milliseconds before_;
 };
 
-// A call that has no answer within the limit is ended, as a failure of the
-// database that names it: when the server has stopped, and when a lock that
-// another connection holds keeps it waiting. Nothing more is sent on that
-// connection, and it lets go at once; the server itself goes on.
-TEST_F(ServerTest, ACallWithoutAnswerWithinTheLimitIsEnded) {
+// A watched call that has no answer within the limit is ended, as a failure
+// of the database that names it: when the server has stopped, and when a lock
+// that another connection holds keeps it waiting. Nothing more is sent on
+// that connection, and it lets go at once; the server itself goes on. A call
+// that is not watched waits as long as it takes.
+TEST_F(ServerTest, AWatchedCallWithoutAnswerWithinTheLimitIsEnded) {
     using namespace std::chrono_literals;
     const AnswerLimit limit(1s);
     const QString banco = server->database("ESPERA.FDB");
@@ -186,12 +188,27 @@ TEST_F(ServerTest, ACallWithoutAnswerWithinTheLimitIsEnded) {
         EXPECT_FALSE(conexao.isConnected());
     };
 
+    sql::Connection outra;
+    outra.setParameters(file(banco));
+    outra.connect();
     {
         sql::Transaction bloqueio = dono.begin();
         bloqueio.execute("UPDATE T SET N = 'dono' WHERE C = '0001'");
-        sql::Connection outra;
-        outra.setParameters(file(banco));
-        outra.connect();
+        std::thread libera([&] {
+            std::this_thread::sleep_for(1500ms);
+            bloqueio.rollback();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_NO_THROW(outra.execute("UPDATE T SET N = 'outra' WHERE C = '0001'"));
+        libera.join();
+        EXPECT_GE(clock.elapsed(), 1400);
+    }
+    EXPECT_EQ(dono.select("SELECT N FROM T").rows, QList<QStringList>({{"outra"}}));
+    {
+        sql::Transaction bloqueio = dono.begin();
+        bloqueio.execute("UPDATE T SET N = 'dono' WHERE C = '0001'");
+        outra.watchAnswers(true);
         semResposta(outra, [&] { outra.execute("UPDATE T SET N = 'outra' WHERE C = '0001'"); });
         bloqueio.commit();
     }
@@ -200,6 +217,7 @@ TEST_F(ServerTest, ACallWithoutAnswerWithinTheLimitIsEnded) {
     sql::Connection parado;
     parado.setParameters(file(banco));
     parado.connect();
+    parado.watchAnswers(true);
     server->pause();
     struct Retoma {
         TestServer* s;
