@@ -53,11 +53,14 @@ void View::fecha() {
 
 // A view that applies its changes in batches must not lose the last batch
 // when it is closed or re-queried: it is applied now; what the database
-// refuses, or cannot take at all, is reported before the rows are dropped.
+// refuses, or a statement it cannot run, is reported before the rows are
+// dropped. A failure of the database itself is raised, the rows kept.
 void View::applyBeforeClose() {
     data_.cancel();
     try {
         data_.applyUpdates();
+    } catch (const sql::DatabaseFailure&) {
+        throw;  // ends what runs; the rows are not the reason
     } catch (const Error& e) {
         data_.reportPending(e.message());
     }

@@ -71,6 +71,20 @@ QString Falha_Arquivo_Erros(const QString& arquivo, const QString& detalhe) {
                           detalhe);
 }
 
+QString Falha_Arquivo_Erros_Em_Uso(const QString& arquivo) {
+    return QStringLiteral("Arquivo de Erros em uso por outra conversão: ") + arquivo;
+}
+
+QString Falha_Banco_Conversao(const QString& motivo, const QString& banco,
+                              const QString& arquivoGrupo, const QString& linha,
+                              const QString& detalhe) {
+    QString nosso = QStringLiteral("Conversão interrompida: ") + motivo +
+                    QStringLiteral("\nBanco ") + banco + QStringLiteral(" do grupo ") +
+                    arquivoGrupo;
+    if (!linha.isEmpty()) nosso += QStringLiteral(", ") + linha;
+    return Cabe_Mensagem(nosso, detalhe);
+}
+
 QString Falha_Pasta_Origem(const QString& pasta, const QString& detalhe) {
     if (detalhe.trimmed().isEmpty())
         return Mensagem_Falha(QStringLiteral("Pasta dos arquivos de origem não encontrada:"), pasta);

@@ -41,6 +41,15 @@ QString Falha_Arquivo_Grupo(const QString& arquivoGrupo, const QString& detalhe)
 QString Falha_Grupo_Sem_Banco(const QString& arquivoGrupo);
 // The error file that cannot be created or written.
 QString Falha_Arquivo_Erros(const QString& arquivo, const QString& detalhe);
+// The error file that another conversion holds while it runs.
+QString Falha_Arquivo_Erros_Em_Uso(const QString& arquivo);
+// A database that failed itself during a conversion (its disk, its
+// connection, its server), so that the run stopped: why, which database of
+// which group file, and the line being converted ("linha 12 de FpaCad.TXT";
+// empty before the first line).
+QString Falha_Banco_Conversao(const QString& motivo, const QString& banco,
+                              const QString& arquivoGrupo, const QString& linha,
+                              const QString& detalhe);
 // The folder of the export files, missing (no library text) or unreadable,
 // and an export file that cannot be read.
 QString Falha_Pasta_Origem(const QString& pasta, const QString& detalhe = {});

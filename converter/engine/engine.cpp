@@ -1,12 +1,17 @@
 #include "converter/engine/engine.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <exception>
 
 #include "converter/engine/grupos.h"
 #include "converter/engine/inicio.h"
 #include "converter/engine/origens.h"
+#include "database/zvdcad.h"
 #include "database/zvddad.h"
+#include "database/zvdmov.h"
+#include "database/zvdtab.h"
+#include "database/zvdtab2.h"
 #include "general/falhas.h"
 #include "general/grupo.h"
 #include "general/messages.h"
@@ -54,6 +59,33 @@ QString semNulos(const QString& texto) {
     return texto.contains(QChar()) ? QString(texto).replace(QChar(), QLatin1Char(' ')) : texto;
 }
 
+// "host" or "host/port" of a database on a server, as its path gives it.
+QString servidor(const QString& banco) {
+    static const QRegularExpression forma(QStringLiteral("^([^/\\\\:]{2,}(/\\d+)?):"));
+    const QRegularExpressionMatch m = forma.match(banco);
+    return m.hasMatch() ? m.captured(1) : banco;
+}
+
+// Why a database cannot go on, as the operator reads it.
+QString motivo(const sql::DatabaseFailure& falha) {
+    switch (falha.kind()) {
+        case sql::Breakdown::Storage:
+            return QStringLiteral("erro de leitura ou gravação no disco do banco");
+        case sql::Breakdown::Shutdown:
+            return QStringLiteral("o banco de dados foi desligado");
+        case sql::Breakdown::NoAnswer: {
+            const auto segundos = std::chrono::duration_cast<std::chrono::seconds>(falha.waited());
+            return QStringLiteral("o servidor %1 não respondeu em %2 s")
+                .arg(servidor(falha.database()))
+                .arg(segundos.count());
+        }
+        case sql::Breakdown::Connection:
+        case sql::Breakdown::None:
+            break;
+    }
+    return QStringLiteral("a conexão com o banco de dados caiu");
+}
+
 }  // namespace
 
 Conversor::Conversor(RunState& estado, const Modulos& modulos, Painel& painel)
@@ -90,13 +122,29 @@ void Conversor::Converter(const RunSettings& c) {
         Conversor* conversor;
         ds::FailureSink anterior;
         ~Fim() {
-            // A run ended by an exception still writes the movement it holds.
-            if (std::uncaught_exceptions() > 0) conversor->descarregaMovimento();
+            // A run ended by an exception still writes the movement it holds,
+            // unless the database itself failed.
+            if (std::uncaught_exceptions() > 0 && !conversor->bancoFalhou_)
+                conversor->descarregaMovimento();
             ds::setFailureSink(std::move(anterior));
             conversor->encerra();
+            conversor->mapas_.SGDBZolvanP.watchAnswers(false);
+            conversor->mapas_.SGDBZolvanD.watchAnswers(false);
         }
     } fim{this, ds::failureSink()};
+    // A server that stops answering ends the run instead of freezing it.
+    mapas_.SGDBZolvanP.watchAnswers(true);
+    mapas_.SGDBZolvanD.watchAnswers(true);
+    bancoFalhou_ = false;
+    try {
+        Executa(c);
+    } catch (const sql::DatabaseFailure& falha) {
+        Banco_Falhou(falha);
+    }
+}
 
+void Conversor::Executa(const RunSettings& c) {
+    e_.Numero_Linha = 0;  // no line is being converted yet
     e_.Controles = c;
     e_.Nome_Grupo = Maiusculas(c.EdGrupoArq);
     e_.Grupo_TAVRINDADOS = e_.Nome_Grupo == grupos::TAVRINDADOS;
@@ -126,7 +174,13 @@ void Conversor::Converter(const RunSettings& c) {
     e_.Ultima_Linha_Erro = 0;
     e_.Arquivo_Ultimo_Erro.clear();
     if (!e_.ArqErr_Aberto) {
-        arqErr_.open(c.EdDirErr, os::TextWriter::Mode::Truncate);
+        // Held while the run lasts: another run cannot truncate this one's report.
+        try {
+            arqErr_.open(c.EdDirErr, os::TextWriter::Mode::Truncate,
+                         os::TextWriter::Lock::Exclusive);
+        } catch (const os::FileLocked&) {
+            throw Error(Falha_Arquivo_Erros_Em_Uso(c.EdDirErr));
+        }
         e_.ArqErr_Aberto = true;
     }
     ds::setFailureSink([this](const ds::Failure& f) {
@@ -167,6 +221,49 @@ void Conversor::Converter(const RunSettings& c) {
         Mostra_Pergunta(QString::number(e_.Total_Erros) + QStringLiteral(" Erro(s). Abrir ?"),
                         QStringLiteral("S")) == QLatin1String("S"))
         SpEdArqErrClick(c.EdDirErr);
+}
+
+void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
+    bancoFalhou_ = true;
+    const bool dados = falha.database() == mapas_.SGDBZolvanD.databasePath();
+    const QString banco =
+        dados ? Arquivo_Dados
+              : QStringLiteral("de parâmetros ") +
+                    mapas_.SGDBZolvanP.parameters().value(QStringLiteral("DataBase"));
+    QString linha;
+    if (e_.Numero_Linha > 0)
+        linha = QStringLiteral("linha %1 de %2").arg(e_.Numero_Linha).arg(e_.Nome_Arquivo);
+    const QString porque = motivo(falha);
+    if (e_.ArqErr_Aberto) {
+        if (e_.Numero_Linha == 0) e_.Linha_Atual.clear();
+        try {
+            Grava_ArqErr(QStringLiteral("Conversão interrompida: ") + porque +
+                         QStringLiteral(" - banco ") + banco + QStringLiteral(" do grupo ") +
+                         Arquivo_Grupo + QStringLiteral(" - ") + numaLinha(falha.message()));
+        } catch (...) {
+            // the message below still tells it
+        }
+    }
+    // Nothing more goes to the database: the changes the views still hold are
+    // dropped, not applied, and what was read is forgotten, so that the next
+    // run starts from what the database holds. A data database that failed is
+    // disconnected; the operator connects it again by choosing the group.
+    for (DataModule* modulo :
+         std::initializer_list<DataModule*>{&m_.tab, &m_.tab2, &m_.cad, &m_.mov})
+        for (View* v : modulo->views())
+            if (v->data().changeCount() > 0) v->data().cancelUpdates();
+    try {
+        if (dados)
+            mapas_.DesconectarZolvanD();
+        else
+            mapas_.esqueceDados();
+    } catch (...) {
+        // already failing: the first error is the one reported
+    }
+    // The dialog has room for little of Firebird's text: not for a line that
+    // only names the database again.
+    throw Error(Falha_Banco_Conversao(porque, banco, Arquivo_Grupo, linha,
+                                      Texto_Biblioteca(falha.message(), falha.database())));
 }
 
 void Conversor::descarregaMovimento() {

@@ -15,6 +15,10 @@
 #include "converter/engine/tratamentos.h"
 #include "platform/os/textfile.h"
 
+namespace zv::sql {
+class DatabaseFailure;
+}
+
 namespace zv {
 
 // What the main window shows of a run. The engine calls these; the window
@@ -88,6 +92,10 @@ class Conversor {
     // starts nothing.
     // However the run ends (an exception included), the error file is closed,
     // the clock stopped and the window given back (Painel::Fim_Conversao).
+    // A failure of a database itself (its disk, its connection, its server)
+    // ends the run at once: nothing more is written, the error file gets one
+    // line for it, and the run raises zv::Error with the message that names
+    // the reason, the database, the group file and the line being converted.
     void Converter(const RunSettings& controles);
     bool emExecucao() const { return emExecucao_; }
 
@@ -194,6 +202,11 @@ class Conversor {
     Leituras leituras_;
 
   private:
+    // The run once it has started: settings, error file, the ticked files.
+    void Executa(const RunSettings& c);
+    // A database failed itself: the line for the error file, the rows and
+    // changes held for the data database dropped, the message raised.
+    [[noreturn]] void Banco_Falhou(const sql::DatabaseFailure& falha);
     // Makes the writer families and installs them (converter/writers).
     void instalaEscritores();
     void encerra();
@@ -209,6 +222,7 @@ class Conversor {
     QElapsedTimer desdeEventos_;
     int intervaloEventos_ = 30;
     bool emExecucao_ = false;
+    bool bancoFalhou_ = false;  // in this run: nothing more is attempted
 
     std::unique_ptr<WriterFamily> tabelas_, cadastro_, movimento_;
     TratamentosCadastro* cadastroProprio_ = nullptr;

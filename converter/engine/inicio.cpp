@@ -9,6 +9,7 @@
 #include "general/falhas.h"
 #include "general/grupo.h"
 #include "platform/os/paths.h"
+#include "platform/os/textfile.h"
 
 namespace zv {
 
@@ -125,6 +126,8 @@ QString Checa_Inicio_Conversao(const RunSettings& c, const TZvmdad& mapas) {
         return recusa;
     if (os::fileExists(c.EdDirErr))
         if (QString recusa = arquivoProtegido(c, mapas); !recusa.isEmpty()) return recusa;
+    // Another conversion is writing its report there: truncating it would wipe that.
+    if (os::lockedExclusively(c.EdDirErr)) return Falha_Arquivo_Erros_Em_Uso(c.EdDirErr);
     if (QString recusa = pastaLegivel(c); !recusa.isEmpty()) return recusa;
     return arquivoGravavel(c.EdDirErr);
 }

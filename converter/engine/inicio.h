@@ -18,7 +18,8 @@ class TZvmdad;
 // ticked export file that is there (a ticked file that is missing is
 // reported by the run).
 // Answers the message that refuses the run, naming the setting, file or
-// folder, or an empty text when the run may start.
+// folder, or an empty text when the run may start. An error file that another
+// run holds while it writes its report is refused too.
 QString Checa_Inicio_Conversao(const RunSettings& controles, const TZvmdad& mapas);
 
 // The path of a kind's export file in the folder, as the program writes it.

@@ -125,6 +125,7 @@ class ClientDataSet {
     // changes refused. Each refused change is reported once and undone, so the
     // rows show what the database holds (an insert goes, an update takes its
     // stored values back, a delete comes back); the current row stays where it can.
+    // A failure of the database itself is raised with the log left whole.
     int applyUpdates();
     // Reports every change still in the log as refused, with the message.
     void reportPending(const QString& message) const;

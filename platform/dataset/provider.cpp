@@ -153,6 +153,9 @@ QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Cha
             outcome << (affected > 0
                             ? QString()
                             : QStringLiteral("Record not found or changed by another user"));
+        } catch (const sql::DatabaseFailure&) {
+            // Not about this change: the database cannot take any.
+            throw;
         } catch (const sql::Error& e) {
             outcome << e.message();
         }

@@ -32,7 +32,9 @@ class Provider {
     QList<QStringList> load(const QList<FieldDef>& fields);
 
     // Applies the changes in one transaction. Answers, per change, an empty
-    // text when it was applied, else the database's message.
+    // text when it was applied, else the database's message. A failure of the
+    // database itself (sql::DatabaseFailure) is no answer about a change: it
+    // is raised, and the changes stay where they were.
     QStringList apply(const QList<FieldDef>& fields, const QList<const Change*>& changes);
     // The same inside the caller's transaction, which the caller ends.
     QStringList apply(const QList<FieldDef>& fields, const QList<const Change*>& changes,

@@ -1,6 +1,11 @@
 #include "platform/os/textfile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/os/error.h"
 #include "platform/os/paths.h"
@@ -92,14 +97,42 @@ TextWriter::~TextWriter() {
     }
 }
 
-void TextWriter::open(const QString& path, Mode mode) {
+bool lockedExclusively(const QString& path) {
+    const int fd = ::open(QFile::encodeName(mapPath(path)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // A shared hold (a database engine's on its file) is no writer's.
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);  // lets go of the hold, when it was taken
+    return held;
+}
+
+void TextWriter::open(const QString& path, Mode mode, Lock lock) {
     close();
     path_ = mapPath(path);
     file_ = std::make_unique<QFile>(path_);
-    const auto flags = mode == Mode::Append ? QIODevice::WriteOnly | QIODevice::Append
-                                            : QIODevice::WriteOnly | QIODevice::Truncate;
+    const bool exclusive = lock == Lock::Exclusive;
+    const auto flags = mode == Mode::Append || exclusive
+                           ? QIODevice::WriteOnly | QIODevice::Append
+                           : QIODevice::WriteOnly | QIODevice::Truncate;
     if (!file_->open(flags)) {
         const Error error = openError(path_, *file_);
+        file_.reset();
+        throw error;
+    }
+    if (!exclusive) return;
+    // A lock on the open file: the system lets go of it when the process
+    // ends, so a run that was killed never keeps the next one out.
+    if (::flock(file_->handle(), LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        file_.reset();
+        if (error == EWOULDBLOCK)
+            throw FileLocked(QStringLiteral("File %1 is in use by another program").arg(path_));
+        throw Error(QStringLiteral("Cannot lock file %1: %2")
+                        .arg(path_, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    if (mode == Mode::Truncate && !file_->resize(0)) {
+        const Error error(
+            QStringLiteral("Cannot write file %1: %2").arg(path_, file_->errorString()));
         file_.reset();
         throw error;
     }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/os/error.h"
+
 namespace zv::os {
 
 // Every text file the programs read or write is Windows-1252, one byte one
@@ -31,14 +33,29 @@ class TextReader {
     QFile file_;
 };
 
+// A file another writer holds exclusively (TextWriter::Lock::Exclusive).
+class FileLocked : public Error {
+  public:
+    using Error::Error;
+};
+
+// True when another writer holds the file exclusively, in this process or
+// another; a missing file is held by no one.
+bool lockedExclusively(const QString& path);
+
 // Writes a file line by line; the file stays open until close() or destruction.
 class TextWriter {
   public:
     enum class Mode { Truncate, Append };
+    // Exclusive: no other exclusive writer may open the file while this one
+    // holds it (readers still may); the hold ends with the file's close or
+    // with the process, however it ends. The file is truncated only once it
+    // is held, so a writer that is refused (FileLocked) changes nothing in it.
+    enum class Lock { None, Exclusive };
     TextWriter() = default;
     TextWriter(const QString& path, Mode mode) { open(path, mode); }
     ~TextWriter();
-    void open(const QString& path, Mode mode);
+    void open(const QString& path, Mode mode, Lock lock = Lock::None);
     void writeLine(const QString& line);
     void close();
     bool isOpen() const { return file_ && file_->isOpen(); }

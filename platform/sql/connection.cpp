@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/os/paths.h"
 #include "platform/sql/engineconfig.h"
 #include "platform/sql/script.h"
+#include "platform/sql/watchdog.h"
 
 using namespace Firebird;
 
@@ -23,6 +25,8 @@ constexpr unsigned kMaxVarying = 32000;
 constexpr int kCacheLimit = 512;
 // A server that does not answer is given up after this many seconds.
 constexpr int kConnectTimeoutSeconds = 5;
+// A call to a server that has had no answer for this long is ended.
+std::atomic<std::chrono::milliseconds::rep> answerLimitMs{60000};
 
 IMaster* master() {
     // The engine reads its configuration when first used.
@@ -70,7 +74,8 @@ class KeepSignalHandlers {
     struct sigaction interrupt_ {};
 };
 
-// Runs a Firebird call and turns its failure into our Error.
+// Runs a Firebird call made outside a connection (connecting, creating a
+// database) and turns its failure into our Error.
 template <typename F>
 auto guarded(F&& call) -> decltype(call()) {
     try {
@@ -236,6 +241,10 @@ struct Connection::Impl {
     ParameterList parameters;
     IAttachment* attachment = nullptr;
     QString path;
+    // Only for a database on a server: there a call can wait for an answer
+    // that never comes.
+    std::unique_ptr<Watchdog> watchdog;
+    bool watching = false;  // calls are held to the limit (watchAnswers)
     unsigned dialect = 3;
     std::vector<unsigned char> readTpb;
     std::vector<unsigned char> writeTpb;
@@ -243,6 +252,57 @@ struct Connection::Impl {
 
     void requireConnected() const {
         if (!attachment) throw Error(QStringLiteral("Database not connected"));
+    }
+
+    DatabaseFailure noAnswer(const QString& detail) const {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(watchdog->limit());
+        QString text = QStringLiteral("No answer from the server in %1 s").arg(seconds.count());
+        if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
+        return DatabaseFailure(text, Breakdown::NoAnswer, path, watchdog->limit());
+    }
+
+    // A failure of the database itself is told apart from a refused
+    // statement by Firebird's error codes; once the watchdog closed the
+    // connection, whatever Firebird says, the server gave no answer.
+    [[noreturn]] void raise(IStatus* status) const {
+        const QString text = statusText(status);
+        if (watchdog && watchdog->fired()) throw noAnswer(text);
+        const Breakdown kind = breakdownOf(status->getErrors());
+        if (kind != Breakdown::None) throw DatabaseFailure(text, kind, path);
+        throw Error(text);
+    }
+
+    // The watchdog, while calls are held to the limit.
+    Watchdog* timer() const { return watching ? watchdog.get() : nullptr; }
+
+    // The watchdog's time of one call: from enter to leave, however it ends.
+    class Watch {
+      public:
+        explicit Watch(Watchdog* watchdog) : watchdog_(watchdog) {
+            if (watchdog_) watchdog_->enter();
+        }
+        ~Watch() {
+            if (watchdog_) watchdog_->leave();
+        }
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+
+      private:
+        Watchdog* watchdog_;
+    };
+
+    // Runs Firebird calls on the attachment, timed by the watchdog, and turns
+    // their failure into our Error or DatabaseFailure. After the watchdog
+    // closed the connection nothing more is sent.
+    template <typename F>
+    auto call(F&& work) -> decltype(work()) {
+        if (watchdog && watchdog->fired()) throw noAnswer(QString());
+        const Watch watch(timer());
+        try {
+            return work();
+        } catch (const FbException& e) {
+            raise(e.getStatus());
+        }
     }
 
     std::vector<unsigned char> buildTpb(bool write) const {
@@ -271,15 +331,15 @@ struct Connection::Impl {
     ITransaction* start(bool write) {
         requireConnected();
         const auto& tpb = write ? writeTpb : readTpb;
-        return guarded([&] {
+        return call([&] {
             Status s;
             return attachment->startTransaction(&s, static_cast<unsigned>(tpb.size()), tpb.data());
         });
     }
 
-    static void end(ITransaction* transaction, bool commit) {
+    void end(ITransaction* transaction, bool commit) {
         if (!transaction) return;
-        guarded([&] {
+        call([&] {
             Status s;
             if (commit)
                 transaction->commit(&s);
@@ -288,13 +348,17 @@ struct Connection::Impl {
         });
     }
 
-    void clearCache() { cache.clear(); }
+    // Freeing a statement may ask the server.
+    void clearCache() {
+        const Watch watch(timer());
+        cache.clear();
+    }
 
     std::shared_ptr<Prepared> prepare(ITransaction* transaction, const QString& command) {
         if (auto it = cache.constFind(command); it != cache.constEnd()) return it.value();
         auto prepared = std::make_shared<Prepared>();
         prepared->parsed = parseNamedParameters(command);
-        guarded([&] {
+        call([&] {
             Status s;
             const QByteArray text = prepared->parsed.text.toUtf8();
             prepared->statement = attachment->prepare(&s, transaction, 0, text.constData(), dialect,
@@ -307,7 +371,7 @@ struct Connection::Impl {
             prepared->output.build(out);
             out->release();
         });
-        if (cache.size() >= kCacheLimit) cache.clear();
+        if (cache.size() >= kCacheLimit) clearCache();
         cache.insert(command, prepared);
         return prepared;
     }
@@ -356,7 +420,7 @@ struct Connection::Impl {
             prepared = prepare(transaction, wider);
         std::vector<unsigned char> in = inputBuffer(*prepared, params);
         if (rows) rows->columns = prepared->output.names;
-        return guarded([&] {
+        return call([&] {
             Status s;
             IStatement* statement = prepared->statement;
             IMessageMetadata* inMeta = prepared->input.metadata;
@@ -374,8 +438,10 @@ struct Connection::Impl {
                 IResultSet* cursor =
                     statement->openCursor(&s, transaction, inMeta, in.data(), outMeta, 0);
                 try {
-                    while (cursor->fetchNext(&s, out.data()) == IStatus::RESULT_OK)
+                    while (cursor->fetchNext(&s, out.data()) == IStatus::RESULT_OK) {
+                        if (Watchdog* w = timer()) w->answered();
                         if (rows) collect();
+                    }
                     cursor->close(&s);
                 } catch (...) {
                     cursor->release();
@@ -394,13 +460,29 @@ struct Connection::Impl {
         clearCache();
         if (!attachment) return;
         try {
-            Status s;
-            attachment->detach(&s);
-        } catch (const FbException&) {
+            call([&] {
+                Status s;
+                attachment->detach(&s);
+            });
+        } catch (const Error&) {
             attachment->release();
         }
+        // No call is left for the watchdog to end.
+        watchdog.reset();
         attachment = nullptr;
         path.clear();
+    }
+
+    void watchServer() {
+        if (!Connection::isServerPath(path)) return;
+        watchdog = std::make_unique<Watchdog>(Connection::answerLimit(), [this] {
+            // Closes our side of the connection: the waiting call returns
+            // with an error, and the server rolls back what was not committed.
+            IStatus* status = master()->getStatus();
+            CheckStatusWrapper wrapper(status);
+            attachment->cancelOperation(&wrapper, fb_cancel_abort);
+            status->dispose();
+        });
     }
 };
 
@@ -466,14 +548,14 @@ QStringList Transaction::executeProcedure(const QString& name, const QStringList
 
 void Transaction::commit() {
     ITransaction* t = impl_->active();
-    Connection::Impl::end(t, true);
+    impl_->connection->end(t, true);
     impl_->transaction = nullptr;
 }
 
 void Transaction::rollback() {
     ITransaction* t = impl_->active();
     impl_->transaction = nullptr;
-    Connection::Impl::end(t, false);
+    impl_->connection->end(t, false);
 }
 
 bool Transaction::isActive() const {
@@ -572,6 +654,19 @@ void Connection::connect() {
         throw Error(QStringLiteral("Cannot open the database %1\n%2").arg(path, e.message()));
     }
     impl_->path = path;
+    impl_->watchServer();
+}
+
+void Connection::watchAnswers(bool on) {
+    impl_->watching = on;
+}
+
+void Connection::setAnswerLimit(std::chrono::milliseconds limit) {
+    answerLimitMs = limit.count();
+}
+
+std::chrono::milliseconds Connection::answerLimit() {
+    return std::chrono::milliseconds(answerLimitMs.load());
 }
 
 void Connection::disconnect() {
@@ -585,12 +680,12 @@ Rows Connection::select(const QString& command, const Params& params) {
         impl_->run(t, command, params, &rows);
     } catch (...) {
         try {
-            Impl::end(t, false);
+            impl_->end(t, false);
         } catch (...) {
         }
         throw;
     }
-    Impl::end(t, true);
+    impl_->end(t, true);
     return rows;
 }
 
@@ -630,20 +725,26 @@ void Connection::executeScript(const QString& script) {
         if (statement.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0) continue;
         ITransaction* t = impl_->start(true);
         try {
-            guarded([&] {
+            impl_->call([&] {
                 Status s;
                 const QByteArray text = statement.toUtf8();
                 impl_->attachment->execute(&s, t, 0, text.constData(), impl_->dialect, nullptr,
                                            nullptr, nullptr, nullptr);
             });
+        } catch (const DatabaseFailure&) {
+            try {
+                impl_->end(t, false);
+            } catch (...) {
+            }
+            throw;
         } catch (Error& e) {
             try {
-                Impl::end(t, false);
+                impl_->end(t, false);
             } catch (...) {
             }
             throw Error(e.message() + QStringLiteral("\n") + statement.left(200));
         }
-        Impl::end(t, true);
+        impl_->end(t, true);
     }
 }
 

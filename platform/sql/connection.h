@@ -3,9 +3,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 
 #include "platform/os/error.h"
+#include "platform/sql/breakdown.h"
 #include "platform/sql/parameters.h"
 
 namespace zv::sql {
@@ -14,6 +16,25 @@ namespace zv::sql {
 class Error : public zv::Error {
   public:
     using zv::Error::Error;
+};
+
+// A failure of the database itself, not of the statement or its row: its
+// disk, its connection or its server failed, so whatever is written next
+// would fail the same way. Carries the database as the connection opened it.
+class DatabaseFailure : public Error {
+  public:
+    DatabaseFailure(const QString& message, Breakdown kind, QString database,
+                    std::chrono::milliseconds waited = {})
+        : Error(message), kind_(kind), database_(std::move(database)), waited_(waited) {}
+    Breakdown kind() const { return kind_; }
+    const QString& database() const { return database_; }
+    // How long a call waited for its server before it was ended (NoAnswer).
+    std::chrono::milliseconds waited() const { return waited_; }
+
+  private:
+    Breakdown kind_;
+    QString database_;
+    std::chrono::milliseconds waited_;
 };
 
 // Rows of a select: every value is text; a null QString is NULL. Dates come
@@ -51,7 +72,8 @@ class Transaction {
 // A connection to one Firebird database, set up from a parameter list
 // (Database, User_Name, Password, SQLDialect, RoleName, ServerCharSet,
 // Interbase TransIsolation, WaitOnLocks; other keys are ignored). A plain path
-// opens the database in this process; "host:path" goes to a server. Named
+// opens the database in this process; "host:path" goes to a server. A failure
+// raises Error, or DatabaseFailure when the database itself failed. Named
 // parameters (":name") are bound by name without regard to case; every value
 // crosses as text. Prepared statements are kept per command text.
 class Connection {
@@ -67,6 +89,19 @@ class Connection {
     // A failure names the database and carries Firebird's text; a server that
     // does not answer is given up after 5 seconds.
     void connect();
+    // While answers are watched, a call to a server that has had no answer
+    // for the limit is ended from a thread of the connection's own (the
+    // server may be stopped, or a lock another program holds may keep it
+    // waiting), and the call and every later one fail with DatabaseFailure
+    // (NoAnswer) until the connection is made again. A conversion run watches
+    // its calls, each of which the server answers at once; unwatched, a call
+    // such as the deletion of a large table takes as long as the server
+    // needs. A database opened in this process is never watched.
+    void watchAnswers(bool on);
+    // The limit, taken when a connection is made; the programs keep the
+    // default of 60 seconds.
+    static void setAnswerLimit(std::chrono::milliseconds limit);
+    static std::chrono::milliseconds answerLimit();
     void disconnect();
     bool isConnected() const;
     // The database as it was opened: the mapped local path or the server path.

@@ -440,6 +440,39 @@ TEST_F(EngineTest, ARunEndingInAnExceptionGivesTheWindowBackAndClosesTheErrorFil
     EXPECT_TRUE(erros().isEmpty());
 }
 
+// Two runs on one error file: the second refuses to start, naming the file,
+// and leaves the first one's report whole; a run's own report can still be
+// read while it writes it, and is let go of at its end.
+TEST_F(EngineTest, ARunHoldsItsErrorFileAndASecondRunRefusesIt) {
+    seleciona({"T041"});
+    arquivo("FpaTab.TXT", {linha(21, {{1, "041"}})});
+    c.CkParametro = true;
+    drive.writeFile("Dados/ZvConv.ERR", "relatorio da outra conversao\r\n");
+    {
+        os::TextWriter outra;
+        outra.open(c.EdDirErr, os::TextWriter::Mode::Append, os::TextWriter::Lock::Exclusive);
+        conversor.Converter(c);
+    }
+    EXPECT_EQ(recordingPresenter().avisos,
+              QStringList({"Arquivo de Erros em uso por outra conversão: \\Dados\\ZvConv.ERR"}));
+    EXPECT_EQ(tela.inicios, 0);
+    EXPECT_EQ(erros(), QStringList({"relatorio da outra conversao"}));
+
+    bool vista = false;
+    conversor.aoProcessar = [&] {
+        EXPECT_TRUE(os::lockedExclusively(c.EdDirErr));
+        os::TextWriter outra;
+        EXPECT_THROW(
+            outra.open(c.EdDirErr, os::TextWriter::Mode::Truncate, os::TextWriter::Lock::Exclusive),
+            os::FileLocked);
+        vista = os::readLines(c.EdDirErr).isEmpty();
+    };
+    conversor.Converter(c);
+    EXPECT_EQ(conversor.processadas.size(), 1);
+    EXPECT_TRUE(vista);
+    EXPECT_FALSE(os::lockedExclusively(c.EdDirErr));
+}
+
 TEST_F(EngineTest, AnErrorFileThatIsAnExportFileIsRefused) {
     arquivo("FpaCad.TXT", {linha(31, {{22, "08"}})});
     c.EdDirErr = "\\DADOS\\fpacad.txt";

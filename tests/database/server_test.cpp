@@ -1,135 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "database/zvddad.h"
 #include "general/falhas.h"
 #include "general/grupo.h"
 #include "platform/os/textfile.h"
 #include "platform/sql/connection.h"
-#include "platform/sql/engineconfig.h"
+#include "tests/support/testserver.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {
 namespace {
 
-// A TCP socket on a free loopback port. Listening, it completes connections
-// without ever answering them: a server that hangs.
-class LoopbackSocket {
-  public:
-    explicit LoopbackSocket(bool listening) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        auto* any = reinterpret_cast<sockaddr*>(&address);
-        if (fd_ < 0 || ::bind(fd_, any, sizeof address) != 0 ||
-            ::getsockname(fd_, any, &length) != 0 || (listening && ::listen(fd_, 8) != 0))
-            throw std::runtime_error("no loopback port");
-        port_ = ntohs(address.sin_port);
-    }
-    ~LoopbackSocket() { ::close(fd_); }
-    int port() const { return port_; }
-
-  private:
-    int fd_;
-    int port_ = 0;
-};
-
-bool accepts(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return ok;
-}
-
-QString quoted(const QString& text) {
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) +
-           QLatin1Char('\'');
-}
-
-// A Firebird server of the test's own: its own folder (configuration,
-// security database with the one user of the test's connection file, lock
-// files) and a free loopback port. Stopped when the test program ends.
-class TestServer {
-  public:
-    explicit TestServer(const sql::ParameterList& login) {
-        if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
-        port_ = LoopbackSocket(false).port();
-        const QString root = dir_.filePath(QStringLiteral("root"));
-        const QString security = dir_.filePath(QStringLiteral("security3.fdb"));
-        sql::prepareEngineRoot(root, QStringLiteral("ServerMode = Super\n"
-                                                    "RemoteServicePort = %1\n"
-                                                    "RemoteBindAddress = 127.0.0.1\n"
-                                                    "SecurityDatabase = %2\n"
-                                                    "AuthServer = Srp\n"
-                                                    "UserManager = Srp\n")
-                                         .arg(port_)
-                                         .arg(security));
-        QDir(dir_.path()).mkdir(QStringLiteral("lock"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("FIREBIRD"), root);
-        environment.insert(QStringLiteral("FIREBIRD_LOCK"), dir_.filePath(QStringLiteral("lock")));
-
-        // The security database and its user, written by the engine itself.
-        const QString user = login.value(QStringLiteral("User_Name"));
-        QProcess isql;
-        isql.setProcessEnvironment(environment);
-        isql.start(QStringLiteral(ZV_FIREBIRD_ISQL), {QStringLiteral("-q"), QStringLiteral("-b")});
-        isql.write(QStringLiteral("CREATE DATABASE %1 USER %2;\n"
-                                  "CREATE USER %3 PASSWORD %4 USING PLUGIN Srp;\n"
-                                  "COMMIT;\n")
-                       .arg(quoted(security), quoted(user), user,
-                            quoted(login.value(QStringLiteral("Password"))))
-                       .toUtf8());
-        isql.closeWriteChannel();
-        if (!isql.waitForFinished(60000) || isql.exitCode() != 0)
-            throw std::runtime_error("security database: " +
-                                     isql.readAllStandardError().toStdString());
-
-        server_.setProcessEnvironment(environment);
-        server_.setProcessChannelMode(QProcess::MergedChannels);
-        server_.start(QStringLiteral(ZV_FIREBIRD_SERVER), QStringList());
-        QElapsedTimer waited;
-        waited.start();
-        while (!accepts(port_)) {
-            if (server_.state() == QProcess::NotRunning || waited.elapsed() > 30000)
-                throw std::runtime_error("server " ZV_FIREBIRD_SERVER " did not start: " +
-                                         server_.readAll().toStdString());
-            server_.waitForFinished(100);
-        }
-    }
-    ~TestServer() {
-        server_.terminate();
-        if (!server_.waitForFinished(10000)) {
-            server_.kill();
-            server_.waitForFinished();
-        }
-    }
-    int port() const { return port_; }
-    QString folder(const QString& name) const { return dir_.filePath(name); }
-    // The name of a database on this server, as connection and group files give it.
-    QString database(const QString& name) const {
-        return QStringLiteral("127.0.0.1/%1:%2").arg(port_).arg(folder(name));
-    }
-
-  private:
-    QTemporaryDir dir_;
-    int port_ = 0;
-    QProcess server_;
-};
+using test::LoopbackSocket;
+using test::TestServer;
 
 class ServerTest : public ::testing::Test {
   protected:
@@ -271,6 +162,93 @@ TEST_F(ServerTest, AFailedConnectionNamesTheDatabaseAndGivesUpWithinSeconds) {
     EXPECT_TRUE(lines[2].endsWith("...")) << lines[2].toStdString();
     EXPECT_TRUE(test::cabeNoTexto(lines[2], razao))
         << lines[2].toStdString() << "\n--\n" << razao.toStdString();
+}
+
+// The answer limit of the connections made while it lives.
+class AnswerLimit {
+  public:
+    explicit AnswerLimit(std::chrono::milliseconds limit)
+        : before_(sql::Connection::answerLimit()) {
+        sql::Connection::setAnswerLimit(limit);
+    }
+    ~AnswerLimit() { sql::Connection::setAnswerLimit(before_); }
+
+  private:
+    std::chrono::milliseconds before_;
+};
+
+// A watched call that has no answer within the limit is ended, as a failure
+// of the database that names it: when the server has stopped, and when a lock
+// that another connection holds keeps it waiting. Nothing more is sent on
+// that connection, and it lets go at once; the server itself goes on. A call
+// that is not watched waits as long as it takes.
+TEST_F(ServerTest, AWatchedCallWithoutAnswerWithinTheLimitIsEnded) {
+    using namespace std::chrono_literals;
+    const AnswerLimit limit(1s);
+    const QString banco = server->database("ESPERA.FDB");
+    sql::Connection::createDatabase(banco, file(banco));
+    sql::Connection dono;
+    dono.setParameters(file(banco));
+    dono.connect();
+    dono.executeScript("CREATE TABLE T (C VARCHAR(4) NOT NULL PRIMARY KEY, N VARCHAR(10));");
+    dono.execute("INSERT INTO T (C, N) VALUES ('0001', 'um')");
+
+    const auto semResposta = [&](sql::Connection& conexao, const std::function<void()>& chamada) {
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            chamada();
+            ADD_FAILURE() << "answered";
+        } catch (const sql::DatabaseFailure& f) {
+            EXPECT_EQ(f.kind(), sql::Breakdown::NoAnswer) << f.what();
+            EXPECT_EQ(f.database(), banco);
+            EXPECT_TRUE(f.message().startsWith("No answer from the server in 1 s")) << f.what();
+        }
+        EXPECT_GE(clock.elapsed(), 900);
+        EXPECT_LT(clock.elapsed(), 10000);
+        clock.restart();
+        EXPECT_THROW(conexao.select("SELECT C FROM T"), sql::DatabaseFailure);
+        conexao.disconnect();
+        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_FALSE(conexao.isConnected());
+    };
+
+    sql::Connection outra;
+    outra.setParameters(file(banco));
+    outra.connect();
+    {
+        sql::Transaction bloqueio = dono.begin();
+        bloqueio.execute("UPDATE T SET N = 'dono' WHERE C = '0001'");
+        std::thread libera([&] {
+            std::this_thread::sleep_for(1500ms);
+            bloqueio.rollback();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_NO_THROW(outra.execute("UPDATE T SET N = 'outra' WHERE C = '0001'"));
+        libera.join();
+        EXPECT_GE(clock.elapsed(), 1400);
+    }
+    EXPECT_EQ(dono.select("SELECT N FROM T").rows, QList<QStringList>({{"outra"}}));
+    {
+        sql::Transaction bloqueio = dono.begin();
+        bloqueio.execute("UPDATE T SET N = 'dono' WHERE C = '0001'");
+        outra.watchAnswers(true);
+        semResposta(outra, [&] { outra.execute("UPDATE T SET N = 'outra' WHERE C = '0001'"); });
+        bloqueio.commit();
+    }
+    EXPECT_EQ(dono.select("SELECT N FROM T").rows, QList<QStringList>({{"dono"}}));
+
+    sql::Connection parado;
+    parado.setParameters(file(banco));
+    parado.connect();
+    parado.watchAnswers(true);
+    server->pause();
+    struct Retoma {
+        TestServer* s;
+        ~Retoma() { s->resume(); }
+    } retoma{server};
+    semResposta(parado, [&] { parado.select("SELECT C FROM T"); });
 }
 
 }  // namespace

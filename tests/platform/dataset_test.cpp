@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "platform/dataset/clientdataset.h"
 #include "platform/dataset/failures.h"
 #include "platform/os/error.h"
@@ -267,6 +269,35 @@ TEST_F(DataSetTest, ARefusedChangeIsReportedOnceAndUndoneInTheRows) {
     EXPECT_EQ(seen.size(), 1);
     EXPECT_EQ(data.applyUpdates(), 0);
     EXPECT_EQ(seen.size(), 1);
+}
+
+// A database that cannot write is no refusal of the row: the apply raises
+// the failure, reports nothing, and the change stays logged for when it can.
+TEST_F(DataSetTest, AFailureOfTheDatabaseIsRaisedAndTheChangeStaysLogged) {
+    data.afterPost = [](ClientDataSet& d) { d.applyUpdates(); };
+    data.open();
+    int posted = 0;
+    {
+        test::FileSizeLimit full(QFileInfo(db.databasePath()).size());
+        try {
+            for (; posted < 5000; ++posted) {
+                data.insert();
+                data.fieldByName("CODEMP").setAsString(QString::number(1000 + posted));
+                data.fieldByName("ANOMES").setAsString("2006-01");
+                data.fieldByName("DESCRI").setAsString(test::randomLetters(10));
+                data.post();
+            }
+            ADD_FAILURE() << "the disk never filled";
+        } catch (const sql::DatabaseFailure& f) {
+            EXPECT_EQ(f.kind(), sql::Breakdown::Storage) << f.what();
+        }
+    }
+    EXPECT_TRUE(collectedFailures().isEmpty());
+    EXPECT_EQ(data.refusedCount(), 0);
+    EXPECT_EQ(data.changeCount(), 1);
+    EXPECT_EQ(data.applyUpdates(), 0);
+    EXPECT_EQ(db.select("select count(*) from EMP").rows.value(0).value(0),
+              QString::number(3 + posted + 1));
 }
 
 TEST_F(DataSetTest, ARefusedInsertLeavesTheCurrentRowOnTheRowThatTakesItsPlace) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ibase.h>
+#include <iberror.h>
+#include <QFileInfo>
 #include <QProcess>
 #include <csignal>
+#include <vector>
 
 #include "platform/sql/connection.h"
 #include "tests/support/testsupport.h"
@@ -199,6 +203,78 @@ TEST_F(SqlTest, OpeningADatabaseLeavesTheProgramsSignalHandlersAlone) {
     struct sigaction interrupt {};
     sigaction(SIGINT, nullptr, &interrupt);
     EXPECT_EQ(interrupt.sa_handler, SIG_DFL);
+}
+
+// A disk that fills up fails the database itself, whatever the row; a key
+// it refuses is about the row. With room again it takes the row it could not.
+TEST_F(SqlTest, AFullDiskFailsTheDatabaseWhereADuplicateKeyRefusesTheRow) {
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
+    try {
+        db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
+        ADD_FAILURE() << "duplicate key accepted";
+    } catch (const DatabaseFailure& f) {
+        ADD_FAILURE() << "a refused row taken for a failure of the database: " << f.what();
+    } catch (const Error&) {
+    }
+
+    const QString insert = "INSERT INTO PESSOA (CODIGO, NOME) VALUES (:c, :n)";
+    int written = 0;
+    {
+        test::FileSizeLimit full(QFileInfo(db.databasePath()).size());
+        try {
+            for (; written < 5000; ++written)
+                db.execute(insert, {{"c", QString::number(1000 + written)},
+                                    {"n", test::randomLetters(30)}});
+            ADD_FAILURE() << "the disk never filled";
+        } catch (const DatabaseFailure& f) {
+            EXPECT_EQ(f.kind(), Breakdown::Storage);
+            EXPECT_EQ(f.database(), db.databasePath());
+            EXPECT_TRUE(f.message().contains("File too large")) << f.what();
+        }
+    }
+    EXPECT_EQ(db.execute(insert, {{"c", QString::number(1000 + written)}, {"n", "cabe"}}), 1);
+}
+
+// Firebird puts the general code of a failure first and the particular ones
+// after it, each code followed by its arguments.
+TEST(SqlBreakdown, OnlyAFailureOfTheDatabaseItselfIsOne) {
+    const auto text = [](const char* t) { return reinterpret_cast<intptr_t>(t); };
+    struct Case {
+        const char* what;
+        std::vector<intptr_t> status;
+        Breakdown kind;
+    } cases[] = {
+        {"a duplicate key",
+         {isc_arg_gds, isc_unique_key_violation, isc_arg_string, text("PK"), isc_arg_string,
+          text("PESSOA"), isc_arg_end},
+         Breakdown::None},
+        {"a lock conflict and a deadlock",
+         {isc_arg_gds, isc_lock_conflict, isc_arg_gds, isc_deadlock, isc_arg_gds,
+          isc_update_conflict, isc_arg_end},
+         Breakdown::None},
+        {"an argument that reads like a code",
+         {isc_arg_gds, isc_random, isc_arg_number, isc_io_error, isc_arg_end},
+         Breakdown::None},
+        {"a full disk",
+         {isc_arg_gds, isc_io_error, isc_arg_string, text("write"), isc_arg_string, text("a.fdb"),
+          isc_arg_gds, isc_io_write_err, isc_arg_unix, 28, isc_arg_end},
+         Breakdown::Storage},
+        {"a server that died",
+         {isc_arg_gds, isc_network_error, isc_arg_string, text("srv"), isc_arg_gds,
+          isc_net_read_err, isc_arg_end},
+         Breakdown::Connection},
+        {"an attachment refused",
+         {isc_arg_gds, isc_connect_reject, isc_arg_end},
+         Breakdown::Connection},
+        {"a database shut down",
+         {isc_arg_gds, isc_shutdown, isc_arg_string, text("a.fdb"), isc_arg_end},
+         Breakdown::Shutdown},
+        {"an attachment shut down",
+         {isc_arg_gds, isc_att_shutdown, isc_arg_end},
+         Breakdown::Shutdown},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(breakdownOf(c.status.data()), c.kind) << c.what;
 }
 
 TEST(SqlConnection, ConnectFailureLeavesTheConnectionDisconnected) {

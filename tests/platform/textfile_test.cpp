@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QFile>
+#include <csignal>
 
 #include "platform/os/error.h"
 #include "platform/os/textfile.h"
@@ -47,6 +52,56 @@ TEST(TextFile, AppendsLineByLine) {
     w.writeLine("b");
     w.close();
     EXPECT_EQ(bytesOf(drive.path("log.txt")), QByteArray("a\r\nb\r\n"));
+}
+
+// One exclusive writer at a time: another is refused and leaves the file as
+// it was, readers still read it, and a holder that dies lets go of it.
+TEST(TextFile, AnExclusiveWriterKeepsOtherWritersOutUntilItEnds) {
+    test::TempDrive drive;
+    const auto truncate = TextWriter::Mode::Truncate;
+    const auto exclusive = TextWriter::Lock::Exclusive;
+    TextWriter first;
+    first.open("\\erros.txt", truncate, exclusive);
+    first.writeLine("primeira");
+    EXPECT_TRUE(lockedExclusively("\\erros.txt"));
+    TextWriter second;
+    try {
+        second.open("\\erros.txt", truncate, exclusive);
+        ADD_FAILURE() << "a second exclusive writer";
+    } catch (const FileLocked& e) {
+        EXPECT_TRUE(e.message().contains(drive.path("erros.txt"))) << e.what();
+    }
+    EXPECT_FALSE(second.isOpen());
+    EXPECT_NO_THROW(readLines("\\erros.txt"));
+    first.close();
+    EXPECT_EQ(readLines("\\erros.txt"), QStringList({"primeira"}));
+    EXPECT_FALSE(lockedExclusively("\\erros.txt"));
+    EXPECT_FALSE(lockedExclusively("\\nenhum.txt"));
+
+    // A holder in another process, killed while it holds the file.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const QByteArray file = QFile::encodeName(drive.path("erros.txt"));
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const int fd = ::open(file.constData(), O_WRONLY);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+        if (::write(ready[1], "x", 1) != 1) ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    EXPECT_THROW(second.open("\\erros.txt", truncate, exclusive), FileLocked);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    second.open("\\erros.txt", truncate, exclusive);
+    second.writeLine("segunda");
+    second.close();
+    EXPECT_EQ(readLines("\\erros.txt"), QStringList({"segunda"}));
 }
 
 TEST(TextFile, AFileThatCannotBeOpenedNamesThePath) {

@@ -1,8 +1,11 @@
 #include "tests/support/testsupport.h"
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <csignal>
 #include <stdexcept>
 
 #include "platform/sql/connection.h"
@@ -75,6 +78,43 @@ bool cabeNoTexto(const QString& mostrado, const QString& biblioteca) {
                inteira.at(parte.size()) == QLatin1Char(' ');
     }
     return !vistas.isEmpty();
+}
+
+QString randomLetters(int count) {
+    QString text(count, Qt::Uninitialized);
+    for (QChar& c : text)
+        c = QChar(u'A' + QRandomGenerator::global()->bounded(26));
+    return text;
+}
+
+struct FileSizeLimit::Saved {
+    rlimit limit{};
+    struct sigaction signal {};
+};
+
+FileSizeLimit::FileSizeLimit(qint64 bytes) : saved_(std::make_unique<Saved>()) {
+    // Past the limit the system sends SIGXFSZ, which would end the process:
+    // ignored, the write fails with EFBIG instead.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    if (::getrlimit(RLIMIT_FSIZE, &saved_->limit) != 0 ||
+        ::sigaction(SIGXFSZ, &ignore, &saved_->signal) != 0)
+        throw std::runtime_error("cannot read the file size limit");
+    rlimit limit = saved_->limit;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot limit file sizes");
+    active_ = true;
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    lift();
+}
+
+void FileSizeLimit::lift() {
+    if (!active_) return;
+    ::setrlimit(RLIMIT_FSIZE, &saved_->limit);
+    ::sigaction(SIGXFSZ, &saved_->signal, nullptr);
+    active_ = false;
 }
 
 }  // namespace zv::test

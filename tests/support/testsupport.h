@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtGlobal>
+#include <memory>
 #include <ostream>
 
 // Readable QString values in failure messages.
@@ -47,5 +49,26 @@ QStringList createEmbeddedDatabase(const QString& databasePath);
 // last one possibly cut after a whole word and marked "...". Firebird's
 // continuation lines count without their leading "-".
 bool cabeNoTexto(const QString& mostrado, const QString& biblioteca);
+// Letters at random: rows of them fill a database file, where repeated ones
+// would be compressed to almost nothing.
+QString randomLetters(int count);
+
+// A disk that fills up, while it lives: no file of this process grows past
+// the size given (a write past it fails as on a full disk, with "File too
+// large" instead of "No space left on device"); files already larger are
+// read and rewritten below it. Lifted again when it goes.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    void lift();
+
+  private:
+    bool active_ = false;
+    struct Saved;
+    std::unique_ptr<Saved> saved_;
+};
 
 }  // namespace zv::test

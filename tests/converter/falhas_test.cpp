@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <chrono>
+#include <functional>
+
+#include "converter/engine/origens.h"
+#include "general/grupo.h"
+#include "tests/converter/amostra.h"
+#include "tests/support/testserver.h"
+
+namespace zv {
+namespace {
+
+// The window of a run: the last line it was shown, and something that happens
+// once a given line of a file has been converted.
+struct Tela : Painel {
+    void Mostra_Lidos(Passo passo, int n, const QString&) override {
+        ultima = {passo, n};
+        if (aoChegar && passo == quando.first && n == quando.second) std::exchange(aoChegar, {})();
+    }
+    void Fim_Conversao() override { ++fins; }
+
+    std::pair<Passo, int> ultima{Passo::Parametro, -1};
+    std::pair<Passo, int> quando;
+    std::function<void()> aoChegar;
+    int fins = 0;
+};
+
+// The sample group converted while its data database fails: every file
+// ticked, the data database named by the group file \Drumo\Zolvan\DEMO.Gru,
+// and a copy of it as the run finds it, on which a run that meets no failure
+// gives the tables a run must restore.
+class FalhaBanco : public test::AmostraTeste {
+  protected:
+    void SetUp() override {
+        AmostraTeste::SetUp();
+        if (HasFatalFailure()) return;
+        c.CkParametro = c.CkCadastro = c.CkCadMensal = c.CkDigitado = c.Ckcalculado = true;
+        Arquivo_Grupo = "\\Drumo\\Zolvan\\DEMO.Gru";
+        Arquivo_Dados = "\\ZolvanD.FDB";
+        mapas.SGDBZolvanD.disconnect();
+        ASSERT_TRUE(QFile::copy(drive.path("ZolvanD.FDB"), drive.path("Referencia.FDB")));
+    }
+
+    void conecta(const QStringList& parametros) {
+        mapas.SGDBZolvanD.setParameters(parametros);
+        mapas.SGDBZolvanD.connect();
+    }
+
+    // A run that a failure ends: answers the message it raised.
+    QString converteAteFalhar() {
+        Conversor conversor(estado, dados.modulos(), tela);
+        conversor.setIntervaloEventos(0);
+        try {
+            conversor.Converter(c);
+        } catch (const Error& e) {
+            return e.message();
+        }
+        ADD_FAILURE() << "the run did not fail";
+        return {};
+    }
+
+    // The run stopped at its first failure: the message names why, the
+    // database, the group file and the line being converted; the error file
+    // holds that line and one message; no later line was read; the window is
+    // given back and the data database let go of. Answers the line's number.
+    int paradaNaPrimeiraFalha(const QString& mensagem, const QString& motivo) {
+        EXPECT_TRUE(mensagem.startsWith("Conversão interrompida: " + motivo + "\nBanco " +
+                                        Arquivo_Dados + " do grupo " + Arquivo_Grupo + ", linha "))
+            << mensagem.toStdString();
+        EXPECT_LE(mensagem.size(), 200);
+        const QRegularExpressionMatch m =
+            QRegularExpression(", linha (\\d+) de (\\S+)").match(mensagem);
+        if (!m.hasMatch()) return 0;
+        const int numero = m.captured(1).toInt();
+        const QString arquivo = m.captured(2);
+        const QStringList fonte = os::readLines(drive.path("Dados/" + arquivo));
+        const QStringList e = erros();
+        EXPECT_EQ(e.size(), 2) << e.join('\n').toStdString();
+        EXPECT_EQ(
+            e.value(0),
+            QStringLiteral("%1(%2)=").arg(arquivo.toUpper()).arg(numero, 7, 10, QLatin1Char('0')) +
+                fonte.value(numero - 1));
+        EXPECT_TRUE(e.value(1).startsWith("   *** Conversão interrompida: " + motivo + " - banco " +
+                                          Arquivo_Dados + " do grupo " + Arquivo_Grupo))
+            << e.value(1).toStdString();
+        EXPECT_EQ(estado.Total_Erros, 1);
+        EXPECT_EQ(origem(tela.ultima.first).arquivo, arquivo);
+        EXPECT_EQ(tela.ultima.second, numero - 1);
+        EXPECT_EQ(tela.fins, 1);
+        EXPECT_FALSE(estado.ArqErr_Aberto);
+        EXPECT_FALSE(mapas.SGDBZolvanD.isConnected());
+        return numero;
+    }
+
+    // The tables as a run that met no failure leaves them.
+    QMap<QString, QList<QStringList>> referencia() {
+        mapas.DesconectarZolvanD();
+        conecta(test::embeddedParameters(drive.path("Referencia.FDB")));
+        converte();
+        EXPECT_EQ(erros(), QStringList());
+        return retrato();
+    }
+
+    Tela tela;
+};
+
+// A disk that fills up mid-run: the run stops at the first write the
+// database cannot make, instead of reporting every later line, and once
+// there is room a run of the same files restores every row.
+TEST_F(FalhaBanco, AFullDiskEndsTheRunAndARunWithRoomRestoresTheRows) {
+    conecta(test::embeddedParameters(drive.path("ZolvanD.FDB")));
+    QString mensagem;
+    {
+        // No room beyond what the database holds already.
+        test::FileSizeLimit cheio(QFileInfo(drive.path("ZolvanD.FDB")).size());
+        mensagem = converteAteFalhar();
+    }
+    EXPECT_GT(paradaNaPrimeiraFalha(mensagem, "erro de leitura ou gravação no disco do banco"), 0);
+    EXPECT_TRUE(mensagem.contains("File too large")) << mensagem.toStdString();
+
+    conecta(test::embeddedParameters(drive.path("ZolvanD.FDB")));
+    converte();
+    const auto depois = retrato();
+    EXPECT_EQ(depois, referencia());
+}
+
+// The sample group's data database on a Firebird server of the test's own,
+// which a test kills or stops while a run goes on.
+class FalhaServidor : public FalhaBanco {
+  protected:
+    static void SetUpTestSuite() {
+        FalhaBanco::SetUpTestSuite();
+        conexao = new QStringList(os::readLines(QStringLiteral(ZV_SERVER_CONNECTION)));
+        try {
+            servidor = new test::TestServer(sql::ParameterList(*conexao));
+        } catch (const std::exception& e) {
+            falha = new std::string(e.what());
+        }
+    }
+    static void TearDownTestSuite() {
+        delete servidor;
+        delete conexao;
+        delete falha;
+        FalhaBanco::TearDownTestSuite();
+    }
+    void SetUp() override {
+        ASSERT_TRUE(servidor) << *falha;
+        FalhaBanco::SetUp();
+        Arquivo_Dados = servidor->serverPath(drive.path("ZolvanD.FDB"));
+    }
+    void TearDown() override { servidor->resume(); }
+
+    void conectaNoServidor() {
+        conecta(TZvmdad::parametrosDados(*conexao, Arquivo_Dados));
+        ASSERT_EQ(mapas.SGDBZolvanD.databasePath(), Arquivo_Dados);
+    }
+    // What happens to the server once the sixth line of the employee
+    // register has been converted, so that the seventh is being converted
+    // when the database fails.
+    void aposALinha6(std::function<void()> acao) {
+        tela.quando = {Passo::Cadastro, 6};
+        tela.aoChegar = std::move(acao);
+    }
+
+    static inline QStringList* conexao = nullptr;
+    static inline test::TestServer* servidor = nullptr;
+    static inline std::string* falha = nullptr;
+};
+
+// A server killed mid-run: the run stops at the line it was converting and
+// says so, where it showed only the client library's text before; once the
+// server is back, a run of the same files restores every row.
+TEST_F(FalhaServidor, AServerThatDiesEndsTheRunAndARunAfterItsRestartRestoresTheRows) {
+    conectaNoServidor();
+    aposALinha6([] { servidor->kill(); });
+    const QString mensagem = converteAteFalhar();
+    EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "a conexão com o banco de dados caiu"), 7);
+
+    servidor->start();
+    conectaNoServidor();
+    converte();
+    const auto depois = retrato();
+    EXPECT_EQ(depois, referencia());
+}
+
+// A server that stops answering (its process stopped, not killed) no longer
+// freezes the run: the call is ended after the answer limit (60 seconds in
+// the programs) and the run stops as for a dead server, naming the server.
+TEST_F(FalhaServidor, AServerThatStopsAnsweringEndsTheRunAfterTheLimit) {
+    using namespace std::chrono_literals;
+    const auto antes = sql::Connection::answerLimit();
+    sql::Connection::setAnswerLimit(1s);
+    conectaNoServidor();
+    sql::Connection::setAnswerLimit(antes);
+    aposALinha6([] { servidor->pause(); });
+    QElapsedTimer relogio;
+    relogio.start();
+    const QString mensagem = converteAteFalhar();
+    EXPECT_LT(relogio.elapsed(), 15000);
+    const QString nome = QStringLiteral("127.0.0.1/%1").arg(servidor->port());
+    EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "o servidor " + nome + " não respondeu em 1 s"), 7);
+
+    servidor->resume();
+    conectaNoServidor();
+    converte();
+    const auto depois = retrato();
+    EXPECT_EQ(depois, referencia());
+}
+
+}  // namespace
+}  // namespace zv
