@@ -100,7 +100,12 @@ class Binding {
 QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Change*>& changes) {
     if (!query_ || !query_->connection())
         throw Error(QStringLiteral("Missing SQLConnection property"));
-    sql::Transaction transaction = query_->connection()->begin();
+    sql::Connection* connection = query_->connection();
+    if (connection->inRun())
+        return apply(fields, changes, [connection](const QString& text, const sql::Params& params) {
+            return connection->execute(text, params);
+        });
+    sql::Transaction transaction = connection->begin();
     QStringList outcome = apply(fields, changes, transaction);
     transaction.commit();
     return outcome;
@@ -135,6 +140,13 @@ const Provider::Statements& Provider::statements(const QList<FieldDef>& fields) 
 
 QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Change*>& changes,
                             sql::Transaction& transaction) {
+    return apply(fields, changes, [&transaction](const QString& text, const sql::Params& params) {
+        return transaction.execute(text, params);
+    });
+}
+
+QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Change*>& changes,
+                            const Executor& execute) {
     const Statements& t = statements(fields);
     const QString& insert = t.insert;
     const QString& update = t.update;
@@ -149,7 +161,7 @@ QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Cha
         if (change->kind == Change::Kind::Update) text = &update;
         if (change->kind == Change::Kind::Delete) text = &remove;
         try {
-            const int affected = transaction.execute(*text, params);
+            const int affected = execute(*text, params);
             outcome << (affected > 0
                             ? QString()
                             : QStringLiteral("Record not found or changed by another user"));

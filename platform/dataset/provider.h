@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "platform/dataset/sqldataset.h"
 
@@ -31,7 +32,9 @@ class Provider {
     // The rows of the query, values in the order of the fields.
     QList<QStringList> load(const QList<FieldDef>& fields);
 
-    // Applies the changes in one transaction. Answers, per change, an empty
+    // Applies the changes in one transaction (in the connection's run
+    // transaction while it has one, where each change that fails undoes
+    // only itself). Answers, per change, an empty
     // text when it was applied, else the database's message. A failure of the
     // database itself (sql::DatabaseFailure) is no answer about a change: it
     // is raised, and the changes stay where they were.
@@ -41,6 +44,10 @@ class Provider {
                       sql::Transaction& transaction);
 
   private:
+    using Executor = std::function<int(const QString&, const sql::Params&)>;
+    QStringList apply(const QList<FieldDef>& fields, const QList<const Change*>& changes,
+                      const Executor& execute);
+
     // The statements and parameter names of a field list, made once: a view
     // applies its changes after every post.
     struct Statements {

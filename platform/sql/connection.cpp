@@ -249,6 +249,11 @@ struct Connection::Impl {
     std::vector<unsigned char> readTpb;
     std::vector<unsigned char> writeTpb;
     QHash<QString, std::shared_ptr<Prepared>> cache;
+    // The run transaction: open while running; its Firebird transaction is
+    // started when a statement first needs it after each commit.
+    bool running = false;
+    ITransaction* runTransaction = nullptr;
+    int savepoints = 0;
 
     void requireConnected() const {
         if (!attachment) throw Error(QStringLiteral("Database not connected"));
@@ -335,6 +340,30 @@ struct Connection::Impl {
             Status s;
             return attachment->startTransaction(&s, static_cast<unsigned>(tpb.size()), tpb.data());
         });
+    }
+
+    ITransaction* runTx() {
+        if (!runTransaction) runTransaction = start(true);
+        return runTransaction;
+    }
+
+    // Rolls a transaction back whatever happens: one whose connection is
+    // gone cannot be rolled back, and is only let go of.
+    void discard(ITransaction* transaction) noexcept {
+        if (!transaction) return;
+        try {
+            end(transaction, false);
+        } catch (...) {
+            try {
+                transaction->release();
+            } catch (...) {
+            }
+        }
+    }
+
+    void abandonRun() noexcept {
+        running = false;
+        discard(std::exchange(runTransaction, nullptr));
     }
 
     void end(ITransaction* transaction, bool commit) {
@@ -457,6 +486,7 @@ struct Connection::Impl {
     }
 
     void disconnect() {
+        abandonRun();
         clearCache();
         if (!attachment) return;
         try {
@@ -489,9 +519,13 @@ struct Connection::Impl {
 struct Transaction::Impl {
     Connection::Impl* connection = nullptr;
     ITransaction* transaction = nullptr;
+    QString savepoint;  // a savepoint in the run transaction, not a transaction
 
     ITransaction* active() const {
-        if (!transaction) throw Error(QStringLiteral("Transaction not active"));
+        // A savepoint ends with the run transaction it was set in.
+        if (!transaction ||
+            (!savepoint.isEmpty() && transaction != connection->runTransaction))
+            throw Error(QStringLiteral("Transaction not active"));
         return transaction;
     }
 };
@@ -548,6 +582,12 @@ QStringList Transaction::executeProcedure(const QString& name, const QStringList
 
 void Transaction::commit() {
     ITransaction* t = impl_->active();
+    if (!impl_->savepoint.isEmpty()) {
+        impl_->connection->run(t, QStringLiteral("RELEASE SAVEPOINT ") + impl_->savepoint, {},
+                               nullptr);
+        impl_->transaction = nullptr;
+        return;
+    }
     impl_->connection->end(t, true);
     impl_->transaction = nullptr;
 }
@@ -555,6 +595,13 @@ void Transaction::commit() {
 void Transaction::rollback() {
     ITransaction* t = impl_->active();
     impl_->transaction = nullptr;
+    if (!impl_->savepoint.isEmpty()) {
+        impl_->connection->run(t, QStringLiteral("ROLLBACK TO SAVEPOINT ") + impl_->savepoint,
+                               {}, nullptr);
+        impl_->connection->run(t, QStringLiteral("RELEASE SAVEPOINT ") + impl_->savepoint, {},
+                               nullptr);
+        return;
+    }
     impl_->connection->end(t, false);
 }
 
@@ -674,6 +721,11 @@ void Connection::disconnect() {
 }
 
 Rows Connection::select(const QString& command, const Params& params) {
+    if (impl_->running) {
+        Rows rows;
+        impl_->run(impl_->runTx(), command, params, &rows);
+        return rows;
+    }
     ITransaction* t = impl_->start(false);
     Rows rows;
     try {
@@ -692,11 +744,52 @@ Rows Connection::select(const QString& command, const Params& params) {
 Transaction Connection::begin() {
     auto impl = std::make_unique<Transaction::Impl>();
     impl->connection = impl_.get();
+    if (impl_->running) {
+        impl->transaction = impl_->runTx();
+        impl->savepoint = QStringLiteral("ZV_PASSO_%1").arg(++impl_->savepoints);
+        impl_->run(impl->transaction, QStringLiteral("SAVEPOINT ") + impl->savepoint, {}, nullptr);
+        return Transaction(std::move(impl));
+    }
     impl->transaction = impl_->start(true);
     return Transaction(std::move(impl));
 }
 
+void Connection::beginRun() {
+    impl_->requireConnected();
+    if (impl_->running) throw Error(QStringLiteral("A run transaction is already open"));
+    impl_->running = true;
+    impl_->savepoints = 0;
+}
+
+bool Connection::inRun() const {
+    return impl_->running;
+}
+
+void Connection::commitRun() {
+    if (!impl_->running) throw Error(QStringLiteral("No run transaction is open"));
+    ITransaction* t = std::exchange(impl_->runTransaction, nullptr);
+    try {
+        impl_->end(t, true);
+    } catch (...) {
+        // Still open after a failed commit: what it holds is lost.
+        impl_->running = false;
+        impl_->discard(t);
+        throw;
+    }
+}
+
+void Connection::endRun() {
+    commitRun();
+    impl_->running = false;
+}
+
+void Connection::abandonRun() noexcept {
+    impl_->abandonRun();
+}
+
 int Connection::execute(const QString& command, const Params& params) {
+    // A failing statement undoes only itself, also inside the run.
+    if (impl_->running) return impl_->run(impl_->runTx(), command, params, nullptr);
     Transaction t = begin();
     const int affected = t.execute(command, params);
     t.commit();
@@ -704,6 +797,14 @@ int Connection::execute(const QString& command, const Params& params) {
 }
 
 QStringList Connection::executeProcedure(const QString& name, const QStringList& inputs) {
+    if (impl_->running) {
+        Params params;
+        const QString text = procedureCall(QStringLiteral("EXECUTE PROCEDURE "), name,
+                                           inputs.size(), params, inputs);
+        Rows rows;
+        impl_->run(impl_->runTx(), text, params, &rows);
+        return rows.rows.isEmpty() ? QStringList() : rows.rows.first();
+    }
     Transaction t = begin();
     QStringList outputs = t.executeProcedure(name, inputs);
     t.commit();
@@ -719,6 +820,8 @@ Rows Connection::selectProcedure(const QString& name, const QStringList& inputs)
 
 void Connection::executeScript(const QString& script) {
     impl_->requireConnected();
+    if (impl_->running)
+        throw Error(QStringLiteral("A script cannot run inside the run transaction"));
     // Prepared statements hold their tables; definitions may change now.
     impl_->clearCache();
     for (const QString& statement : splitScript(script)) {

@@ -107,16 +107,39 @@ class Connection {
     // The database as it was opened: the mapped local path or the server path.
     QString databasePath() const;
 
-    // Runs in a read transaction committed after the fetch.
+    // Runs in a read transaction committed after the fetch (in the run
+    // transaction while there is one).
     Rows select(const QString& command, const Params& params = {});
-    // Each runs in a write transaction of its own.
+    // Each runs in a write transaction of its own (in the run transaction
+    // while there is one).
     int execute(const QString& command, const Params& params = {});
     QStringList executeProcedure(const QString& name, const QStringList& inputs);
     Rows selectProcedure(const QString& name, const QStringList& inputs);
-    // Runs a script of statements (see splitScript), each committed at once.
+    // Runs a script of statements (see splitScript), each committed at once;
+    // refused while a run transaction is open.
     void executeScript(const QString& script);
 
+    // A write transaction; while a run transaction is open, a savepoint in
+    // it instead, which commit releases and rollback goes back to.
     Transaction begin();
+
+    // The run transaction. While it is open every statement of the
+    // connection runs in it: reads see the rows it wrote, and no statement
+    // opens a transaction of its own (one that met a row of the run would
+    // wait for it for ever). A statement that fails undoes only itself.
+    // Nothing it writes is committed until commitRun. Read statements fetch
+    // all their rows at once, so a commit never cuts a cursor short.
+    void beginRun();
+    bool inRun() const;
+    // Commits what the run wrote so far; the run goes on in a new
+    // transaction, started when a statement first needs it. A commit that
+    // fails is rolled back (a failing rollback is ignored), ends the run and
+    // raises its failure.
+    void commitRun();
+    // Commits and ends the run, failing as commitRun does.
+    void endRun();
+    // Rolls back what was not committed and ends the run; never raises.
+    void abandonRun() noexcept;
 
     // Creates a new database file (character set WIN1252, dialect 3) with the
     // user and password of the parameter list. "ForcedWrites=False" among the

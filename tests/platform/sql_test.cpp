@@ -196,6 +196,84 @@ TEST_F(SqlTest, ATransactionCommitsOrRollsBackItsStatementsTogether) {
     EXPECT_EQ(db.select("SELECT * FROM PESSOA").rows.size(), 1);
 }
 
+// The rows of PESSOA's codes, as a connection sees them.
+QStringList codigos(Connection& c) {
+    QStringList lista;
+    for (const QStringList& r : c.select("SELECT CODIGO FROM PESSOA ORDER BY CODIGO").rows)
+        lista << r.value(0);
+    return lista;
+}
+
+// A run writes through one transaction: its own reads see its rows, another
+// connection sees them once committed; a refused statement undoes only
+// itself, a savepoint only its own statements, and abandoning the run only
+// what was not committed.
+TEST_F(SqlTest, ARunTransactionHoldsItsRowsUntilItCommits) {
+    Connection other;
+    other.setParameters(parameters);
+    other.connect();
+    db.beginRun();
+    ASSERT_TRUE(db.inRun());
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
+    EXPECT_THROW(db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')"), Error);
+    db.executeProcedure("NOME_DE", {"0001", "x"});
+    EXPECT_EQ(codigos(db), QStringList({"0001"}));
+    EXPECT_TRUE(codigos(other).isEmpty());
+    {
+        Transaction kept = db.begin();
+        kept.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0002')");
+        kept.commit();
+        Transaction undone = db.begin();
+        undone.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0003')");
+        undone.rollback();
+        Transaction dropped = db.begin();
+        dropped.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0004')");
+    }
+    EXPECT_THROW(db.executeScript("CREATE TABLE NADA (C INTEGER);"), Error);
+    db.commitRun();
+    EXPECT_EQ(codigos(other), QStringList({"0001", "0002"}));
+
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0005')");
+    db.abandonRun();
+    EXPECT_FALSE(db.inRun());
+    EXPECT_EQ(codigos(other), QStringList({"0001", "0002"}));
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0006')");  // on its own again
+    EXPECT_EQ(codigos(other), QStringList({"0001", "0002", "0006"}));
+
+    db.beginRun();
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0007')");
+    db.endRun();
+    EXPECT_FALSE(db.inRun());
+    EXPECT_EQ(codigos(other), QStringList({"0001", "0002", "0006", "0007"}));
+}
+
+// A commit the database refuses loses what the run held since its last
+// commit, and ends the run.
+TEST_F(SqlTest, ARunWhoseCommitFailsLosesWhatItHeldAndEnds) {
+    db.executeScript(R"(
+CREATE EXCEPTION RECUSA 'commit refused';
+SET TERM ^ ;
+CREATE TRIGGER RECUSA_9999 ON TRANSACTION COMMIT AS
+BEGIN
+  IF (EXISTS (SELECT 1 FROM PESSOA WHERE CODIGO = '9999')) THEN EXCEPTION RECUSA;
+END^
+SET TERM ; ^
+)");
+    db.beginRun();
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
+    db.commitRun();
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0002')");
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('9999')");
+    try {
+        db.commitRun();
+        ADD_FAILURE() << "committed";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains("commit refused")) << e.message().toStdString();
+    }
+    EXPECT_FALSE(db.inRun());
+    EXPECT_EQ(codigos(db), QStringList({"0001"}));
+}
+
 TEST_F(SqlTest, OpeningADatabaseLeavesTheProgramsSignalHandlersAlone) {
     struct sigaction term {};
     sigaction(SIGTERM, nullptr, &term);
