@@ -14,6 +14,7 @@ enum class Breakdown {
     Connection,  // the connection to it is lost, broken or refused
     Shutdown,    // it or the attachment was shut down, or its work cancelled from outside
     NoAnswer,    // its server gave no answer within the limit (Connection::answerLimit)
+    Commit,      // it refused to commit the run transaction: what that held is lost
 };
 
 // Reads a Firebird status vector (IStatus::getErrors()): every error code in

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <atomic>
+#include <optional>
 #include <csignal>
 #include <cstring>
 #include <vector>
@@ -254,6 +255,10 @@ struct Connection::Impl {
     bool running = false;
     ITransaction* runTransaction = nullptr;
     int savepoints = 0;
+    // A run whose commit failed stays open, lost: nothing more is written
+    // outside it, every statement fails as the commit did until the run is
+    // abandoned.
+    std::optional<DatabaseFailure> lost;
 
     void requireConnected() const {
         if (!attachment) throw Error(QStringLiteral("Database not connected"));
@@ -343,6 +348,7 @@ struct Connection::Impl {
     }
 
     ITransaction* runTx() {
+        if (lost) throw *lost;
         if (!runTransaction) runTransaction = start(true);
         return runTransaction;
     }
@@ -363,6 +369,7 @@ struct Connection::Impl {
 
     void abandonRun() noexcept {
         running = false;
+        lost.reset();
         discard(std::exchange(runTransaction, nullptr));
     }
 
@@ -522,6 +529,7 @@ struct Transaction::Impl {
     QString savepoint;  // a savepoint in the run transaction, not a transaction
 
     ITransaction* active() const {
+        if (!savepoint.isEmpty() && connection->lost) throw *connection->lost;
         // A savepoint ends with the run transaction it was set in.
         if (!transaction ||
             (!savepoint.isEmpty() && transaction != connection->runTransaction))
@@ -767,14 +775,17 @@ bool Connection::inRun() const {
 
 void Connection::commitRun() {
     if (!impl_->running) throw Error(QStringLiteral("No run transaction is open"));
+    if (impl_->lost) throw *impl_->lost;
     ITransaction* t = std::exchange(impl_->runTransaction, nullptr);
     try {
         impl_->end(t, true);
-    } catch (...) {
+    } catch (const Error& e) {
         // Still open after a failed commit: what it holds is lost.
-        impl_->running = false;
         impl_->discard(t);
-        throw;
+        const auto* failure = dynamic_cast<const DatabaseFailure*>(&e);
+        impl_->lost = failure ? *failure
+                              : DatabaseFailure(e.message(), Breakdown::Commit, impl_->path);
+        throw *impl_->lost;
     }
 }
 

@@ -133,8 +133,11 @@ class Connection {
     bool inRun() const;
     // Commits what the run wrote so far; the run goes on in a new
     // transaction, started when a statement first needs it. A commit that
-    // fails is rolled back (a failing rollback is ignored), ends the run and
-    // raises its failure.
+    // fails is rolled back (a failing rollback is ignored) and raises a
+    // DatabaseFailure (Breakdown::Commit when the database itself did not
+    // fail): the run is lost, and every statement, commit or savepoint of
+    // the connection raises that failure again until abandonRun, so nothing
+    // after it is written outside the run.
     void commitRun();
     // Commits and ends the run, failing as commitRun does.
     void endRun();

@@ -267,9 +267,17 @@ SET TERM ; ^
     try {
         db.commitRun();
         ADD_FAILURE() << "committed";
-    } catch (const Error& e) {
+    } catch (const DatabaseFailure& e) {
+        EXPECT_EQ(e.kind(), Breakdown::Commit);
         EXPECT_TRUE(e.message().contains("commit refused")) << e.message().toStdString();
     }
+    // Lost until abandoned: nothing is written past the failure, not even
+    // outside the run.
+    EXPECT_TRUE(db.inRun());
+    EXPECT_THROW(db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0003')"), DatabaseFailure);
+    EXPECT_THROW(db.begin(), DatabaseFailure);
+    EXPECT_THROW(db.endRun(), DatabaseFailure);
+    db.abandonRun();
     EXPECT_FALSE(db.inRun());
     EXPECT_EQ(codigos(db), QStringList({"0001"}));
 }
