@@ -1,5 +1,7 @@
 #include "general/grupo.h"
 
+#include "general/messages.h"
+
 #include <algorithm>
 
 #include "general/falhas.h"
@@ -61,6 +63,7 @@ bool Executa_Programa(const QString& linhaComando) {
         const QString rest = line.mid(blank + 1).trimmed();
         arguments << (os::isDrivePath(rest) ? os::mapPath(rest) : rest);
     }
+    Antes_De_Mostrar();
     return os::startProgram(program, arguments);
 }
 

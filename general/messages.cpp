@@ -41,7 +41,20 @@ void RecordingPresenter::escolheDiretorio() {
     if (!diretorios.isEmpty()) Dir_Selecionado = diretorios.takeFirst().left(99);
 }
 
+namespace {
+std::function<void()> antesDeMostrar;
+}
+
+std::function<void()> setAntesDeMostrar(std::function<void()> acao) {
+    return std::exchange(antesDeMostrar, std::move(acao));
+}
+
+void Antes_De_Mostrar() {
+    if (antesDeMostrar) antesDeMostrar();
+}
+
 QString Mostra_Pergunta(const QString& mensagem, const QString& resposta) {
+    Antes_De_Mostrar();
     Msg_Resposta = resposta.left(10);
     Msg_Texto = mensagem.left(200);
     presenter()->pergunta();
@@ -49,10 +62,16 @@ QString Mostra_Pergunta(const QString& mensagem, const QString& resposta) {
 }
 
 QString Mostra_Aviso(const QString& mensagem, const QString& resposta) {
+    Antes_De_Mostrar();
     Msg_Resposta = resposta.left(10);
     Msg_Texto = mensagem.left(200);
     presenter()->aviso();
     return Msg_Resposta;
+}
+
+void Escolhe_Diretorio() {
+    Antes_De_Mostrar();
+    presenter()->escolheDiretorio();
 }
 
 bool Executa_Protegido(const std::function<void()>& acao) {

@@ -46,6 +46,16 @@ RecordingPresenter& recordingPresenter();  // the one used when none is set
 
 QString Mostra_Pergunta(const QString& mensagem, const QString& resposta);
 QString Mostra_Aviso(const QString& mensagem, const QString& resposta);
+// The folder chooser on Dir_Selecionado.
+void Escolhe_Diretorio();
+
+// What runs before any dialog is shown (Mostra_Pergunta, Mostra_Aviso, the
+// folder chooser) and before another program is started: a conversion run
+// commits there what it wrote, so neither the operator in front of a dialog
+// nor the other program waits on rows it holds. It must not raise. Answers
+// the action it replaces (empty: none).
+std::function<void()> setAntesDeMostrar(std::function<void()> acao);
+void Antes_De_Mostrar();
 
 // The application's handler: runs an event handler's action; a failure it
 // raises ends the action there and is shown in the message dialog. Answers

@@ -79,6 +79,8 @@ QString motivo(const sql::DatabaseFailure& falha) {
                 .arg(servidor(falha.database()))
                 .arg(segundos.count());
         }
+        case sql::Breakdown::Commit:
+            return QStringLiteral("o banco recusou confirmar (commit) o que a conversão gravou");
         case sql::Breakdown::Connection:
         case sql::Breakdown::None:
             break;
@@ -121,21 +123,30 @@ void Conversor::Converter(const RunSettings& c) {
     struct Fim {
         Conversor* conversor;
         ds::FailureSink anterior;
+        std::function<void()> antesDeMostrar;
         ~Fim() {
-            // A run ended by an exception still writes the movement it holds,
-            // unless the database itself failed.
-            if (std::uncaught_exceptions() > 0 && !conversor->bancoFalhou_)
+            // A run ended by an exception still writes the movement it holds
+            // and commits what it wrote, unless the database itself failed.
+            if (std::uncaught_exceptions() > 0 && !conversor->bancoFalhou_) {
                 conversor->descarregaMovimento();
+                conversor->encerraTransacao();
+            }
+            mapas().SGDBZolvanD.abandonRun();
+            setAntesDeMostrar(std::move(antesDeMostrar));
             ds::setFailureSink(std::move(anterior));
             conversor->encerra();
             conversor->mapas_.SGDBZolvanP.watchAnswers(false);
             conversor->mapas_.SGDBZolvanD.watchAnswers(false);
         }
-    } fim{this, ds::failureSink()};
+        TZvmdad& mapas() const { return conversor->mapas_; }
+    } fim{this, ds::failureSink(),
+          // No dialog and no other program waits on rows the run holds.
+          setAntesDeMostrar([this] { Confirma_Antes_De_Mostrar(); })};
     // A server that stops answering ends the run instead of freezing it.
     mapas_.SGDBZolvanP.watchAnswers(true);
     mapas_.SGDBZolvanD.watchAnswers(true);
     bancoFalhou_ = false;
+    incluidosConfirmados_ = 0;
     try {
         Executa(c);
     } catch (const sql::DatabaseFailure& falha) {
@@ -187,6 +198,7 @@ void Conversor::Executa(const RunSettings& c) {
         Grava_ArqErr(f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") +
                      numaLinha(f.message));
     });
+    Inicia_Transacao();
 
     for (const Passo passo : kOrdem) {
         if (!c.marcado(passo) || e_.Conversao_Cancelada) continue;
@@ -201,8 +213,10 @@ void Conversor::Executa(const RunSettings& c) {
         ConverterRegistro();
         if (passo == Passo::Digitado) Checa_DigGra();
         if (passo == Passo::Calculado) Checa_FinGra();
+        Confirma();
         painel_.Mostra_Pendentes();
     }
+    Encerra_Transacao();
     painel_.Mostra_Pendentes();
 
     if (e_.ArqErr_Aberto) {
@@ -225,6 +239,12 @@ void Conversor::Executa(const RunSettings& c) {
 
 void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
     bancoFalhou_ = true;
+    // What the run had not committed is rolled back (or gone with the
+    // connection): its rows are no longer written ones.
+    mapas_.SGDBZolvanD.abandonRun();
+    const QString perdidas = Linhas_Perdidas();
+    e_.Total_Incluidos = incluidosConfirmados_;
+    Mostra_RegInc(e_.Total_Incluidos);
     const bool dados = falha.database() == mapas_.SGDBZolvanD.databasePath();
     const QString banco =
         dados ? Arquivo_Dados
@@ -233,13 +253,18 @@ void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
     QString linha;
     if (e_.Numero_Linha > 0)
         linha = QStringLiteral("linha %1 de %2").arg(e_.Numero_Linha).arg(e_.Nome_Arquivo);
+    // The error file names the lines whose rows were lost; a re-run of them
+    // writes those rows again. (The dialog has no room for them.)
+    const QString desfeitas =
+        perdidas.isEmpty() ? QString() : QStringLiteral("gravações desfeitas: ") + perdidas;
     const QString porque = motivo(falha);
     if (e_.ArqErr_Aberto) {
         if (e_.Numero_Linha == 0) e_.Linha_Atual.clear();
         try {
             Grava_ArqErr(QStringLiteral("Conversão interrompida: ") + porque +
                          QStringLiteral(" - banco ") + banco + QStringLiteral(" do grupo ") +
-                         Arquivo_Grupo + QStringLiteral(" - ") + numaLinha(falha.message()));
+                         Arquivo_Grupo + QStringLiteral(" - ") + numaLinha(falha.message()) +
+                         (desfeitas.isEmpty() ? QString() : QStringLiteral(" - ") + desfeitas));
         } catch (...) {
             // the message below still tells it
         }
@@ -253,7 +278,7 @@ void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
         for (View* v : modulo->views())
             if (v->data().changeCount() > 0) v->data().cancelUpdates();
     try {
-        if (dados)
+        if (dados && falha.kind() != sql::Breakdown::Commit)
             mapas_.DesconectarZolvanD();
         else
             mapas_.esqueceDados();
@@ -264,6 +289,32 @@ void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
     // only names the database again.
     throw Error(Falha_Banco_Conversao(porque, banco, Arquivo_Grupo, linha,
                                       Texto_Biblioteca(falha.message(), falha.database())));
+}
+
+// A run ended by an error other than a failure of its database keeps what
+// it wrote; a commit that fails then only adds its line to the error file.
+void Conversor::encerraTransacao() noexcept {
+    try {
+        Encerra_Transacao();
+    } catch (const sql::DatabaseFailure& falha) {
+        const QString perdidas = Linhas_Perdidas();
+        mapas_.SGDBZolvanD.abandonRun();
+        e_.Total_Incluidos = incluidosConfirmados_;
+        Mostra_RegInc(e_.Total_Incluidos);
+        try {
+            if (e_.ArqErr_Aberto)
+                Grava_ArqErr(QStringLiteral("Conversão interrompida: ") + motivo(falha) +
+                             QStringLiteral(" - ") + numaLinha(falha.message()) +
+                             (perdidas.isEmpty() ? QString()
+                                                 : QStringLiteral(" - gravações desfeitas: ") +
+                                                       perdidas));
+            mapas_.esqueceDados();
+        } catch (...) {
+            // already failing: the first error is the one reported
+        }
+    } catch (...) {
+        // already failing: the first error is the one reported
+    }
 }
 
 void Conversor::descarregaMovimento() {

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "converter/engine/leituras.h"
@@ -131,6 +132,10 @@ class Conversor {
 
     // Pause between two rounds of event processing in the line loop, in ms.
     void setIntervaloEventos(int ms) { intervaloEventos_ = ms; }
+    // The clock, in ms, by which the run commits its transaction about every
+    // 100 ms (a steady clock unless replaced).
+    void setRelogio(std::function<qint64()> relogio) { relogio_ = std::move(relogio); }
+    static constexpr qint64 kIntervaloConfirmacao = 100;
 
   protected:
     // The processing of a selected line, in its order: reset, period, the
@@ -204,9 +209,30 @@ class Conversor {
   private:
     // The run once it has started: settings, error file, the ticked files.
     void Executa(const RunSettings& c);
-    // A database failed itself: the line for the error file, the rows and
-    // changes held for the data database dropped, the message raised.
+    // A database failed itself, or refused to commit the run: the line for
+    // the error file (with the lines whose rows were lost), the rows and
+    // changes held for the data database dropped, the rows lost taken off
+    // "Incluídos", the data views closed, the message raised.
     [[noreturn]] void Banco_Falhou(const sql::DatabaseFailure& falha);
+
+    // The run transaction of the data database: every statement of a run
+    // goes through it; it commits between two lines about every 100 ms of
+    // the run's clock, at the end of each file, before any dialog or other
+    // program, and at the end of the run (also of a run ended by an error
+    // other than a failure of the database).
+    void Inicia_Transacao();
+    void Confirma_Se_Hora();
+    // `entreLinhas`: no part of the current line is left to write.
+    void Confirma(bool entreLinhas = true);
+    // Before a dialog: a commit that fails leaves the run lost, and its next
+    // statement or commit raises the failure (a dialog may be asked for
+    // where nothing can be raised, as from the cancel button).
+    void Confirma_Antes_De_Mostrar() noexcept;
+    void Encerra_Transacao();
+    void encerraTransacao() noexcept;  // the same on a run already failing
+    // The lines whose rows a lost run transaction took with it, as the
+    // error file names them; empty when none.
+    QString Linhas_Perdidas() const;
     // Makes the writer families and installs them (converter/writers).
     void instalaEscritores();
     void encerra();
@@ -223,6 +249,13 @@ class Conversor {
     int intervaloEventos_ = 30;
     bool emExecucao_ = false;
     bool bancoFalhou_ = false;  // in this run: nothing more is attempted
+    std::function<qint64()> relogio_;
+    qint64 ultimaConfirmacao_ = 0;
+    // What the last commit left: the rows it made lasting, and the first
+    // line (of that file) whose rows it did not.
+    int incluidosConfirmados_ = 0;
+    QString arquivoPendente_;
+    int primeiraPendente_ = 1;
 
     std::unique_ptr<WriterFamily> tabelas_, cadastro_, movimento_;
     TratamentosCadastro* cadastroProprio_ = nullptr;

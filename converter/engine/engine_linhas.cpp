@@ -26,6 +26,8 @@ void Conversor::ConverterRegistro() {
             Analisa_Registro();
             if (e_.Registro_Selecionado || Linha_De_Precos()) ++reconhecidas;
         }
+        // Between two lines: the run's transaction commits every 100 ms.
+        Confirma_Se_Hora();
         // Labels and gauge follow the loop at the pace of the event processing,
         // which keeps the clock and the cancel button alive.
         if (horaDeMostrar()) {

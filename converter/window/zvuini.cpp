@@ -454,7 +454,7 @@ void Tzvfini::Mostra_Relogio() {
 void Tzvfini::SpeedButton1Click() {
     QLineEdit* pasta = PgConversao->EdDirTxt;
     Dir_Selecionado = pasta->text().left(99);
-    presenter()->escolheDiretorio();
+    Escolhe_Diretorio();
     pasta->setText(Dir_Selecionado);
     Avisa_Parametros_Longos();
 }

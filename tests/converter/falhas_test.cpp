@@ -73,7 +73,7 @@ class FalhaBanco : public test::AmostraTeste {
             << mensagem.toStdString();
         EXPECT_LE(mensagem.size(), 200);
         const QRegularExpressionMatch m =
-            QRegularExpression(", linha (\\d+) de (\\S+)").match(mensagem);
+            QRegularExpression(", linha (\\d+) de ([^\\s;]+)").match(mensagem);
         if (!m.hasMatch()) return 0;
         const int numero = m.captured(1).toInt();
         const QString arquivo = m.captured(2);
@@ -87,6 +87,17 @@ class FalhaBanco : public test::AmostraTeste {
         EXPECT_TRUE(e.value(1).startsWith("   *** Conversão interrompida: " + motivo + " - banco " +
                                           Arquivo_Dados + " do grupo " + Arquivo_Grupo))
             << e.value(1).toStdString();
+        // What the run had not committed is named: lines up to this one,
+        // which a re-run writes again.
+        const QRegularExpressionMatch desfeitas =
+            QRegularExpression("gravações desfeitas: linhas? (\\d+)(?: a (\\d+))? de (\\S+)$")
+                .match(e.value(1));
+        EXPECT_TRUE(desfeitas.hasMatch()) << e.value(1).toStdString();
+        const int ultimaDesfeita = desfeitas.captured(2).isEmpty() ? desfeitas.captured(1).toInt()
+                                                                   : desfeitas.captured(2).toInt();
+        EXPECT_EQ(ultimaDesfeita, numero);
+        EXPECT_LE(desfeitas.captured(1).toInt(), numero);
+        EXPECT_EQ(desfeitas.captured(3), arquivo);
         EXPECT_EQ(estado.Total_Erros, 1);
         EXPECT_EQ(origem(tela.ultima.first).arquivo, arquivo);
         EXPECT_EQ(tela.ultima.second, numero - 1);

@@ -50,6 +50,10 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     void Tratamento_Especial_ZVMFIN() override;
     void Checa_DigGra() override;
     void Checa_FinGra() override;
+    Lote Pendentes_Lote() const override;
+    // A run starts with no row pending: one that ended on a failure of its
+    // database dropped the rows it held.
+    void Inicia_Execucao() override;
 
     // The work group TAVRINDADOS: the employee's and company's renumbering
     // with the detection of a company change, the company and service taker

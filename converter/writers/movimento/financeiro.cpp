@@ -65,6 +65,17 @@ QString movimento::Troca_Verba_Folha(const QString& folha, const QString& verba)
     return verba;
 }
 
+TratamentosMovimento::Lote FamiliaMovimento::Pendentes_Lote() const {
+    if (pendentes_.empty()) return {};
+    return {static_cast<int>(pendentes_.size()), pendentes_.front().origem.numero};
+}
+
+void FamiliaMovimento::Inicia_Execucao() {
+    Pendentes_Digitado = 0;
+    Pendentes_Financeiro = 0;
+    pendentes_.clear();
+}
+
 void FamiliaMovimento::Tratamento_Especial_ZVMFIN() {
     for (int n = 1; n <= 9; ++n)
         if (e_.Linha_Atual.size() >= (n - 1) * kItem + kItem) Trata_Movimento_ZVMFIN(n);

@@ -1,0 +1,71 @@
+// The run transaction of the data database: a run writes every row through
+// one transaction and commits it between lines about every 100 ms, so the
+// database flushes its pages a few times a second instead of once a row.
+// What a killed run loses is what it had not committed, which a run of the
+// same files writes again.
+#include <QElapsedTimer>
+
+#include "converter/engine/engine.h"
+#include "database/zvddad.h"
+
+namespace zv {
+
+void Conversor::Inicia_Transacao() {
+    if (!relogio_) {
+        auto desde = std::make_shared<QElapsedTimer>();
+        desde->start();
+        relogio_ = [desde] { return desde->elapsed(); };
+    }
+    ultimaConfirmacao_ = relogio_();
+    incluidosConfirmados_ = e_.Total_Incluidos;
+    arquivoPendente_.clear();
+    primeiraPendente_ = 1;
+    sql::Connection& dados = mapas_.SGDBZolvanD;
+    if (dados.isConnected() && !dados.inRun()) dados.beginRun();
+}
+
+void Conversor::Confirma_Se_Hora() {
+    if (relogio_() - ultimaConfirmacao_ >= kIntervaloConfirmacao) Confirma();
+}
+
+void Conversor::Confirma(bool entreLinhas) {
+    sql::Connection& dados = mapas_.SGDBZolvanD;
+    ultimaConfirmacao_ = relogio_();
+    if (!dados.inRun()) return;
+    dados.commitRun();
+    // The financial rows still waiting for their batch were counted but are
+    // not in the database yet: the commit did not make them lasting.
+    const TratamentosMovimento::Lote lote = tratMovimento_->Pendentes_Lote();
+    incluidosConfirmados_ = e_.Total_Incluidos - lote.linhas;
+    arquivoPendente_ = e_.Nome_Arquivo;
+    if (lote.linhas > 0)
+        primeiraPendente_ = lote.primeira;
+    else
+        primeiraPendente_ = entreLinhas ? e_.Numero_Linha + 1 : e_.Numero_Linha;
+}
+
+void Conversor::Confirma_Antes_De_Mostrar() noexcept {
+    try {
+        Confirma(false);
+    } catch (...) {
+        // The run is lost: its next statement or commit raises why.
+    }
+}
+
+void Conversor::Encerra_Transacao() {
+    Confirma();
+    sql::Connection& dados = mapas_.SGDBZolvanD;
+    if (dados.inRun()) dados.endRun();
+}
+
+QString Conversor::Linhas_Perdidas() const {
+    if (e_.Nome_Arquivo.isEmpty()) return {};
+    const int primeira = arquivoPendente_ == e_.Nome_Arquivo ? primeiraPendente_ : 1;
+    const int ultima = e_.Numero_Linha;
+    if (ultima < primeira) return {};
+    if (primeira == ultima)
+        return QStringLiteral("linha %1 de %2").arg(primeira).arg(e_.Nome_Arquivo);
+    return QStringLiteral("linhas %1 a %2 de %3").arg(primeira).arg(ultima).arg(e_.Nome_Arquivo);
+}
+
+}  // namespace zv
