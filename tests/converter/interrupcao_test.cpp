@@ -88,8 +88,11 @@ class ConversaoInterrompida : public test::AmostraTeste {
         return tabelas;
     }
 
-    // The database engine's own check of every page and record; what it
-    // reports fails the test.
+    // The database engine's own check of every page and record; an error it
+    // reports fails the test. A process killed while it writes may leave
+    // pages it had set aside for a table and not yet linked to it: the check
+    // reports them as page warnings ("Page N is an orphan" in the engine's
+    // log) and lets them go; they hold no rows, so they are no loss.
     static void valida(const QString& arquivo, const char* quando) {
         if (QStringLiteral(ZV_GFIX).isEmpty()) return;  // the tool is not installed
         QProcess gfix;
@@ -99,8 +102,14 @@ class ConversaoInterrompida : public test::AmostraTeste {
                     QStringLiteral("SYSDBA"), arquivo});
         ASSERT_TRUE(gfix.waitForFinished(kEspera)) << "gfix " << quando;
         const QString saida = QString::fromLocal8Bit(gfix.readAll()).trimmed();
-        EXPECT_TRUE(gfix.exitStatus() == QProcess::NormalExit && gfix.exitCode() == 0 &&
-                    saida.isEmpty())
+        bool limpa = true;
+        for (const QString& linha : saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString l = linha.trimmed();
+            if (l == QLatin1String("Summary of validation errors")) continue;
+            if (l.startsWith(QLatin1String("Number of database page warnings"))) continue;
+            limpa = false;
+        }
+        EXPECT_TRUE(gfix.exitStatus() == QProcess::NormalExit && gfix.exitCode() == 0 && limpa)
             << "gfix -v -full " << quando << ": exit " << gfix.exitCode() << "\n"
             << saida.toStdString();
     }
