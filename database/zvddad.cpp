@@ -269,7 +269,7 @@ void TZvmdad::DesconectarZolvanD() {
 void TZvmdad::esqueceDados() {
     for (DataModule* m : modulos_)
         m->closeAll();
-    for (const auto& acao : aoDesconectar_)
+    for (const auto& [numero, acao] : aoDesconectar_)
         acao();
 }
 
@@ -281,8 +281,13 @@ void TZvmdad::registraModulo(DataModule* modulo) {
     if (!modulos_.contains(modulo)) modulos_ << modulo;
 }
 
-void TZvmdad::aoDesconectarDados(std::function<void()> acao) {
-    aoDesconectar_ << std::move(acao);
+int TZvmdad::aoDesconectarDados(std::function<void()> acao) {
+    aoDesconectar_.emplace(++proximaAcao_, std::move(acao));
+    return proximaAcao_;
+}
+
+void TZvmdad::esqueceAcao(int numero) {
+    aoDesconectar_.erase(numero);
 }
 
 // ---- selections ----

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <map>
 
 #include "database/datamodule.h"
 #include "platform/sql/connection.h"
@@ -45,7 +46,10 @@ class TZvmdad : public DataModule {
     // them all, so nothing read from one group's database reaches another's.
     void registraModulo(DataModule* modulo);
     // Called when the data database is disconnected (caches of the converter).
-    void aoDesconectarDados(std::function<void()> acao);
+    // Answers a number that takes the action back (esqueceAcao), for an owner
+    // that goes before this module.
+    int aoDesconectarDados(std::function<void()> acao);
+    void esqueceAcao(int numero);
     // What a disconnection forgets, without disconnecting: every registered
     // module's views are closed and the callbacks run. After the data
     // database's rows changed behind the views (a deletion), nothing read
@@ -111,7 +115,8 @@ class TZvmdad : public DataModule {
 
   private:
     QList<DataModule*> modulos_;
-    QList<std::function<void()>> aoDesconectar_;
+    std::map<int, std::function<void()>> aoDesconectar_;
+    int proximaAcao_ = 0;
 };
 
 }  // namespace zv

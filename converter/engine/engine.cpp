@@ -101,10 +101,14 @@ Conversor::Conversor(RunState& estado, const Modulos& modulos, Painel& painel)
     pipeline_.Grava_ArqErr = [this](const QString& mensagem) { Grava_ArqErr(mensagem); };
     instalaEscritores();
     // Nothing read from one work group's database is used for another's.
-    mapas_.aoDesconectarDados([&e = e_] { e.esqueceLeituras(); });
+    acaoDesconexao_ = mapas_.aoDesconectarDados([&e = e_] { e.esqueceLeituras(); });
 }
 
-Conversor::~Conversor() = default;
+// The data module may outlive the conversion (tests, benchmarks): it must
+// not call back into a run state that is gone.
+Conversor::~Conversor() {
+    mapas_.esqueceAcao(acaoDesconexao_);
+}
 
 // ---- the run ----
 

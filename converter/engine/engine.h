@@ -249,6 +249,7 @@ class Conversor {
     int intervaloEventos_ = 30;
     bool emExecucao_ = false;
     bool bancoFalhou_ = false;  // in this run: nothing more is attempted
+    int acaoDesconexao_ = 0;
     std::function<qint64()> relogio_;
     qint64 ultimaConfirmacao_ = 0;
     // What the last commit left: the rows it made lasting, and the first

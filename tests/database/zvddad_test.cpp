@@ -152,10 +152,14 @@ TEST_F(ZvmdadTest, DisconnectingTheDataDatabaseClosesTheRegisteredViews) {
     owner.registraModulo(&other);
     int hooks = 0;
     owner.aoDesconectarDados([&] { ++hooks; });
+    // An action taken back by its owner (which is gone) is not called.
+    int gone = 0;
+    owner.esqueceAcao(owner.aoDesconectarDados([&] { ++gone; }));
     v.abre();
     owner.DesconectarZolvanD();
     EXPECT_FALSE(v.data().active());
     EXPECT_EQ(hooks, 1);
+    EXPECT_EQ(gone, 0);
 }
 
 TEST_F(ZvmdadTest, SelectionsUpperCaseTheirArgumentsAndLeaveOutEmptyOnes) {
