@@ -66,6 +66,12 @@ QString Falha_Grupo_Sem_Banco(const QString& arquivoGrupo) {
                           arquivoGrupo);
 }
 
+QString Falha_Arquivo_Dados_Ausente(const QString& banco, const QString& arquivoGrupo) {
+    return Cabe_Mensagem(QStringLiteral("Arq Dados não encontrado\n") + banco +
+                             QStringLiteral(" do grupo ") + arquivoGrupo,
+                         {});
+}
+
 QString Falha_Arquivo_Erros(const QString& arquivo, const QString& detalhe) {
     return Mensagem_Falha(QStringLiteral("Não foi possível criar o Arquivo de Erros"), arquivo,
                           detalhe);

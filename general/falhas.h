@@ -39,6 +39,9 @@ QString Falha_Banco_Dados(const QString& banco, const QString& arquivoGrupo,
 // A work-group file that cannot be read, or that names no data database.
 QString Falha_Arquivo_Grupo(const QString& arquivoGrupo, const QString& detalhe);
 QString Falha_Grupo_Sem_Banco(const QString& arquivoGrupo);
+// A work group's data database file that is not where its group file says:
+// "Arq Dados não encontrado", then the database and the group file.
+QString Falha_Arquivo_Dados_Ausente(const QString& banco, const QString& arquivoGrupo);
 // The error file that cannot be created or written.
 QString Falha_Arquivo_Erros(const QString& arquivo, const QString& detalhe);
 // The error file that another conversion holds while it runs.

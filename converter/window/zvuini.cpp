@@ -310,6 +310,15 @@ void Tzvfini::FormClose() {
 }
 
 bool Tzvfini::FormKeyPress(QWidget* focused, QKeyEvent* key) {
+    // Ctrl+Tab changes the page wherever the focus is; a combo box (the group
+    // list) would take it for its search instead.
+    const bool trocaPagina = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                             key->modifiers().testFlag(Qt::ControlModifier);
+    if (trocaPagina && qobject_cast<QComboBox*>(focused) && Pagina->isAncestorOf(focused)) {
+        QKeyEvent copia(key->type(), key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(Pagina, &copia);
+        return true;
+    }
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     // A grid of the maps takes Enter itself (its cell editor, or its page's
     // command).
@@ -338,15 +347,18 @@ void Tzvfini::EdGrupoArqEnter() {
 }
 
 void Tzvfini::EdGrupoArqExit() {
-    // The operator is leaving the program.
-    if (QApplication::focusWidget() == BtSaida) return;
     PaginaConversao& c = *PgConversao;
+    // The operator is leaving the program. (When another page is chosen, the
+    // list is hidden with its page and the focus passes over "Saida" on its
+    // way to the new page: that is leaving the list, not the program.)
+    if (QApplication::focusWidget() == BtSaida && c.EdGrupoArq->isVisible()) return;
     Checa_Grupo();
     c.LbArqDad->setText(QStringLiteral("Arq Dados ") + Arquivo_Dados);
     // Only a local file can be looked for; a server's path is for the server.
     if (!Arquivo_Dados.isEmpty() && !sql::Connection::isServerPath(Arquivo_Dados) &&
         !os::fileExists(Arquivo_Dados)) {
-        Mostra_Aviso(QStringLiteral("Arq Dados não encontrado"), QStringLiteral("S"));
+        Mostra_Aviso(Falha_Arquivo_Dados_Ausente(Arquivo_Dados, Arquivo_Grupo),
+                     QStringLiteral("S"));
         habilitaExclusoes(false);
         c.EdGrupoArq->setFocus(Qt::OtherFocusReason);
         return;

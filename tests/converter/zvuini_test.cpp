@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVariant>
 #include <functional>
@@ -125,6 +127,48 @@ TEST_F(Janela, LeavingTheGroupListConnectsItsDataAndEnteringItDisconnects) {
 }
 
 
+// Another page chosen while the group list has the focus leaves the list
+// too: by a click on its tab (the list's page is hidden, and the focus passes
+// over "Saida" on its way to the new page) or by Ctrl+Tab, which the list
+// would otherwise take for a search.
+TEST_F(Janela, ChoosingAnotherPageFromTheGroupListConnectsItsData) {
+    const struct {
+        const char* como;
+        std::function<void(Tzvfini&)> escolhe;
+        int pagina;
+    } casos[] = {
+        {"click on the tab",
+         [](Tzvfini& w) {
+             QTabBar* abas = w.Pagina->tabBar();
+             QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(3).center());
+         },
+         3},
+        {"Ctrl+Tab",
+         [](Tzvfini&) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+         },
+         1},
+        {"Ctrl+Shift+Tab",
+         [](Tzvfini&) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                             Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         6},
+    };
+    for (const auto& caso : casos) {
+        inicia();
+        ASSERT_EQ(QApplication::focusWidget(), conversao().EdGrupoArq) << caso.como;
+        caso.escolhe(janela());
+        EXPECT_EQ(janela().Pagina->currentIndex(), caso.pagina) << caso.como;
+        EXPECT_TRUE(dadosConectados()) << caso.como;
+        EXPECT_EQ(conversao().LbArqDad->text(), "Arq Dados C:\\Dados\\A.FDB") << caso.como;
+        EXPECT_EQ(conversao().EdGrupoArq->currentText(), "alfa") << caso.como;
+        EXPECT_TRUE(janela().isVisible()) << caso.como;
+        fecha();
+    }
+}
+
+
 TEST_F(Janela, ConverterRunsTheTickedFilesAndGivesTheWindowBack) {
     exportacao(drive, 2500);
     // Its lines are records the run converts (a file of none is an error).
@@ -228,7 +272,10 @@ TEST_F(Janela, OnlyALocalDataFileThatIsMissingIsRefused) {
     grupoSalvo("Zeta");
     inicia();
     tecla(Qt::Key_Tab);
-    EXPECT_EQ(recordingPresenter().avisos, QStringList({"Arq Dados não encontrado"}));
+    // The message names the file it looked for and the group file that names it.
+    EXPECT_EQ(recordingPresenter().avisos,
+              QStringList({"Arq Dados não encontrado\n\\Dados\\Falta.FDB do grupo "
+                           "\\Drumo\\Zolvan\\Zeta.GRU"}));
     EXPECT_EQ(QApplication::focusWidget(), conversao().EdGrupoArq);
     EXPECT_FALSE(dadosConectados());
     EXPECT_FALSE(janela().BtConverter->isEnabled());
