@@ -32,11 +32,21 @@ QString Mensagem_Falha(const QString& oQue, const QString& alvo, const QString& 
 
 QString Texto_Biblioteca(const QString& texto, const QString& caminhoLocal) {
     if (caminhoLocal.isEmpty()) return texto;
-    QStringList linhas = texto.split(QLatin1Char('\n'));
-    const qsizetype antes = linhas.size();
-    linhas.removeIf([&](const QString& l) { return l.contains(caminhoLocal); });
+    const QStringList todas = texto.split(QLatin1Char('\n'));
+    QStringList linhas;
+    for (const QString& l : todas) {
+        const qsizetype p = l.indexOf(caminhoLocal);
+        if (p < 0) {
+            linhas << l;
+            continue;
+        }
+        // "Cannot write file /x/y: No space left on device": the reason stays.
+        const QStringView depois = QStringView(l).mid(p + caminhoLocal.size());
+        if (depois.startsWith(u": ") && !depois.mid(2).trimmed().isEmpty())
+            linhas << depois.mid(2).trimmed().toString();
+    }
     // Nothing but the file's name: keep it all.
-    return linhas.isEmpty() || linhas.size() == antes ? texto : linhas.join(QLatin1Char('\n'));
+    return linhas.isEmpty() || linhas == todas ? texto : linhas.join(QLatin1Char('\n'));
 }
 
 QString Falha_Arquivo_Conexao(const QString& arquivo, const QString& detalhe) {
@@ -75,6 +85,15 @@ QString Falha_Arquivo_Dados_Ausente(const QString& banco, const QString& arquivo
 QString Falha_Arquivo_Erros(const QString& arquivo, const QString& detalhe) {
     return Mensagem_Falha(QStringLiteral("Não foi possível criar o Arquivo de Erros"), arquivo,
                           detalhe);
+}
+
+QString Falha_Gravacao_Arquivo_Erros(const QString& arquivo, const QString& linha,
+                                     const QString& detalhe) {
+    QString nosso =
+        QStringLiteral("Conversão interrompida: não foi possível gravar o Arquivo de Erros ") +
+        arquivo;
+    if (!linha.isEmpty()) nosso += QStringLiteral(", ") + linha;
+    return Cabe_Mensagem(nosso, detalhe);
 }
 
 QString Falha_Arquivo_Erros_Em_Uso(const QString& arquivo) {

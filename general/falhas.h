@@ -24,7 +24,9 @@ QString Cabe_Mensagem(const QString& nosso, const QString& biblioteca,
 // What failed, what it concerns and the library's text, fitted as above.
 QString Mensagem_Falha(const QString& oQue, const QString& alvo, const QString& detalhe = {});
 // The library's text for a message that names the file already: its lines
-// that only name it again, by its path on this machine, are left out.
+// that only name it again, by its path on this machine, are left out, and a
+// line that names it before its reason ("Cannot write file /x/y: reason")
+// keeps the reason.
 QString Texto_Biblioteca(const QString& texto, const QString& caminhoLocal);
 
 // A connection file ("\Drumo\ZvCnv\ZolvanP.INI") that cannot be read.
@@ -44,6 +46,10 @@ QString Falha_Grupo_Sem_Banco(const QString& arquivoGrupo);
 QString Falha_Arquivo_Dados_Ausente(const QString& banco, const QString& arquivoGrupo);
 // The error file that cannot be created or written.
 QString Falha_Arquivo_Erros(const QString& arquivo, const QString& detalhe);
+// The error file that can no longer be written during a run, which stops at
+// the line named ("linha 12 de FpaCad.TXT"; empty before the first line).
+QString Falha_Gravacao_Arquivo_Erros(const QString& arquivo, const QString& linha,
+                                     const QString& detalhe);
 // The error file that another conversion holds while it runs.
 QString Falha_Arquivo_Erros_Em_Uso(const QString& arquivo);
 // A database that failed itself during a conversion (its disk, its

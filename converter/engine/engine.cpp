@@ -88,6 +88,23 @@ QString motivo(const sql::DatabaseFailure& falha) {
     return QStringLiteral("a conexão com o banco de dados caiu");
 }
 
+// The system's text of a file that failed, for a message that names the
+// file already (as the program names it).
+QString textoDoSistema(const Error& falha, const QString& arquivo) {
+    return Texto_Biblioteca(falha.message(), os::mapPath(arquivo));
+}
+
+// Firebird tells a failure of its disk from the general to the particular:
+// the operation, then the system's reason ("No space left on device"). The
+// dialog has room for little of it, and the reason is what the operator
+// acts on: it comes first.
+QString causaPrimeiro(const QString& texto) {
+    QStringList linhas = texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (linhas.size() < 2) return texto;
+    linhas.prepend(linhas.takeLast());
+    return linhas.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 Conversor::Conversor(RunState& estado, const Modulos& modulos, Painel& painel)
@@ -138,6 +155,7 @@ void Conversor::Converter(const RunSettings& c) {
             mapas().SGDBZolvanD.abandonRun();
             setAntesDeMostrar(std::move(antesDeMostrar));
             ds::setFailureSink(std::move(anterior));
+            if (std::uncaught_exceptions() > 0) conversor->Mostra_Interrupcao();
             conversor->encerra();
             conversor->mapas_.SGDBZolvanP.watchAnswers(false);
             conversor->mapas_.SGDBZolvanD.watchAnswers(false);
@@ -225,7 +243,12 @@ void Conversor::Executa(const RunSettings& c) {
 
     if (e_.ArqErr_Aberto) {
         e_.ArqErr_Aberto = false;
-        arqErr_.close();
+        try {
+            arqErr_.close();
+        } catch (const Error& falha) {
+            throw Error(
+                Falha_Gravacao_Arquivo_Erros(c.EdDirErr, {}, textoDoSistema(falha, c.EdDirErr)));
+        }
     }
     e_.Relogio_Ativo = false;
     painel_.Para_Relogio();
@@ -254,9 +277,7 @@ void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
         dados ? Arquivo_Dados
               : QStringLiteral("de parâmetros ") +
                     mapas_.SGDBZolvanP.parameters().value(QStringLiteral("DataBase"));
-    QString linha;
-    if (e_.Numero_Linha > 0)
-        linha = QStringLiteral("linha %1 de %2").arg(e_.Numero_Linha).arg(e_.Nome_Arquivo);
+    const QString linha = Linha_Em_Conversao();
     // The error file names the lines whose rows were lost; a re-run of them
     // writes those rows again. (The dialog has no room for them.)
     const QString desfeitas =
@@ -291,8 +312,9 @@ void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
     }
     // The dialog has room for little of Firebird's text: not for a line that
     // only names the database again.
-    throw Error(Falha_Banco_Conversao(porque, banco, Arquivo_Grupo, linha,
-                                      Texto_Biblioteca(falha.message(), falha.database())));
+    QString detalhe = Texto_Biblioteca(falha.message(), falha.database());
+    if (falha.kind() == sql::Breakdown::Storage) detalhe = causaPrimeiro(detalhe);
+    throw Error(Falha_Banco_Conversao(porque, banco, Arquivo_Grupo, linha, detalhe));
 }
 
 // A run ended by an error other than a failure of its database keeps what
@@ -464,15 +486,44 @@ void Conversor::Mostra_RegEnt(int n) {
 // ---- errors, counters, cancel ----
 
 void Conversor::Grava_ArqErr(const QString& mensagem) {
-    if (e_.Numero_Linha != e_.Ultima_Linha_Erro || e_.Nome_Arquivo != e_.Arquivo_Ultimo_Erro) {
-        arqErr_.writeLine(Maiusculas(e_.Nome_Arquivo) + QLatin1Char('(') +
-                          QStringLiteral("%1").arg(e_.Numero_Linha, 7, 10, QLatin1Char('0')) +
-                          QStringLiteral(")=") + semNulos(e_.Linha_Atual));
-        e_.Ultima_Linha_Erro = e_.Numero_Linha;
-        e_.Arquivo_Ultimo_Erro = e_.Nome_Arquivo;
+    // A report that can hold no more ends the run: what follows would be
+    // converted without a word of its errors.
+    try {
+        if (e_.Numero_Linha != e_.Ultima_Linha_Erro || e_.Nome_Arquivo != e_.Arquivo_Ultimo_Erro) {
+            arqErr_.writeLine(Maiusculas(e_.Nome_Arquivo) + QLatin1Char('(') +
+                              QStringLiteral("%1").arg(e_.Numero_Linha, 7, 10, QLatin1Char('0')) +
+                              QStringLiteral(")=") + semNulos(e_.Linha_Atual));
+            e_.Ultima_Linha_Erro = e_.Numero_Linha;
+            e_.Arquivo_Ultimo_Erro = e_.Nome_Arquivo;
+        }
+        arqErr_.writeLine(QStringLiteral("   *** ") + semNulos(mensagem));
+        // On the disk at once: a disk that fills up stops the run at the line
+        // whose error it cannot hold, and a run that is killed leaves the
+        // errors it met.
+        arqErr_.flush();
+    } catch (const Error& falha) {
+        const QString& arquivo = e_.Controles.EdDirErr;
+        throw Error(Falha_Gravacao_Arquivo_Erros(arquivo, Linha_Em_Conversao(),
+                                                 textoDoSistema(falha, arquivo)));
     }
-    arqErr_.writeLine(QStringLiteral("   *** ") + semNulos(mensagem));
     Mostra_RegErr(++e_.Total_Erros);
+}
+
+QString Conversor::Linha_Em_Conversao() const {
+    if (e_.Numero_Linha <= 0) return {};
+    return QStringLiteral("linha %1 de %2").arg(e_.Numero_Linha).arg(e_.Nome_Arquivo);
+}
+
+void Conversor::Mostra_Interrupcao() noexcept {
+    try {
+        if (e_.Numero_Linha > 0) {
+            Mostra_RegLid(e_.Numero_Linha);
+            painel_.Mostra_Barra(e_.Numero_Linha, totais_[static_cast<int>(passo_)]);
+        }
+        painel_.Mostra_Mensagem(QStringLiteral("PROCESSO INTERROMPIDO"));
+    } catch (...) {
+        // already failing: the first error is the one reported
+    }
 }
 
 // A ticked kind whose file is not in the source folder converts nothing; the

@@ -236,6 +236,12 @@ class Conversor {
     // Makes the writer families and installs them (converter/writers).
     void instalaEscritores();
     void encerra();
+    // A run ended by an error: the window shows the line at which it stopped
+    // and no longer says a file is being converted.
+    void Mostra_Interrupcao() noexcept;
+    // The line being converted, as the messages name it ("linha 12 de
+    // FpaCad.TXT"); empty before the first line.
+    QString Linha_Em_Conversao() const;
     // The keyed-in and financial movement still pending, written.
     void descarregaMovimento();
     bool horaDeMostrar();

@@ -142,7 +142,21 @@ void TextWriter::writeLine(const QString& line) {
     if (!isOpen()) throw Error(QStringLiteral("File not open"));
     QByteArray bytes = encode1252(line);
     bytes.append("\r\n", 2);
-    if (file_->write(bytes) != bytes.size())
+    // A write cut short (a full disk, a size limit) gives no reason: the rest
+    // is written again, and the attempt that fails tells the system's.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = file_->write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            throw Error(
+                QStringLiteral("Cannot write file %1: %2").arg(path_, file_->errorString()));
+        written += n;
+    }
+}
+
+void TextWriter::flush() {
+    if (!isOpen()) throw Error(QStringLiteral("File not open"));
+    // A flush cut short gives no reason; the second attempt tells the system's.
+    if (!file_->flush() && !file_->flush())
         throw Error(QStringLiteral("Cannot write file %1: %2").arg(path_, file_->errorString()));
 }
 

@@ -57,6 +57,9 @@ class TextWriter {
     ~TextWriter();
     void open(const QString& path, Mode mode, Lock lock = Lock::None);
     void writeLine(const QString& line);
+    // The lines written so far onto the disk now; raises zv::Error naming the
+    // path when the disk refuses them.
+    void flush();
     void close();
     bool isOpen() const { return file_ && file_->isOpen(); }
     const QString& path() const { return path_; }

@@ -99,8 +99,9 @@ class FalhaBanco : public test::AmostraTeste {
         EXPECT_LE(desfeitas.captured(1).toInt(), numero);
         EXPECT_EQ(desfeitas.captured(3), arquivo);
         EXPECT_EQ(estado.Total_Erros, 1);
+        // The window shows the line at which the run stopped, and no later one.
         EXPECT_EQ(origem(tela.ultima.first).arquivo, arquivo);
-        EXPECT_EQ(tela.ultima.second, numero - 1);
+        EXPECT_EQ(tela.ultima.second, numero);
         EXPECT_EQ(tela.fins, 1);
         EXPECT_FALSE(estado.ArqErr_Aberto);
         EXPECT_FALSE(mapas.SGDBZolvanD.isConnected());
@@ -123,6 +124,9 @@ class FalhaBanco : public test::AmostraTeste {
 // database cannot make, instead of reporting every later line, and once
 // there is room a run of the same files restores every row.
 TEST_F(FalhaBanco, AFullDiskEndsTheRunAndARunWithRoomRestoresTheRows) {
+    // A group file named as offices name them: the message still has room
+    // for the system's reason, which says what to do about it.
+    Arquivo_Grupo = "\\Drumo\\Zolvan\\ESCRITORIO CENTRAL.Gru";
     conecta(test::embeddedParameters(drive.path("ZolvanD.FDB")));
     QString mensagem;
     {
@@ -131,7 +135,7 @@ TEST_F(FalhaBanco, AFullDiskEndsTheRunAndARunWithRoomRestoresTheRows) {
         mensagem = converteAteFalhar();
     }
     EXPECT_GT(paradaNaPrimeiraFalha(mensagem, "erro de leitura ou gravação no disco do banco"), 0);
-    EXPECT_TRUE(mensagem.contains("File too large")) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains("\nFile too large")) << mensagem.toStdString();
 
     conecta(test::embeddedParameters(drive.path("ZolvanD.FDB")));
     converte();

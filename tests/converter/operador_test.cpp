@@ -6,11 +6,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -306,6 +308,56 @@ TEST_F(Operador, TheLabelsAndTheGaugeShowTheFinalFiguresOfEachFileAndOfTheRun) {
                            QString::number(e.Total_Erros)}));
     EXPECT_EQ(c.BrBarra->maxValue(), cad.size());
     EXPECT_EQ(c.BrBarra->progress(), cad.size());
+}
+
+// An error file on a disk that fills up during the run: its report could
+// hold nothing more, so the run stops at that line. The message names the
+// error file, the line and the reason; the status line no longer says a
+// file is being converted, and the labels and the gauge show the line at
+// which the run stopped.
+TEST_F(Operador, AnErrorFileThatCannotBeWrittenEndsTheRunWhereItStopped) {
+    {
+        sql::Connection p;
+        p.setParameters(test::embeddedParameters(drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
+        p.connect();
+        schema::carregaMapas(p, QStringLiteral(ZV_SAMPLES "/mapas"));
+    }
+    preparaConversao();
+    // Companies whose code is no number: each line is an error, and the
+    // error file repeats the whole (long) line in its header.
+    const QByteArray linha = "041X001200603" + QByteArray(60000, 'x') + "\r\n";
+    drive.writeFile("Exporta/FpaTab.TXT", linha.repeated(200));
+    qint64 maior = 0;  // the databases, which must stay writable
+    for (const char* banco : {"Drumo/ZvCnv/ZolvanP.FDB", "Dados/A.FDB", "Dados/B.FDB"})
+        maior = std::max(maior, QFileInfo(drive.path(banco)).size());
+    {
+        test::FileSizeLimit cheio(maior + (1 << 20));
+        janela().BtConverter->click();
+    }
+
+    ASSERT_EQ(avisos().size(), 1) << avisos().join('|').toStdString();
+    const QString aviso = avisos()[0];
+    const QRegularExpressionMatch m =
+        QRegularExpression(
+            "^Conversão interrompida: não foi possível gravar o Arquivo de Erros "
+            "\\\\Drumo\\\\ZvCnv\\\\ZvConv\\.ERR, linha (\\d+) de FpaTab\\.TXT\n")
+            .match(aviso);
+    ASSERT_TRUE(m.hasMatch()) << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith("\nFile too large")) << aviso.toStdString();
+    const int parada = m.captured(1).toInt();
+    EXPECT_GT(parada, 1);
+    EXPECT_LT(parada, 200);
+
+    PaginaConversao& c = conversao();
+    EXPECT_EQ(janela().LbMensagem->text(), "PROCESSO INTERROMPIDO");
+    EXPECT_EQ(c.LbRegPar->text(), QString::number(parada));
+    EXPECT_EQ(c.LbRegLid->text(), QString::fromLatin1(linha.left(20)));
+    EXPECT_EQ(c.BrBarra->progress(), parada);
+    EXPECT_EQ(c.BrBarra->maxValue(), 200);
+    EXPECT_EQ(c.LbhorAtual->text(), "Finalizado às");
+    EXPECT_TRUE(janela().BtSaida->isEnabled());
+    EXPECT_TRUE(janela().Pagina->isEnabled());
+    EXPECT_FALSE(janela().conversaoAtiva());
 }
 
 TEST_F(Operador, ARunShorterThanATickShowsWhenItEndedAndHowLongItTook) {

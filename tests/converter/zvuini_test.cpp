@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QVariant>
 #include <functional>
@@ -126,7 +126,6 @@ TEST_F(Janela, LeavingTheGroupListConnectsItsDataAndEnteringItDisconnects) {
         << recordingPresenter().avisos.join("|").toStdString();
 }
 
-
 // Another page chosen while the group list has the focus leaves the list
 // too: by a click on its tab (the list's page is hidden, and the focus passes
 // over "Saida" on its way to the new page) or by Ctrl+Tab, which the list
@@ -167,7 +166,6 @@ TEST_F(Janela, ChoosingAnotherPageFromTheGroupListConnectsItsData) {
         fecha();
     }
 }
-
 
 TEST_F(Janela, ConverterRunsTheTickedFilesAndGivesTheWindowBack) {
     exportacao(drive, 2500);

@@ -76,6 +76,10 @@ TEST(FailureMessage, SaysWhatFailedAndWhereThenTheLibrarysLines) {
               "\\Drumo\\Zolvan\\A.Gru\nError while trying to open file\nNo such file or directory");
     // A text that only names the file is kept whole; no text adds no line.
     EXPECT_EQ(Texto_Biblioteca("cannot open /drive/x", "/drive/x"), "cannot open /drive/x");
+    // A line that names the file before its reason keeps the reason.
+    EXPECT_EQ(
+        Texto_Biblioteca("Cannot write file /drive/E.ERR: No space left on device", "/drive/E.ERR"),
+        "No space left on device");
     EXPECT_EQ(Falha_Pasta_Origem("\\Exporta"),
               "Pasta dos arquivos de origem não encontrada: \\Exporta");
 }
