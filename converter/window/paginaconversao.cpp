@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -63,6 +64,18 @@ QLabel* hora(QWidget* parent) {
 }
 
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+
+// A run locks the pages (their controls are disabled), but what it shows
+// there is for reading: a figure looks the same whether its page is locked
+// or not.
+void legivelBloqueado(QWidget* w) {
+    QPalette p = w->palette();
+    for (const QPalette::ColorRole papel :
+         {QPalette::WindowText, QPalette::Text, QPalette::Window, QPalette::Base,
+          QPalette::Highlight, QPalette::Mid, QPalette::Light, QPalette::Dark, QPalette::Shadow})
+        p.setColor(QPalette::Disabled, papel, p.color(QPalette::Active, papel));
+    w->setPalette(p);
+}
 
 }  // namespace
 
@@ -192,6 +205,12 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     grade->addWidget(GbHorario, 4, 2, 2, 1);
     grade->addWidget(GroupBox2, 6, 0, 1, 3);
     grade->addWidget(PnGeral, 7, 0, 1, 3);
+
+    for (QWidget* figura : std::initializer_list<QWidget*>{
+             LbRegErr, LbRegPar, LbEntPar, LbRegCad, LbEntCad, LbRegCds, LbEntCds, LbRegDig,
+             LbEntDig, LbRegmov, LbEntmov, LbRegLid, LbRegInc, BrBarra, LbHoraIni, LbhorAtual,
+             LbHoraFin, LbHoraTot})
+        legivelBloqueado(figura);
 
     using controles::vincula;
     using P = Parametros;

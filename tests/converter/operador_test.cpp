@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -308,6 +309,45 @@ TEST_F(Operador, TheLabelsAndTheGaugeShowTheFinalFiguresOfEachFileAndOfTheRun) {
                            QString::number(e.Total_Erros)}));
     EXPECT_EQ(c.BrBarra->maxValue(), cad.size());
     EXPECT_EQ(c.BrBarra->progress(), cad.size());
+}
+
+// The pages cannot be used during a run, but the figures the operator
+// follows on them look as they do at rest: the same figure is painted the
+// same during the run and after it.
+TEST_F(Operador, TheFiguresOfARunLookDuringTheRunAsTheyDoAtRest) {
+    preparaConversao(3);
+    PaginaConversao& c = conversao();
+    const QList<QLabel*> rotulos = {c.LbRegPar, c.LbEntPar,  c.LbRegLid,  c.LbRegInc,
+                                    c.LbRegErr, c.LbHoraIni, c.LbhorAtual};
+    QStringList textos;
+    QList<QImage> duranteRotulos;
+    int maximo = -1, progresso = -1;
+    QImage duranteBarra;
+    bool bloqueada = false;
+    const AoMostrar convertendo(janela().LbMensagem, "Convertendo", [&] {
+        if (!textos.isEmpty()) return;
+        bloqueada = !janela().Pagina->isEnabled();
+        for (QLabel* l : rotulos) {
+            textos << l->text();
+            duranteRotulos << l->grab().toImage();
+        }
+        maximo = c.BrBarra->maxValue();
+        progresso = c.BrBarra->progress();
+        duranteBarra = c.BrBarra->grab().toImage();
+    });
+    recordingPresenter().respostas = {"N"};  // the error file is not opened
+    janela().BtConverter->click();
+
+    ASSERT_EQ(textos.size(), rotulos.size());
+    EXPECT_TRUE(bloqueada);
+    ASSERT_TRUE(janela().Pagina->isEnabled());
+    for (int i = 0; i < rotulos.size(); ++i) {
+        rotulos[i]->setText(textos[i]);
+        EXPECT_TRUE(rotulos[i]->grab().toImage() == duranteRotulos[i]) << textos[i].toStdString();
+    }
+    c.BrBarra->setMaxValue(maximo);
+    c.BrBarra->setProgress(progresso);
+    EXPECT_TRUE(c.BrBarra->grab().toImage() == duranteBarra);
 }
 
 // An error file on a disk that fills up during the run: its report could
