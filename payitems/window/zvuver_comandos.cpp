@@ -116,7 +116,16 @@ void TZvfVer::gera_arquivo() {
         zv::gera_arquivo(Dados(), EDSaida->text(), EdVerbas->text());
     } catch (const Error& e) {
         atualizaGrades();
-        throw Error(QStringLiteral("Arquivos de saída não gravados: ") + e.message());
+        // The file as the operator typed it, then the system's reason.
+        QString arquivo;
+        for (const QString& saida : {EDSaida->text(), EdVerbas->text()})
+            if (arquivo.isEmpty() && !saida.trimmed().isEmpty() &&
+                e.message().contains(os::mapPath(saida) + QStringLiteral(": ")))
+                arquivo = saida;
+        throw Error(arquivo.isEmpty()
+                        ? QStringLiteral("Arquivos de saída não gravados: ") + e.message()
+                        : Mensagem_Falha(QStringLiteral("Arquivos de saída não gravados:"), arquivo,
+                                         Texto_Biblioteca(e.message(), os::mapPath(arquivo))));
     }
     atualizaGrades();
 }

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +124,31 @@ TEST_F(Janela, FromTheGroupToThePayItemsInTheDataDatabaseAndTheFiles) {
     j.Btsaida->click();
     EXPECT_FALSE(j.isVisible());
     EXPECT_FALSE(modulo().SGDBZolvanP.isConnected());
+}
+
+// An output file that cannot be written is named as the operator typed it,
+// with the system's reason, whichever of the two it is.
+TEST_F(Janela, AnOutputFileThatCannotBeWrittenIsNamed) {
+    parametros(
+        "insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, NUMORD) values "
+        "('CODVER', '0001', 'SALARIO', '1')");
+    const struct {
+        QString saida1, saida2, esperado;
+    } casos[] = {
+        {"C:\\Falta\\FPAVERw.TXT", "C:\\ZVCNV\\VERBAS.TXT",
+         "Arquivos de saída não gravados: C:\\Falta\\FPAVERw.TXT\nNo such file or directory"},
+        {"C:\\ZVCNV\\FPAVERw.TXT", "\\Falta\\VERBAS.TXT",
+         "Arquivos de saída não gravados: \\Falta\\VERBAS.TXT\nNo such file or directory"},
+    };
+    QDir().mkpath(drive.path("ZVCNV"));
+    inicia();
+    for (const auto& c : casos) {
+        recordingPresenter().avisos.clear();
+        janela().EDSaida->setText(c.saida1);
+        janela().EdVerbas->setText(c.saida2);
+        janela().BtSaida1->click();
+        EXPECT_EQ(avisos(), QStringList({c.esperado}));
+    }
 }
 
 TEST_F(Janela, QuestionsCancelledChoosersSearchesAndKeys) {
