@@ -206,10 +206,10 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     grade->addWidget(GroupBox2, 6, 0, 1, 3);
     grade->addWidget(PnGeral, 7, 0, 1, 3);
 
-    for (QWidget* figura : std::initializer_list<QWidget*>{
-             LbRegErr, LbRegPar, LbEntPar, LbRegCad, LbEntCad, LbRegCds, LbEntCds, LbRegDig,
-             LbEntDig, LbRegmov, LbEntmov, LbRegLid, LbRegInc, BrBarra, LbHoraIni, LbhorAtual,
-             LbHoraFin, LbHoraTot})
+    for (QWidget* figura :
+         std::initializer_list<QWidget*>{LbRegErr, LbRegPar, LbEntPar, LbRegCad, LbEntCad, LbRegCds,
+                                         LbEntCds, LbRegDig, LbEntDig, LbRegmov, LbEntmov, LbRegLid,
+                                         LbRegInc, BrBarra, LbHoraIni, LbHoraFin, LbHoraTot})
         legivelBloqueado(figura);
 
     using controles::vincula;

@@ -317,8 +317,8 @@ TEST_F(Operador, TheLabelsAndTheGaugeShowTheFinalFiguresOfEachFileAndOfTheRun) {
 TEST_F(Operador, TheFiguresOfARunLookDuringTheRunAsTheyDoAtRest) {
     preparaConversao(3);
     PaginaConversao& c = conversao();
-    const QList<QLabel*> rotulos = {c.LbRegPar, c.LbEntPar,  c.LbRegLid,  c.LbRegInc,
-                                    c.LbRegErr, c.LbHoraIni, c.LbhorAtual};
+    const QList<QLabel*> rotulos = {c.LbRegPar, c.LbEntPar, c.LbRegLid,
+                                    c.LbRegInc, c.LbRegErr, c.LbHoraIni};
     QStringList textos;
     QList<QImage> duranteRotulos;
     int maximo = -1, progresso = -1;
