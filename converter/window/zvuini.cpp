@@ -360,7 +360,9 @@ void Tzvfini::EdGrupoArqExit() {
         Mostra_Aviso(Falha_Arquivo_Dados_Ausente(Arquivo_Dados, Arquivo_Grupo),
                      QStringLiteral("S"));
         habilitaExclusoes(false);
-        c.EdGrupoArq->setFocus(Qt::OtherFocusReason);
+        // Back to the list, unless it was left for another page: its page is
+        // hidden then, and the focus belongs to the page the operator chose.
+        if (c.EdGrupoArq->isVisible()) c.EdGrupoArq->setFocus(Qt::OtherFocusReason);
         return;
     }
     Mostra_Mensagem(QStringLiteral("Conectando ..."));

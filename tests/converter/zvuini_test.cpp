@@ -167,6 +167,24 @@ TEST_F(Janela, ChoosingAnotherPageFromTheGroupListConnectsItsData) {
     }
 }
 
+// A missing data file met on the way to another page is told once, and the
+// focus stays on the page the operator chose (the list's page is hidden).
+TEST_F(Janela, AMissingDataFileMetOnTheWayToAnotherPageIsToldOnce) {
+    drive.writeFile("Drumo/Zolvan/Zeta.GRU", "DIRDAD=\\Dados\\Falta.FDB\r\n");
+    grupoSalvo("Zeta");
+    inicia();
+    QTabBar* abas = janela().Pagina->tabBar();
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(3).center());
+    EXPECT_EQ(recordingPresenter().avisos,
+              QStringList({"Arq Dados não encontrado\n\\Dados\\Falta.FDB do grupo "
+                           "\\Drumo\\Zolvan\\Zeta.GRU"}));
+    EXPECT_EQ(janela().Pagina->currentIndex(), 3);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+    EXPECT_FALSE(dadosConectados());
+    EXPECT_FALSE(janela().BtConverter->isEnabled());
+}
+
 TEST_F(Janela, ConverterRunsTheTickedFilesAndGivesTheWindowBack) {
     exportacao(drive, 2500);
     // Its lines are records the run converts (a file of none is an error).
