@@ -95,6 +95,12 @@ void View::requery(const QString& command, const sql::Params& params) {
     abre();
 }
 
+void View::selecaoPadrao() {
+    if (query_.commandText() == def_.command && query_.params().isEmpty()) return;
+    fecha();
+    query_.setCommandText(def_.command);
+}
+
 void View::cancelPending() {
     data_.cancel();
 }

@@ -44,6 +44,9 @@ class View {
     QString posicaoAtual(bool comFolha = false) const;
     // Closes, takes a new command text and its parameters, and opens again.
     void requery(const QString& command, const sql::Params& params = {});
+    // A view restricted by a re-query gets its default selection back, to
+    // be read when it is next opened; any other view stays as it is.
+    void selecaoPadrao();
     void cancelPending();
     // The row of these key values (columns separated by ";") put into edit,
     // or a new row holding them put into insert. Answers whether it existed.

@@ -192,8 +192,10 @@ void Conversor::Executa(const RunSettings& c) {
     painel_.Inicia_Relogio(e_.Hora_Inicio);
     e_.Relogio_Ativo = true;
 
-    // An answer given under another run's selection never stands.
+    // An answer given under another run's selection never stands, and no
+    // restriction an earlier run left on a view hides rows from this one.
     e_.esqueceMemorias();
+    mapas_.restauraSelecoes();
     pipeline_.Inicia_Execucao();
     Copia_Parametros(c);
     prepara_variaveis();

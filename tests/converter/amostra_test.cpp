@@ -15,6 +15,12 @@ using Amostra = test::AmostraTeste;
 // file, and converting them again leaves every table as the first run left it.
 TEST_F(Amostra, EveryFileConvertsWithoutErrorsAndASecondRunChangesNothing) {
     c.CkParametro = c.CkCadastro = c.CkCadMensal = c.CkDigitado = c.Ckcalculado = true;
+    // The vacation distribution as the window proposes it: it looks the
+    // employees' vacations up one employee at a time, and the next run in
+    // the same session must still find every employee's vacations.
+    c.CkDisFer = true;
+    c.EdIniFer = "09/2006";
+    c.EdFolFer = "41,42";
     converte();
     EXPECT_EQ(erros(), QStringList());
     EXPECT_EQ(estado.Total_Erros, 0);
