@@ -129,8 +129,7 @@ void PlainInsert(benchmark::State& state) {
     QStringList marks;
     for (int c = 0; c < kWideColumns; ++c)
         marks << QStringLiteral(":v%1").arg(c);
-    zv::sql::Statement insert(
-        QStringLiteral("INSERT INTO LARGA VALUES (%1)").arg(marks.join(',')));
+    zv::sql::Statement insert(QStringLiteral("INSERT INTO LARGA VALUES (%1)").arg(marks.join(',')));
     for (auto _ : state) {
         state.PauseTiming();
         QList<QStringList> values;

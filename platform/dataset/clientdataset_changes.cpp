@@ -10,8 +10,7 @@ void ClientDataSet::requireBrowseRow() const {
     if (!active())
         throw Error(
             QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
-    if (isEmpty())
-        throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (isEmpty()) throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
 }
 
 void ClientDataSet::checkBrowseMode() {

@@ -101,7 +101,6 @@ ClientDataSet::Iter ClientDataSet::insertRow(Row* row) {
     return it;
 }
 
-
 void ClientDataSet::addRow(Row* row) {
     const Iter it = insertRow(row);
     updateBounds();

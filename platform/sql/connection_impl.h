@@ -31,8 +31,8 @@ struct Prepared {
     const Connection::Impl* owner = nullptr;
     Firebird::IStatement* statement = nullptr;
     unsigned type = 0;
-    QString command;        // as the caller gave it, with its named parameters
-    ParsedCommand parsed;   // the text the database prepared, "?" for each parameter
+    QString command;       // as the caller gave it, with its named parameters
+    ParsedCommand parsed;  // the text the database prepared, "?" for each parameter
     Message input;
     Message output;
     // The buffers of the two messages, made once: a statement of the

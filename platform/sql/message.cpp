@@ -44,8 +44,7 @@ QString isoToProgramDate(const QString& iso) {
 }
 
 bool digits(QStringView text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // "d/m/yyyy" (day and month of one or two digits) as "YYYY-MM-DD" in iso;
@@ -126,8 +125,7 @@ QString Message::read(const unsigned char* buffer, size_t i) const {
 void Message::write(unsigned char* buffer, size_t i, const QString& value) const {
     const MessageField& f = fields_[i];
     char iso[10];
-    const bool noDate =
-        f.date && (value.isEmpty() || value == QLatin1String("00/00/0000"));
+    const bool noDate = f.date && (value.isEmpty() || value == QLatin1String("00/00/0000"));
     const short null = value.isNull() || noDate ? -1 : 0;
     std::memcpy(buffer + f.nullOffset, &null, sizeof null);
     if (null) return;

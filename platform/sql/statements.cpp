@@ -97,8 +97,8 @@ std::shared_ptr<Prepared> Connection::Impl::prepare(ITransaction* transaction,
     return prepared;
 }
 
-int Connection::Impl::run(ITransaction* transaction, const QString& command,
-                          const Params& params, Rows* rows) {
+int Connection::Impl::run(ITransaction* transaction, const QString& command, const Params& params,
+                          Rows* rows) {
     requireConnected();
     std::shared_ptr<Prepared> prepared = prepare(transaction, command);
     const QStringList& names = prepared->parsed.names;
@@ -150,8 +150,8 @@ int Connection::Impl::run(ITransaction* transaction, std::shared_ptr<Prepared> p
         widths << std::pair{static_cast<int>(i), std::min(width, kWidest)};
     }
     if (!widths.isEmpty())
-        prepared = prepare(transaction,
-                           widenParameters(prepared->command, prepared->parsed, widths));
+        prepared =
+            prepare(transaction, widenParameters(prepared->command, prepared->parsed, widths));
 
     Prepared& p = *prepared;
     unsigned char* const in = p.in.data();

@@ -52,12 +52,12 @@ TEST_F(StatementTest, PositionalBindingAgreesWithNamedBinding) {
         bool refused;
     } cases[] = {
         {"0001", QString::fromUtf8("João Ação €"), "29/02/2004", false},
-        {"0002", QString(), "1/2/2004", false},     // NULL; day and month of one digit
-        {"0003", "", "00/00/0000", false},          // an empty text; no date
-        {"0004", "Ana", "", false},                 // no date
-        {"0005", "Bia", "31/02/2004", true},        // no such day
-        {"0006", QString(31, 'x'), "", true},       // longer than its column
-        {"00070", "Caio", "", true},                // a key longer than its column
+        {"0002", QString(), "1/2/2004", false},         // NULL; day and month of one digit
+        {"0003", "", "00/00/0000", false},              // an empty text; no date
+        {"0004", "Ana", "", false},                     // no date
+        {"0005", "Bia", "31/02/2004", true},            // no such day
+        {"0006", QString(31, 'x'), "", true},           // longer than its column
+        {"00070", "Caio", "", true},                    // a key longer than its column
         {"0008", QString::fromUtf8("日本"), "", true},  // not in the column's character set
     };
     Connection other;
