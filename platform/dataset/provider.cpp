@@ -46,55 +46,6 @@ QString whereAll(const QList<FieldDef>& fields, const QString& prefix) {
     return conditions.join(QLatin1String(" AND "));
 }
 
-void bind(sql::Params& params, const QStringList& names, const QStringList& values) {
-    for (int i = 0; i < values.size(); ++i)
-        params << sql::Param{names[i], values[i]};
-}
-
-// The parameters of a change: named once for a run of changes of one kind,
-// only their values set for each.
-class Binding {
-  public:
-    const sql::Params& of(const Change& change, const QStringList& newNames,
-                          const QStringList& oldNames) {
-        const bool values = change.kind != Change::Kind::Delete;
-        const bool original = change.kind != Change::Kind::Insert;
-        if ((values && change.values.size() != newNames.size()) ||
-            (original && change.original.size() != oldNames.size())) {
-            // Not a whole row: only what it has is bound.
-            named_ = false;
-            params_.clear();
-            if (values) bind(params_, newNames, change.values);
-            if (original) bind(params_, oldNames, change.original);
-            return params_;
-        }
-        if (!named_ || kind_ != change.kind) {
-            params_.clear();
-            if (values)
-                for (const QString& n : newNames)
-                    params_ << sql::Param{n, {}};
-            if (original)
-                for (const QString& n : oldNames)
-                    params_ << sql::Param{n, {}};
-            named_ = true;
-            kind_ = change.kind;
-        }
-        qsizetype p = 0;
-        if (values)
-            for (const QString& v : change.values)
-                params_[p++].value = v;
-        if (original)
-            for (const QString& v : change.original)
-                params_[p++].value = v;
-        return params_;
-    }
-
-  private:
-    sql::Params params_;
-    bool named_ = false;
-    Change::Kind kind_ = Change::Kind::Insert;
-};
-
 }  // namespace
 
 QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Change*>& changes) {
@@ -102,16 +53,17 @@ QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Cha
         throw Error(QStringLiteral("Missing SQLConnection property"));
     sql::Connection* connection = query_->connection();
     if (connection->inRun())
-        return apply(fields, changes, [connection](const QString& text, const sql::Params& params) {
-            return connection->execute(text, params);
-        });
+        return apply(fields, changes,
+                     [connection](sql::Statement& statement, const sql::Values& values) {
+                         return connection->execute(statement, values);
+                     });
     sql::Transaction transaction = connection->begin();
     QStringList outcome = apply(fields, changes, transaction);
     transaction.commit();
     return outcome;
 }
 
-const Provider::Statements& Provider::statements(const QList<FieldDef>& fields) {
+Provider::Statements& Provider::statements(const QList<FieldDef>& fields) {
     bool same = statements_.fields.size() == fields.size();
     for (int i = 0; same && i < fields.size(); ++i)
         same = statements_.fields[i] == fields[i].name;
@@ -122,46 +74,48 @@ const Provider::Statements& Provider::statements(const QList<FieldDef>& fields) 
     QStringList names, marks, sets;
     for (int i = 0; i < fields.size(); ++i) {
         t.fields << fields[i].name;
-        t.newNames << QStringLiteral("n%1").arg(i);
-        t.oldNames << QStringLiteral("o%1").arg(i);
         names << quoteIdentifier(fields[i].name);
-        marks << QLatin1Char(':') + t.newNames.last();
+        marks << QStringLiteral(":n%1").arg(i);
         sets << names.last() + QLatin1Char('=') + marks.last();
     }
-    t.insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    t.update = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                   .arg(table, sets.join(QLatin1Char(',')), whereAll(fields, QStringLiteral("o")));
-    t.remove =
-        QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, whereAll(fields, QStringLiteral("o")));
+    t.insert =
+        sql::Statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+    t.update = sql::Statement(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(table, sets.join(QLatin1Char(',')), whereAll(fields, QStringLiteral("o"))));
+    t.remove = sql::Statement(QStringLiteral("DELETE FROM %1 WHERE %2")
+                                  .arg(table, whereAll(fields, QStringLiteral("o"))));
     statements_ = std::move(t);
     return statements_;
 }
 
 QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Change*>& changes,
                             sql::Transaction& transaction) {
-    return apply(fields, changes, [&transaction](const QString& text, const sql::Params& params) {
-        return transaction.execute(text, params);
-    });
+    return apply(fields, changes,
+                 [&transaction](sql::Statement& statement, const sql::Values& values) {
+                     return transaction.execute(statement, values);
+                 });
 }
 
 QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Change*>& changes,
                             const Executor& execute) {
-    const Statements& t = statements(fields);
-    const QString& insert = t.insert;
-    const QString& update = t.update;
-    const QString& remove = t.remove;
-
+    Statements& t = statements(fields);
     QStringList outcome;
     outcome.reserve(changes.size());
-    Binding binding;
     for (const Change* change : changes) {
-        const sql::Params& params = binding.of(*change, t.newNames, t.oldNames);
-        const QString* text = &insert;
-        if (change->kind == Change::Kind::Update) text = &update;
-        if (change->kind == Change::Kind::Delete) text = &remove;
+        // The new values, then the original ones that find the row.
+        sql::Statement* statement = &t.insert;
+        sql::Values values(change->values);
+        if (change->kind == Change::Kind::Update) {
+            statement = &t.update;
+            values = sql::Values(change->values, change->original);
+        } else if (change->kind == Change::Kind::Delete) {
+            statement = &t.remove;
+            values = sql::Values(change->original);
+        }
         try {
-            const int affected = execute(*text, params);
+            const int affected = execute(*statement, values);
             outcome << (affected > 0
                             ? QString()
                             : QStringLiteral("Record not found or changed by another user"));

@@ -44,18 +44,19 @@ class Provider {
                       sql::Transaction& transaction);
 
   private:
-    using Executor = std::function<int(const QString&, const sql::Params&)>;
+    using Executor = std::function<int(sql::Statement&, const sql::Values&)>;
     QStringList apply(const QList<FieldDef>& fields, const QList<const Change*>& changes,
                       const Executor& execute);
 
-    // The statements and parameter names of a field list, made once: a view
-    // applies its changes after every post.
+    // The statements of a field list, made once and kept prepared: a view
+    // applies its changes after every post. Their parameters stand in the
+    // order of the fields, the new values first, so a change binds its rows
+    // by position as they are.
     struct Statements {
         QStringList fields;  // the field names they were made for
-        QString insert, update, remove;
-        QStringList newNames, oldNames;  // "n0", "n1", ... and "o0", "o1", ...
+        sql::Statement insert, update, remove;
     };
-    const Statements& statements(const QList<FieldDef>& fields);
+    Statements& statements(const QList<FieldDef>& fields);
 
     SqlDataSet* query_;
     QString table_;

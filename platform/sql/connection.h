@@ -46,6 +46,8 @@ struct Rows {
 };
 
 class Connection;
+class Statement;
+struct Prepared;
 
 // A write transaction in which the caller runs several statements; rolled
 // back on destruction unless committed.
@@ -57,6 +59,7 @@ class Transaction {
 
     Rows select(const QString& command, const Params& params = {});
     int execute(const QString& command, const Params& params = {});  // rows affected
+    int execute(Statement& statement, const Values& values);
     QStringList executeProcedure(const QString& name, const QStringList& inputs);
     void commit();
     void rollback();
@@ -74,8 +77,9 @@ class Transaction {
 // Interbase TransIsolation, WaitOnLocks; other keys are ignored). A plain path
 // opens the database in this process; "host:path" goes to a server. A failure
 // raises Error, or DatabaseFailure when the database itself failed. Named
-// parameters (":name") are bound by name without regard to case; every value
-// crosses as text. Prepared statements are kept per command text.
+// parameters (":name") are bound by name without regard to case, or by
+// position (Values) to a Statement its caller keeps; every value crosses as
+// text. Prepared statements are kept per command text.
 class Connection {
   public:
     Connection();
@@ -113,6 +117,9 @@ class Connection {
     // Each runs in a write transaction of its own (in the run transaction
     // while there is one).
     int execute(const QString& command, const Params& params = {});
+    // The same for a statement its caller keeps, its parameters bound by
+    // position: what a caller that runs one statement row after row uses.
+    int execute(Statement& statement, const Values& values);
     QStringList executeProcedure(const QString& name, const QStringList& inputs);
     Rows selectProcedure(const QString& name, const QStringList& inputs);
     // Runs a script of statements (see splitScript), each committed at once;
@@ -160,6 +167,26 @@ class Connection {
 
   private:
     std::unique_ptr<Impl> impl_;
+};
+
+// A statement its caller keeps and runs row after row (the provider keeps
+// its INSERT, UPDATE and DELETE), its parameters bound by position. The
+// connection prepares it when it first runs and reaches it again through
+// this handle, without looking its text up. The handle never keeps what the
+// connection prepared alive: when the connection lets go of it (a
+// disconnect, a script that may change definitions, a full cache), the
+// statement is prepared again at its next run; run on another connection, it
+// is prepared there.
+class Statement {
+  public:
+    Statement() = default;
+    explicit Statement(QString command) : command_(std::move(command)) {}
+    const QString& command() const { return command_; }
+
+  private:
+    friend struct Connection::Impl;
+    QString command_;
+    std::weak_ptr<Prepared> prepared_;
 };
 
 }  // namespace zv::sql

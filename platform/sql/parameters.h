@@ -34,6 +34,31 @@ struct Param {
 };
 using Params = QList<Param>;
 
+// Values bound by position: one for each parameter of a statement, in the
+// order the parameters stand in its text, whatever their names; a null value
+// binds NULL. One list, or two laid end to end (an UPDATE binds a row's new
+// values, then the values that find the row), neither of them copied: the
+// lists must outlive the call they are given to.
+class Values {
+  public:
+    Values() = default;
+    Values(const QStringList& values) : first_(&values) {}  // NOLINT: a list is its values
+    Values(const QStringList& first, const QStringList& second)
+        : first_(&first), second_(&second) {}
+
+    qsizetype size() const {
+        return (first_ ? first_->size() : 0) + (second_ ? second_->size() : 0);
+    }
+    const QString& operator[](qsizetype i) const {
+        const qsizetype n = first_ ? first_->size() : 0;
+        return i < n ? (*first_)[i] : (*second_)[i - n];
+    }
+
+  private:
+    const QStringList* first_ = nullptr;
+    const QStringList* second_ = nullptr;
+};
+
 // A command text whose named parameters (":name") became "?" marks, with the
 // names in the order of the marks and where each stood in the command.
 struct ParsedCommand {

@@ -452,6 +452,40 @@ TEST_F(DataSetTest, DroppedRowsLeaveTheDatasetOpenAndReadNothing) {
                            "0003/2006-01/", "0004/2004-01/", "0005/2007-01/", "0005/2007-02/"}));
 }
 
+// The data connection follows the work group: a view's changes go to the
+// database its connection holds now, also after a script changed the table.
+TEST_F(DataSetTest, ChangesGoToTheDatabaseConnectedNow) {
+    data.afterPost = [](ClientDataSet& d) { d.applyUpdates(); };
+    data.open();
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0003");
+    data.fieldByName("ANOMES").setAsString("2006-01");
+    data.post();
+
+    const QStringList first = db.parameters().lines();
+    db.disconnect();
+    db.setParameters(test::createEmbeddedDatabase(drive.path("outro.fdb")));
+    db.connect();
+    db.executeScript(
+        "CREATE TABLE EMP (CODEMP VARCHAR(4) NOT NULL, ANOMES VARCHAR(8) NOT NULL, "
+        "DESCRI VARCHAR(20), DATINI DATE, PRIMARY KEY (CODEMP, ANOMES));");
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0004");
+    data.fieldByName("ANOMES").setAsString("2006-02");
+    data.post();
+    db.executeScript("ALTER TABLE EMP ALTER DESCRI TYPE VARCHAR(30);");
+    data.edit();
+    data.fieldByName("DESCRI").setAsString("quatro");
+    data.post();
+    EXPECT_EQ(data.refusedCount(), 0);
+    EXPECT_EQ(stored(), QStringList({"0004/2006-02/quatro"}));
+
+    sql::Connection before;
+    before.setParameters(first);
+    before.connect();
+    EXPECT_EQ(before.select("select count(*) from EMP").rows.value(0).value(0), "4");
+}
+
 TEST_F(DataSetTest, CommandTextChangesOnlyWhileClosed) {
     query.open();
     EXPECT_THROW(query.setCommandText("select 1 from RDB$DATABASE"), Error);

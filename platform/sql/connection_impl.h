@@ -1,0 +1,157 @@
+#pragma once
+
+// The inside of a connection, shared by the files that build it: the
+// connection itself (connection.cpp), its transactions and the run
+// transaction (transactions.cpp), and its statements (statements.cpp).
+
+#include <firebird/Interface.h>
+
+#include <QHash>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/sql/connection.h"
+#include "platform/sql/firebird.h"
+#include "platform/sql/message.h"
+#include "platform/sql/watchdog.h"
+
+namespace zv::sql {
+
+// A statement prepared on a connection, kept in its cache by command text.
+struct Prepared {
+    Prepared() = default;
+    ~Prepared();
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+    bool returnsRows() const {
+        return type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
+    }
+
+    const Connection::Impl* owner = nullptr;
+    Firebird::IStatement* statement = nullptr;
+    unsigned type = 0;
+    QString command;       // as the caller gave it, with its named parameters
+    ParsedCommand parsed;  // the text the database prepared, "?" for each parameter
+    Message input;
+    Message output;
+    // The buffers of the two messages, made once: a statement of the
+    // provider runs for every posted row.
+    std::vector<unsigned char> in;
+    std::vector<unsigned char> out;
+};
+
+struct Connection::Impl {
+    ParameterList parameters;
+    Firebird::IAttachment* attachment = nullptr;
+    QString path;
+    // Only for a database on a server: there a call can wait for an answer
+    // that never comes.
+    std::unique_ptr<Watchdog> watchdog;
+    bool watching = false;  // calls are held to the limit (watchAnswers)
+    unsigned dialect = 3;
+    std::vector<unsigned char> readTpb;
+    std::vector<unsigned char> writeTpb;
+    QHash<QString, std::shared_ptr<Prepared>> cache;
+    // The run transaction: open while running; its Firebird transaction is
+    // started when a statement first needs it after each commit.
+    bool running = false;
+    Firebird::ITransaction* runTransaction = nullptr;
+    int savepoints = 0;
+    // A run whose commit failed stays open, lost: nothing more is written
+    // outside it, every statement fails as the commit did until the run is
+    // abandoned.
+    std::optional<DatabaseFailure> lost;
+
+    void requireConnected() const {
+        if (!attachment) throw Error(QStringLiteral("Database not connected"));
+    }
+
+    DatabaseFailure noAnswer(const QString& detail) const;
+
+    // A failure of the database itself is told apart from a refused
+    // statement by Firebird's error codes; once the watchdog closed the
+    // connection, whatever Firebird says, the server gave no answer.
+    [[noreturn]] void raise(Firebird::IStatus* status) const;
+
+    // The watchdog, while calls are held to the limit.
+    Watchdog* timer() const { return watching ? watchdog.get() : nullptr; }
+
+    // The watchdog's time of one call: from enter to leave, however it ends.
+    class Watch {
+      public:
+        explicit Watch(Watchdog* watchdog) : watchdog_(watchdog) {
+            if (watchdog_) watchdog_->enter();
+        }
+        ~Watch() {
+            if (watchdog_) watchdog_->leave();
+        }
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+
+      private:
+        Watchdog* watchdog_;
+    };
+
+    // Runs Firebird calls on the attachment, timed by the watchdog, and turns
+    // their failure into our Error or DatabaseFailure. After the watchdog
+    // closed the connection nothing more is sent. Every call of a connection
+    // to Firebird goes through here.
+    template <typename F>
+    auto call(F&& work) -> decltype(work()) {
+        if (watchdog && watchdog->fired()) throw noAnswer(QString());
+        const Watch watch(timer());
+        try {
+            return work();
+        } catch (const Firebird::FbException& e) {
+            raise(e.getStatus());
+        }
+    }
+
+    // The connection (connection.cpp).
+    void disconnect();
+    void watchServer();
+
+    // Transactions (transactions.cpp).
+    std::vector<unsigned char> buildTpb(bool write) const;
+    Firebird::ITransaction* start(bool write);
+    Firebird::ITransaction* runTx();  // the run's, started when first needed
+    void end(Firebird::ITransaction* transaction, bool commit);
+    // Rolls a transaction back whatever happens: one whose connection is
+    // gone cannot be rolled back, and is only let go of.
+    void discard(Firebird::ITransaction* transaction) noexcept;
+    void abandonRun() noexcept;
+
+    // Statements (statements.cpp). Each runs a statement; fills rows for a
+    // select, the outputs of a procedure as one row, and answers the rows
+    // affected.
+    int run(Firebird::ITransaction* transaction, const QString& command, const Params& params,
+            Rows* rows);
+    int run(Firebird::ITransaction* transaction, Statement& statement, const Values& values,
+            Rows* rows);
+    // Freeing a statement may ask the server.
+    void clearCache();
+    std::shared_ptr<Prepared> prepare(Firebird::ITransaction* transaction, const QString& command);
+
+  private:
+    template <typename ValueAt>
+    int run(Firebird::ITransaction* transaction, std::shared_ptr<Prepared> prepared,
+            const ValueAt& valueAt, Rows* rows);
+};
+
+struct Transaction::Impl {
+    Connection::Impl* connection = nullptr;
+    Firebird::ITransaction* transaction = nullptr;
+    QString savepoint;  // a savepoint in the run transaction, not a transaction
+
+    Firebird::ITransaction* active() const {
+        if (!savepoint.isEmpty() && connection->lost) throw *connection->lost;
+        // A savepoint ends with the run transaction it was set in.
+        if (!transaction || (!savepoint.isEmpty() && transaction != connection->runTransaction))
+            throw Error(QStringLiteral("Transaction not active"));
+        return transaction;
+    }
+};
+
+}  // namespace zv::sql

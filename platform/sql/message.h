@@ -1,0 +1,53 @@
+#pragma once
+
+// The input and output messages of a prepared statement. Every item crosses
+// as a nullable VARCHAR in UTF-8 and the engine converts to and from the
+// column's own type and character set; dates cross as "YYYY-MM-DD" and are
+// "dd/mm/yyyy" in the program.
+
+#include <firebird/Interface.h>
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace zv::sql {
+
+struct MessageField {
+    unsigned offset = 0;
+    unsigned nullOffset = 0;
+    unsigned length = 0;      // bytes the item holds
+    unsigned characters = 0;  // what the statement takes, for a text (0: not a text)
+    bool date = false;
+};
+
+class Message {
+  public:
+    Message() = default;
+    ~Message();
+    Message(const Message&) = delete;
+    Message& operator=(const Message&) = delete;
+
+    // Our form of the statement's message: every item a VARCHAR in UTF-8.
+    void build(Firebird::IMessageMetadata* original);
+
+    Firebird::IMessageMetadata* metadata() const { return metadata_; }
+    unsigned length() const { return length_; }
+    size_t size() const { return fields_.size(); }
+    const MessageField& field(size_t i) const { return fields_[i]; }
+    const QStringList& names() const { return names_; }
+
+    // A null QString is NULL; an empty text is empty, not NULL (a date's
+    // empty text and "00/00/0000" are no date: NULL).
+    QString read(const unsigned char* buffer, size_t i) const;
+    // Raises Error when the value does not fit the item.
+    void write(unsigned char* buffer, size_t i, const QString& value) const;
+
+  private:
+    Firebird::IMessageMetadata* metadata_ = nullptr;
+    unsigned length_ = 0;
+    std::vector<MessageField> fields_;
+    QStringList names_;
+};
+
+}  // namespace zv::sql

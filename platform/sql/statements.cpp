@@ -1,0 +1,274 @@
+// The statements of a connection: prepared once and kept, their parameters
+// bound by name or by position, run in a transaction.
+#include <QVarLengthArray>
+#include <algorithm>
+
+#include "platform/sql/connection_impl.h"
+
+using namespace Firebird;
+
+namespace zv::sql {
+
+namespace {
+
+constexpr int kCacheLimit = 512;
+// The widest text a parameter is widened to: what a message holds in UTF-8.
+constexpr int kWidest = 8000;
+
+// The value named `name`, without regard to case. A caller mostly gives the
+// values in the order of the parameters and named as they stand in the text,
+// so the value at the parameter's own place is tried first.
+const QString& valueOf(const Params& params, const QString& name, qsizetype at) {
+    if (at < params.size() && params[at].name == name) return params[at].value;
+    for (const Param& p : params)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0) return p.value;
+    throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
+}
+
+QString procedureCall(const QString& prefix, const QString& name, const QStringList& values,
+                      Params& params) {
+    QString text = prefix + name;
+    if (!values.isEmpty()) {
+        QStringList marks;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            marks << QStringLiteral(":p%1").arg(i);
+            params << Param{QStringLiteral("p%1").arg(i), values[i]};
+        }
+        text += QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    return text;
+}
+
+QStringList firstRow(Rows& rows) {
+    return rows.rows.isEmpty() ? QStringList() : rows.rows.first();
+}
+
+}  // namespace
+
+int Rows::columnIndex(const QString& name) const {
+    // The database answers with the names as declared: an exact match is
+    // the rule, and much cheaper than comparing without case.
+    const qsizetype exata = columns.indexOf(name);
+    if (exata >= 0) return static_cast<int>(exata);
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+Prepared::~Prepared() {
+    if (!statement) return;
+    try {
+        Status s;
+        statement->free(&s);
+    } catch (const FbException&) {
+        statement->release();
+    }
+}
+
+void Connection::Impl::clearCache() {
+    const Watch watch(timer());
+    cache.clear();
+}
+
+std::shared_ptr<Prepared> Connection::Impl::prepare(ITransaction* transaction,
+                                                    const QString& command) {
+    if (auto it = cache.constFind(command); it != cache.constEnd()) return it.value();
+    auto prepared = std::make_shared<Prepared>();
+    prepared->owner = this;
+    prepared->command = command;
+    prepared->parsed = parseNamedParameters(command);
+    call([&] {
+        Status s;
+        const QByteArray text = prepared->parsed.text.toUtf8();
+        prepared->statement = attachment->prepare(&s, transaction, 0, text.constData(), dialect,
+                                                  IStatement::PREPARE_PREFETCH_METADATA);
+        prepared->type = prepared->statement->getType(&s);
+        IMessageMetadata* in = prepared->statement->getInputMetadata(&s);
+        prepared->input.build(in);
+        in->release();
+        IMessageMetadata* out = prepared->statement->getOutputMetadata(&s);
+        prepared->output.build(out);
+        out->release();
+    });
+    prepared->in.resize(prepared->input.length());
+    prepared->out.resize(prepared->output.length());
+    if (cache.size() >= kCacheLimit) clearCache();
+    cache.insert(command, prepared);
+    return prepared;
+}
+
+int Connection::Impl::run(ITransaction* transaction, const QString& command, const Params& params,
+                          Rows* rows) {
+    requireConnected();
+    std::shared_ptr<Prepared> prepared = prepare(transaction, command);
+    const QStringList& names = prepared->parsed.names;
+    QVarLengthArray<const QString*, 32> bound(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        bound[i] = &valueOf(params, names[i], i);
+    return run(
+        transaction, std::move(prepared), [&](qsizetype i) -> const QString& { return *bound[i]; },
+        rows);
+}
+
+int Connection::Impl::run(ITransaction* transaction, Statement& statement, const Values& values,
+                          Rows* rows) {
+    requireConnected();
+    std::shared_ptr<Prepared> prepared = statement.prepared_.lock();
+    if (!prepared || prepared->owner != this) {
+        prepared = prepare(transaction, statement.command_);
+        statement.prepared_ = prepared;
+    }
+    const qsizetype marks = prepared->parsed.names.size();
+    if (values.size() != marks)
+        throw Error(QStringLiteral("%1 values given for the %2 parameters of the statement")
+                        .arg(values.size())
+                        .arg(marks));
+    return run(
+        transaction, std::move(prepared), [&](qsizetype i) -> const QString& { return values[i]; },
+        rows);
+}
+
+template <typename ValueAt>
+int Connection::Impl::run(ITransaction* transaction, std::shared_ptr<Prepared> prepared,
+                          const ValueAt& valueAt, Rows* rows) {
+    const qsizetype marks =
+        std::min<qsizetype>(prepared->parsed.names.size(), prepared->input.size());
+    // A text longer than the column its parameter stands for would fail to
+    // convert. Such a parameter is cast to a text wide enough, so the
+    // condition compares the value whole: an equality with it is false, an
+    // order comparison or LIKE sees every character (and an INSERT or UPDATE
+    // of it is still refused by the column). Values that fit, the rule, cost
+    // one comparison of lengths each.
+    QList<std::pair<int, int>> widths;
+    for (qsizetype i = 0; i < marks; ++i) {
+        const unsigned characters = prepared->input.field(i).characters;
+        const qsizetype size = valueAt(i).size();
+        if (characters == 0 || size <= characters || size > kWidest) continue;
+        int width = 16;  // in steps, so a few statements serve every length
+        while (width < size)
+            width *= 2;
+        widths << std::pair{static_cast<int>(i), std::min(width, kWidest)};
+    }
+    if (!widths.isEmpty())
+        prepared =
+            prepare(transaction, widenParameters(prepared->command, prepared->parsed, widths));
+
+    Prepared& p = *prepared;
+    unsigned char* const in = p.in.data();
+    for (qsizetype i = 0; i < marks; ++i)
+        p.input.write(in, static_cast<size_t>(i), valueAt(i));
+    if (rows) rows->columns = p.output.names();
+    return call([&] {
+        Status s;
+        IMessageMetadata* inMeta = p.input.metadata();
+        IMessageMetadata* outMeta = p.output.metadata();
+        unsigned char* const out = p.out.data();
+        const size_t columns = p.output.size();
+        auto collect = [&] {
+            QStringList row;
+            row.reserve(static_cast<qsizetype>(columns));
+            for (size_t c = 0; c < columns; ++c)
+                row << p.output.read(out, c);
+            rows->rows << row;
+        };
+        if (p.returnsRows()) {
+            IResultSet* cursor = p.statement->openCursor(&s, transaction, inMeta, in, outMeta, 0);
+            try {
+                while (cursor->fetchNext(&s, out) == IStatus::RESULT_OK) {
+                    if (Watchdog* w = timer()) w->answered();
+                    if (rows) collect();
+                }
+                cursor->close(&s);
+            } catch (...) {
+                cursor->release();
+                throw;
+            }
+            return 0;
+        }
+        p.statement->execute(&s, transaction, inMeta, in, outMeta, outMeta ? out : nullptr);
+        if (rows && outMeta) collect();
+        return static_cast<int>(p.statement->getAffectedRecords(&s));
+    });
+}
+
+Rows Transaction::select(const QString& command, const Params& params) {
+    Rows rows;
+    impl_->connection->run(impl_->active(), command, params, &rows);
+    return rows;
+}
+
+int Transaction::execute(const QString& command, const Params& params) {
+    return impl_->connection->run(impl_->active(), command, params, nullptr);
+}
+
+int Transaction::execute(Statement& statement, const Values& values) {
+    return impl_->connection->run(impl_->active(), statement, values, nullptr);
+}
+
+QStringList Transaction::executeProcedure(const QString& name, const QStringList& inputs) {
+    Params params;
+    const QString text = procedureCall(QStringLiteral("EXECUTE PROCEDURE "), name, inputs, params);
+    Rows rows;
+    impl_->connection->run(impl_->active(), text, params, &rows);
+    return firstRow(rows);
+}
+
+Rows Connection::select(const QString& command, const Params& params) {
+    Rows rows;
+    if (impl_->running) {
+        impl_->run(impl_->runTx(), command, params, &rows);
+        return rows;
+    }
+    ITransaction* t = impl_->start(false);
+    try {
+        impl_->run(t, command, params, &rows);
+    } catch (...) {
+        try {
+            impl_->end(t, false);
+        } catch (...) {
+        }
+        throw;
+    }
+    impl_->end(t, true);
+    return rows;
+}
+
+int Connection::execute(const QString& command, const Params& params) {
+    // A failing statement undoes only itself, also inside the run.
+    if (impl_->running) return impl_->run(impl_->runTx(), command, params, nullptr);
+    Transaction t = begin();
+    const int affected = t.execute(command, params);
+    t.commit();
+    return affected;
+}
+
+int Connection::execute(Statement& statement, const Values& values) {
+    if (impl_->running) return impl_->run(impl_->runTx(), statement, values, nullptr);
+    Transaction t = begin();
+    const int affected = t.execute(statement, values);
+    t.commit();
+    return affected;
+}
+
+QStringList Connection::executeProcedure(const QString& name, const QStringList& inputs) {
+    if (impl_->running) {
+        Params params;
+        const QString text =
+            procedureCall(QStringLiteral("EXECUTE PROCEDURE "), name, inputs, params);
+        Rows rows;
+        impl_->run(impl_->runTx(), text, params, &rows);
+        return firstRow(rows);
+    }
+    Transaction t = begin();
+    QStringList outputs = t.executeProcedure(name, inputs);
+    t.commit();
+    return outputs;
+}
+
+Rows Connection::selectProcedure(const QString& name, const QStringList& inputs) {
+    Params params;
+    const QString text = procedureCall(QStringLiteral("SELECT * FROM "), name, inputs, params);
+    return select(text, params);
+}
+
+}  // namespace zv::sql
