@@ -53,6 +53,9 @@ struct Connection::Impl {
     unsigned dialect = 3;
     std::vector<unsigned char> readTpb;
     std::vector<unsigned char> writeTpb;
+    // The run transaction's: a write transaction whose wait for another
+    // transaction's row ends at the answer limit.
+    std::vector<unsigned char> runTpb;
     QHash<QString, std::shared_ptr<Prepared>> cache;
     // The run transaction: open while running; its Firebird transaction is
     // started when a statement first needs it after each commit.
@@ -114,8 +117,11 @@ struct Connection::Impl {
     void watchServer();
 
     // Transactions (transactions.cpp).
-    std::vector<unsigned char> buildTpb(bool write) const;
+    // lockWaitSeconds > 0 ends a wait for another transaction's lock after
+    // that many seconds (only when the parameters let it wait at all).
+    std::vector<unsigned char> buildTpb(bool write, unsigned lockWaitSeconds = 0) const;
     Firebird::ITransaction* start(bool write);
+    Firebird::ITransaction* start(const std::vector<unsigned char>& tpb);
     Firebird::ITransaction* runTx();  // the run's, started when first needed
     void end(Firebird::ITransaction* transaction, bool commit);
     // Rolls a transaction back whatever happens: one whose connection is

@@ -1,13 +1,16 @@
 // The transactions of a connection: those a caller begins, those a single
 // statement runs in, and the run transaction that holds every statement of a
 // conversion run.
+#include <algorithm>
+#include <chrono>
+
 #include "platform/sql/connection_impl.h"
 
 using namespace Firebird;
 
 namespace zv::sql {
 
-std::vector<unsigned char> Connection::Impl::buildTpb(bool write) const {
+std::vector<unsigned char> Connection::Impl::buildTpb(bool write, unsigned lockWaitSeconds) const {
     Status s;
     IXpbBuilder* tpb =
         master()->getUtilInterface()->getXpbBuilder(&s, IXpbBuilder::TPB, nullptr, 0);
@@ -22,6 +25,7 @@ std::vector<unsigned char> Connection::Impl::buildTpb(bool write) const {
     const bool noWait = parameters.value(QStringLiteral("WaitOnLocks"))
                             .compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
     tpb->insertTag(&s, noWait ? isc_tpb_nowait : isc_tpb_wait);
+    if (!noWait && lockWaitSeconds > 0) tpb->insertInt(&s, isc_tpb_lock_timeout, int(lockWaitSeconds));
     tpb->insertTag(&s, write ? isc_tpb_write : isc_tpb_read);
     const unsigned char* buffer = tpb->getBuffer(&s);
     std::vector<unsigned char> bytes(buffer, buffer + tpb->getBufferLength(&s));
@@ -30,8 +34,11 @@ std::vector<unsigned char> Connection::Impl::buildTpb(bool write) const {
 }
 
 ITransaction* Connection::Impl::start(bool write) {
+    return start(write ? writeTpb : readTpb);
+}
+
+ITransaction* Connection::Impl::start(const std::vector<unsigned char>& tpb) {
     requireConnected();
-    const auto& tpb = write ? writeTpb : readTpb;
     return call([&] {
         Status s;
         return attachment->startTransaction(&s, static_cast<unsigned>(tpb.size()), tpb.data());
@@ -40,7 +47,7 @@ ITransaction* Connection::Impl::start(bool write) {
 
 ITransaction* Connection::Impl::runTx() {
     if (lost) throw *lost;
-    if (!runTransaction) runTransaction = start(true);
+    if (!runTransaction) runTransaction = start(runTpb);
     return runTransaction;
 }
 
@@ -135,6 +142,11 @@ Transaction Connection::begin() {
 void Connection::beginRun() {
     impl_->requireConnected();
     if (impl_->running) throw Error(QStringLiteral("A run transaction is already open"));
+    // A row another program holds keeps the run waiting for half the time a
+    // server may take to answer: the statement waiting for it is then
+    // refused, well before the watchdog would take the server for dead.
+    const auto half = std::chrono::ceil<std::chrono::seconds>(answerLimit() / 2).count();
+    impl_->runTpb = impl_->buildTpb(true, unsigned(std::max<long long>(half, 1)));
     impl_->running = true;
     impl_->savepoints = 0;
 }

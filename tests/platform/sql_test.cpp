@@ -4,6 +4,7 @@
 #include <iberror.h>
 #include <QFileInfo>
 #include <QProcess>
+#include <chrono>
 #include <csignal>
 #include <vector>
 
@@ -280,6 +281,37 @@ SET TERM ; ^
     db.abandonRun();
     EXPECT_FALSE(db.inRun());
     EXPECT_EQ(codigos(db), QStringList({"0001"}));
+}
+
+// A row another program holds and does not commit keeps a run waiting no
+// longer than half the answer limit: the statement is refused like any other,
+// the run goes on, and what it wrote before and after is kept.
+TEST_F(SqlTest, ARunWaitsForARowAnotherProgramHoldsOnlyForALimitedTime) {
+    db.execute("INSERT INTO PESSOA (CODIGO, NOME) VALUES ('0001', 'A')");
+    const auto limit = Connection::answerLimit();
+    Connection::setAnswerLimit(std::chrono::seconds(2));
+    Connection other;
+    other.setParameters(parameters);
+    other.connect();
+    Transaction holder = other.begin();
+    holder.execute("UPDATE PESSOA SET NOME = 'B' WHERE CODIGO = '0001'");
+
+    db.beginRun();
+    Connection::setAnswerLimit(limit);
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0002')");
+    try {
+        db.execute("UPDATE PESSOA SET NOME = 'C' WHERE CODIGO = '0001'");
+        ADD_FAILURE() << "the held row was written";
+    } catch (const DatabaseFailure& e) {
+        ADD_FAILURE() << "a held row ended the run: " << e.message().toStdString();
+    } catch (const Error&) {
+    }
+    holder.rollback();
+    db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0003')");
+    db.endRun();
+    EXPECT_EQ(codigos(other), QStringList({"0001", "0002", "0003"}));
+    EXPECT_EQ(other.select("SELECT NOME FROM PESSOA WHERE CODIGO = '0001'").rows.at(0).at(0),
+              "A");
 }
 
 TEST_F(SqlTest, OpeningADatabaseLeavesTheProgramsSignalHandlersAlone) {
