@@ -273,12 +273,6 @@ void TZvmdad::esqueceDados() {
         acao();
 }
 
-void TZvmdad::restauraSelecoes() {
-    for (DataModule* m : modulos_)
-        for (View* v : m->views())
-            v->selecaoPadrao();
-}
-
 void TZvmdad::ExSQLZolvanD(const QString& comando) {
     SGDBZolvanD.execute(comando);
 }

@@ -45,10 +45,6 @@ class TZvmdad : public DataModule {
     // The views of the data database's modules: a change of work group closes
     // them all, so nothing read from one group's database reaches another's.
     void registraModulo(DataModule* modulo);
-    // Every registered module's views that a re-query restricted get their
-    // default selection back (a run starts from the whole tables: one run's
-    // last restriction must not hide rows from the next run's searches).
-    void restauraSelecoes();
     // Called when the data database is disconnected (caches of the converter).
     // Answers a number that takes the action back (esqueceAcao), for an owner
     // that goes before this module.

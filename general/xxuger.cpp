@@ -116,6 +116,12 @@ bool So_Numeros(const QString& texto) {
     return true;
 }
 
+bool Digitos_E_Brancos(const QString& texto) {
+    for (QChar c : texto)
+        if (!isDigit(c) && c != u' ') return false;
+    return true;
+}
+
 QString Corta_Separador(const QString& texto) {
     qsizetype end = texto.indexOf(u'.');
     if (end < 0) end = texto.indexOf(u' ');

@@ -35,7 +35,10 @@ QDate Le_Data(const QString& texto);      // d/m/yyyy (two-digit years pivot at 
 // digits on the left are dropped. Any width works.
 QString Completa_Zeros(const QString& texto, int largura);
 QString Extrai_Digitos(const QString& texto);
-bool So_Numeros(const QString& texto);          // only "0" to "9" (true when empty)
+bool So_Numeros(const QString& texto);  // only "0" to "9" (true when empty)
+// Only digits and blanks: what a company or employee code may hold before it
+// is zero-filled (Completa_Zeros drops every other character). True when empty.
+bool Digitos_E_Brancos(const QString& texto);
 QString Corta_Separador(const QString& texto);  // up to the first ".", else the first blank
 // "GERAL" (or an empty list) holds every code; otherwise codes and ranges
 // "a-b" separated by ",", compared as integers. The code must be a number.

@@ -105,7 +105,23 @@ QString causaPrimeiro(const QString& texto) {
     return linhas.join(QLatin1Char('\n'));
 }
 
+// "Conversão interrompida: why[ - where] - Firebird's text[ - the lines
+// whose rows were lost]", the error file's line of a run that its database
+// ended.
+QString linhaInterrupcao(const sql::DatabaseFailure& falha, const QString& onde,
+                         const QString& perdidas) {
+    QString linha = QStringLiteral("Conversão interrompida: ") + motivo(falha);
+    if (!onde.isEmpty()) linha += QStringLiteral(" - ") + onde;
+    linha += QStringLiteral(" - ") + numaLinha(falha.message());
+    if (!perdidas.isEmpty()) linha += QStringLiteral(" - gravações desfeitas: ") + perdidas;
+    return linha;
+}
+
 }  // namespace
+
+std::array<DataModule*, 4> Modulos::dados() const {
+    return {&tab, &tab2, &cad, &mov};
+}
 
 Conversor::Conversor(RunState& estado, const Modulos& modulos, Painel& painel)
     : e_(estado),
@@ -195,7 +211,9 @@ void Conversor::Executa(const RunSettings& c) {
     // An answer given under another run's selection never stands, and no
     // restriction an earlier run left on a view hides rows from this one.
     e_.esqueceMemorias();
-    mapas_.restauraSelecoes();
+    for (DataModule* modulo : m_.dados())
+        for (View* v : modulo->views())
+            v->selecaoPadrao();
     pipeline_.Inicia_Execucao();
     Copia_Parametros(c);
     prepara_variaveis();
@@ -268,12 +286,7 @@ void Conversor::Executa(const RunSettings& c) {
 
 void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
     bancoFalhou_ = true;
-    // What the run had not committed is rolled back (or gone with the
-    // connection): its rows are no longer written ones.
-    mapas_.SGDBZolvanD.abandonRun();
-    const QString perdidas = Linhas_Perdidas();
-    e_.Total_Incluidos = incluidosConfirmados_;
-    Mostra_RegInc(e_.Total_Incluidos);
+    const QString perdidas = Desfaz_Nao_Confirmados();
     const bool dados = falha.database() == mapas_.SGDBZolvanD.databasePath();
     const QString banco =
         dados ? Arquivo_Dados
@@ -282,16 +295,13 @@ void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
     const QString linha = Linha_Em_Conversao();
     // The error file names the lines whose rows were lost; a re-run of them
     // writes those rows again. (The dialog has no room for them.)
-    const QString desfeitas =
-        perdidas.isEmpty() ? QString() : QStringLiteral("gravações desfeitas: ") + perdidas;
-    const QString porque = motivo(falha);
     if (e_.ArqErr_Aberto) {
         if (e_.Numero_Linha == 0) e_.Linha_Atual.clear();
         try {
-            Grava_ArqErr(QStringLiteral("Conversão interrompida: ") + porque +
-                         QStringLiteral(" - banco ") + banco + QStringLiteral(" do grupo ") +
-                         Arquivo_Grupo + QStringLiteral(" - ") + numaLinha(falha.message()) +
-                         (desfeitas.isEmpty() ? QString() : QStringLiteral(" - ") + desfeitas));
+            Grava_ArqErr(linhaInterrupcao(
+                falha,
+                QStringLiteral("banco ") + banco + QStringLiteral(" do grupo ") + Arquivo_Grupo,
+                perdidas));
         } catch (...) {
             // the message below still tells it
         }
@@ -300,8 +310,7 @@ void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
     // dropped, not applied, and what was read is forgotten, so that the next
     // run starts from what the database holds. A data database that failed is
     // disconnected; the operator connects it again by choosing the group.
-    for (DataModule* modulo :
-         std::initializer_list<DataModule*>{&m_.tab, &m_.tab2, &m_.cad, &m_.mov})
+    for (DataModule* modulo : m_.dados())
         for (View* v : modulo->views())
             if (v->data().changeCount() > 0) v->data().cancelUpdates();
     try {
@@ -316,7 +325,7 @@ void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
     // only names the database again.
     QString detalhe = Texto_Biblioteca(falha.message(), falha.database());
     if (falha.kind() == sql::Breakdown::Storage) detalhe = causaPrimeiro(detalhe);
-    throw Error(Falha_Banco_Conversao(porque, banco, Arquivo_Grupo, linha, detalhe));
+    throw Error(Falha_Banco_Conversao(motivo(falha), banco, Arquivo_Grupo, linha, detalhe));
 }
 
 // A run ended by an error other than a failure of its database keeps what
@@ -325,17 +334,9 @@ void Conversor::encerraTransacao() noexcept {
     try {
         Encerra_Transacao();
     } catch (const sql::DatabaseFailure& falha) {
-        const QString perdidas = Linhas_Perdidas();
-        mapas_.SGDBZolvanD.abandonRun();
-        e_.Total_Incluidos = incluidosConfirmados_;
-        Mostra_RegInc(e_.Total_Incluidos);
+        const QString perdidas = Desfaz_Nao_Confirmados();
         try {
-            if (e_.ArqErr_Aberto)
-                Grava_ArqErr(QStringLiteral("Conversão interrompida: ") + motivo(falha) +
-                             QStringLiteral(" - ") + numaLinha(falha.message()) +
-                             (perdidas.isEmpty() ? QString()
-                                                 : QStringLiteral(" - gravações desfeitas: ") +
-                                                       perdidas));
+            if (e_.ArqErr_Aberto) Grava_ArqErr(linhaInterrupcao(falha, {}, perdidas));
             mapas_.esqueceDados();
         } catch (...) {
             // already failing: the first error is the one reported

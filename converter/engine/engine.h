@@ -233,6 +233,9 @@ class Conversor {
     // The lines whose rows a lost run transaction took with it, as the
     // error file names them; empty when none.
     QString Linhas_Perdidas() const;
+    // The run transaction abandoned: its rows come off "Incluídos". Answers
+    // the lines they came from (Linhas_Perdidas).
+    QString Desfaz_Nao_Confirmados();
     // Makes the writer families and installs them (converter/writers).
     void instalaEscritores();
     void encerra();

@@ -34,14 +34,6 @@ QString zerosSeNumero(const QString& valor, int largura) {
     return So_Numeros(valor) ? Completa_Zeros(valor, largura) : valor;
 }
 
-// Digits and blanks only: what a company or employee code may hold before it
-// is zero-filled (the zero fill drops every other character).
-bool digitosEBrancos(const QString& valor) {
-    for (const QChar c : valor)
-        if (!(c >= u'0' && c <= u'9') && c != u' ') return false;
-    return true;
-}
-
 }  // namespace
 
 // ---- the writers' treatments ----
@@ -233,7 +225,7 @@ void Conversor::Campo_Nulo(const QString& nomeMapa, int coluna) {
 }
 
 bool Conversor::Chave_Legivel(const QString& valor, const QString& nomeMapa) {
-    if (digitosEBrancos(valor)) return true;
+    if (Digitos_E_Brancos(valor)) return true;
     Grava_ArqErr(
         QStringLiteral("Campo %1 não numérico: \"%2\" - linha ignorada").arg(nomeMapa, valor));
     e_.Processar_Linha = false;

@@ -58,6 +58,16 @@ void Conversor::Encerra_Transacao() {
     if (dados.inRun()) dados.endRun();
 }
 
+QString Conversor::Desfaz_Nao_Confirmados() {
+    // What the run had not committed is rolled back (or gone with the
+    // connection): its rows are no longer written ones.
+    const QString perdidas = Linhas_Perdidas();
+    mapas_.SGDBZolvanD.abandonRun();
+    e_.Total_Incluidos = incluidosConfirmados_;
+    Mostra_RegInc(e_.Total_Incluidos);
+    return perdidas;
+}
+
 QString Conversor::Linhas_Perdidas() const {
     if (e_.Nome_Arquivo.isEmpty()) return {};
     const int primeira = arquivoPendente_ == e_.Nome_Arquivo ? primeiraPendente_ : 1;

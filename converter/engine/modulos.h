@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 namespace zv {
 
+class DataModule;
 class TZvmdad;
 class TZvmTab;
 class Tzvmtab2;
@@ -18,6 +21,9 @@ struct Modulos {
     Tzvmtab2& tab2;
     TZvmCad& cad;
     TZvmMov& mov;
+
+    // The modules of the data database: the views a run reads and writes.
+    std::array<DataModule*, 4> dados() const;
 };
 
 }  // namespace zv

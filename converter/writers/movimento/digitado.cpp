@@ -14,13 +14,6 @@ namespace {
 constexpr int kEntrada = 62;   // characters of an entry
 constexpr int kBatelada = 50;  // rows written together
 
-// Digits and blanks only (a blank entry is skipped by its pay item).
-bool digitosEBrancos(const QString& codigo) {
-    for (const QChar c : codigo)
-        if (!(c >= u'0' && c <= u'9') && c != u' ') return false;
-    return true;
-}
-
 }  // namespace
 
 void FamiliaMovimento::Tratamento_Especial_ZVMDIG() {
@@ -60,7 +53,7 @@ void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
     // An employee code with letters (as exported or translated) is no
     // employee: written, it would stand apart from every register row, or
     // become another employee once its check digit is dropped.
-    if (!digitosEBrancos(cadastro)) {
+    if (!Digitos_E_Brancos(cadastro)) {
         c_.Grava_ArqErr(
             QStringLiteral("Funcionário %1%2 do lançamento %3 não é numérico - "
                            "lançamento ignorado")
