@@ -128,6 +128,22 @@ struct Connection::Impl {
     // gone cannot be rolled back, and is only let go of.
     void discard(Firebird::ITransaction* transaction) noexcept;
     void abandonRun() noexcept;
+    // Runs `work` with a transaction: the run's while a run is open, else
+    // one of its own (a write or a read transaction), committed once `work`
+    // returns and rolled back when it, or the commit, fails.
+    template <typename F>
+    auto inTransaction(bool write, F&& work) -> decltype(work(nullptr)) {
+        if (running) return work(runTx());
+        Firebird::ITransaction* t = start(write);
+        try {
+            auto result = work(t);
+            end(t, true);
+            return result;
+        } catch (...) {
+            discard(t);
+            throw;
+        }
+    }
 
     // Statements (statements.cpp). Each runs a statement; fills rows for a
     // select, the outputs of a procedure as one row, and answers the rows

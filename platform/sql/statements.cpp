@@ -39,7 +39,13 @@ QString procedureCall(const QString& prefix, const QString& name, const QStringL
     return text;
 }
 
-QStringList firstRow(Rows& rows) {
+// EXECUTE PROCEDURE in the transaction: its outputs, as one row.
+QStringList executeProcedure(Connection::Impl& connection, ITransaction* transaction,
+                             const QString& name, const QStringList& inputs) {
+    Params params;
+    const QString text = procedureCall(QStringLiteral("EXECUTE PROCEDURE "), name, inputs, params);
+    Rows rows;
+    connection.run(transaction, text, params, &rows);
     return rows.rows.isEmpty() ? QStringList() : rows.rows.first();
 }
 
@@ -206,63 +212,30 @@ int Transaction::execute(Statement& statement, const Values& values) {
 }
 
 QStringList Transaction::executeProcedure(const QString& name, const QStringList& inputs) {
-    Params params;
-    const QString text = procedureCall(QStringLiteral("EXECUTE PROCEDURE "), name, inputs, params);
-    Rows rows;
-    impl_->connection->run(impl_->active(), text, params, &rows);
-    return firstRow(rows);
+    return sql::executeProcedure(*impl_->connection, impl_->active(), name, inputs);
 }
 
 Rows Connection::select(const QString& command, const Params& params) {
     Rows rows;
-    if (impl_->running) {
-        impl_->run(impl_->runTx(), command, params, &rows);
-        return rows;
-    }
-    ITransaction* t = impl_->start(false);
-    try {
-        impl_->run(t, command, params, &rows);
-    } catch (...) {
-        try {
-            impl_->end(t, false);
-        } catch (...) {
-        }
-        throw;
-    }
-    impl_->end(t, true);
+    impl_->inTransaction(false,
+                         [&](ITransaction* t) { return impl_->run(t, command, params, &rows); });
     return rows;
 }
 
+// A failing statement undoes only itself, also inside the run.
 int Connection::execute(const QString& command, const Params& params) {
-    // A failing statement undoes only itself, also inside the run.
-    if (impl_->running) return impl_->run(impl_->runTx(), command, params, nullptr);
-    Transaction t = begin();
-    const int affected = t.execute(command, params);
-    t.commit();
-    return affected;
+    return impl_->inTransaction(
+        true, [&](ITransaction* t) { return impl_->run(t, command, params, nullptr); });
 }
 
 int Connection::execute(Statement& statement, const Values& values) {
-    if (impl_->running) return impl_->run(impl_->runTx(), statement, values, nullptr);
-    Transaction t = begin();
-    const int affected = t.execute(statement, values);
-    t.commit();
-    return affected;
+    return impl_->inTransaction(
+        true, [&](ITransaction* t) { return impl_->run(t, statement, values, nullptr); });
 }
 
 QStringList Connection::executeProcedure(const QString& name, const QStringList& inputs) {
-    if (impl_->running) {
-        Params params;
-        const QString text =
-            procedureCall(QStringLiteral("EXECUTE PROCEDURE "), name, inputs, params);
-        Rows rows;
-        impl_->run(impl_->runTx(), text, params, &rows);
-        return firstRow(rows);
-    }
-    Transaction t = begin();
-    QStringList outputs = t.executeProcedure(name, inputs);
-    t.commit();
-    return outputs;
+    return impl_->inTransaction(
+        true, [&](ITransaction* t) { return sql::executeProcedure(*impl_, t, name, inputs); });
 }
 
 Rows Connection::selectProcedure(const QString& name, const QStringList& inputs) {
