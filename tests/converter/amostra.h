@@ -43,6 +43,14 @@ class AmostraTeste : public ConversaoTeste {
         c = execucaoGeral(QStringLiteral("DEMO"));
     }
 
+    // Removes the sample's five export files from "Dados", so that a run
+    // converts only the files the test writes.
+    void soArquivosDoTeste() {
+        for (const char* nome :
+             {"FpaTab.TXT", "FpaCad.TXT", "FpaCds.TXT", "FpaDig.TXT", "FpaMov.TXT"})
+            QFile::remove(drive.path(QStringLiteral("Dados/") + nome));
+    }
+
     // One run of "Converter" on the settings `c`; a second call is a second
     // run of the same files, as an operator pressing the button again.
     void converte() {

@@ -69,10 +69,7 @@ TEST_F(Amostra, LinesWithNulBytesInTheirFieldsAreReportedAndNotWritten) {
         comNulos("0000102", 9, 1),   // the employee's code
         comNulos("0000103", 15, 2),  // between the code and the record: no map reads it
     };
-    QByteArray bruto;
-    for (const QString& l : danificadas)
-        bruto += os::encode1252(l) + "\r\n";
-    drive.writeFile("Dados/FpaCad.TXT", bruto);
+    arquivo("FpaCad.TXT", danificadas);
     const auto semNulos = [](QString l) { return l.replace(QChar(), QLatin1Char(' ')); };
     const QStringList esperados = {
         "FPACAD.TXT(0000001)=" + semNulos(danificadas[0]),

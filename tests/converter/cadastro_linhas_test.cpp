@@ -16,15 +16,10 @@ class CadastroLinhas : public test::AmostraTeste {
     void SetUp() override {
         AmostraTeste::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* nome :
-             {"FpaTab.TXT", "FpaCad.TXT", "FpaCds.TXT", "FpaDig.TXT", "FpaMov.TXT"})
-            QFile::remove(drive.path(QStringLiteral("Dados/") + nome));
+        soArquivosDoTeste();
         c.CkCadastro = c.CkCadMensal = true;
     }
 
-    void arquivo(const QString& nome, const QStringList& linhas) {
-        drive.writeFile("Dados/" + nome, os::encode1252(linhas.join("\r\n") + "\r\n"));
-    }
     // The parameter file's company records of the sample for these companies
     // (each its first version at the export's year-month).
     void empresas(const QStringList& codigos) {

@@ -696,7 +696,7 @@ class CadastroAmostra : public Cadastro {
         for (const QString& l : os::readLines(drive.path("Dados/FpaTab.TXT")))
             if (l.startsWith("15")) funcoes << l;
         ASSERT_FALSE(funcoes.isEmpty());
-        drive.writeFile("Dados/FpaTab.TXT", os::encode1252(funcoes.join("\r\n") + "\r\n"));
+        arquivo("FpaTab.TXT", funcoes);
         c.CkParametro = c.CkCadastro = c.CkCadMensal = true;
     }
 };
@@ -824,7 +824,7 @@ TEST_F(CadastroAmostra, UnknownFunctionsAndNumbersTooWideAreReported) {
         registro({{1, "0001"}, {5, "0000101"}, {16, "200801"}, {22, "10"}, {24, "0097"},
                   {28, "HORA EXTRA"}}),
     };
-    drive.writeFile("Dados/FpaCad.TXT", (linhasCad.join("\r\n") + "\r\n").toLatin1());
+    arquivo("FpaCad.TXT", linhasCad);
     c.CkParametro = c.CkCadMensal = false;
     converte();
     EXPECT_EQ(erros(), (QStringList{"FPACAD.TXT(0000002)=" + linhasCad[1],

@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "platform/os/textfile.h"
 #include "tests/converter/parametros.h"
 
 namespace zv::test {
@@ -32,6 +33,12 @@ class ConversaoTeste : public ::testing::Test {
     void conectaDados() {
         mapas.SGDBZolvanD.setParameters(embeddedParameters(drive.path("ZolvanD.FDB")));
         mapas.SGDBZolvanD.connect();
+    }
+
+    // An export file in "Dados" as the DOS edition leaves it: the lines in
+    // Windows-1252, each ended by CR LF.
+    void arquivo(const QString& nome, const QStringList& linhas) {
+        drive.writeFile("Dados/" + nome, os::encode1252(linhas.join("\r\n") + "\r\n"));
     }
 
     TempDrive drive;

@@ -153,9 +153,6 @@ class EngineTest : public test::ConversaoTeste {
                            "'%3')")
                 .arg(registro, descricao, tabela));
     }
-    void arquivo(const QString& nome, const QStringList& linhas) {
-        drive.writeFile("Dados/" + nome, os::encode1252(linhas.join("\r\n") + "\r\n"));
-    }
     QStringList erros() { return os::readLines(drive.path("Dados/ZvConv.ERR")); }
     QStringList& perguntas() { return recordingPresenter().perguntas; }
 

@@ -145,32 +145,27 @@ TEST_F(FalhaBanco, AFullDiskEndsTheRunAndARunWithRoomRestoresTheRows) {
 
 // The sample group's data database on a Firebird server of the test's own,
 // which a test kills or stops while a run goes on.
-class FalhaServidor : public FalhaBanco {
+class FalhaServidor : public FalhaBanco, protected test::SuiteServer {
   protected:
     static void SetUpTestSuite() {
         FalhaBanco::SetUpTestSuite();
-        conexao = new QStringList(os::readLines(QStringLiteral(ZV_SERVER_CONNECTION)));
-        try {
-            servidor = new test::TestServer(sql::ParameterList(*conexao));
-        } catch (const std::exception& e) {
-            falha = new std::string(e.what());
-        }
+        startServer();
     }
     static void TearDownTestSuite() {
-        delete servidor;
-        delete conexao;
-        delete falha;
+        stopServer();
         FalhaBanco::TearDownTestSuite();
     }
     void SetUp() override {
-        ASSERT_TRUE(servidor) << *falha;
+        ASSERT_TRUE(serverStarted());
         FalhaBanco::SetUp();
-        Arquivo_Dados = servidor->serverPath(drive.path("ZolvanD.FDB"));
+        Arquivo_Dados = server->serverPath(drive.path("ZolvanD.FDB"));
     }
-    void TearDown() override { servidor->resume(); }
+    void TearDown() override {
+        if (server) server->resume();
+    }
 
     void conectaNoServidor() {
-        conecta(TZvmdad::parametrosDados(*conexao, Arquivo_Dados));
+        conecta(TZvmdad::parametrosDados(*connection, Arquivo_Dados));
         ASSERT_EQ(mapas.SGDBZolvanD.databasePath(), Arquivo_Dados);
     }
     // What happens to the server once the sixth line of the employee
@@ -180,10 +175,6 @@ class FalhaServidor : public FalhaBanco {
         tela.quando = {Passo::Cadastro, 6};
         tela.aoChegar = std::move(acao);
     }
-
-    static inline QStringList* conexao = nullptr;
-    static inline test::TestServer* servidor = nullptr;
-    static inline std::string* falha = nullptr;
 };
 
 // A server killed mid-run: the run stops at the line it was converting and
@@ -191,11 +182,11 @@ class FalhaServidor : public FalhaBanco {
 // server is back, a run of the same files restores every row.
 TEST_F(FalhaServidor, AServerThatDiesEndsTheRunAndARunAfterItsRestartRestoresTheRows) {
     conectaNoServidor();
-    aposALinha6([] { servidor->kill(); });
+    aposALinha6([] { server->kill(); });
     const QString mensagem = converteAteFalhar();
     EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "a conexão com o banco de dados caiu"), 7);
 
-    servidor->start();
+    server->start();
     conectaNoServidor();
     converte();
     const auto depois = retrato();
@@ -211,15 +202,15 @@ TEST_F(FalhaServidor, AServerThatStopsAnsweringEndsTheRunAfterTheLimit) {
     sql::Connection::setAnswerLimit(1s);
     conectaNoServidor();
     sql::Connection::setAnswerLimit(antes);
-    aposALinha6([] { servidor->pause(); });
+    aposALinha6([] { server->pause(); });
     QElapsedTimer relogio;
     relogio.start();
     const QString mensagem = converteAteFalhar();
     EXPECT_LT(relogio.elapsed(), 15000);
-    const QString nome = QStringLiteral("127.0.0.1/%1").arg(servidor->port());
+    const QString nome = QStringLiteral("127.0.0.1/%1").arg(server->port());
     EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "o servidor " + nome + " não respondeu em 1 s"), 7);
 
-    servidor->resume();
+    server->resume();
     conectaNoServidor();
     converte();
     const auto depois = retrato();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFile>
-
 #include "tests/converter/amostra.h"
 
 namespace zv::test {
@@ -28,10 +26,7 @@ class Movimento : public test::AmostraTeste {
     void SetUp() override {
         AmostraTeste::SetUp();
         if (HasFatalFailure()) return;
-        // Only the files each test writes.
-        for (const char* nome :
-             {"FpaTab.TXT", "FpaCad.TXT", "FpaCds.TXT", "FpaDig.TXT", "FpaMov.TXT"})
-            QFile::remove(drive.path(QStringLiteral("Dados/") + nome));
+        soArquivosDoTeste();
         dado("insert into ZVTEMP (CODEMP) values ('0001')");
         dado("insert into ZVTEMP (CODEMP) values ('0002')");
         dado(
@@ -42,9 +37,6 @@ class Movimento : public test::AmostraTeste {
 
     void dado(const QString& comando) { mapas.SGDBZolvanD.execute(comando); }
     void parametro(const QString& comando) { mapas.SGDBZolvanP.execute(comando); }
-    void arquivo(const QString& nome, const QStringList& linhas) {
-        drive.writeFile("Dados/" + nome, os::encode1252(linhas.join("\r\n") + "\r\n"));
-    }
     // A record layout of the test's own (replacing the samples' one of the id).
     void leiaute(const QString& id, const QString& tabelas, const QString& chaves,
                  const QString& seq = {}, const QString& per = {}, const QString& fol = {}) {

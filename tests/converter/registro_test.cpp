@@ -211,9 +211,6 @@ class RegistroTest : public test::ConversaoTeste {
             params << sql::Param{QString(QChar(u'a' + i)), valores[i]};
         mapas.SGDBZolvanD.execute(comando, params);
     }
-    void arquivo(const QString& nome, const QStringList& linhas) {
-        drive.writeFile("Dados/" + nome, os::encode1252(linhas.join("\r\n") + "\r\n"));
-    }
     QStringList erros() { return os::readLines(drive.path("Dados/ZvConv.ERR")); }
 
     RunState estado;

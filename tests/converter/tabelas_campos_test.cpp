@@ -410,7 +410,7 @@ TEST_F(AmostraContabil, TwoCodesOfOneSequenceAreReportedWithTheirLine) {
                                 lancamento("0003", "RESCISAO A", "4161"),
                                 lancamento("0004", "RESCISAO B", "4162"),
                                 lancamento("0005", "SALARIOS", "4101")};
-    drive.writeFile("Dados/FpaTab.TXT", (linhas.join("\r\n") + "\r\n").toLatin1());
+    arquivo("FpaTab.TXT", linhas);
     c.CkParametro = true;
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);

@@ -22,22 +22,11 @@ namespace {
 using test::LoopbackSocket;
 using test::TestServer;
 
-class ServerTest : public ::testing::Test {
+class ServerTest : public ::testing::Test, protected test::SuiteServer {
   protected:
-    static void SetUpTestSuite() {
-        connection = new QStringList(os::readLines(QStringLiteral(ZV_SERVER_CONNECTION)));
-        try {
-            server = new TestServer(sql::ParameterList(*connection));
-        } catch (const std::exception& e) {
-            failure = new std::string(e.what());
-        }
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete connection;
-        delete failure;
-    }
-    void SetUp() override { ASSERT_TRUE(server) << *failure; }
+    static void SetUpTestSuite() { startServer(); }
+    static void TearDownTestSuite() { stopServer(); }
+    void SetUp() override { ASSERT_TRUE(serverStarted()); }
 
     static QString password() {
         return sql::ParameterList(*connection).value(QStringLiteral("Password"));
@@ -55,9 +44,6 @@ class ServerTest : public ::testing::Test {
         drive.writeFile(name, lines.join("\r\n").toLatin1() + "\r\n");
     }
 
-    static inline QStringList* connection = nullptr;
-    static inline TestServer* server = nullptr;
-    static inline std::string* failure = nullptr;
     test::TempDrive drive;
 };
 

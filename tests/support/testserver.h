@@ -5,6 +5,8 @@
 // the machine) and, for the user of its connections, ZV_SERVER_CONNECTION
 // (tests/database/server.ini).
 
+#include <gtest/gtest.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -15,7 +17,9 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <stdexcept>
+#include <string>
 
+#include "platform/os/textfile.h"
 #include "platform/sql/engineconfig.h"
 #include "platform/sql/parameters.h"
 
@@ -149,6 +153,41 @@ class TestServer {
     int port_ = 0;
     QProcessEnvironment environment_;
     QProcess server_;
+};
+
+// The one server of a test suite, for a fixture that derives from this beside
+// its own base: its SetUpTestSuite calls startServer(), its TearDownTestSuite
+// stopServer(), and each test's SetUp first asserts serverStarted(). A server
+// that cannot start fails each test of the suite with the reason, and the
+// other suites of the program still run.
+class SuiteServer {
+  protected:
+    static void startServer() {
+        connection = new QStringList(os::readLines(QStringLiteral(ZV_SERVER_CONNECTION)));
+        try {
+            server = new TestServer(sql::ParameterList(*connection));
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    }
+    static void stopServer() {
+        delete server;
+        server = nullptr;
+        delete connection;
+        connection = nullptr;
+        failure.clear();
+    }
+    static ::testing::AssertionResult serverStarted() {
+        if (server) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << failure;
+    }
+
+    // The lines of the test's connection file, whose user the server knows.
+    static inline QStringList* connection = nullptr;
+    static inline TestServer* server = nullptr;
+
+  private:
+    static inline std::string failure;
 };
 
 }  // namespace zv::test
