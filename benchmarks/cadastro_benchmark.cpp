@@ -16,16 +16,11 @@
 // Run by hand: build/benchmarks/cadastro_benchmark
 #include <benchmark/benchmark.h>
 
-#include <QDir>
+#include <map>
 #include <memory>
 
+#include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
-#include "converter/engine/engine.h"
-#include "database/zvddad.h"
-#include "schema/databases.h"
-#include "schema/mapas.h"
-#include "tests/converter/parametros.h"
-#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -33,108 +28,40 @@ using namespace zv;
 
 const QStringList kTabelas = {"ZVCCAD", "ZVCCAD2", "ZVCFUN", "ZVCSAL", "ZVCLOT", "ZVCDEP"};
 
-// A line of the employee files: the texts placed at their columns (from 1).
-QByteArray linha(std::initializer_list<std::pair<int, QByteArray>> partes) {
-    QByteArray texto(160, ' ');
-    for (const auto& [coluna, parte] : partes)
-        texto.replace(coluna - 1, parte.size(), parte);
-    return texto + "\r\n";
-}
-
-QByteArray numero(qint64 n, int largura) {
-    return QByteArray::number(n).rightJustified(largura, '0');
-}
-
-// The parameter database of a group with the sample maps and the export
-// files of N employees on a drive of their own; each run converts into a new
-// data database that holds the companies and their employees' function.
-struct Grupo {
+// The sample group with the export files of N employees on a drive of its
+// own; each run converts into a new data database that holds the companies
+// and their employees' function.
+struct Grupo : bancada::Conversao {
     explicit Grupo(int funcionarios) : funcionarios(funcionarios) {
-        bancada::Modelos::copia(schema::Database::Parametros, true, drive.path("ZolvanP.FDB"));
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
-        mapas.ConectarZolvanP();
-        schema::carregaMapas(mapas.SGDBZolvanP, QStringLiteral(ZV_SAMPLES "/mapas"));
-        mapas.Seleciona2_zvtcnv2("$%");
-
-        QByteArray cadastro, mensal;
+        drive.writeFile("Dados/FpaCad.TXT", bancada::funcionarios(funcionarios, 10));
+        // Per employee twelve monthly lines, each with a new salary.
+        QByteArray mensal;
         for (int f = 0; f < funcionarios; ++f) {
-            // The export lists each company's employees together.
-            const QByteArray emp = numero(f * 10 / funcionarios + 1, 4), cad = numero(f + 1, 7);
-            cadastro += linha({{1, emp},
-                               {5, cad},
-                               {22, "02"},
-                               {24, "FUNCIONARIO " + cad},
-                               {64, "19800101"},
-                               {72, "F"},
-                               {73, "20050201"},
-                               {81, "00000000"},
-                               {89, "00"},
-                               {110, "S1111 "},
-                               {116, "11"},
-                               {118, "4400"},
-                               {122, "0012"},
-                               {126, "AUX01"},
-                               {136, "1"},
-                               {137, numero(1000000000 + f, 12)},
-                               {149, "00010002"}});
-            cadastro += linha({{1, emp},
-                               {5, cad},
-                               {12, "0001"},
-                               {22, "05"},
-                               {24, "FILHO " + cad},
-                               {64, "2"},
-                               {65, "20100101"},
-                               {73, "M"},
-                               {74, "20240101"}});
+            const QByteArray emp = bancada::empresaDoFuncionario(f, funcionarios, 10),
+                             cad = bancada::numero(f + 1, 7);
             for (int m = 1; m <= 12; ++m)
-                mensal += linha({{1, emp},
-                                 {5, cad},
-                                 {16, "2008" + numero(m, 2)},
-                                 {22, "51"},
-                                 {24, "01"},
-                                 {26, "AUX01"},
-                                 {36, "1"},
-                                 {37, numero(1000000000 + f + m * 1000000, 12)},
-                                 {49, "00010002"}});
+                mensal +=
+                    bancada::linha(160, {{1, emp},
+                                         {5, cad},
+                                         {16, "2008" + bancada::numero(m, 2)},
+                                         {22, "51"},
+                                         {24, "01"},
+                                         {26, "AUX01"},
+                                         {36, "1"},
+                                         {37, bancada::numero(1000000000 + f + m * 1000000, 12)},
+                                         {49, "00010002"}});
         }
-        drive.writeFile("Dados/FpaCad.TXT", cadastro);
         drive.writeFile("Dados/FpaCds.TXT", mensal);
-        c = test::execucaoGeral(QStringLiteral("BANCADA"));
         c.CkCadastro = c.CkCadMensal = true;
-        conversor.setIntervaloEventos(1000);
-    }
-
-    // A new data database with the office's function table and companies;
-    // what differs from the write setting asked for, if anything.
-    QString dadosNovos(bool forcadas) {
-        mapas.DesconectarZolvanD();
-        bancada::Modelos::copia(schema::Database::Dados, forcadas, drive.path("ZolvanD.FDB"));
-        mapas.SGDBZolvanD.setParameters(bancada::conexao(drive.path("ZolvanD.FDB"), forcadas));
-        mapas.SGDBZolvanD.connect();
-        mapas.SGDBZolvanD.executeScript(QStringLiteral(
+        // Each data database holds the office's function table and companies.
+        preparo = QStringLiteral(
             "insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR');\n"
             "SET TERM ^ ;\nEXECUTE BLOCK AS DECLARE E INTEGER = 1; BEGIN "
             "WHILE (E <= 10) DO BEGIN "
-            "INSERT INTO ZVTEMP (CODEMP) VALUES (LPAD(:E, 4, '0')); E = E + 1; END END^"));
-        bancada::assentaDisco();
-        return bancada::confere(mapas.SGDBZolvanD, forcadas);
-    }
-
-    int converte() {
-        conversor.Converter(c);
-        return estado.Total_Erros != 0 ? -1 : estado.Total_Incluidos;
+            "INSERT INTO ZVTEMP (CODEMP) VALUES (LPAD(:E, 4, '0')); E = E + 1; END END^");
     }
 
     const int funcionarios;
-    test::TempDrive drive;
-    TZvmdad mapas;
-    test::ModulosDados dados{mapas};
-    RunSettings c;
-    // As in the program, one conversion state and engine for every run.
-    RunState estado;
-    Painel painel;
-    Conversor conversor{estado, dados.modulos(), painel};
 };
 
 // The group of the size asked for. One at a time: a group's drive is the
@@ -164,18 +91,9 @@ const QList<bancada::LinhasDaTabela>& escritas(int funcionarios) {
 void Conversion(benchmark::State& state) {
     const bool forcadas = state.range(0) != 0;
     Grupo& g = grupo(static_cast<int>(state.range(1)));
-    int linhas = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString diferenca = g.dadosNovos(forcadas);
-        state.ResumeTiming();
-        if (!diferenca.isEmpty()) {
-            state.SkipWithError(qPrintable(diferenca));
-            break;
-        }
-        linhas = g.converte();
-    }
-    if (linhas != g.funcionarios * 18) state.SkipWithError("unexpected number of rows");
+    const int linhas = g.converteEmBancosNovos(state, forcadas);
+    if (linhas >= 0 && linhas != g.funcionarios * 18)
+        state.SkipWithError("unexpected number of rows");
     bancada::relataLinhas(state, linhas);
 }
 

@@ -12,10 +12,16 @@
 // ratio of a conversion to the one-transaction loop of the same rows is read
 // off the two lines; two sizes ten times apart show whether ten times the
 // rows take ten times as long.
+//
+// The set-up the writers' benchmarks share is here too, so that a conversion
+// and the plain loops meet the same databases: the new data database of a
+// run and the work group converted run after run (Conversao). The export
+// files they convert are generated in benchmarks/exportacao.h.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QMap>
@@ -26,8 +32,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "converter/engine/engine.h"
+#include "database/zvddad.h"
 #include "platform/sql/connection.h"
 #include "schema/databases.h"
+#include "schema/mapas.h"
+#include "tests/converter/parametros.h"
 #include "tests/support/testsupport.h"
 
 namespace zv::bancada {
@@ -94,6 +104,20 @@ inline void assentaDisco() {
     ::sync();
 }
 
+// Makes `arquivo` a new data database of the write setting `forcadas`,
+// connects `db` to it and runs `script` there (the rows a run's lines name),
+// everything settled on the disk before a measurement. Answers what differs
+// from the setting asked for; empty when nothing does.
+inline QString bancoNovo(sql::Connection& db, const QString& arquivo, bool forcadas,
+                         const QString& script = {}) {
+    Modelos::copia(schema::Database::Dados, forcadas, arquivo);
+    db.setParameters(conexao(arquivo, forcadas));
+    db.connect();
+    if (!script.isEmpty()) db.executeScript(script);
+    assentaDisco();
+    return confere(db, forcadas);
+}
+
 struct LinhasDaTabela {
     QString tabela;
     QStringList colunas;
@@ -156,6 +180,82 @@ inline int insereNumaTransacao(sql::Connection& db, const QList<LinhasDaTabela>&
     return insereEmLotes(db, tabelas, std::numeric_limits<int>::max());
 }
 
+// A work group converted run after run, as the program converts it: on a
+// drive of its own, the parameter database (made as zvschema makes it) with
+// the sample maps named, or all of them, and every record selected; one
+// conversion state and engine for every run; the settings of a run over
+// every company and employee of the export folder "\Dados", each benchmark
+// ticking the kinds it converts. Each run writes into a new data database.
+struct Conversao {
+    explicit Conversao(const QStringList& mapasDaAmostra = {}) {
+        Modelos::copia(schema::Database::Parametros, true, drive.path("ZolvanP.FDB"));
+        mapas.SGDBZolvanP.setParameters(conexao(drive.path("ZolvanP.FDB"), true));
+        mapas.SGDBZolvanP.connect();
+        const QString amostra = QStringLiteral(ZV_SAMPLES "/mapas");
+        QString pasta = amostra;
+        if (!mapasDaAmostra.isEmpty()) {
+            // Only these maps in the parameter database: a folder of their own.
+            pasta = drive.path("Mapas");
+            QDir().mkpath(pasta);
+            for (const QString& m : mapasDaAmostra)
+                if (!QFile::copy(amostra + QLatin1Char('/') + m, pasta + QLatin1Char('/') + m))
+                    throw std::runtime_error("cannot copy the sample map " + m.toStdString());
+        }
+        schema::carregaMapas(mapas.SGDBZolvanP, pasta);
+        mapas.Seleciona2_zvtcnv2(QStringLiteral("$%"));
+        QDir().mkpath(drive.path("Dados"));
+        c = test::execucaoGeral(QStringLiteral("BANCADA"));
+        conversor.setIntervaloEventos(1000);
+    }
+
+    // A new data database for the next run, holding the rows of `preparo`;
+    // what differs from the write setting asked for, if anything.
+    QString dadosNovos(bool forcadas) {
+        mapas.DesconectarZolvanD();
+        return bancoNovo(mapas.SGDBZolvanD, drive.path("ZolvanD.FDB"), forcadas, preparo);
+    }
+
+    // One run; the rows it wrote, or -1 when it reported errors.
+    int converte() {
+        conversor.Converter(c);
+        return estado.Total_Erros != 0 ? -1 : estado.Total_Incluidos;
+    }
+
+    // The measured runs: each of the benchmark's iterations converts into a
+    // new data database, made outside the timing. Answers the rows the last
+    // run wrote, or -1 when the benchmark was skipped (a database not as
+    // asked, a run that reported errors), saying why.
+    int converteEmBancosNovos(benchmark::State& state, bool forcadas) {
+        int linhas = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            const QString diferenca = dadosNovos(forcadas);
+            state.ResumeTiming();
+            if (!diferenca.isEmpty()) {
+                state.SkipWithError(qPrintable(diferenca));
+                return -1;
+            }
+            linhas = converte();
+            if (linhas < 0) {
+                state.SkipWithError("the run reported errors");
+                return -1;
+            }
+        }
+        return linhas;
+    }
+
+    // The script every new data database runs before a conversion: the rows
+    // the export lines name but do not bring (companies, functions, ...).
+    QString preparo;
+    test::TempDrive drive;
+    TZvmdad mapas;
+    test::ModulosDados dados{mapas};
+    RunSettings c;
+    RunState estado;
+    Painel painel;
+    Conversor conversor{estado, dados.modulos(), painel};
+};
+
 // The counters every writer's benchmark reports: the rows written and their
 // rate over the benchmark's time (real time: forced writes wait for the disk).
 inline void relataLinhas(benchmark::State& state, int linhas) {
@@ -174,12 +274,8 @@ inline void insereEmBancoNovo(benchmark::State& state, const QList<LinhasDaTabel
         state.PauseTiming();
         auto pasta = std::make_unique<QTemporaryDir>();
         const QString arquivo = pasta->filePath(QStringLiteral("D.FDB"));
-        Modelos::copia(schema::Database::Dados, forcadas, arquivo);
         auto destino = std::make_unique<sql::Connection>();
-        destino->setParameters(conexao(arquivo, forcadas));
-        destino->connect();
-        const QString diferenca = confere(*destino, forcadas);
-        assentaDisco();
+        const QString diferenca = bancoNovo(*destino, arquivo, forcadas);
         if (!diferenca.isEmpty()) {
             state.SkipWithError(qPrintable(diferenca));
             state.ResumeTiming();

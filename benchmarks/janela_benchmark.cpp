@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
 #include "converter/engine/engine.h"
 #include "converter/window/aplicacao.h"
@@ -91,110 +92,8 @@ class AplicacaoCronometrada : public QApplication {
     bool dentro_ = false;
 };
 
-// A connection that leaves the database's forced writes as they were made
-// (the tests' parameters turn them off on attaching).
-QStringList conexao(const QString& banco) {
-    QStringList linhas = test::embeddedParameters(banco);
-    linhas.removeIf([](const QString& l) { return l.startsWith(QLatin1String("ForcedWrites")); });
-    return linhas;
-}
-
 AplicacaoCronometrada* aplicacao() {
     return static_cast<AplicacaoCronometrada*>(QCoreApplication::instance());
-}
-
-QByteArray colocado(int largura, std::initializer_list<std::pair<int, QByteArray>> partes) {
-    QByteArray texto(largura, ' ');
-    for (const auto& [coluna, parte] : partes)
-        texto.replace(coluna - 1, parte.size(), parte);
-    return texto + "\r\n";
-}
-
-QByteArray numero(qint64 n, int largura) {
-    return QByteArray::number(n).rightJustified(largura, '0');
-}
-
-// Per company: its register line (every special field filled), a line of
-// description and one department.
-QByteArray parametros(int empresas) {
-    QByteArray texto;
-    for (int i = 1; i <= empresas; ++i) {
-        const QByteArray codigo = numero(i, 4);
-        texto += colocado(350, {{1, "041"},
-                                {4, codigo},
-                                {8, "200603"},
-                                {14, "EMPRESA " + codigo},
-                                {44, "EMPRESA " + codigo + " COMERCIO E SERVICOS LTDA"},
-                                {94, "RUA " + codigo},
-                                {134, "100"},
-                                {144, "CENTRO"},
-                                {174, "SAO PAULO"},
-                                {204, "SP"},
-                                {206, "01310100"},
-                                {214, "011 3222-1010"},
-                                {229, "1"},
-                                {230, "12345678000195"},
-                                {258, "19980301"},
-                                {266, "0001"},
-                                {270, "01234"},
-                                {275, "12345-6"},
-                                {285, "P11152100507011503000100000100"},
-                                {315, "0001"},
-                                {319, codigo},
-                                {323, "00150000S3550308"}});
-        texto += colocado(350, {{1, "042"}, {4, codigo}, {8, "MATRIZ"}, {58, "SEGUNDA A SEXTA"}});
-        texto += colocado(350, {{1, "06"},
-                                {3, codigo},
-                                {7, "0010"},
-                                {11, "200603"},
-                                {17, "DEPARTAMENTO 0010"},
-                                {47, "DEPARTAMENTO " + codigo},
-                                {97, "RUA " + codigo},
-                                {137, "1"},
-                                {138, "12345678000195"},
-                                {166, "011 3222-1011"},
-                                {181, "01310100"},
-                                {189, "1551     2T2100507011503000100000001"},
-                                {225, "DEPARTAMENTO " + codigo}});
-    }
-    return texto;
-}
-
-// Per employee: the register line and one dependant; the export lists each
-// company's employees together.
-QByteArray funcionarios(int quantos, int empresas) {
-    QByteArray texto;
-    for (int f = 0; f < quantos; ++f) {
-        const QByteArray emp = numero(qint64(f) * empresas / quantos + 1, 4),
-                         cad = numero(f + 1, 7);
-        texto += colocado(160, {{1, emp},
-                                {5, cad},
-                                {22, "02"},
-                                {24, "FUNCIONARIO " + cad},
-                                {64, "19800101"},
-                                {72, "F"},
-                                {73, "20050201"},
-                                {81, "00000000"},
-                                {89, "00"},
-                                {110, "S1111 "},
-                                {116, "11"},
-                                {118, "4400"},
-                                {122, "0012"},
-                                {126, "AUX01"},
-                                {136, "1"},
-                                {137, numero(1000000000 + f, 12)},
-                                {149, "00010002"}});
-        texto += colocado(160, {{1, emp},
-                                {5, cad},
-                                {12, "0001"},
-                                {22, "05"},
-                                {24, "FILHO " + cad},
-                                {64, "2"},
-                                {65, "20100101"},
-                                {73, "M"},
-                                {74, "20240101"}});
-    }
-    return texto;
 }
 
 // The drive of an office: the parameter database with the sample maps, a
@@ -202,9 +101,7 @@ QByteArray funcionarios(int quantos, int empresas) {
 // the connection files and the export folder. Every run converts into a
 // fresh copy of the model.
 struct Escritorio {
-    Escritorio(int quantos, bool forcedWrites) : n(quantos) {
-        const QStringList banco =
-            forcedWrites ? QStringList{QStringLiteral("User_Name=SYSDBA")} : test::fastDatabase();
+    Escritorio(int quantos, bool forcadas) : n(quantos), forcadas(forcadas) {
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\Drumo\\ZvCnv\\ZolvanP.FDB\r\n"
                         "User_Name=SYSDBA\r\nSQLDialect=3\r\n");
@@ -213,37 +110,24 @@ struct Escritorio {
         drive.writeFile("Drumo/Zolvan/Bancada.GRU", "DIRDAD=\\Dados\\A.FDB\r\n");
         QDir().mkpath(drive.path("Dados"));
         const QString p = drive.path("Drumo/ZvCnv/ZolvanP.FDB");
-        schema::createDatabase(schema::Database::Parametros, p, banco);
+        bancada::Modelos::copia(schema::Database::Parametros, forcadas, p);
         {
             sql::Connection db;
-            db.setParameters(conexao(p));
+            db.setParameters(bancada::conexao(p, forcadas));
             db.connect();
             schema::carregaMapas(db, QStringLiteral(ZV_SAMPLES "/mapas"));
         }
-        schema::createDatabase(schema::Database::Dados, modelo(), banco);
         {
             sql::Connection db;
-            db.setParameters(conexao(modelo()));
-            db.connect();
+            falha = bancada::bancoNovo(db, modelo(), forcadas);
             db.execute(
                 QStringLiteral("insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR')"));
             for (const TableSpec& t : schema::tables(schema::Database::Dados))
                 if (db.select(QStringLiteral("select first 1 1 from ") + t.name).rows.isEmpty())
                     vazias << t.name;
         }
-        {
-            sql::Connection db;
-            db.setParameters(conexao(modelo()));
-            db.connect();
-            const QString fw =
-                db.select(QStringLiteral("select MON$FORCED_WRITES from MON$DATABASE"))
-                    .rows.value(0)
-                    .value(0);
-            if (fw != (forcedWrites ? QLatin1String("1") : QLatin1String("0")))
-                falha = "the data database's forced writes are not as asked";
-        }
-        drive.writeFile("Exporta/FpaTab.TXT", parametros(n));
-        drive.writeFile("Exporta/FpaCad.TXT", funcionarios(n, std::min(n, 10)));
+        drive.writeFile("Exporta/FpaTab.TXT", bancada::parametros(n, 1));
+        drive.writeFile("Exporta/FpaCad.TXT", bancada::funcionarios(n, std::min(n, 10)));
         linhas = 4 * n;
     }
     QString modelo() const { return drive.path("Dados/Modelo.FDB"); }
@@ -255,7 +139,7 @@ struct Escritorio {
     // The rows the run wrote: every table the model had empty.
     QList<bancada::LinhasDaTabela> escritas() const {
         sql::Connection db;
-        db.setParameters(conexao(dados()));
+        db.setParameters(bancada::conexao(dados(), forcadas));
         db.connect();
         QList<bancada::LinhasDaTabela> tabelas;
         for (const bancada::LinhasDaTabela& t : bancada::leTabelas(db, vazias))
@@ -266,9 +150,10 @@ struct Escritorio {
 
     test::TempDrive drive;
     int n;
+    bool forcadas;
     int linhas = 0;
     QStringList vazias;
-    const char* falha = nullptr;
+    QString falha;  // what differs from the databases asked for, if anything
 };
 
 // The settings the operator gives the run in the window and to the engine.
@@ -309,18 +194,17 @@ struct Programa {
     Aplicacao app;
 };
 
+// The rows written and their rate, and the rate of the export lines read.
 void relata(benchmark::State& state, int linhasLidas, int linhasGravadas) {
-    state.counters["rows"] = linhasGravadas;
-    state.counters["rows/s"] = benchmark::Counter(linhasGravadas * double(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+    bancada::relataLinhas(state, linhasGravadas);
     state.counters["lines/s"] =
         benchmark::Counter(linhasLidas * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void Window(benchmark::State& state) {
     Escritorio escritorio(static_cast<int>(state.range(0)), state.range(1) != 0);
-    if (escritorio.falha) {
-        state.SkipWithError(escritorio.falha);
+    if (!escritorio.falha.isEmpty()) {
+        state.SkipWithError(qPrintable(escritorio.falha));
         return;
     }
     Programa programa;
@@ -361,8 +245,8 @@ void Window(benchmark::State& state) {
 
 void Engine(benchmark::State& state) {
     Escritorio escritorio(static_cast<int>(state.range(0)), state.range(1) != 0);
-    if (escritorio.falha) {
-        state.SkipWithError(escritorio.falha);
+    if (!escritorio.falha.isEmpty()) {
+        state.SkipWithError(qPrintable(escritorio.falha));
         return;
     }
     TZvmdad mapas;
@@ -377,7 +261,7 @@ void Engine(benchmark::State& state) {
         state.PauseTiming();
         mapas.DesconectarZolvanD();
         escritorio.dadosNovos();
-        mapas.SGDBZolvanD.setParameters(conexao(escritorio.dados()));
+        mapas.SGDBZolvanD.setParameters(bancada::conexao(escritorio.dados(), escritorio.forcadas));
         mapas.SGDBZolvanD.connect();
         state.ResumeTiming();
         conversor.Converter(c);
@@ -392,8 +276,8 @@ void Engine(benchmark::State& state) {
 
 void PlainInserts(benchmark::State& state) {
     Escritorio escritorio(static_cast<int>(state.range(0)), state.range(1) != 0);
-    if (escritorio.falha) {
-        state.SkipWithError(escritorio.falha);
+    if (!escritorio.falha.isEmpty()) {
+        state.SkipWithError(qPrintable(escritorio.falha));
         return;
     }
     QList<bancada::LinhasDaTabela> tabelas;
@@ -411,7 +295,7 @@ void PlainInserts(benchmark::State& state) {
         for (const bool umaTransacao : {false, true}) {
             escritorio.dadosNovos();
             sql::Connection db;
-            db.setParameters(conexao(escritorio.dados()));
+            db.setParameters(bancada::conexao(escritorio.dados(), escritorio.forcadas));
             db.connect();
             QElapsedTimer t;
             t.start();

@@ -24,13 +24,8 @@
 #include <map>
 #include <memory>
 
+#include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
-#include "converter/engine/engine.h"
-#include "database/zvddad.h"
-#include "schema/databases.h"
-#include "schema/mapas.h"
-#include "tests/converter/parametros.h"
-#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -43,24 +38,15 @@ constexpr int kItens = 9;
 const char* const kVerbas[kItens] = {"0001", "0002", "0003", "0004", "0005",
                                      "0006", "0007", "0008", "0009"};
 
-QByteArray zeros(qint64 n, int largura) {
-    return QByteArray::number(n).rightJustified(largura, '0');
-}
+using bancada::numero;
 
 enum class Escritor { Folhas, Financeiro, Digitado };
 
-// The parameter database with the sample maps and the export file of one
-// writer on a drive of their own; each run converts into a new data database
-// that holds what the lines name (companies, payroll 01, 9 pay items).
-struct Ambiente {
+// The sample group with the export file of one writer on a drive of its
+// own; each run converts into a new data database that holds what the lines
+// name (companies, payroll 01, 9 pay items).
+struct Ambiente : bancada::Conversao {
     Ambiente(Escritor escritor, int tamanho) : escritor(escritor), tamanho(tamanho) {
-        bancada::Modelos::copia(schema::Database::Parametros, true, drive.path("ZolvanP.FDB"));
-        mapas.SGDBZolvanP.setParameters(bancada::conexao(drive.path("ZolvanP.FDB"), true));
-        mapas.SGDBZolvanP.connect();
-        schema::carregaMapas(mapas.SGDBZolvanP, QStringLiteral(ZV_SAMPLES "/mapas"));
-        mapas.Seleciona2_zvtcnv2("$%");
-        conversor.setIntervaloEventos(1000);
-        c = test::execucaoGeral(QStringLiteral("DEMO"));
         c.Ckcalculado = escritor != Escritor::Digitado;
         c.CkDigitado = escritor == Escritor::Digitado;
         if (escritor == Escritor::Folhas) {
@@ -73,34 +59,7 @@ struct Ambiente {
             else
                 digitado();
         }
-    }
-
-    // A new data database with the rows the lines name; what differs from the
-    // write setting asked for, if anything.
-    QString dadosNovos(bool forcadas) {
-        mapas.DesconectarZolvanD();
-        bancada::Modelos::copia(schema::Database::Dados, forcadas, drive.path("ZolvanD.FDB"));
-        mapas.SGDBZolvanD.setParameters(bancada::conexao(drive.path("ZolvanD.FDB"), forcadas));
-        mapas.SGDBZolvanD.connect();
-        QString script = QStringLiteral(
-            "insert into ZVTFOL (CODFOL, MESREF, DESCRI) values ('01', '00', 'Folha Mensal');\n");
-        for (const char* v : kVerbas)
-            script += QStringLiteral(
-                          "insert into ZVTVER (TABVER, CODVER, NOMVER) values "
-                          "('0000', '%1', 'VERBA %1');\n"
-                          "insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, "
-                          "ROTINA) values ('0000', '%1', 'Inicial', '0', '0,00', "
-                          "'0000');\n")
-                          .arg(QLatin1String(v));
-        script += QStringLiteral(
-                      "SET TERM ^ ;\nEXECUTE BLOCK AS DECLARE E INTEGER = 1; BEGIN "
-                      "WHILE (E <= %1) DO BEGIN "
-                      "INSERT INTO ZVTEMP (CODEMP) VALUES (LPAD(:E, 4, '0')); "
-                      "E = E + 1; END END^")
-                      .arg(empresas);
-        mapas.SGDBZolvanD.executeScript(script);
-        bancada::assentaDisco();
-        return bancada::confere(mapas.SGDBZolvanD, forcadas);
+        preparaDados();
     }
 
     QString tabela() const {
@@ -109,26 +68,32 @@ struct Ambiente {
                                                   : QStringLiteral("ZVMDIG");
     }
 
-    // One run; false when it did not write every row, or reported errors.
-    bool converte() {
-        conversor.Converter(c);
-        return estado.Total_Incluidos == linhas && estado.Total_Erros == 0;
-    }
-
     const Escritor escritor;
     const int tamanho;
     int empresas = 0;
     int linhas = 0;  // rows a run writes
-    test::TempDrive drive;
-    TZvmdad mapas;
-    test::ModulosDados dados{mapas};
-    RunSettings c;
-    // As in the program, one conversion state and engine for every run.
-    RunState estado;
-    Painel painel;
-    Conversor conversor{estado, dados.modulos(), painel};
 
   private:
+    // What each data database holds: the rows the lines name.
+    void preparaDados() {
+        preparo = QStringLiteral(
+            "insert into ZVTFOL (CODFOL, MESREF, DESCRI) values ('01', '00', 'Folha Mensal');\n");
+        for (const char* v : kVerbas)
+            preparo += QStringLiteral(
+                           "insert into ZVTVER (TABVER, CODVER, NOMVER) values "
+                           "('0000', '%1', 'VERBA %1');\n"
+                           "insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, "
+                           "ROTINA) values ('0000', '%1', 'Inicial', '0', '0,00', "
+                           "'0000');\n")
+                           .arg(QLatin1String(v));
+        preparo += QStringLiteral(
+                       "SET TERM ^ ;\nEXECUTE BLOCK AS DECLARE E INTEGER = 1; BEGIN "
+                       "WHILE (E <= %1) DO BEGIN "
+                       "INSERT INTO ZVTEMP (CODEMP) VALUES (LPAD(:E, 4, '0')); "
+                       "E = E + 1; END END^")
+                       .arg(empresas);
+    }
+
     // Payroll masters: one line per company, month and payroll.
     void folhas() {
         QByteArray texto;
@@ -136,11 +101,11 @@ struct Ambiente {
             for (int m = 1; m <= kMeses; ++m)
                 for (int f = 1; f <= kFolhas; ++f) {
                     QByteArray linha(50, ' ');
-                    const QByteArray mes = zeros(m, 2);
-                    linha.replace(0, 4, zeros(e, 4));
+                    const QByteArray mes = numero(m, 2);
+                    linha.replace(0, 4, numero(e, 4));
                     linha.replace(4, 7, "0000000");
                     linha.replace(11, 6, "2008" + mes);
-                    linha.replace(17, 2, zeros(f, 2));
+                    linha.replace(17, 2, numero(f, 2));
                     linha.replace(21, 2, "10");
                     linha.replace(23, 8, "2008" + mes + "01");
                     linha.replace(31, 8, "2008" + mes + "28");
@@ -157,17 +122,17 @@ struct Ambiente {
         for (int f = 0; f < tamanho; ++f)
             for (int m = 1; m <= kMeses; ++m) {
                 QByteArray linha(31 + kItens * 55, ' ');
-                linha.replace(0, 4, zeros(f / kPorEmpresa + 1, 4));
-                linha.replace(4, 7, zeros(f + 1, 7));
-                linha.replace(11, 6, "2008" + zeros(m, 2));
+                linha.replace(0, 4, numero(f / kPorEmpresa + 1, 4));
+                linha.replace(4, 7, numero(f + 1, 7));
+                linha.replace(11, 6, "2008" + numero(m, 2));
                 linha.replace(17, 2, "01");
                 linha.replace(21, 2, "82");
                 for (int i = 0; i < kItens; ++i) {
                     const int o = 31 + i * 55;
                     linha.replace(o, 4, kVerbas[i]);
-                    linha.replace(o + 4, 9, zeros(100 * (i + 1), 9));
-                    linha.replace(o + 13, 15, zeros(12500000, 15));
-                    linha.replace(o + 28, 13, zeros(1000 * (f % 97 + i + m), 13));
+                    linha.replace(o + 4, 9, numero(100 * (i + 1), 9));
+                    linha.replace(o + 13, 15, numero(12500000, 15));
+                    linha.replace(o + 28, 13, numero(1000 * (f % 97 + i + m), 13));
                     linha[o + 53] = 'P';
                 }
                 texto += linha + "\r\n";
@@ -186,18 +151,18 @@ struct Ambiente {
                 for (int f = primeiro; f < ultimo; f += kItens) {
                     const int n = std::min(kItens, ultimo - f);
                     QByteArray linha(25 + n * 62, ' ');
-                    linha.replace(0, 4, zeros(e + 1, 4));
-                    linha.replace(8, 6, "2008" + zeros(m, 2));
+                    linha.replace(0, 4, numero(e + 1, 4));
+                    linha.replace(8, 6, "2008" + numero(m, 2));
                     linha.replace(14, 2, "50");
-                    linha.replace(16, 4, zeros(f - primeiro + 1, 4));
+                    linha.replace(16, 4, numero(f - primeiro + 1, 4));
                     linha.replace(20, 2, "01");
                     for (int i = 0; i < n; ++i) {
                         const int o = 25 + i * 62;
-                        linha.replace(o, 7, zeros(f + i + 1, 7));
+                        linha.replace(o, 7, numero(f + i + 1, 7));
                         linha.replace(o + 8, 4, kVerbas[i]);
-                        linha.replace(o + 12, 9, zeros(1000, 9));
-                        linha.replace(o + 21, 15, zeros(2500000, 15));
-                        linha.replace(o + 36, 13, zeros(2500, 13));
+                        linha.replace(o + 12, 9, numero(1000, 9));
+                        linha.replace(o + 21, 15, numero(2500000, 15));
+                        linha.replace(o + 36, 13, numero(2500, 13));
                     }
                     texto += linha + "\r\n";
                     linhas += n;
@@ -219,18 +184,9 @@ Ambiente& ambiente(Escritor escritor, int tamanho) {
 }
 
 void converte(benchmark::State& state, Escritor escritor) {
-    const bool forcadas = state.range(0) != 0;
     Ambiente& a = ambiente(escritor, static_cast<int>(state.range(1)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString diferenca = a.dadosNovos(forcadas);
-        state.ResumeTiming();
-        if (!diferenca.isEmpty()) {
-            state.SkipWithError(qPrintable(diferenca));
-            break;
-        }
-        if (!a.converte()) state.SkipWithError("rows missing or errors reported");
-    }
+    const int linhas = a.converteEmBancosNovos(state, state.range(0) != 0);
+    if (linhas >= 0 && linhas != a.linhas) state.SkipWithError("rows missing");
     bancada::relataLinhas(state, a.linhas);
 }
 
