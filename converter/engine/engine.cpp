@@ -215,6 +215,7 @@ void Conversor::Executa(const RunSettings& c) {
         for (View* v : modulo->views())
             v->selecaoPadrao();
     pipeline_.Inicia_Execucao();
+    leiautesLidos_.clear();
     Copia_Parametros(c);
     prepara_variaveis();
     mapas_.Seleciona2_zvtcnv3(QString());  // every translation group

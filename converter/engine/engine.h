@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QSet>
@@ -253,6 +255,9 @@ class Conversor {
     Passo passo_ = Passo::Parametro;
     std::array<int, kPassos> totais_{};  // lines counted of each file in this run
     QSet<QString> selecionados_;
+    // The layouts of the record ids met in this run, as read from ZvtCnv4
+    // (none: the id has no layout): the layouts stay as they are during a run.
+    QHash<QString, std::optional<TLeiaute_Registro>> leiautesLidos_;
     os::TextWriter arqErr_;
     QElapsedTimer desdeEventos_;
     int intervaloEventos_ = 30;

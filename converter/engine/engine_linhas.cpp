@@ -139,13 +139,22 @@ void Conversor::Trata_Registro() {
 // The layout of the record id, from the record layouts read whole; none
 // leaves it empty and the line then writes nothing.
 void Conversor::inicializa_dados() {
-    View& leiautes = mapas_.ZvtCnv4;
     const QString registro = e_.Tipo_Arquivo + e_.Codigo_Registro + e_.SubCodigo_Registro;
-    if (!leiautes.data().locate(QStringLiteral("IDEREG"), {registro})) return;
-    e_.Leiaute_Registro.paraCada([&](const char* coluna, auto& campo) {
-        const QString valor = leiautes.text(QLatin1String(coluna));
-        campo = qstrcmp(coluna, "DESTAB") == 0 ? valor : Maiusculas(valor);
-    });
+    if (!emExecucao_) leiautesLidos_.clear();
+    auto lido = leiautesLidos_.constFind(registro);
+    if (lido == leiautesLidos_.constEnd()) {
+        std::optional<TLeiaute_Registro> leiaute;
+        View& leiautes = mapas_.ZvtCnv4;
+        if (leiautes.data().locate(QStringLiteral("IDEREG"), {registro})) {
+            leiaute.emplace();
+            leiaute->paraCada([&](const char* coluna, auto& campo) {
+                const QString valor = leiautes.text(QLatin1String(coluna));
+                campo = qstrcmp(coluna, "DESTAB") == 0 ? valor : Maiusculas(valor);
+            });
+        }
+        lido = leiautesLidos_.insert(registro, leiaute);
+    }
+    if (lido.value()) e_.Leiaute_Registro = *lido.value();
 }
 
 void Conversor::inicializa_Variaveis() {

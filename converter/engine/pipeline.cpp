@@ -42,18 +42,23 @@ WriterFamily::WriterFamily(FieldPipeline& pipeline) : p_(pipeline), e_(pipeline.
 
 void WriterFamily::Captura_Campo_Registro(const QString& tabela) {
     View* v = Visao(tabela);
-    const int largura = v ? v->field(p_.Mapa_NEWCAM()).size() : kLarguraSemVisao;
-    e_.Campo_Convertido = p_.Captura(p_.Mapa_NOMCAM(), largura);
+    int largura = kLarguraSemVisao;
+    if (v) {
+        ds::Field* coluna = p_.Coluna_Destino(*v);
+        largura = (coluna ? *coluna : v->field(p_.NEWCAM_Atual())).size();
+    }
+    e_.Campo_Convertido = p_.Captura_Atual(largura);
 }
 
 void WriterFamily::Recebe_Campo_Registro(const QString& tabela) {
     View* v = Visao(tabela);
     if (!v) return;
-    ds::Field& campo = v->field(p_.Mapa_NEWCAM());
+    ds::Field* coluna = p_.Coluna_Destino(*v);
+    ds::Field& campo = coluna ? *coluna : v->field(p_.NEWCAM_Atual());
     // The field keeps at most its width: compare what it would hold, so an
     // unchanged value never marks the row as modified.
-    const QString novo = e_.Campo_Convertido.left(campo.size());
-    if (campo.asString() != novo) campo.setAsString(novo);
+    const QStringView novo = QStringView(e_.Campo_Convertido).left(campo.size());
+    if (campo.text() != novo) campo.setAsString(e_.Campo_Convertido.left(campo.size()));
 }
 
 void WriterFamily::Conta_Incluido() {
@@ -108,6 +113,38 @@ QString FieldPipeline::Mapa_NEWCAM() const {
     return recordNEWCAM_.asString();
 }
 
+const QString& FieldPipeline::NOMCAM_Atual() const {
+    return recordNOMCAM_.text();
+}
+
+const QString& FieldPipeline::NEWCAM_Atual() const {
+    return recordNEWCAM_.text();
+}
+
+FieldPipeline::CampoDoMapa* FieldPipeline::campoDoMapa() {
+    if (!emExecucao_) return nullptr;
+    const quint64 linha = mapas_.zvtcnv1X.data().currentRowId();
+    if (linha == 0) return nullptr;
+    const auto [c, novo] = camposDoMapa_.try_emplace(linha);
+    if (novo) c->second.mapa = &linhaMapa(recordNOMCAM_.text());
+    return &c->second;
+}
+
+ds::Field* FieldPipeline::Coluna_Destino(View& visao) {
+    CampoDoMapa* c = campoDoMapa();
+    if (!c) return visao.data().findField(recordNEWCAM_.text());
+    if (c->visao != &visao) {
+        c->visao = &visao;
+        c->coluna = visao.data().findField(recordNEWCAM_.text());
+    }
+    return c->coluna;
+}
+
+QString FieldPipeline::Captura_Atual(int largura) {
+    const CampoDoMapa* c = campoDoMapa();
+    return c ? Captura(*c->mapa, largura) : Captura(recordNOMCAM_.text(), largura);
+}
+
 // ---- the per-table loop ----
 
 void FieldPipeline::Processa_zvtcnv1x(const QString& tabela, const QString& alternativa) {
@@ -122,7 +159,7 @@ void FieldPipeline::Processa_zvtcnv1x(const QString& tabela, const QString& alte
 void FieldPipeline::percorreCampos(const QString& tabelaMapa, const QString& tabela) {
     ds::ClientDataSet& campos = aberto(mapas_.zvtcnv1X);
     for (campos.first(); !campos.eof(); campos.next()) {
-        if (recordLOCCAM_.asString() != tabelaMapa || !Campo_Valido()) continue;
+        if (recordLOCCAM_.text() != tabelaMapa || !Campo_Valido()) continue;
         if (!Coluna_Existe(tabela)) continue;
         Captura_Campo_Registro(tabela);
         e_.Campo_Tratado = false;
@@ -134,8 +171,8 @@ void FieldPipeline::percorreCampos(const QString& tabelaMapa, const QString& tab
 bool FieldPipeline::Coluna_Existe(const QString& tabela) {
     WriterFamily* f = familia();
     View* v = f ? f->Visao(tabela) : nullptr;
-    const QString coluna = Mapa_NEWCAM();
-    if (!v || v->data().findField(coluna)) return true;
+    if (!v || Coluna_Destino(*v)) return true;
+    const QString& coluna = recordNEWCAM_.text();
     const QString mapa = Mapa_NOMCAM();
     if (!semColuna_.contains(tabela + u'|' + mapa)) {
         semColuna_.insert(tabela + u'|' + mapa);
@@ -148,12 +185,13 @@ bool FieldPipeline::Coluna_Existe(const QString& tabela) {
 }
 
 bool FieldPipeline::Campo_Valido() const {
-    const QString nome = recordNOMCAM_.asString();
-    if (nome.isEmpty() || recordNEWCAM_.asString().isEmpty()) return false;
+    const QString& nome = recordNOMCAM_.text();
+    if (nome.isEmpty() || recordNEWCAM_.text().isEmpty()) return false;
     const TLeiaute_Registro& l = e_.Leiaute_Registro;
-    for (const QString& chave : {l.IDECHA1.str(), l.IDECHA2.str(), l.IDECHA3.str(), l.IDECHA4.str(),
-                                 l.IDESEQ.str(), l.IDEPER.str(), l.IDEFOL.str()})
-        if (nome == chave) return false;
+    for (const QString* chave : {&l.IDECHA1.str(), &l.IDECHA2.str(), &l.IDECHA3.str(),
+                                 &l.IDECHA4.str(), &l.IDESEQ.str(), &l.IDEPER.str(),
+                                 &l.IDEFOL.str()})
+        if (nome == *chave) return false;
     return true;
 }
 
@@ -161,6 +199,7 @@ bool FieldPipeline::Campo_Valido() const {
 
 void FieldPipeline::Inicia_Execucao() {
     semColuna_.clear();
+    camposDoMapa_.clear();
     linhasMapa_.clear();
     emExecucao_ = true;
     for (WriterFamily* f : {tabelas_, cadastro_, movimento_})
@@ -168,14 +207,23 @@ void FieldPipeline::Inicia_Execucao() {
 }
 
 void FieldPipeline::Fim_Execucao() {
+    camposDoMapa_.clear();
     linhasMapa_.clear();
     emExecucao_ = false;
 }
 
-FieldPipeline::LinhaMapa FieldPipeline::linhaMapa(const QString& nomeMapa) {
+qint64 FieldPipeline::LinhaMapa::INICAM_() const {
+    return inicioLido ? inicio : Le_Inteiro(INICAM);
+}
+
+qint64 FieldPipeline::LinhaMapa::TAMCAM_() const {
+    return tamanhoLido ? tamanho : Le_Inteiro(TAMCAM);
+}
+
+const FieldPipeline::LinhaMapa& FieldPipeline::linhaMapa(const QString& nomeMapa) {
     if (emExecucao_) {
-        const auto lida = linhasMapa_.constFind(nomeMapa);
-        if (lida != linhasMapa_.constEnd()) return lida.value();
+        const auto lida = linhasMapa_.find(nomeMapa);
+        if (lida != linhasMapa_.end()) return lida->second;
     }
     LinhaMapa linha;
     ds::ClientDataSet& mapa = aberto(mapas_.ZvtCnv1);
@@ -186,23 +234,40 @@ FieldPipeline::LinhaMapa FieldPipeline::linhaMapa(const QString& nomeMapa) {
         linha.TIPCAM = mapaTIPCAM_.asString();
         linha.TABCNV = mapaTABCNV_.asString();
         linha.NEWCAM = mapaNEWCAM_.asString();
+        const auto numero = [](const QString& texto, qint64& valor) {
+            try {
+                valor = Le_Inteiro(texto);
+                return true;
+            } catch (const ConversionError&) {
+                return false;
+            }
+        };
+        linha.inicioLido = numero(linha.INICAM, linha.inicio);
+        linha.tamanhoLido = numero(linha.TAMCAM, linha.tamanho);
+        const QString& grupo = linha.TABCNV;
+        linha.traduz = !grupo.isEmpty() && grupo != u"CODEMP" && grupo != u"CODCAD";
+        linha.numerico = numerico(linha.TIPCAM);
+        linha.semCorte = semCorte(linha.NEWCAM);
     }
-    if (emExecucao_) linhasMapa_.insert(nomeMapa, linha);
-    return linha;
+    if (!emExecucao_) {
+        avulsa_ = std::move(linha);
+        return avulsa_;
+    }
+    return linhasMapa_.insert_or_assign(nomeMapa, std::move(linha)).first->second;
 }
 
 // The columns the map row cuts from the line: from INICAM, TAMCAM of them
 // but not past the line's end; none when the line ends before INICAM.
 FieldPipeline::Trecho FieldPipeline::trecho(const LinhaMapa& mapa) const {
     const qint64 tamanhoLinha = e_.Linha_Atual.size();
-    const qint64 inicio = qMax<qint64>(Le_Inteiro(mapa.INICAM), 1);
+    const qint64 inicio = qMax<qint64>(mapa.INICAM_(), 1);
     if (tamanhoLinha < inicio) return {};
-    const qint64 tamanho = qMin<qint64>(Le_Inteiro(mapa.TAMCAM), tamanhoLinha - inicio + 1);
+    const qint64 tamanho = qMin<qint64>(mapa.TAMCAM_(), tamanhoLinha - inicio + 1);
     return {inicio - 1, qMax<qint64>(tamanho, 0)};
 }
 
 int FieldPipeline::Coluna_Nula(const QString& nomeMapa) {
-    const LinhaMapa mapa = linhaMapa(nomeMapa);
+    const LinhaMapa& mapa = linhaMapa(nomeMapa);
     if (!mapa.existe) return 0;
     const Trecho t = trecho(mapa);
     if (t.inicio < 0) return 0;
@@ -229,30 +294,36 @@ QString FieldPipeline::Campo_Com_Nulo(int& coluna) {
 }
 
 QString FieldPipeline::Captura(const QString& nomeMapa, int largura) {
+    return Captura(linhaMapa(nomeMapa), largura);
+}
+
+QString FieldPipeline::Captura(const LinhaMapa& mapa, int largura) {
     e_.Campo_Lido.clear();
     e_.Campo_Bruto.clear();
-    const LinhaMapa mapa = linhaMapa(nomeMapa);
     if (!mapa.existe) return e_.Campo_Lido;
 
-    const QString& linha = e_.Linha_Atual;
     const Trecho t = trecho(mapa);
     if (t.inicio >= 0) {
-        e_.Campo_Lido = linha.mid(t.inicio, t.tamanho);
-        e_.Campo_Bruto = e_.Campo_Lido;
+        const QStringView bruto = QStringView(e_.Linha_Atual).mid(t.inicio, t.tamanho);
+        e_.Campo_Bruto = bruto.toString();
         // Trailing blanks are no part of a value: the translation table
         // holds its values without them.
-        e_.Campo_Lido = withoutTrailingBlanks(e_.Campo_Lido);
+        qsizetype n = bruto.size();
+        while (n > 0 && bruto[n - 1] == u' ')
+            --n;
+        e_.Campo_Lido = n == bruto.size() ? e_.Campo_Bruto : bruto.left(n).toString();
         // Company and employee codes are translated by the key routines,
         // after they are zero-filled.
-        const QString& grupo = mapa.TABCNV;
-        if (!grupo.isEmpty() && grupo != u"CODEMP" && grupo != u"CODCAD") Converte_DePara(grupo);
+        if (mapa.traduz) {
+            Converte_DePara(mapa.TABCNV);
+            e_.Campo_Lido = withoutTrailingBlanks(e_.Campo_Lido);
+        }
     }
-    e_.Campo_Lido = withoutTrailingBlanks(e_.Campo_Lido);
 
     if (!e_.Campo_Lido.isEmpty() && !mapa.TAMCAM.isEmpty() && largura > 0 &&
-        largura < Le_Inteiro(mapa.TAMCAM) && !semCorte(mapa.NEWCAM)) {
-        e_.Campo_Lido = numerico(mapa.TIPCAM) ? e_.Campo_Lido.right(largura)
-                                              : e_.Campo_Lido.left(largura);
+        largura < mapa.TAMCAM_() && !mapa.semCorte) {
+        e_.Campo_Lido =
+            mapa.numerico ? e_.Campo_Lido.right(largura) : e_.Campo_Lido.left(largura);
     }
     return e_.Campo_Lido;
 }

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <unordered_map>
 
 #include "converter/engine/conversoes.h"
 #include "converter/engine/runstate.h"
@@ -145,6 +146,14 @@ class FieldPipeline {
     // The current field-map row of the record.
     QString Mapa_NOMCAM() const;
     QString Mapa_NEWCAM() const;
+    // The same without a copy: valid while the field map stays on its row.
+    const QString& NOMCAM_Atual() const;
+    const QString& NEWCAM_Atual() const;
+    // The column of the view that the current field-map row targets; none
+    // when the view has no such column.
+    ds::Field* Coluna_Destino(View& visao);
+    // Captura of the current field-map row's field.
+    QString Captura_Atual(int largura);
 
   private:
     void percorreCampos(const QString& tabelaMapa, const QString& tabela);
@@ -161,20 +170,47 @@ class FieldPipeline {
     Texto<10> grupoDePara_;
     QSet<QString> semColuna_;  // map rows reported in this run: table + "|" + NOMCAM
 
-    // The field-map row of a map name, as Captura reads it.
+    // The field-map row of a map name, as Captura reads it, with what the
+    // cut needs worked out once: the positions read as numbers (a text that
+    // is no number is read again where it is used, and raises there).
     struct LinhaMapa {
         bool existe = false;
         QString INICAM, TAMCAM, TIPCAM, TABCNV, NEWCAM;
+        bool inicioLido = false, tamanhoLido = false;
+        qint64 inicio = 0, tamanho = 0;
+        bool traduz = false;    // TABCNV names a group Captura translates through
+        bool numerico = false;  // cut to the width from the right
+        bool semCorte = false;  // never cut to the width
+        qint64 INICAM_() const;
+        qint64 TAMCAM_() const;
     };
-    LinhaMapa linhaMapa(const QString& nomeMapa);
+    const LinhaMapa& linhaMapa(const QString& nomeMapa);
     // Where a map row's cut lies in Linha_Atual, 0-based; inicio -1: nowhere.
     struct Trecho {
         qsizetype inicio = -1;
         qsizetype tamanho = 0;
     };
     Trecho trecho(const LinhaMapa& mapa) const;
+    QString Captura(const LinhaMapa& mapa, int largura);
+
+    // What a run has looked up for a row of the field map: its map row and
+    // the target column in the view it was last asked for.
+    struct CampoDoMapa {
+        const LinhaMapa* mapa = nullptr;
+        const View* visao = nullptr;
+        ds::Field* coluna = nullptr;
+    };
+    // The current field-map row's, during a run; none out of a run.
+    CampoDoMapa* campoDoMapa();
+    std::unordered_map<quint64, CampoDoMapa> camposDoMapa_;  // by the row's id
     bool emExecucao_ = false;
-    QHash<QString, LinhaMapa> linhasMapa_;  // during a run, by map name as asked
+    struct HashDoNome {
+        size_t operator()(const QString& s) const noexcept { return qHash(s); }
+    };
+    // During a run, by map name as asked (a row read stays where it is: a
+    // reference to it outlives later readings); out of a run, the last one.
+    std::unordered_map<QString, LinhaMapa, HashDoNome> linhasMapa_;
+    LinhaMapa avulsa_;
 
     // Fields of the maps, looked up once: they live as long as their views.
     ds::Field& mapaNOMCAM_;

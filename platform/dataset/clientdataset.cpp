@@ -21,6 +21,9 @@ const QString& emptyText() {
 QString Field::asString() const {
     return owner_->value(index_);
 }
+const QString& Field::text() const {
+    return owner_->text(index_);
+}
 void Field::setAsString(const QString& value) {
     owner_->setValue(index_, value);
 }
@@ -151,6 +154,10 @@ void ClientDataSet::dropRows() {
 // ---- values ----
 
 QString ClientDataSet::value(int index) const {
+    return text(index);
+}
+
+const QString& ClientDataSet::text(int index) const {
     const QString* v = nullptr;
     if (state_ == State::Edit || state_ == State::Insert)
         v = &buffer_[index];
@@ -158,6 +165,11 @@ QString ClientDataSet::value(int index) const {
         v = &(*current_)->values[index];
     if (!v || v->isNull()) return emptyText();
     return *v;
+}
+
+quint64 ClientDataSet::currentRowId() const {
+    if (state_ != State::Browse || isEmpty() || current_ == rows_.end()) return 0;
+    return (*current_)->seq;
 }
 
 void ClientDataSet::setValue(int index, const QString& value) {

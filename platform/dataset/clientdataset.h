@@ -37,6 +37,9 @@ class Field {
     int index() const { return index_; }
 
     QString asString() const;
+    // The same text without a copy, for a caller that reads it at once: it
+    // stays valid only until the dataset moves or its row is written.
+    const QString& text() const;
     void setAsString(const QString& value);
     bool isNull() const;
     void clear() { setAsString(QString()); }
@@ -158,8 +161,14 @@ class ClientDataSet {
     const QList<FieldDef>& fieldDefs() const { return defs_; }
 
     QString value(int index) const;
+    // The same without a copy: valid until the dataset moves or is written.
+    const QString& text(int index) const;
     void setValue(int index, const QString& value);
     QStringList currentValues() const;
+    // A number that names the current row as long as the dataset lives (no
+    // other row ever has it; a row read again gets a new one); 0 when no
+    // row is current or a pending edit or insert changes what it holds.
+    quint64 currentRowId() const;
 
   private:
     struct Row {

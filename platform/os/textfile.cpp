@@ -31,11 +31,21 @@ Error openError(const QString& path, const QFile& file) {
     return Error(QStringLiteral("Cannot open file %1: %2").arg(path, file.errorString()));
 }
 
-QString chopLine(const char* data, qsizetype size) {
+// The line without its LF and the CR before it, decoded into `line` (whose
+// storage is reused when it is its own).
+void chopLine(const char* data, qsizetype size, QString& line) {
     if (size > 0 && data[size - 1] == '\n') --size;
     if (size > 0 && data[size - 1] == '\r') --size;
-    return decode1252(QByteArray::fromRawData(data, size));
+    line.resize(size);
+    QChar* out = line.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto u = static_cast<unsigned char>(data[i]);
+        out[i] = QChar(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u));
+    }
 }
+
+// What a reader asks of the file at a time.
+constexpr qsizetype kBloco = 64 * 1024;
 
 }  // namespace
 
@@ -74,20 +84,38 @@ void writeLines(const QString& path, const QStringList& lines) {
 }
 
 TextReader::TextReader(const QString& path) : path_(mapPath(path)), file_(path_) {
-    if (!file_.open(QIODevice::ReadOnly)) throw openError(path_, file_);
+    // Read in blocks of our own: the device's buffer would only copy them again.
+    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) throw openError(path_, file_);
 }
 
 TextReader::~TextReader() = default;
 
 bool TextReader::readLine(QString& line) {
-    const QByteArray bytes = file_.readLine();
-    if (bytes.isEmpty()) {
-        if (file_.error() != QFileDevice::NoError)
+    for (;;) {
+        const char* inicio = buffer_.constData() + at_;
+        const qsizetype resta = buffer_.size() - at_;
+        if (const void* fim = resta > 0 ? std::memchr(inicio, '\n', resta) : nullptr) {
+            const qsizetype tamanho = static_cast<const char*>(fim) - inicio + 1;
+            chopLine(inicio, tamanho, line);
+            at_ += tamanho;
+            return true;
+        }
+        if (ended_) {
+            if (resta == 0) return false;
+            chopLine(inicio, resta, line);  // the last line, without its LF
+            at_ = buffer_.size();
+            return true;
+        }
+        buffer_.remove(0, at_);
+        at_ = 0;
+        const qsizetype guardados = buffer_.size();
+        buffer_.resize(guardados + kBloco);
+        const qint64 lidos = file_.read(buffer_.data() + guardados, kBloco);
+        if (lidos < 0)
             throw Error(QStringLiteral("Cannot read file %1: %2").arg(path_, file_.errorString()));
-        return false;
+        buffer_.resize(guardados + lidos);
+        ended_ = lidos == 0;
     }
-    line = chopLine(bytes.constData(), bytes.size());
-    return true;
 }
 
 TextWriter::~TextWriter() {

@@ -31,6 +31,9 @@ class TextReader {
   private:
     QString path_;
     QFile file_;
+    QByteArray buffer_;  // read ahead of the lines handed out
+    qsizetype at_ = 0;   // where the next line starts in buffer_
+    bool ended_ = false;
 };
 
 // A file another writer holds exclusively (TextWriter::Lock::Exclusive).

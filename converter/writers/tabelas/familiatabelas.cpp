@@ -21,8 +21,11 @@ FamiliaTabelas::FamiliaTabelas(Conversor& conversor)
 }
 
 const FamiliaTabelas::Entrada* FamiliaTabelas::entrada(const QString& tabela) const {
+    if (tabela == ultimaTabela_ && !ultimaTabela_.isNull()) return ultimaEntrada_;
     const auto e = entradas_.constFind(tabela);
-    return e == entradas_.constEnd() ? nullptr : &e.value();
+    ultimaEntrada_ = e == entradas_.constEnd() ? nullptr : &e.value();
+    ultimaTabela_ = tabela.isNull() ? QLatin1String("") : tabela;
+    return ultimaEntrada_;
 }
 
 View* FamiliaTabelas::Visao(const QString& tabela) {

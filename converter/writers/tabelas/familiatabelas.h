@@ -165,6 +165,10 @@ class FamiliaTabelas : public WriterFamily {
 
     Conversor& c_;
     QHash<QString, Entrada> entradas_;
+    // The table asked for last and its entry (none: not a table of ours):
+    // a record asks for the same table in every step of every field.
+    mutable QString ultimaTabela_;
+    mutable const Entrada* ultimaEntrada_ = nullptr;
     // The amount captured does not fit its column: the generic write skips it.
     bool naoCabe_ = false;
     // The values of a row put into edit, to tell at its post whether the
