@@ -72,11 +72,20 @@ void addStandard(ViewDef& def, const Style& s, const QList<int>& codes) {
 }
 
 Operation locate(bool cancelPending, int count) {
-    return [cancelPending, count](Access& a) {
+    // The key columns named as locate takes them, worked out again only when
+    // the view's keys are others than last time.
+    return [cancelPending, count, chaves = QStringList(), nomes = QString(),
+            colunas = qsizetype(0)](Access& a) mutable {
         ds::ClientDataSet& d = a.view.data();
         if (cancelPending) d.cancel();
-        const QStringList columns = count < 0 ? a.view.def().keys : a.view.def().keys.mid(0, count);
-        a.answer(d.locate(columns.join(QLatin1Char(';')), a.keys.mid(0, columns.size())));
+        const QStringList& keys = a.view.def().keys;
+        if (nomes.isNull() || keys != chaves) {
+            const QStringList columns = count < 0 ? keys : keys.mid(0, count);
+            chaves = keys;
+            nomes = columns.join(QLatin1Char(';'));
+            colunas = columns.size();
+        }
+        a.answer(d.locate(nomes, a.keys.size() <= colunas ? a.keys : a.keys.mid(0, colunas)));
     };
 }
 

@@ -41,7 +41,7 @@ class Texto {
     void clear() { valor_.clear(); }
 
     friend bool operator==(const Texto& a, const QString& b) { return a.valor_ == b; }
-    friend bool operator==(const Texto& a, const char* b) { return a.valor_ == b; }
+    friend bool operator==(const Texto& a, const char* b) { return iguais(a.valor_, b); }
     friend bool operator==(const Texto& a, QLatin1StringView b) { return a.valor_ == b; }
     template <int M>
     friend bool operator==(const Texto& a, const Texto<M>& b) {
@@ -73,6 +73,17 @@ class Texto {
     }
 
   private:
+    // An ordinal comparison with a UTF-8 text that makes no copy of it when
+    // it is ASCII, as the codes compared are.
+    static bool iguais(const QString& a, const char* b) {
+        qsizetype i = 0;
+        for (; b[i] != 0; ++i) {
+            const auto c = static_cast<unsigned char>(b[i]);
+            if (c >= 0x80) return a == QString::fromUtf8(b);
+            if (i >= a.size() || a.at(i).unicode() != c) return false;
+        }
+        return i == a.size();
+    }
     static QString corta(const QString& texto) { return texto.size() > N ? texto.left(N) : texto; }
     QString valor_;
 };

@@ -93,34 +93,53 @@ namespace {
 
 // ZVTEMP2: codes zero-filled to their width.
 struct Zeros {
-    const char* coluna;
+    QLatin1StringView coluna;
     int largura;
 };
-const Zeros kZerosEmpresa[] = {{"SFPREC", 3}, {"GPSPGT", 4}, {"GPSFPA", 3}, {"GPSTER", 4}};
+constexpr Zeros kZerosEmpresa[] = {{QLatin1StringView("SFPREC"), 3},
+                                   {QLatin1StringView("GPSPGT"), 4},
+                                   {QLatin1StringView("GPSFPA"), 3},
+                                   {QLatin1StringView("GPSTER"), 4}};
 
 // ZVTEMP2: amounts and rates with their implied and kept decimals.
 struct Numero {
-    const char* coluna;
+    QLatin1StringView coluna;
     int implicitas;
     int decimais;
 };
-const Numero kNumerosEmpresa[] = {{"GPSACI", 2, 2}, {"GPSFAP", 4, 4}, {"PERPIS", 2, 2}};
+constexpr Numero kNumerosEmpresa[] = {{QLatin1StringView("GPSACI"), 2, 2},
+                                      {QLatin1StringView("GPSFAP"), 4, 4},
+                                      {QLatin1StringView("PERPIS"), 2, 2}};
 
 // ZVTEMP2: the code tables the company uses, and the five "generate" flags.
-const char* const kTabelasEmpresa[] = {"TABSAL", "TABVER", "TABBEN", "TABCFG",
-                                       "TABCNT", "TABFER", "TABORG", "TABTOM"};
-const char* const kGeracoes[] = {"GPSGER", "SFPGER", "CGDGER", "RAIGER", "DRFGER"};
+constexpr QLatin1StringView kTabelasEmpresa[] = {
+    QLatin1StringView("TABSAL"),
+    QLatin1StringView("TABVER"),
+    QLatin1StringView("TABBEN"),
+    QLatin1StringView("TABCFG"),
+    QLatin1StringView("TABCNT"),
+    QLatin1StringView("TABFER"),
+    QLatin1StringView("TABORG"),
+    QLatin1StringView("TABTOM"),
+};
+constexpr QLatin1StringView kGeracoes[] = {
+    QLatin1StringView("GPSGER"),
+    QLatin1StringView("SFPGER"),
+    QLatin1StringView("CGDGER"),
+    QLatin1StringView("RAIGER"),
+    QLatin1StringView("DRFGER"),
+};
 
 template <class T, std::size_t N>
 const T* procura(const T (&tabela)[N], const QString& coluna) {
     for (const T& t : tabela)
-        if (coluna == QLatin1String(t.coluna)) return &t;
+        if (coluna == t.coluna) return &t;
     return nullptr;
 }
 
-bool lista(const char* const* inicio, const char* const* fim, const QString& coluna) {
+bool lista(const QLatin1StringView* inicio, const QLatin1StringView* fim, const QString& coluna) {
     for (; inicio != fim; ++inicio)
-        if (coluna == QLatin1String(*inicio)) return true;
+        if (coluna == *inicio) return true;
     return false;
 }
 

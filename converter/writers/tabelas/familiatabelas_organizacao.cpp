@@ -38,24 +38,32 @@ enum class Primeira : quint8 {
     Vazia,       // every level: emptied
 };
 struct ColunaPrimeira {
-    const char* coluna;
+    QLatin1StringView coluna;
     Primeira regra;
     int largura = 0;
 };
-const ColunaPrimeira kPrimeiraLista[] = {
-    {"SFPREC", Primeira::Zeros, 3}, {"SFPEMP", Primeira::SFPEMP},
-    {"GPSPGT", Primeira::Zeros, 4}, {"GPSFPA", Primeira::Zeros, 3},
-    {"GPSTER", Primeira::Zeros, 4}, {"GPSACI", Primeira::Percentual},
-    {"SFPTPR", Primeira::SFPTPR},   {"GPSFAP", Primeira::FAP},
-    {"TABSAL", Primeira::Vazia},    {"TABVER", Primeira::Vazia},
-    {"TABBEN", Primeira::Vazia},    {"TABCFG", Primeira::Vazia},
-    {"TABCNT", Primeira::Vazia},    {"TABFER", Primeira::Vazia},
-    {"TABORG", Primeira::Vazia},    {"TABTOM", Primeira::Vazia},
+constexpr ColunaPrimeira kPrimeiraLista[] = {
+    {QLatin1StringView("SFPREC"), Primeira::Zeros, 3},
+    {QLatin1StringView("SFPEMP"), Primeira::SFPEMP},
+    {QLatin1StringView("GPSPGT"), Primeira::Zeros, 4},
+    {QLatin1StringView("GPSFPA"), Primeira::Zeros, 3},
+    {QLatin1StringView("GPSTER"), Primeira::Zeros, 4},
+    {QLatin1StringView("GPSACI"), Primeira::Percentual},
+    {QLatin1StringView("SFPTPR"), Primeira::SFPTPR},
+    {QLatin1StringView("GPSFAP"), Primeira::FAP},
+    {QLatin1StringView("TABSAL"), Primeira::Vazia},
+    {QLatin1StringView("TABVER"), Primeira::Vazia},
+    {QLatin1StringView("TABBEN"), Primeira::Vazia},
+    {QLatin1StringView("TABCFG"), Primeira::Vazia},
+    {QLatin1StringView("TABCNT"), Primeira::Vazia},
+    {QLatin1StringView("TABFER"), Primeira::Vazia},
+    {QLatin1StringView("TABORG"), Primeira::Vazia},
+    {QLatin1StringView("TABTOM"), Primeira::Vazia},
 };
 
 const ColunaPrimeira* primeira(const QString& coluna) {
     for (const ColunaPrimeira& c : kPrimeiraLista)
-        if (coluna == QLatin1String(c.coluna)) return &c;
+        if (coluna == c.coluna) return &c;
     return nullptr;
 }
 
