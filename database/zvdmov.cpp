@@ -8,14 +8,13 @@ TZvmMov* ZvmMov = nullptr;
 
 TZvmMov::TZvmMov(sql::Connection* connection) : DataModule(connection), zvproc(connection) {
     for (ViewDef& def : viewDescriptors()) {
-        if (def.name == u"zvmfin") {
+        if (def.name == QLatin1StringView("zvmfin")) {
             // Insert-only: the same selection, none of its rows read.
             const Operation selecao = def.operations[52];
-            const Operation vazia = op::requery(
-                [](const QStringList& k, sql::Params& params) {
-                    params << sql::Param{QStringLiteral("k0"), k.value(0)};
-                    return QStringLiteral("Select first 0 * from ZVMFIN Where CODEMP=:k0");
-                });
+            const Operation vazia = op::requery([](const QStringList& k, sql::Params& params) {
+                params << sql::Param{QStringLiteral("k0"), k.value(0)};
+                return QStringLiteral("Select first 0 * from ZVMFIN Where CODEMP=:k0");
+            });
             def.operations[52] = [this, selecao, vazia](Access& a) {
                 (zvmfinSomenteInclusao_ ? vazia : selecao)(a);
             };

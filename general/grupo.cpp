@@ -30,7 +30,8 @@ void Ler_ArqGru() {
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0) continue;
         const QString key = Maiusculas(line.left(equals)).left(10);
-        if (key == u"DIRDAD" || key == u"ARQDAD") Arquivo_Dados = line.mid(equals + 1);
+        if (key == QLatin1StringView("DIRDAD") || key == QLatin1StringView("ARQDAD"))
+            Arquivo_Dados = line.mid(equals + 1);
     }
 }
 

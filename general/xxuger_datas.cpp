@@ -51,8 +51,8 @@ QDate Le_Data(const QString& texto) {
 }
 
 bool Data_Zerada(const QString& data) {
-    return data.isEmpty() || data == zeroDate || chars(data, 1, 2) == u"00" ||
-           chars(data, 4, 5) == u"00";
+    return data.isEmpty() || data == zeroDate || chars(data, 1, 2) == QLatin1StringView("00") ||
+           chars(data, 4, 5) == QLatin1StringView("00");
 }
 
 QString Data_Para_AnoMes(const QString& data) {
@@ -74,13 +74,15 @@ QString MesAno_Para_AnoMes(const QString& mesAno) {
 }
 
 QString Mostra_AnoMes(const QString& anoMes) {
-    if (anoMes.isEmpty() || anoMes == u"0000-00" || anoMes == u"000000" || anoMes == u"0000/00")
+    if (anoMes.isEmpty() || anoMes == QLatin1StringView("0000-00") ||
+        anoMes == QLatin1StringView("000000") || anoMes == QLatin1StringView("0000/00"))
         return QStringLiteral("Inicial");
     return anoMes;
 }
 
 QString Soma_Meses(const QString& anoMes, const QString& meses) {
-    if (anoMes.isEmpty() || anoMes == u"0000-00" || meses.isEmpty() || meses == u"00")
+    if (anoMes.isEmpty() || anoMes == QLatin1StringView("0000-00") || meses.isEmpty() ||
+        meses == QLatin1StringView("00"))
         return anoMes;
     qint64 year = Le_Inteiro(chars(anoMes, 1, 4));
     qint64 month = Le_Inteiro(chars(anoMes, 6, 7)) + Le_Inteiro(meses);
@@ -93,20 +95,20 @@ QString Soma_Meses(const QString& anoMes, const QString& meses) {
 }
 
 QString Soma_Dias(const QString& data, int dias) {
-    const QString d = (data.isEmpty() || data == u"0") ? zeroDate : data;
+    const QString d = (data.isEmpty() || data == QLatin1StringView("0")) ? zeroDate : data;
     const QDate result = Le_Data(d).addDays(dias);
     return twoDigits(result.day()) + u'/' + twoDigits(result.month()) + u'/' +
            QStringLiteral("%1").arg(result.year(), 4, 10, QLatin1Char('0'));
 }
 
 QString Formata_Data(const QString& texto) {
-    if (texto.isEmpty() || texto == u"0") return zeroDate;
+    if (texto.isEmpty() || texto == QLatin1StringView("0")) return zeroDate;
     const QString& t = texto;
     const auto monthYear = [](const QString& mm, const QString& yy) {
-        return mm + u'/' + (mm == u"00" ? QStringLiteral("0000") : pivot(yy));
+        return mm + u'/' + (mm == QLatin1StringView("00") ? QStringLiteral("0000") : pivot(yy));
     };
     const auto dayMonthYear = [](const QString& dd, const QString& mm, const QString& yy) {
-        if (dd == u"00" && mm == u"00") return zeroDate;
+        if (dd == QLatin1StringView("00") && mm == QLatin1StringView("00")) return zeroDate;
         // A "month" above 12 is the month and the year of a month-year date.
         if (mm > u"12") return dd + u'/' + mm + yy;
         return dd + u'/' + mm + u'/' + pivot(yy);
@@ -136,17 +138,19 @@ QString Formata_Data(const QString& texto) {
 }
 
 QString Formata_Periodo(const QString& texto) {
-    if (texto.isEmpty() || texto == u"0") return QStringLiteral("00/0000");
+    if (texto.isEmpty() || texto == QLatin1StringView("0")) return QStringLiteral("00/0000");
     const QString& t = texto;
     const QString mm = Completa_Zeros(chars(t, 1, 2), 2);
     const auto shortYear = [&](const QString& yy) {
-        return mm == u"00" ? QStringLiteral("0000") : pivot(Completa_Zeros(yy, 2));
+        return mm == QLatin1StringView("00") ? QStringLiteral("0000")
+                                             : pivot(Completa_Zeros(yy, 2));
     };
     QString year;
     if (t.contains(u'/'))
         year = t.size() == 5 ? shortYear(chars(t, 4, 5)) : Completa_Zeros(chars(t, 4, 7), 4);
     else if (t.size() > 4)
-        year = mm == u"00" ? QStringLiteral("0000") : Completa_Zeros(chars(t, 3, 6), 4);
+        year = mm == QLatin1StringView("00") ? QStringLiteral("0000")
+                                             : Completa_Zeros(chars(t, 3, 6), 4);
     else
         year = shortYear(chars(t, 3, 4));
     return mm + u'/' + year;

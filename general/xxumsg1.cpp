@@ -36,7 +36,7 @@ Txxfmsg1::Txxfmsg1(QWidget* parent)
 
 void Txxfmsg1::activate() {
     LbMensagem->setText(Msg_Texto);
-    const bool yes = Msg_Resposta == u"S";
+    const bool yes = Msg_Resposta == QLatin1StringView("S");
     QPushButton* chosen = yes ? BtSim : BtNao;
     BtSim->setDefault(yes);
     BtNao->setDefault(!yes);

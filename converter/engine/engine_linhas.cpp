@@ -83,8 +83,9 @@ void Conversor::Analisa_Registro() {
         e_.Codigo_Registro = linha.mid(0, 2);
     } else if (tipo == u'D') {
         const QStringView inicio = QStringView(linha).left(2);
-        e_.Codigo_Registro =
-            inicio == u"32" || inicio == u"34" ? linha.mid(0, 2) : linha.mid(14, 2);
+        e_.Codigo_Registro = inicio == QLatin1StringView("32") || inicio == QLatin1StringView("34")
+                                 ? linha.mid(0, 2)
+                                 : linha.mid(14, 2);
     } else {
         e_.Codigo_Registro = linha.mid(21, 2);
     }
@@ -126,7 +127,7 @@ void Conversor::Analisa_Registro() {
 }
 
 bool Conversor::Converte_Registro(const QString& registro) const {
-    if (registro == u"T121" || registro == u"T122")
+    if (registro == QLatin1StringView("T121") || registro == QLatin1StringView("T122"))
         return selecionados_.contains(QStringLiteral("T12"));
     return selecionados_.contains(registro);
 }

@@ -23,10 +23,10 @@ QString nomeCampo(const QString& nomeMapa) {
 // The registry group of a code-table line without a key of its own (with
 // the accounting tables) and of its code (without them).
 QString grupoTabela(const QString& codreg, bool comContabil) {
-    if (codreg == u"T05") return QStringLiteral("TABORG");
-    if (codreg == u"T17") return QStringLiteral("TABSAL");
-    if (codreg == u"T29") return QStringLiteral("TABVER");
-    if (comContabil && codreg == u"T64") return QStringLiteral("TABCNT");
+    if (codreg == QLatin1StringView("T05")) return QStringLiteral("TABORG");
+    if (codreg == QLatin1StringView("T17")) return QStringLiteral("TABSAL");
+    if (codreg == QLatin1StringView("T29")) return QStringLiteral("TABVER");
+    if (comContabil && codreg == QLatin1StringView("T64")) return QStringLiteral("TABCNT");
     return QStringLiteral("TABXXX");
 }
 
@@ -284,7 +284,7 @@ void Conversor::trata_Chave1() {
     };
 
     if (e_.Tipo_Arquivo == "T") {
-        if (campo == u"CODEMP") {
+        if (campo == QLatin1StringView("CODEMP")) {
             if (!Chave_Empresa(chave, l.IDECHA1)) return;
             e_.Codigo_Empresa = chave;
             vazioPara();
@@ -293,13 +293,14 @@ void Conversor::trata_Chave1() {
                 e_.Empresa_Alterada = true;
                 e_.Empresa_Anterior = e_.Codigo_Empresa;
             }
-        } else if (campo == u"CODSIN" || campo == u"CODHOR") {
+        } else if (campo == QLatin1StringView("CODSIN") || campo == QLatin1StringView("CODHOR")) {
             chave = pipeline_.Converte_DePara(campo, Completa_Zeros(chave, 4));
             vazioPara();
-        } else if (campo == u"CODBAN" || campo == u"TABCNT" || campo == u"TABSAL") {
+        } else if (campo == QLatin1StringView("CODBAN") || campo == QLatin1StringView("TABCNT") ||
+                   campo == QLatin1StringView("TABSAL")) {
             chave = zerosSeNumero(chave, 4);
             vazioPara();
-        } else if (campo == u"CODAGE") {
+        } else if (campo == QLatin1StringView("CODAGE")) {
             chave = zerosSeNumero(chave, 5);
             vazioPara();
         } else if (l.NOMTAB1 == "ZVTEMP" || l.NOMTAB1 == "ZVTTOM") {
@@ -314,7 +315,7 @@ void Conversor::trata_Chave1() {
         return;
     }
 
-    if (campo == u"CODEMP") {
+    if (campo == QLatin1StringView("CODEMP")) {
         if (!Chave_Empresa(chave, l.IDECHA1)) return;
         e_.Codigo_Empresa = chave;
         if (e_.Grupo_TAVRINDADOS) {
@@ -323,7 +324,7 @@ void Conversor::trata_Chave1() {
             return;
         }
         Nota_Empresa();
-    } else if (campo == u"CODSIN") {
+    } else if (campo == QLatin1StringView("CODSIN")) {
         chave = pipeline_.Converte_DePara(QStringLiteral("CODSIN"), Completa_Zeros(chave, 4));
         vazioPara();
     }
@@ -340,13 +341,13 @@ void Conversor::trata_Chave2() {
     QString& chave = e_.Valor_Chave2;
 
     if (e_.Tipo_Arquivo == "T") {
-        if (campo == u"CODAGE")
+        if (campo == QLatin1StringView("CODAGE"))
             chave = zerosSeNumero(chave, 5);
         else if (l.IDECHA2 == "T041-CODNIV" || l.IDECHA2 == "T63-SEQCNT")
             chave = Completa_Zeros(chave, 4);
         return;
     }
-    if (e_.Tipo_Arquivo == "D" || campo != u"CODCAD") return;
+    if (e_.Tipo_Arquivo == "D" || campo != QLatin1StringView("CODCAD")) return;
 
     if (!Chave_Legivel(chave, l.IDECHA2)) return;
     chave = Completa_Zeros(chave, 7);
@@ -402,7 +403,7 @@ QString Conversor::Elimina_DV(const QString& cadastro) {
     if (!e_.Eliminar_DV) return cadastro;
     // The DOS edition's codes carry a check digit in their last place.
     const QString z = Completa_Zeros(cadastro, 7);
-    if (z > QStringLiteral("0000009") && z != u"9999999") return u'0' + z.left(6);
+    if (z > QStringLiteral("0000009") && z != QLatin1StringView("9999999")) return u'0' + z.left(6);
     if (z <= QStringLiteral("0000009") && !e_.Aviso_DV_Mostrado) {
         e_.Aviso_DV_Mostrado = true;
         Mostra_Aviso(QStringLiteral("Há Cadastros s/ DV # Verifique !!"), QStringLiteral("S"));
@@ -417,7 +418,7 @@ void Conversor::trata_Chave3() {
         e_.Processar_Linha = false;
         return;
     }
-    if (e_.Tipo_Arquivo == "C" && nomeCampo(l.IDECHA3) == u"CODPRC")
+    if (e_.Tipo_Arquivo == "C" && nomeCampo(l.IDECHA3) == QLatin1StringView("CODPRC"))
         e_.Valor_Chave3 =
             pipeline_.Converte_DePara(QStringLiteral("CODVER"), Completa_Zeros(e_.Valor_Chave3, 4));
 }

@@ -25,7 +25,7 @@ QString caminhoReal(const QString& caminho) {
 QString bancoLocal(const sql::Connection& conexao, const QString& escrito) {
     if (conexao.isConnected() && !conexao.databasePath().isEmpty())
         return sql::Connection::isServerPath(conexao.databasePath()) ? QString()
-                                                                      : conexao.databasePath();
+                                                                     : conexao.databasePath();
     if (escrito.trimmed().isEmpty() || sql::Connection::isServerPath(escrito)) return {};
     return sql::Connection::resolveDatabase(escrito);
 }
@@ -102,7 +102,7 @@ QString pastaLegivel(const RunSettings& c) {
 // other codes, and the run would convert nothing or the wrong ones without a
 // word. Answers the refusal naming the setting, or an empty text.
 QString selecaoIlegivel(const QString& rotulo, const QString& selecao) {
-    if (selecao.isEmpty() || selecao == u"GERAL") return {};
+    if (selecao.isEmpty() || selecao == QLatin1StringView("GERAL")) return {};
     for (const QChar ch : selecao)
         if (!(ch >= u'0' && ch <= u'9') && ch != u' ' && ch != u',' && ch != u'-')
             return QStringLiteral(

@@ -11,7 +11,7 @@ namespace {
 const QString kOK = QStringLiteral("OK");
 
 bool dataPreenchida(const QString& data) {
-    return !data.isEmpty() && data != u"00/00/0000";
+    return !data.isEmpty() && data != QLatin1StringView("00/00/0000");
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ bool naSelecao(const QString& codigo, const QString& lista) {
     } catch (const ConversionError&) {
         // A code the export or a translation made non-numeric; one line's bad
         // code must not end the whole run.
-        return lista.isEmpty() || lista == u"GERAL";
+        return lista.isEmpty() || lista == QLatin1StringView("GERAL");
     }
 }
 
@@ -55,7 +55,7 @@ void Leituras::Ler_Funcionario() {
     const QString& cadastro = e_.Codigo_Cadastro;
     View& zvccad = m_.cad.zvccad();
     bool posicionado = false;  // zvccad stands on this company's employee
-    if (cadastro == u"9999999") {
+    if (cadastro == QLatin1StringView("9999999")) {
         // The company-wide items' employee exists in no register.
         e_.Funcionario_Valido = true;
     } else if (e_.Codigo_Registro == "02") {
@@ -105,7 +105,7 @@ QString Leituras::Demissao_Funcionario() {
 
 void Leituras::Ler_Folha() {
     const QString& folha = e_.Codigo_Folha;
-    if (folha == u"00") {
+    if (folha == QLatin1StringView("00")) {
         e_.Folha_Valida = false;
     } else if (e_.Folha_Lida.isEmpty() || folha != e_.Folha_Lida.str()) {
         QString retorno;

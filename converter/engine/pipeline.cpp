@@ -14,11 +14,12 @@ constexpr int kLarguraSemVisao = 50;
 // Fields that the capture never cuts: the postal code is split by its own
 // conversion, the two schedule entries carry more than their column holds.
 bool semCorte(const QString& newcam) {
-    return newcam == u"NUMCEP" || newcam == u"ENTR11" || newcam == u"ENTR12";
+    return newcam == QLatin1StringView("NUMCEP") || newcam == QLatin1StringView("ENTR11") ||
+           newcam == QLatin1StringView("ENTR12");
 }
 
 bool numerico(const QString& tipcam) {
-    return tipcam == u"9" || tipcam == u"S9";
+    return tipcam == QLatin1StringView("9") || tipcam == QLatin1StringView("S9");
 }
 
 QString withoutTrailingBlanks(const QString& texto) {
@@ -99,9 +100,9 @@ void FieldPipeline::setFamilias(WriterFamily* tabelas, WriterFamily* cadastro,
 
 WriterFamily* FieldPipeline::familia() const {
     const QString& tipo = e_.Tipo_Arquivo;
-    if (tipo == u"T") return tabelas_;
-    if (tipo == u"C") return cadastro_;
-    if (tipo == u"D" || tipo == u"M") return movimento_;
+    if (tipo == QLatin1StringView("T")) return tabelas_;
+    if (tipo == QLatin1StringView("C")) return cadastro_;
+    if (tipo == QLatin1StringView("D") || tipo == QLatin1StringView("M")) return movimento_;
     return nullptr;
 }
 
@@ -188,9 +189,9 @@ bool FieldPipeline::Campo_Valido() const {
     const QString& nome = recordNOMCAM_.text();
     if (nome.isEmpty() || recordNEWCAM_.text().isEmpty()) return false;
     const TLeiaute_Registro& l = e_.Leiaute_Registro;
-    for (const QString* chave : {&l.IDECHA1.str(), &l.IDECHA2.str(), &l.IDECHA3.str(),
-                                 &l.IDECHA4.str(), &l.IDESEQ.str(), &l.IDEPER.str(),
-                                 &l.IDEFOL.str()})
+    for (const QString* chave :
+         {&l.IDECHA1.str(), &l.IDECHA2.str(), &l.IDECHA3.str(), &l.IDECHA4.str(), &l.IDESEQ.str(),
+          &l.IDEPER.str(), &l.IDEFOL.str()})
         if (nome == *chave) return false;
     return true;
 }
@@ -245,7 +246,8 @@ const FieldPipeline::LinhaMapa& FieldPipeline::linhaMapa(const QString& nomeMapa
         linha.inicioLido = numero(linha.INICAM, linha.inicio);
         linha.tamanhoLido = numero(linha.TAMCAM, linha.tamanho);
         const QString& grupo = linha.TABCNV;
-        linha.traduz = !grupo.isEmpty() && grupo != u"CODEMP" && grupo != u"CODCAD";
+        linha.traduz = !grupo.isEmpty() && grupo != QLatin1StringView("CODEMP") &&
+                       grupo != QLatin1StringView("CODCAD");
         linha.numerico = numerico(linha.TIPCAM);
         linha.semCorte = semCorte(linha.NEWCAM);
     }
@@ -322,8 +324,7 @@ QString FieldPipeline::Captura(const LinhaMapa& mapa, int largura) {
 
     if (!e_.Campo_Lido.isEmpty() && !mapa.TAMCAM.isEmpty() && largura > 0 &&
         largura < mapa.TAMCAM_() && !mapa.semCorte) {
-        e_.Campo_Lido =
-            mapa.numerico ? e_.Campo_Lido.right(largura) : e_.Campo_Lido.left(largura);
+        e_.Campo_Lido = mapa.numerico ? e_.Campo_Lido.right(largura) : e_.Campo_Lido.left(largura);
     }
     return e_.Campo_Lido;
 }

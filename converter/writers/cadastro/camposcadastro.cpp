@@ -14,13 +14,7 @@
 namespace zv::cadastro {
 
 Campo::Campo(FamiliaCadastro& f, Conversor& c, View* v, const QString& t, const QString& col)
-    : familia(f),
-      conversor(c),
-      e(c.estado()),
-      m(c.modulos()),
-      visao(v),
-      tabela(t),
-      coluna(col) {}
+    : familia(f), conversor(c), e(c.estado()), m(c.modulos()), visao(v), tabela(t), coluna(col) {}
 
 QString Campo::texto(const QString& nome) const {
     return visao ? visao->text(nome) : QString();
@@ -80,7 +74,7 @@ void Campo::espelhaNoCadastro(const QString& nome, const QString& novo) {
     QString retorno;
     if (!proprio) {
         cadastro.acessa(13, {e.Codigo_Empresa, e.Codigo_Cadastro}, retorno);
-        if (retorno != u"OK") return;
+        if (retorno != QLatin1StringView("OK")) return;
     }
     if (cadastro.text(nome) == novo.left(cadastro.field(nome).size())) return;
     cadastro.acessa(31, {}, retorno);

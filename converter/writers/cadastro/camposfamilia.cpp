@@ -30,12 +30,8 @@ struct TiposDependente {
     const char* impostoRenda;
 };
 const TiposDependente kParentescos[] = {
-    {"2F", "1", "1"},
-    {"8A", "2", "2"},
-    {"6S", "2", "0"},
-    {"3D7I4M5P", "0", "2"},
-    {"X", "1", "0"},
-    {"Y", "0", "1"},
+    {"2F", "1", "1"},       {"8A", "2", "2"}, {"6S", "2", "0"},
+    {"3D7I4M5P", "0", "2"}, {"X", "1", "0"},  {"Y", "0", "1"},
 };
 
 void parentesco(Campo& c) {
@@ -69,8 +65,8 @@ void fimSalarioFamilia(Campo& c) {
 // The accrual period yyyymm as yyyy-mm; none is "0000-00".
 void periodoCalculo(Campo& c) {
     QString periodo = c.valor();
-    if (periodo.isEmpty() || periodo == u"00" || periodo < QStringLiteral("000000") ||
-        periodo.size() < 6)
+    if (periodo.isEmpty() || periodo == QLatin1StringView("00") ||
+        periodo < QStringLiteral("000000") || periodo.size() < 6)
         periodo = QStringLiteral("000000");
     c.e.Campo_Convertido = periodo.left(4) + u'-' + periodo.mid(4, 2);
     c.escreve(QStringLiteral("PERCAL"), c.e.Campo_Convertido);
@@ -81,7 +77,7 @@ void periodoCalculo(Campo& c) {
 void inicioGozo(Campo& c) {
     c.data();
     const QString data = c.valor();
-    const bool semData = data.mid(6, 4) + u'-' + data.mid(3, 2) == u"0000-00";
+    const bool semData = data.mid(6, 4) + u'-' + data.mid(3, 2) == QLatin1StringView("0000-00");
     c.escreve(QStringLiteral("SITUAC"),
               semData ? QStringLiteral("A Gozar") : QStringLiteral("Já Gozadas"));
 }
@@ -98,9 +94,9 @@ void fimGozo(Campo& c) {
 // reason 40 is 25.
 void motivoRais(Campo& c) {
     const QString situacao = c.texto(QStringLiteral("CODSIT"));
-    if (situacao == u"22" && c.valor() == u"20")
+    if (situacao == QLatin1StringView("22") && c.valor() == QLatin1StringView("20"))
         c.sempre(QStringLiteral("CODSIT"), QStringLiteral("23"));
-    else if (situacao == u"24" && c.valor() == u"40")
+    else if (situacao == QLatin1StringView("24") && c.valor() == QLatin1StringView("40"))
         c.sempre(QStringLiteral("CODSIT"), QStringLiteral("25"));
 }
 
@@ -160,10 +156,11 @@ QList<RegraColuna> regrasFamilia() {
         {"ZVCEXP", "DATINI", data},
         {"ZVCEXP", "DATFIN", data},
     };
-    for (const char* coluna : {"INIAQU", "FINAQU", "INIABO", "FINABO", "INILIC", "FINLIC",
-                               "DATAVI", "SOLABO", "DATPAG", "PREINI", "PREFIN", "VCTFER"})
+    for (const char* coluna : {"INIAQU", "FINAQU", "INIABO", "FINABO", "INILIC", "FINLIC", "DATAVI",
+                               "SOLABO", "DATPAG", "PREINI", "PREFIN", "VCTFER"})
         regras << RegraColuna{"ZVCFER", coluna, data};
-    for (const char* coluna : {"DIAFER", "DIAABO", "DIAGOZ", "DIALIC", "NUMFAL", "MEDHRS", "MEDVAL"})
+    for (const char* coluna :
+         {"DIAFER", "DIAABO", "DIAGOZ", "DIALIC", "NUMFAL", "MEDHRS", "MEDVAL"})
         regras << RegraColuna{"ZVCFER", coluna, valor2};
     return regras;
 }

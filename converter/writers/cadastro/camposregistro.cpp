@@ -47,7 +47,7 @@ void causaDemissao(Campo& c) {
     }
     if (!c.valor().isEmpty()) c.escreve(QStringLiteral("CAUDEM"), c.valor());
     const QString causa = c.texto(QStringLiteral("CAUDEM"));
-    if (!causa.isEmpty() && causa != u"00") {
+    if (!causa.isEmpty() && causa != QLatin1StringView("00")) {
         e.Demissao_Pendente = true;
         e.Causa_Demissao = causa;
     }
@@ -84,7 +84,7 @@ void dataDemissao(Campo& c) {
 }
 
 void deficiencia(Campo& c) {
-    if (c.valor().isEmpty() || c.valor() == u"N") c.valor() = QStringLiteral("0");
+    if (c.valor().isEmpty() || c.valor() == QLatin1StringView("N")) c.valor() = QStringLiteral("0");
     c.escreve(QStringLiteral("DEFFIS"), c.valor());
     c.trata();
 }
@@ -116,7 +116,8 @@ QString grupoDaCategoria(const QString& categoria, const QString& calfgt) {
         {"11", "0011"}, {"21", "0021"}, {"31", "0031"}, {"41", "0041"},
         {"61", "0061"}, {"71", "0071"}, {"74", "0083"},
     };
-    if (categoria == u"73") return calfgt == u"S" ? QStringLiteral("0081") : QStringLiteral("0082");
+    if (categoria == QLatin1StringView("73"))
+        return calfgt == QLatin1StringView("S") ? QStringLiteral("0081") : QStringLiteral("0082");
     return grupos.value(categoria);
 }
 
@@ -141,16 +142,17 @@ void vinculo(Campo& c) {
     c.trata();
     QString vinculo = c.valor();
     const QString cat = c.texto(QStringLiteral("CODCAT"));
-    if (vinculo == u"91" && cat == u"61") vinculo = QStringLiteral("11");
-    if (vinculo == u"41X") {
+    if (vinculo == QLatin1StringView("91") && cat == QLatin1StringView("61"))
+        vinculo = QStringLiteral("11");
+    if (vinculo == QLatin1StringView("41X")) {
         c.escreve(QStringLiteral("CODVIN"), QStringLiteral("41"));
-        if (cat != u"71") {
+        if (cat != QLatin1StringView("71")) {
             c.escreve(QStringLiteral("CODCAT"), QStringLiteral("71"));
             c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0071"));
         }
-    } else if (vinculo == u"11X") {
+    } else if (vinculo == QLatin1StringView("11X")) {
         c.escreve(QStringLiteral("CODVIN"), QStringLiteral("11"));
-        if (cat != u"73") {
+        if (cat != QLatin1StringView("73")) {
             c.escreve(QStringLiteral("CODCAT"), QStringLiteral("73"));
             escreveGrupo(c, QStringLiteral("73"));
         }
@@ -163,11 +165,13 @@ void vinculo(Campo& c) {
 void turno(Campo& c) {
     c.trata();
     c.escreve(QStringLiteral("TURTRA"), c.valor());
-    if (c.texto(QStringLiteral("TURTRA")) != u"21") return;
+    if (c.texto(QStringLiteral("TURTRA")) != QLatin1StringView("21")) return;
     c.escreve(QStringLiteral("ADINOT"), QStringLiteral("S"));
     const QString grupo = c.texto(QStringLiteral("CODGRU"));
-    if (grupo == u"0011") c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0012"));
-    if (grupo == u"0021") c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0022"));
+    if (grupo == QLatin1StringView("0011"))
+        c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0012"));
+    if (grupo == QLatin1StringView("0021"))
+        c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0022"));
 }
 
 // The transfer date is also the register row's.
@@ -198,7 +202,8 @@ void filiado(Campo& c) {
 void sindicato(Campo& c) {
     c.trata();
     const QString original = c.valor();
-    const QString traduzido = c.conversor.pipeline().Converte_DePara(QStringLiteral("CLASIN"), original);
+    const QString traduzido =
+        c.conversor.pipeline().Converte_DePara(QStringLiteral("CLASIN"), original);
     const qsizetype barra = traduzido.indexOf(u'/');
     if (c.e.DePara_Encontrado && barra >= 0) {
         c.escreve(QStringLiteral("CODSIN"), Completa_Zeros(traduzido.left(barra), 4));
@@ -230,7 +235,7 @@ void funcao(Campo& c) {
 // two for a monthly amount (type "1"), five for other rates.
 bool salario(Campo& c) {
     c.trata();
-    const int decimais = c.texto(QStringLiteral("TIPSL1")) == u"1" ? 2 : 5;
+    const int decimais = c.texto(QStringLiteral("TIPSL1")) == QLatin1StringView("1") ? 2 : 5;
     if (!c.valor(6, decimais)) return false;
     c.escreve(c.coluna, c.e.Campo_Convertido);
     return true;
@@ -254,15 +259,18 @@ void salarioAdicional(Campo& c) {
 // ---- location history ----
 
 bool eNivel(const QString& coluna) {
-    return coluna == u"CODDEP" || coluna == u"CODSET" || coluna == u"CODSEC" ||
-           coluna == u"CODCCU" || coluna == u"CODTOM";
+    return coluna == QLatin1StringView("CODDEP") || coluna == QLatin1StringView("CODSET") ||
+           coluna == QLatin1StringView("CODSEC") || coluna == QLatin1StringView("CODCCU") ||
+           coluna == QLatin1StringView("CODTOM");
 }
 
 // The organisation level the run converts as service taker: "3"
 // department, "4" sector, "5" section, "6" cost centre.
 bool nivelDoTomador(const QString& coluna, const QString& nivel) {
-    return (coluna == u"CODDEP" && nivel == u"3") || (coluna == u"CODSET" && nivel == u"4") ||
-           (coluna == u"CODSEC" && nivel == u"5") || (coluna == u"CODCCU" && nivel == u"6");
+    return (coluna == QLatin1StringView("CODDEP") && nivel == QLatin1StringView("3")) ||
+           (coluna == QLatin1StringView("CODSET") && nivel == QLatin1StringView("4")) ||
+           (coluna == QLatin1StringView("CODSEC") && nivel == QLatin1StringView("5")) ||
+           (coluna == QLatin1StringView("CODCCU") && nivel == QLatin1StringView("6"));
 }
 
 // Whether the line's company sends its service takers to the social
@@ -273,9 +281,9 @@ bool nivelDoTomador(const QString& coluna, const QString& nivel) {
 bool empresaComTomador(Campo& c) {
     QString retorno;
     c.m.tab.acessa_zvtemp2(15, c.e.Codigo_Empresa, QStringLiteral("0000-00"), retorno);
-    if (retorno != u"OK") return false;
+    if (retorno != QLatin1StringView("OK")) return false;
     const QString sfpemp = c.m.tab.zvtemp2().text(QStringLiteral("SFPEMP"));
-    return sfpemp == u"1" || sfpemp == u"2";
+    return sfpemp == QLatin1StringView("1") || sfpemp == QLatin1StringView("2");
 }
 
 // Every field of the location: organisation codes zero-filled (or none);
@@ -353,7 +361,8 @@ void FamiliaCadastro::checa_conversao_tomador() {
     const QString codigo = e_.Codigo_Tomador_Conv;
     const QString grupo = QStringLiteral("CODTOM");
     QString traduzido = p.Converte_DePara(grupo, e_.Empresa_Tomador + codigo);
-    if (!e_.DePara_Encontrado) traduzido = p.Converte_DePara(grupo, QStringLiteral("9999") + codigo);
+    if (!e_.DePara_Encontrado)
+        traduzido = p.Converte_DePara(grupo, QStringLiteral("9999") + codigo);
     if (!e_.DePara_Encontrado) traduzido = p.Converte_DePara(grupo, codigo);
     if (!e_.DePara_Encontrado) return;
     e_.Codigo_Tomador_Conv =

@@ -53,7 +53,8 @@ void aviso(Campo& c) {
 }
 
 void folhaBase(Campo& c) {
-    if (c.valor().isEmpty() || c.valor() == u"0") c.valor() = QStringLiteral("00");
+    if (c.valor().isEmpty() || c.valor() == QLatin1StringView("0"))
+        c.valor() = QStringLiteral("00");
     c.escreve(QStringLiteral("FOLBAS"), c.valor());
     c.trata();
 }
@@ -107,7 +108,7 @@ void itemLivre(Campo& c) {
     QString retorno;
     const QStringList chave{e.Codigo_Empresa, e.Codigo_Cadastro, e.Codigo_Dsp};
     itens.acessa(13, chave, retorno);
-    if (retorno == u"OK")
+    if (retorno == QLatin1StringView("OK"))
         itens.acessa(31, {}, retorno);
     else
         itens.acessa(22, chave, retorno);
@@ -199,7 +200,7 @@ void nomeSindicato(Campo& c) {
     View& sindicatos = c.m.tab.zvtsin();
     QString retorno;
     sindicatos.acessa(13, {c.texto(QStringLiteral("CODSIN"))}, retorno);
-    if (retorno != u"OK") return;
+    if (retorno != QLatin1StringView("OK")) return;
     c.sempre(QStringLiteral("NOMSIN"), sindicatos.text(QStringLiteral("DESCRI")));
     c.trata();
 }

@@ -40,7 +40,7 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
     const Tabela* t = cadastro::tabela(nome);
     if (!t || !t->visao) return;
     acompanhaFuncionario();
-    if (t->nome == u"ZVCRES" && !e_.Demissao_Pendente && !e_.Rescisao_Parcial)
+    if (t->nome == QLatin1StringView("ZVCRES") && !e_.Demissao_Pendente && !e_.Rescisao_Parcial)
         rescisaoDoCadastro();
     View& v = *t->visao(m_);
     switch (t->regra) {
@@ -59,7 +59,7 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
             }
             // The contract starts with its initial row, and the line's later
             // tables follow it there.
-            if (t->nome == u"ZVCCAD2") {
+            if (t->nome == QLatin1StringView("ZVCCAD2")) {
                 e_.Ano_Mes = kAnoMesZero;
                 e_.Codigo_Folha = kFolhaZero;
             }

@@ -63,16 +63,20 @@ void FamiliaCadastro::Grava_ArqCAD(const QString& nome) {
             return;
         case Gravacao::Beneficio:
             // Only a real benefit; a row without one is left to the next access.
-            if (!modificado(v) || v.text(QStringLiteral("CODBEN")) <= QStringLiteral("0000")) return;
+            if (!modificado(v) || v.text(QStringLiteral("CODBEN")) <= QStringLiteral("0000"))
+                return;
             {
                 const QString operacao = v.text(QStringLiteral("TIPOPE"));
                 v.setText(QStringLiteral("BENBLQ"),
-                          operacao == u"B" || operacao == u"2" ? kSim : kNao);
+                          operacao == QLatin1StringView("B") || operacao == QLatin1StringView("2")
+                              ? kSim
+                              : kNao);
             }
             posta(v);
             return;
         case Gravacao::Preco:
-            if (!modificado(v) || v.text(QStringLiteral("CODPRC")) <= QStringLiteral("0000")) return;
+            if (!modificado(v) || v.text(QStringLiteral("CODPRC")) <= QStringLiteral("0000"))
+                return;
             // A price of another year-month becomes a new row of the line's.
             if (v.text(QStringLiteral("ANOMES")) != e_.Ano_Mes.str()) {
                 v.duplica();
@@ -96,13 +100,13 @@ void FamiliaCadastro::Grava_ArqCAD(const QString& nome) {
 // shift's) leave no new row and no post, and nothing is counted.
 void FamiliaCadastro::gravaHistorico(const Tabela& t, View& v) {
     if (!modificado(v)) return;
-    if (t.nome == u"ZVCCAD2" && e_.Grupo_TAVRINFAZENDA) {
+    if (t.nome == QLatin1StringView("ZVCCAD2") && e_.Grupo_TAVRINFAZENDA) {
         v.setText(QStringLiteral("CODCAT"), QStringLiteral("34"));
         v.setText(QStringLiteral("CODVIN"), QStringLiteral("21"));
         v.setText(QStringLiteral("PERPAG"), QStringLiteral("21"));
-        for (const char* coluna : {"CALINS", "CALIRF", "CALFGT", "CALSIN", "CALREV", "CALCON",
-                                   "CAL13S", "CALADT", "INSALU", "PERICU", "ADINOT", "ASSIDU",
-                                   "PRODUT", "RFXHEX", "RFXCOM"})
+        for (const char* coluna :
+             {"CALINS", "CALIRF", "CALFGT", "CALSIN", "CALREV", "CALCON", "CAL13S", "CALADT",
+              "INSALU", "PERICU", "ADINOT", "ASSIDU", "PRODUT", "RFXHEX", "RFXCOM"})
             v.setText(QLatin1String(coluna), kNao);
     }
     if (!v.data().differsFromStored()) {
@@ -118,7 +122,7 @@ void FamiliaCadastro::gravaHistorico(const Tabela& t, View& v) {
             v.setText(p.coluna, p.de(e_));
     }
     // Salary levels up to the chosen period are dropped.
-    if (t.nome == u"ZVCSAL" && e_.Eliminar_Niveis &&
+    if (t.nome == QLatin1StringView("ZVCSAL") && e_.Eliminar_Niveis &&
         v.text(QStringLiteral("ANOMES")) <= e_.Limite_Niveis.str()) {
         for (const char* coluna : {"NIVSL1", "NIVSL2", "NIVSL3", "NIVSLP"})
             v.setText(QLatin1String(coluna), QString());
@@ -136,8 +140,8 @@ void FamiliaCadastro::gravaCadastro(View& v) {
             processa_demitido_C52();
     }
     if (e_.Codigo_Registro == "02" && editando(v) && v.text(QStringLiteral("TIPPAG")).isEmpty() &&
-        !v.text(QStringLiteral("BANLIQ")).isEmpty() && !v.text(QStringLiteral("AGELIQ")).isEmpty() &&
-        !v.text(QStringLiteral("CONLIQ")).isEmpty())
+        !v.text(QStringLiteral("BANLIQ")).isEmpty() &&
+        !v.text(QStringLiteral("AGELIQ")).isEmpty() && !v.text(QStringLiteral("CONLIQ")).isEmpty())
         v.setText(QStringLiteral("TIPPAG"), QStringLiteral("1"));
     if (!modificado(v)) return;
     if (e_.Grupo_TAVRINFAZENDA) {
@@ -182,7 +186,7 @@ QString FamiliaCadastro::causaDoCadastro() {
 // row, and the dependant row is dropped.
 void FamiliaCadastro::gravaDependente(View& v) {
     if (!modificado(v)) return;
-    if (v.text(QStringLiteral("CODVIN")) != u"CJ") {
+    if (v.text(QStringLiteral("CODVIN")) != QLatin1StringView("CJ")) {
         posta(v);
         return;
     }
@@ -215,7 +219,8 @@ void FamiliaCadastro::gravaFerias(View& v) {
     }
     const bool aGozar = Data_Zerada(v.text(QStringLiteral("INIGOZ"))) &&
                         Data_Zerada(v.text(QStringLiteral("INIABO")));
-    v.setText(QStringLiteral("SITUAC"), aGozar ? QStringLiteral("A Gozar") : QStringLiteral("Já Gozadas"));
+    v.setText(QStringLiteral("SITUAC"),
+              aGozar ? QStringLiteral("A Gozar") : QStringLiteral("Já Gozadas"));
     v.setText(QStringLiteral("CHKDBR"), aGozar ? kSim : kNao);
     posta(v);
 }

@@ -58,7 +58,9 @@ const Regra* regraDe(const QString& tabela, const QString& coluna) {
         return r;
     }();
     const QString grupo =
-        tabela == u"ZVMFXE" || tabela == u"ZVMFXS" ? QStringLiteral("ZVMFX") : tabela;
+        tabela == QLatin1StringView("ZVMFXE") || tabela == QLatin1StringView("ZVMFXS")
+            ? QStringLiteral("ZVMFX")
+            : tabela;
     const auto i = regras.constFind(grupo + u'.' + coluna);
     return i == regras.cend() ? nullptr : &*i;
 }
@@ -88,10 +90,18 @@ void FamiliaMovimento::Trata_ARQMOV(Tabela t, const QString& tabela, const QStri
         numero_ = true;
     };
     switch (*regra) {
-        case Regra::Data: Trata_DATA(e_); break;
-        case Regra::Valor: valor(2, 2); break;
-        case Regra::Preco: valor(6, 6); break;
-        case Regra::Percentual: valor(5, 6); break;
+        case Regra::Data:
+            Trata_DATA(e_);
+            break;
+        case Regra::Valor:
+            valor(2, 2);
+            break;
+        case Regra::Preco:
+            valor(6, 6);
+            break;
+        case Regra::Percentual:
+            valor(5, 6);
+            break;
         case Regra::Cooperativa:
             valor(2, 2);
             movimento::escreveNumero(
@@ -106,7 +116,9 @@ void FamiliaMovimento::Trata_ARQMOV(Tabela t, const QString& tabela, const QStri
             if (v->text(campo) != e_.Campo_Convertido) v->setText(campo, e_.Campo_Convertido);
             e_.Campo_Tratado = true;
             break;
-        case Regra::Verba: verificaVerba(*v); break;
+        case Regra::Verba:
+            verificaVerba(*v);
+            break;
     }
 }
 

@@ -65,7 +65,7 @@ void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
     }
     cadastro = c_.Elimina_DV(cadastro);
     e_.Codigo_Cadastro = cadastro;
-    if (cadastro.isEmpty() || cadastro == u"0000000") return;
+    if (cadastro.isEmpty() || cadastro == QLatin1StringView("0000000")) return;
 
     e_.Codigo_Verba = linha.mid(o + 33, 4);
     e_.Campo_Bruto = e_.Codigo_Verba;

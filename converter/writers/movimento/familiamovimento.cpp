@@ -66,13 +66,20 @@ FamiliaMovimento::Tabela FamiliaMovimento::qual(const QString& tabela) {
 View* FamiliaMovimento::visao(Tabela t) {
     TZvmMov& mov = c_.modulos().mov;
     switch (t) {
-        case Tabela::ZVMMST: return &mov.zvmmst();
-        case Tabela::ZVMGPS: return &mov.zvmgps();
-        case Tabela::ZVMGPS2: return &mov.zvmgps2();
-        case Tabela::ZVMSFP: return &mov.zvmsfp();
-        case Tabela::ZVMFXE: return &mov.zvmfxe();
-        case Tabela::ZVMFXS: return &mov.zvmfxs();
-        default: return nullptr;
+        case Tabela::ZVMMST:
+            return &mov.zvmmst();
+        case Tabela::ZVMGPS:
+            return &mov.zvmgps();
+        case Tabela::ZVMGPS2:
+            return &mov.zvmgps2();
+        case Tabela::ZVMSFP:
+            return &mov.zvmsfp();
+        case Tabela::ZVMFXE:
+            return &mov.zvmfxe();
+        case Tabela::ZVMFXS:
+            return &mov.zvmfxs();
+        default:
+            return nullptr;
     }
 }
 
@@ -92,7 +99,8 @@ void FamiliaMovimento::Acessa_Arquivo(const QString& tabela) {
 
 void FamiliaMovimento::Analisar_Campo_Registro(const QString& tabela, const QString& campo) {
     const Tabela t = qual(tabela);
-    if (t != Tabela::Nenhuma || tabela == u"ZVMXXX") Trata_ARQMOV(t, tabela, campo);
+    if (t != Tabela::Nenhuma || tabela == QLatin1StringView("ZVMXXX"))
+        Trata_ARQMOV(t, tabela, campo);
 }
 
 void FamiliaMovimento::Recebe_Campo_Registro(const QString& tabela) {
@@ -131,8 +139,12 @@ void FamiliaMovimento::Acessa_ArqMOV(Tabela t) {
         case Tabela::ZVMMST:
             chave = {e_.Codigo_Empresa, e_.Ano_Mes, e_.Codigo_Folha, e_.Codigo_Tomador};
             break;
-        case Tabela::ZVMFXE: chave = {e_.Codigo_Empresa, e_.Sequencia}; break;
-        case Tabela::ZVMFXS: chave = {e_.Valor_Chave1, e_.Codigo_Classe, e_.Sequencia}; break;
+        case Tabela::ZVMFXE:
+            chave = {e_.Codigo_Empresa, e_.Sequencia};
+            break;
+        case Tabela::ZVMFXS:
+            chave = {e_.Valor_Chave1, e_.Codigo_Classe, e_.Sequencia};
+            break;
         default:  // the social-security forms and returns
             if (e_.Grupo_TAVRINDADOS) Especial1_GPSSFP();
             e_.Codigo_Nivel = e_.Codigo_Tomador > QStringLiteral("0000") ? "6" : "0";
@@ -149,8 +161,12 @@ void FamiliaMovimento::Acessa_ArqMOV(Tabela t) {
     lidos_.clear();
     v->acessa(22, chave, r);
     switch (t) {
-        case Tabela::ZVMMST: padroesZVMMST(); break;
-        case Tabela::ZVMGPS: padroesZVMGPS(); break;
+        case Tabela::ZVMMST:
+            padroesZVMMST();
+            break;
+        case Tabela::ZVMGPS:
+            padroesZVMGPS();
+            break;
         case Tabela::ZVMGPS2:
             for (const QString& coluna : kValoresGPS2)
                 v->setText(coluna, kZero);
@@ -159,7 +175,8 @@ void FamiliaMovimento::Acessa_ArqMOV(Tabela t) {
             for (const QString& coluna : kValoresSFP)
                 v->setText(coluna, kZero);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -210,9 +227,14 @@ void FamiliaMovimento::Grava_ArqMOV(Tabela t) {
             totaisZVMGPS();
             gravaEConta(*v);
             return;
-        case Tabela::ZVMGPS2: gravaSeNaoZerado(*v, kValoresGPS2); return;
-        case Tabela::ZVMSFP: gravaSeNaoZerado(*v, kValoresSFP); return;
-        default: gravaEConta(*v);
+        case Tabela::ZVMGPS2:
+            gravaSeNaoZerado(*v, kValoresGPS2);
+            return;
+        case Tabela::ZVMSFP:
+            gravaSeNaoZerado(*v, kValoresSFP);
+            return;
+        default:
+            gravaEConta(*v);
     }
 }
 
@@ -237,8 +259,8 @@ void FamiliaMovimento::totaisZVMGPS() {
     if (valcoo > Decimal())
         movimento::escreveNumero(c_, v, "INSEFU", (numero(v, "INSEFU") - valcoo).texto(2));
     Decimal valins;
-    for (const char* c : {"INSSEG", "INSPRO", "INSAUT", "INSEFU", "INSEPL", "INSEAU", "INSEAC",
-                          "VALCOO"})
+    for (const char* c :
+         {"INSSEG", "INSPRO", "INSAUT", "INSEFU", "INSEPL", "INSEAU", "INSEAC", "VALCOO"})
         valins += numero(v, c);
     for (const char* c : {"SALFAM", "SALMAT", "DECMAT", "CMPVAL", "RESTIT"})
         valins -= numero(v, c);

@@ -34,7 +34,8 @@ QList<Parcela> Distribui(const Divisao& d, const QString& tipinf, Decimal q, Dec
         const Decimal dias1 = Decimal::inteiro(d.dias1);
         const Decimal total = Decimal::inteiro(d.total());
         const auto parte = [&](Decimal x) { return (x * dias1 / total).arredonda(2); };
-        if (tipinf == u"1" || tipinf == u"2" || tipinf == u"3") {
+        if (tipinf == QLatin1StringView("1") || tipinf == QLatin1StringView("2") ||
+            tipinf == QLatin1StringView("3")) {
             primeira.quantidade = parte(q);
             q -= primeira.quantidade;
         } else {

@@ -54,10 +54,10 @@ QString troca(const QString& verba, std::span<const Troca> trocas, bool inversa 
 }  // namespace
 
 QString movimento::Troca_Verba_Folha(const QString& folha, const QString& verba) {
-    if (folha == u"90") {
+    if (folha == QLatin1StringView("90")) {
         if (verba >= QLatin1StringView("1600") && verba <= QLatin1StringView("1639"))
             return troca(verba, kRescisao);
-    } else if (folha == u"41" || folha == u"42") {
+    } else if (folha == QLatin1StringView("41") || folha == QLatin1StringView("42")) {
         if (verba >= QLatin1StringView("1800") && verba <= QLatin1StringView("1839"))
             return troca(verba, kRescisao, true);
         return troca(verba, kAdiantamento);
@@ -162,7 +162,7 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     }
     movimento::escreveNumero(c_, v, *f.VALINT, f.VALVER->asString());
     QString tipo = linha.mid(o + 84, 1);
-    if (tipo == u"O") tipo = QStringLiteral("A");
+    if (tipo == QLatin1StringView("O")) tipo = QStringLiteral("A");
     if (f.TIPVER->asString() != tipo) f.TIPVER->setAsString(tipo);
     if (e_.Cache_Verbas.ROTINA[indice] == "0012") Adicional_Noturno();
 
@@ -185,9 +185,19 @@ FamiliaMovimento::ColunasFinanceiro& FamiliaMovimento::colunasFinanceiro() {
     if (f.CODVER) return f;
     ds::ClientDataSet& d = c_.modulos().mov.zvmfin().data();
     const auto campo = [&](const char* nome) { return &d.fieldByName(QLatin1String(nome)); };
-    f = {campo("CODVER"), campo("CODTOM"), campo("ORIGEM"), campo("BASCAL"),
-         campo("TIPINF"), campo("DESTIP"), campo("PERVER"), campo("QUAVER"),
-         campo("PREVER"), campo("VALVER"), campo("VALINT"), campo("TIPVER"), {}};
+    f = {campo("CODVER"),
+         campo("CODTOM"),
+         campo("ORIGEM"),
+         campo("BASCAL"),
+         campo("TIPINF"),
+         campo("DESTIP"),
+         campo("PERVER"),
+         campo("QUAVER"),
+         campo("PREVER"),
+         campo("VALVER"),
+         campo("VALINT"),
+         campo("TIPVER"),
+         {}};
     for (const QString& nome : d.indexFields())
         f.chave << &d.fieldByName(nome);
     return f;

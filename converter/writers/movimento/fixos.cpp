@@ -79,8 +79,7 @@ void FamiliaMovimento::Tratamento_Especial_ZVCFIX() {
     for (const auto& [coluna, lidos, escritos] : valores)
         movimento::escreveNumero(
             c_, v, QLatin1String(coluna),
-            movimento::valor(p.Captura(prefixo + QLatin1String(coluna), 0), lidos,
-                             escritos));
+            movimento::valor(p.Captura(prefixo + QLatin1String(coluna), 0), lidos, escritos));
     mov.acessa_zvmfxe(21, e_.Codigo_Empresa, e_.Sequencia, r);
 }
 
@@ -89,10 +88,10 @@ void FamiliaMovimento::Tratamento_Especial_ZVCFIX() {
 // What a register fixed-item line of an hour-class item carries, and the
 // month and values of the price row being written.
 struct FamiliaMovimento::HoraAula {
-    QString item;     // as exported (columns 31-34)
-    QString marca;    // "B" excludes the line
-    QString inicio;   // first period, yyyy-mm
-    QString fim;      // last period, "0000-00" when open
+    QString item;    // as exported (columns 31-34)
+    QString marca;   // "B" excludes the line
+    QString inicio;  // first period, yyyy-mm
+    QString fim;     // last period, "0000-00" when open
     QString quantidade, preco, nota;
     QString mes;  // of the row to write
 };
@@ -109,15 +108,15 @@ FamiliaMovimento::HoraAula FamiliaMovimento::leHoraAula() {
     h.preco = movimento::valor(linha.mid(101, 15), 6, 6);
     // The note runs to column 168, or to the line's last character but one;
     // like every captured text, without the blanks that pad it.
-    h.nota = movimento::semBrancosNoFim(linha.size() >= 170 ? linha.mid(138, 30)
-                                                 : linha.mid(138, linha.size() - 1 - 138));
+    h.nota = movimento::semBrancosNoFim(
+        linha.size() >= 170 ? linha.mid(138, 30) : linha.mid(138, linha.size() - 1 - 138));
     return h;
 }
 
 void FamiliaMovimento::Tratamento_Especial_ZVCFIX_HORA_AULA() {
     HoraAula h = leHoraAula();
-    if (e_.Codigo_Verba <= QStringLiteral("0000") || h.marca == u"B") return;
-    if (h.fim != u"0000-00" && h.fim < grupos::KORVE_Inicio_Precos) return;
+    if (e_.Codigo_Verba <= QStringLiteral("0000") || h.marca == QLatin1StringView("B")) return;
+    if (h.fim != QLatin1StringView("0000-00") && h.fim < grupos::KORVE_Inicio_Precos) return;
     e_.Processar_Linha = true;
     c_.modulos().cad.abre_zvcpre();
     nomeHoraAula();
@@ -128,8 +127,8 @@ void FamiliaMovimento::Tratamento_Especial_ZVCFIX_HORA_AULA() {
     const bool registrado = zvccad.text(QStringLiteral("CODEMP")) == e_.Codigo_Empresa.str() &&
                             zvccad.text(QStringLiteral("CODCAD")) == e_.Codigo_Cadastro.str();
     const QString datadm = registrado ? zvccad.text(QStringLiteral("DATADM")) : QString();
-    QString inicio = h.inicio > grupos::KORVE_Inicio_Precos ? h.inicio
-                                                            : QString(grupos::KORVE_Inicio_Precos);
+    QString inicio =
+        h.inicio > grupos::KORVE_Inicio_Precos ? h.inicio : QString(grupos::KORVE_Inicio_Precos);
     if (const QString admissao = anoMesDe(datadm); !admissao.isEmpty() && admissao > inicio)
         inicio = admissao;
     QString fim = h.fim > QStringLiteral("0000-00") ? h.fim : QString(grupos::KORVE_Fim_Precos);
@@ -152,7 +151,7 @@ void FamiliaMovimento::Tratamento_Especial_ZVCFIX_HORA_AULA() {
 
 void FamiliaMovimento::Tratamento_Especial_ZVCFIX_HORA_AULA_2() {
     HoraAula h = leHoraAula();
-    if (e_.Codigo_Verba <= QStringLiteral("0000") || h.marca == u"B") return;
+    if (e_.Codigo_Verba <= QStringLiteral("0000") || h.marca == QLatin1StringView("B")) return;
     e_.Processar_Linha = true;
     nomeHoraAula();
     h.mes = h.inicio;
@@ -223,13 +222,15 @@ void FamiliaMovimento::Ve_se_Grava_ZvcPre_Hora_Aula(HoraAula& h) {
 void FamiliaMovimento::Trata_Registro_Precos_FPADIG() {
     const QString& linha = e_.Linha_Atual;
     const QString periodo = linha.mid(5, 6);
-    if (linha.mid(11, 3) != u"001" || periodo <= QStringLiteral("200712")) return;
+    if (linha.mid(11, 3) != QLatin1StringView("001") || periodo <= QStringLiteral("200712")) return;
     const QString empresa =
         c_.pipeline()
             .Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(linha.mid(2, 3), 4))
             .left(4);
     const QString grupo = linha.mid(19, 1);
-    const int base = grupo == u"1" ? 20 : grupo == u"2" ? 40 : 0;
+    const int base = grupo == QLatin1StringView("1")   ? 20
+                     : grupo == QLatin1StringView("2") ? 40
+                                                       : 0;
     View& v = c_.modulos().mapas.zvtcnv3;
     v.abre();
     ds::ClientDataSet& d = v.data();

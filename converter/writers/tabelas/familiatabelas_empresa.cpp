@@ -113,21 +113,13 @@ constexpr Numero kNumerosEmpresa[] = {{QLatin1StringView("GPSACI"), 2, 2},
 
 // ZVTEMP2: the code tables the company uses, and the five "generate" flags.
 constexpr QLatin1StringView kTabelasEmpresa[] = {
-    QLatin1StringView("TABSAL"),
-    QLatin1StringView("TABVER"),
-    QLatin1StringView("TABBEN"),
-    QLatin1StringView("TABCFG"),
-    QLatin1StringView("TABCNT"),
-    QLatin1StringView("TABFER"),
-    QLatin1StringView("TABORG"),
-    QLatin1StringView("TABTOM"),
+    QLatin1StringView("TABSAL"), QLatin1StringView("TABVER"), QLatin1StringView("TABBEN"),
+    QLatin1StringView("TABCFG"), QLatin1StringView("TABCNT"), QLatin1StringView("TABFER"),
+    QLatin1StringView("TABORG"), QLatin1StringView("TABTOM"),
 };
 constexpr QLatin1StringView kGeracoes[] = {
-    QLatin1StringView("GPSGER"),
-    QLatin1StringView("SFPGER"),
-    QLatin1StringView("CGDGER"),
-    QLatin1StringView("RAIGER"),
-    QLatin1StringView("DRFGER"),
+    QLatin1StringView("GPSGER"), QLatin1StringView("SFPGER"), QLatin1StringView("CGDGER"),
+    QLatin1StringView("RAIGER"), QLatin1StringView("DRFGER"),
 };
 
 template <class T, std::size_t N>
@@ -147,21 +139,22 @@ bool lista(const QLatin1StringView* inicio, const QLatin1StringView* fim, const 
 
 void FamiliaTabelas::Trata_ZVTEMP(const QString& tabela, const QString& campo) {
     QString& lido = e_.Campo_Lido;
-    if (tabela == u"ZVTEMP3") {
+    if (tabela == QLatin1StringView("ZVTEMP3")) {
         Linha_Descricao(tabela, campo);
         return;
     }
-    if (tabela == u"ZVTEMP") {
-        if (campo == u"TIPINS") {
+    if (tabela == QLatin1StringView("ZVTEMP")) {
+        if (campo == QLatin1StringView("TIPINS")) {
             Tipo_Inscricao(tabela, true);
-        } else if (campo == u"TELEFO") {
+        } else if (campo == QLatin1StringView("TELEFO")) {
             Telefone(tabela);
-        } else if (campo == u"ATIINI" || campo == u"ATIFIN" || campo == u"DATPAR") {
+        } else if (campo == QLatin1StringView("ATIINI") || campo == QLatin1StringView("ATIFIN") ||
+                   campo == QLatin1StringView("DATPAR")) {
             Trata_DATA(e_);
-        } else if (campo == u"NUMCEP") {
+        } else if (campo == QLatin1StringView("NUMCEP")) {
             CEP(tabela);
-        } else if (campo == u"BANLIQ" || campo == u"AGELIQ") {
-            campo == u"BANLIQ" ? Trata_CODBAN(e_) : Trata_CODAGE(e_);
+        } else if (campo == QLatin1StringView("BANLIQ") || campo == QLatin1StringView("AGELIQ")) {
+            campo == QLatin1StringView("BANLIQ") ? Trata_CODBAN(e_) : Trata_CODAGE(e_);
             Escreve(tabela, campo, lido);
             e_.Campo_Tratado = true;
         }
@@ -169,14 +162,14 @@ void FamiliaTabelas::Trata_ZVTEMP(const QString& tabela, const QString& campo) {
     }
 
     // ZVTEMP2
-    if (campo == u"RAIGRU") {
+    if (campo == QLatin1StringView("RAIGRU")) {
         if (lido.isEmpty()) return;
         QString grupo = Completa_Zeros(lido, 4);
         // The company's own group is the default one.
         if (grupo == e_.Valor_Chave1) grupo = QStringLiteral("0000");
         Escreve(tabela, campo, grupo);
         e_.Campo_Tratado = true;
-    } else if (campo == u"RAINJR") {
+    } else if (campo == QLatin1StringView("RAINJR")) {
         if (!lido.isEmpty()) lido = Completa_Zeros(lido, 4);
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
@@ -184,12 +177,14 @@ void FamiliaTabelas::Trata_ZVTEMP(const QString& tabela, const QString& campo) {
         lido = Completa_Zeros(lido, z->largura);
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
-    } else if (campo == u"SFPEMP" || campo == u"SFPTPR") {
-        lido = campo == u"SFPEMP" ? tabelas::SFPEMP_Empresa(lido) : tabelas::SFPTPR_Empresa(lido);
+    } else if (campo == QLatin1StringView("SFPEMP") || campo == QLatin1StringView("SFPTPR")) {
+        lido = campo == QLatin1StringView("SFPEMP") ? tabelas::SFPEMP_Empresa(lido)
+                                                    : tabelas::SFPTPR_Empresa(lido);
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
     } else if (const Numero* n = procura(kNumerosEmpresa, campo)) {
-        if (campo == u"GPSFAP" && lido == u"020202") lido = QStringLiteral("000000");
+        if (campo == QLatin1StringView("GPSFAP") && lido == QLatin1StringView("020202"))
+            lido = QStringLiteral("000000");
         lido = tabelas::Numero_Fonte(lido, n->implicitas, n->decimais);
         Escreve_Numero(tabela, campo, lido);
         e_.Campo_Tratado = true;

@@ -18,8 +18,8 @@ QString SFPTPR_Organizacao(const QString& valor) {
 }
 
 QString SFPEMP_Tomador(const QString& valor, const QString& SFPREC) {
-    if (Maiusculas(valor) != u"T") return QStringLiteral("0");
-    return SFPREC == u"155" ? QStringLiteral("2") : QStringLiteral("1");
+    if (Maiusculas(valor) != QLatin1StringView("T")) return QStringLiteral("0");
+    return SFPREC == QLatin1StringView("155") ? QStringLiteral("2") : QStringLiteral("1");
 }
 
 }  // namespace tabelas
@@ -72,13 +72,13 @@ const ColunaPrimeira* primeira(const QString& coluna) {
 void FamiliaTabelas::Trata_ZVTORG(const QString& tabela, const QString& campo) {
     QString& lido = e_.Campo_Lido;
     if (const ColunaPrimeira* c = primeira(campo)) {
-        const bool tomador = tabela == u"ZVTTOM2";
+        const bool tomador = tabela == QLatin1StringView("ZVTTOM2");
         switch (c->regra) {
             case Primeira::SFPTPR:
                 lido = tabelas::SFPTPR_Organizacao(lido);
                 break;
             case Primeira::FAP:
-                if (lido == u"020202") lido = QStringLiteral("000000");
+                if (lido == QLatin1StringView("020202")) lido = QStringLiteral("000000");
                 lido = tabelas::Numero_Fonte(lido, 4, 4);
                 Numero_Generico(tabela, campo, lido);
                 return;
@@ -94,7 +94,7 @@ void FamiliaTabelas::Trata_ZVTORG(const QString& tabela, const QString& campo) {
             case Primeira::Percentual:
                 if (tomador) {
                     lido = tabelas::Numero_Fonte(lido, 2, 2);
-                    if (lido == u"0,00") lido.clear();
+                    if (lido == QLatin1StringView("0,00")) lido.clear();
                     Numero_Generico(tabela, campo, lido);
                     return;
                 }
@@ -117,11 +117,11 @@ void FamiliaTabelas::Trata_ZVTORG(const QString& tabela, const QString& campo) {
     } else if (nivel == u'2') {
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
-    } else if (campo == u"TIPINS") {
+    } else if (campo == QLatin1StringView("TIPINS")) {
         Tipo_Inscricao(tabela, false);
-    } else if (campo == u"TELEFO") {
+    } else if (campo == QLatin1StringView("TELEFO")) {
         Telefone(tabela);
-    } else if (campo == u"NUMCEP") {
+    } else if (campo == QLatin1StringView("NUMCEP")) {
         CEP(tabela);
     } else {
         Escreve(tabela, campo, lido);

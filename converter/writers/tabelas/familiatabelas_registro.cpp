@@ -13,7 +13,7 @@ namespace {
 // The word that names a registry group in a generated description.
 const QHash<QString, QString>& palavrasDosGrupos() {
     static const QHash<QString, QString> palavras = {
-        {"TABORG", " Organograma "}, {"TABSAL", " Salário "},       {"TABVER", " Verba "},
+        {"TABORG", " Organograma "}, {"TABSAL", " Salário "},      {"TABVER", " Verba "},
         {"TABBEN", " Benefício "},   {"TABCFG", " Configuração "}, {"TABCNT", " Contabilização "},
         {"TABFER", " Feriado "},
     };
@@ -30,13 +30,15 @@ constexpr std::pair<const char*, const char*> kTabelasPadrao[] = {
 }  // namespace
 
 QString FamiliaTabelas::Descricao_zvttab(const QString& IDENTI, const QString& CODIGO) {
-    if (CODIGO == u"0000" || CODIGO == u"B000") return QStringLiteral("Tabela Padrão");
-    if (IDENTI == u"TABTOM") {
+    if (CODIGO == QLatin1StringView("0000") || CODIGO == QLatin1StringView("B000"))
+        return QStringLiteral("Tabela Padrão");
+    if (IDENTI == QLatin1StringView("TABTOM")) {
         TZvmTab& tab = c_.modulos().tab;
         QString retorno;
         tab.acessa_zvtemp(13, CODIGO, retorno);
-        return retorno == u"OK" ? QStringLiteral("Tomadores ") + tab.zvtemp().text("NOMINT")
-                                : QStringLiteral("Tabela Tomadores ") + CODIGO;
+        return retorno == QLatin1StringView("OK")
+                   ? QStringLiteral("Tomadores ") + tab.zvtemp().text("NOMINT")
+                   : QStringLiteral("Tabela Tomadores ") + CODIGO;
     }
     const auto palavra = palavrasDosGrupos().constFind(IDENTI);
     if (palavra == palavrasDosGrupos().constEnd()) return QStringLiteral("Tabela ") + CODIGO;

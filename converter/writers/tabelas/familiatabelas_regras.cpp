@@ -216,7 +216,7 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
 // dataset itself.
 void FamiliaTabelas::Acessa_zvttab(const Regra& r, View& v) {
     if (!v.data().active()) acessa(v, 53, chaves(r));
-    if (acessa(v, 13, chaves(r)) == u"OK") {
+    if (acessa(v, 13, chaves(r)) == QLatin1StringView("OK")) {
         v.data().edit();
         antes_.insert(&v, v.data().currentValues());
         return;
@@ -280,7 +280,7 @@ void FamiliaTabelas::Regras_Empresa(const Regra&, View& v) {
         zero({"GPSGER", "SFPGER", "CGDGER", "RAIGER", "DRFGER"});
     }
     const QString sfpemp = v.text(QStringLiteral("SFPEMP"));
-    if (sfpemp == u"1" || sfpemp == u"2") {
+    if (sfpemp == QLatin1StringView("1") || sfpemp == QLatin1StringView("2")) {
         v.setText(QStringLiteral("TABTOM"), e_.Valor_Chave1);
         v.setText(QStringLiteral("CUSTOS"), QStringLiteral("1"));
     }

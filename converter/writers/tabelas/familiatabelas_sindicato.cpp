@@ -47,13 +47,14 @@ std::optional<Composicao> Composicao_Contabil(const QString& codigo) {
 }
 
 QString Verba_Sindicato(int n, const QString& CODVR) {
-    if (CODVR == u"0000" && n >= 1 && n <= 4) return QLatin1String(kVerbasSindicato[n - 1]);
+    if (CODVR == QLatin1StringView("0000") && n >= 1 && n <= 4)
+        return QLatin1String(kVerbasSindicato[n - 1]);
     return CODVR;
 }
 
 QString Admissao_Sindicato(const QString& valor) {
-    if (valor == u"1") return QStringLiteral("1");
-    if (valor == u"2") return QStringLiteral("0");
+    if (valor == QLatin1StringView("1")) return QStringLiteral("1");
+    if (valor == QLatin1StringView("2")) return QStringLiteral("0");
     return QString();
 }
 
@@ -64,28 +65,29 @@ QString Admissao_Sindicato(const QString& valor) {
 void FamiliaTabelas::Trata_ZVTSIN(const QString& tabela, const QString& campo) {
     QString& lido = e_.Campo_Lido;
     TDados_Sindicato& d = e_.Dados_Sindicato;
-    if (campo == u"RAZSOC") {
+    if (campo == QLatin1StringView("RAZSOC")) {
         Escreve(tabela, QStringLiteral("RAZSOC"), e_.Campo_Convertido);
         Escreve(tabela, QStringLiteral("DESCRI"), e_.Campo_Convertido);
-    } else if (campo == u"TELEFO") {
+    } else if (campo == QLatin1StringView("TELEFO")) {
         Telefone(tabela);
-    } else if (campo == u"NUMCEP") {
+    } else if (campo == QLatin1StringView("NUMCEP")) {
         CEP(tabela);
-    } else if (campo == u"NUMINS") {
+    } else if (campo == QLatin1StringView("NUMINS")) {
         if (!lido.isEmpty()) lido = Formata_CNPJ(lido);
         Escreve(tabela, campo, lido);
-    } else if (campo == u"DATBAS" || campo == u"NUMCTA" || campo == u"DIAVCT" ||
-               campo == u"TIPVCT" || campo == u"CODBAN" || campo == u"CODAGE") {
-        if (campo == u"CODBAN") Trata_CODBAN(e_);
-        if (campo == u"CODAGE") Trata_CODAGE(e_);
+    } else if (campo == QLatin1StringView("DATBAS") || campo == QLatin1StringView("NUMCTA") ||
+               campo == QLatin1StringView("DIAVCT") || campo == QLatin1StringView("TIPVCT") ||
+               campo == QLatin1StringView("CODBAN") || campo == QLatin1StringView("CODAGE")) {
+        if (campo == QLatin1StringView("CODBAN")) Trata_CODBAN(e_);
+        if (campo == QLatin1StringView("CODAGE")) Trata_CODAGE(e_);
         Escreve(tabela, campo, lido);
         // The bank and due data of this union, for its parameters' rows.
-        if (campo == u"DATBAS") d.DATBAS = lido;
-        if (campo == u"CODBAN") d.CODBAN = lido;
-        if (campo == u"CODAGE") d.CODAGE = lido;
-        if (campo == u"NUMCTA") d.NUMCTA = lido;
-        if (campo == u"DIAVCT") d.DIAVCT = lido;
-        if (campo == u"TIPVCT") d.TIPVCT = lido;
+        if (campo == QLatin1StringView("DATBAS")) d.DATBAS = lido;
+        if (campo == QLatin1StringView("CODBAN")) d.CODBAN = lido;
+        if (campo == QLatin1StringView("CODAGE")) d.CODAGE = lido;
+        if (campo == QLatin1StringView("NUMCTA")) d.NUMCTA = lido;
+        if (campo == QLatin1StringView("DIAVCT")) d.DIAVCT = lido;
+        if (campo == QLatin1StringView("TIPVCT")) d.TIPVCT = lido;
         d.CODSIN = e_.Valor_Chave1;
     } else {
         return;
@@ -99,30 +101,33 @@ void FamiliaTabelas::Trata_ZVTSIN3(const QString& tabela, const QString& campo) 
     // The extra groups' columns end with their number, 1 to 6.
     const QString grupo = campo.left(5);
     const int n = campo.size() == 6 ? campo.right(1).toInt() : 0;
-    if (campo == u"VLRFER" || campo == u"VLR13S") {
+    if (campo == QLatin1StringView("VLRFER") || campo == QLatin1StringView("VLR13S")) {
         Escreve(tabela, campo, convertido);
-        Escreve(tabela, campo == u"VLRFER" ? QStringLiteral("HORFER") : QStringLiteral("HOR13S"),
+        Escreve(tabela,
+                campo == QLatin1StringView("VLRFER") ? QStringLiteral("HORFER")
+                                                     : QStringLiteral("HOR13S"),
                 convertido);
-    } else if (campo == u"ADCFER" || campo == u"ADINOTP") {
+    } else if (campo == QLatin1StringView("ADCFER") || campo == QLatin1StringView("ADINOTP")) {
         lido = Recebe_Valor(lido, 4);
         convertido = Formata_Numero(lido, 6);
         // A third, as the DOS edition keeps it with four decimals.
-        if (campo == u"ADCFER" && convertido == u"33,333300")
+        if (campo == QLatin1StringView("ADCFER") && convertido == QLatin1StringView("33,333300"))
             convertido = QStringLiteral("33,333333");
-        if (Escreve_Numero(tabela, campo, convertido) && campo == u"ADCFER")
+        if (Escreve_Numero(tabela, campo, convertido) && campo == QLatin1StringView("ADCFER"))
             Escreve_Numero(tabela, QStringLiteral("ADCABO"), convertido);
-    } else if (n >= 1 && n <= 6 && grupo == u"CODVR") {
+    } else if (n >= 1 && n <= 6 && grupo == QLatin1StringView("CODVR")) {
         convertido = tabelas::Verba_Sindicato(n, convertido);
         Escreve(tabela, campo, convertido);
-    } else if (n >= 1 && n <= 6 && grupo == u"ADMVR") {
+    } else if (n >= 1 && n <= 6 && grupo == QLatin1StringView("ADMVR")) {
         convertido = tabelas::Admissao_Sindicato(lido);
         Escreve(tabela, campo, convertido);
-    } else if (n >= 1 && n <= 6 && (grupo == u"PERVR" || grupo == u"VLRVR")) {
-        const bool percentual = grupo == u"PERVR";
+    } else if (n >= 1 && n <= 6 &&
+               (grupo == QLatin1StringView("PERVR") || grupo == QLatin1StringView("VLRVR"))) {
+        const bool percentual = grupo == QLatin1StringView("PERVR");
         lido = Recebe_Valor(lido, percentual ? 4 : 2);
         convertido = Formata_Numero(lido, percentual ? 6 : 2);
         Escreve_Numero(tabela, campo, convertido);
-    } else if (n >= 1 && n <= 6 && grupo == u"MESVR") {
+    } else if (n >= 1 && n <= 6 && grupo == QLatin1StringView("MESVR")) {
         Trata_MESES(e_);
         Escreve(tabela, campo, convertido);
     } else {
@@ -166,7 +171,8 @@ void FamiliaTabelas::Acessa_zvtctl(const Regra& r, View& v) {
     for (d.active() ? d.first() : void(); d.active() && !d.eof() && !composicao; d.next()) {
         const QString local = campos.text(QStringLiteral("LOCCAM"));
         if ((local != QLatin1String(r.tabela) && (alternativa.isEmpty() || local != alternativa)) ||
-            campos.text(QStringLiteral("NEWCAM")) != u"COMPOS" || !p_.Campo_Valido())
+            campos.text(QStringLiteral("NEWCAM")) != QLatin1StringView("COMPOS") ||
+            !p_.Campo_Valido())
             continue;
         const QString codigo = p_.Captura(campos.text(QStringLiteral("NOMCAM")), 0);
         if (QString::compare(codigo, QLatin1String("1000")) > 0)
@@ -184,7 +190,7 @@ void FamiliaTabelas::Acessa_zvtctl(const Regra& r, View& v) {
 }
 
 void FamiliaTabelas::Trata_ZVTCTL(const QString& tabela, const QString& campo) {
-    if (campo != u"COMPOS") return;
+    if (campo != QLatin1StringView("COMPOS")) return;
     e_.Campo_Tratado = true;
     const QString& codigo = e_.Campo_Lido;
     if (QString::compare(codigo, QLatin1String("1000")) <= 0) return;
@@ -201,7 +207,7 @@ void FamiliaTabelas::Trata_ZVTCTL(const QString& tabela, const QString& campo) {
 // ---- benefits ----
 
 void FamiliaTabelas::Trata_ZVTBEN(const QString& tabela, const QString& campo) {
-    if (campo != u"BENUNI") return;
+    if (campo != QLatin1StringView("BENUNI")) return;
     e_.Campo_Lido = Recebe_Valor(e_.Campo_Lido, 2);
     e_.Campo_Convertido = Formata_Numero(e_.Campo_Lido, 2);
     Escreve_Numero(tabela, campo, e_.Campo_Convertido);
