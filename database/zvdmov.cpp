@@ -1,4 +1,5 @@
 #include "database/zvdmov.h"
+#include "general/sigla.h"
 
 #include "database/operations.h"
 
@@ -8,7 +9,7 @@ TZvmMov* ZvmMov = nullptr;
 
 TZvmMov::TZvmMov(sql::Connection* connection) : DataModule(connection), zvproc(connection) {
     for (ViewDef& def : viewDescriptors()) {
-        if (def.name == QLatin1StringView("zvmfin")) {
+        if (def.name == Sigla("zvmfin")) {
             // Insert-only: the same selection, none of its rows read.
             const Operation selecao = def.operations[52];
             const Operation vazia = op::requery([](const QStringList& k, sql::Params& params) {

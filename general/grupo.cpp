@@ -1,4 +1,5 @@
 #include "general/grupo.h"
+#include "general/sigla.h"
 
 #include "general/messages.h"
 
@@ -30,8 +31,7 @@ void Ler_ArqGru() {
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0) continue;
         const QString key = Maiusculas(line.left(equals)).left(10);
-        if (key == QLatin1StringView("DIRDAD") || key == QLatin1StringView("ARQDAD"))
-            Arquivo_Dados = line.mid(equals + 1);
+        if (key == Sigla("DIRDAD") || key == Sigla("ARQDAD")) Arquivo_Dados = line.mid(equals + 1);
     }
 }
 

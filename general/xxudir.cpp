@@ -1,4 +1,5 @@
 #include "general/xxudir.h"
+#include "general/sigla.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -101,7 +102,7 @@ QString Txxfdir::programPath(const QString& nativePath) {
 void Txxfdir::setDirectory(const QString& nativePath) {
     directory_ = existingFolder(nativePath);
     const QString root = isUnder(directory_, driveFolder()) ? driveFolder() : QStringLiteral("/");
-    DriveComboBox1->setCurrentIndex(root == QLatin1StringView("/") ? 1 : 0);
+    DriveComboBox1->setCurrentIndex(root == Sigla("/") ? 1 : 0);
     LbNomdir->setText(programPath(directory_));
 
     // The open folders from the root down, each indented below its parent,

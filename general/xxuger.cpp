@@ -1,4 +1,5 @@
 #include "general/xxuger.h"
+#include "general/sigla.h"
 
 namespace zv {
 
@@ -130,7 +131,7 @@ QString Corta_Separador(const QString& texto) {
 
 bool Checa_Selecao(const QString& codigo, const QString& lista) {
     const QString l = lista.isEmpty() ? QStringLiteral("GERAL") : lista;
-    if (l == QLatin1StringView("GERAL")) return true;
+    if (l == Sigla("GERAL")) return true;
     const qint64 c = Le_Inteiro(codigo.isEmpty() ? QStringLiteral("0") : codigo);
 
     qsizetype i = 0;

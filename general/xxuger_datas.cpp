@@ -1,6 +1,7 @@
 // Dates, periods, year-month keys and hours.
 #include <cmath>
 
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -51,8 +52,8 @@ QDate Le_Data(const QString& texto) {
 }
 
 bool Data_Zerada(const QString& data) {
-    return data.isEmpty() || data == zeroDate || chars(data, 1, 2) == QLatin1StringView("00") ||
-           chars(data, 4, 5) == QLatin1StringView("00");
+    return data.isEmpty() || data == zeroDate || chars(data, 1, 2) == Sigla("00") ||
+           chars(data, 4, 5) == Sigla("00");
 }
 
 QString Data_Para_AnoMes(const QString& data) {
@@ -74,15 +75,14 @@ QString MesAno_Para_AnoMes(const QString& mesAno) {
 }
 
 QString Mostra_AnoMes(const QString& anoMes) {
-    if (anoMes.isEmpty() || anoMes == QLatin1StringView("0000-00") ||
-        anoMes == QLatin1StringView("000000") || anoMes == QLatin1StringView("0000/00"))
+    if (anoMes.isEmpty() || anoMes == Sigla("0000-00") || anoMes == Sigla("000000") ||
+        anoMes == Sigla("0000/00"))
         return QStringLiteral("Inicial");
     return anoMes;
 }
 
 QString Soma_Meses(const QString& anoMes, const QString& meses) {
-    if (anoMes.isEmpty() || anoMes == QLatin1StringView("0000-00") || meses.isEmpty() ||
-        meses == QLatin1StringView("00"))
+    if (anoMes.isEmpty() || anoMes == Sigla("0000-00") || meses.isEmpty() || meses == Sigla("00"))
         return anoMes;
     qint64 year = Le_Inteiro(chars(anoMes, 1, 4));
     qint64 month = Le_Inteiro(chars(anoMes, 6, 7)) + Le_Inteiro(meses);
@@ -95,20 +95,20 @@ QString Soma_Meses(const QString& anoMes, const QString& meses) {
 }
 
 QString Soma_Dias(const QString& data, int dias) {
-    const QString d = (data.isEmpty() || data == QLatin1StringView("0")) ? zeroDate : data;
+    const QString d = (data.isEmpty() || data == Sigla("0")) ? zeroDate : data;
     const QDate result = Le_Data(d).addDays(dias);
     return twoDigits(result.day()) + u'/' + twoDigits(result.month()) + u'/' +
            QStringLiteral("%1").arg(result.year(), 4, 10, QLatin1Char('0'));
 }
 
 QString Formata_Data(const QString& texto) {
-    if (texto.isEmpty() || texto == QLatin1StringView("0")) return zeroDate;
+    if (texto.isEmpty() || texto == Sigla("0")) return zeroDate;
     const QString& t = texto;
     const auto monthYear = [](const QString& mm, const QString& yy) {
-        return mm + u'/' + (mm == QLatin1StringView("00") ? QStringLiteral("0000") : pivot(yy));
+        return mm + u'/' + (mm == Sigla("00") ? QStringLiteral("0000") : pivot(yy));
     };
     const auto dayMonthYear = [](const QString& dd, const QString& mm, const QString& yy) {
-        if (dd == QLatin1StringView("00") && mm == QLatin1StringView("00")) return zeroDate;
+        if (dd == Sigla("00") && mm == Sigla("00")) return zeroDate;
         // A "month" above 12 is the month and the year of a month-year date.
         if (mm > u"12") return dd + u'/' + mm + yy;
         return dd + u'/' + mm + u'/' + pivot(yy);
@@ -138,19 +138,17 @@ QString Formata_Data(const QString& texto) {
 }
 
 QString Formata_Periodo(const QString& texto) {
-    if (texto.isEmpty() || texto == QLatin1StringView("0")) return QStringLiteral("00/0000");
+    if (texto.isEmpty() || texto == Sigla("0")) return QStringLiteral("00/0000");
     const QString& t = texto;
     const QString mm = Completa_Zeros(chars(t, 1, 2), 2);
     const auto shortYear = [&](const QString& yy) {
-        return mm == QLatin1StringView("00") ? QStringLiteral("0000")
-                                             : pivot(Completa_Zeros(yy, 2));
+        return mm == Sigla("00") ? QStringLiteral("0000") : pivot(Completa_Zeros(yy, 2));
     };
     QString year;
     if (t.contains(u'/'))
         year = t.size() == 5 ? shortYear(chars(t, 4, 5)) : Completa_Zeros(chars(t, 4, 7), 4);
     else if (t.size() > 4)
-        year = mm == QLatin1StringView("00") ? QStringLiteral("0000")
-                                             : Completa_Zeros(chars(t, 3, 6), 4);
+        year = mm == Sigla("00") ? QStringLiteral("0000") : Completa_Zeros(chars(t, 3, 6), 4);
     else
         year = shortYear(chars(t, 3, 4));
     return mm + u'/' + year;

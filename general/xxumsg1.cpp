@@ -1,4 +1,5 @@
 #include "general/xxumsg1.h"
+#include "general/sigla.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +37,7 @@ Txxfmsg1::Txxfmsg1(QWidget* parent)
 
 void Txxfmsg1::activate() {
     LbMensagem->setText(Msg_Texto);
-    const bool yes = Msg_Resposta == QLatin1StringView("S");
+    const bool yes = Msg_Resposta == Sigla("S");
     QPushButton* chosen = yes ? BtSim : BtNao;
     BtSim->setDefault(yes);
     BtNao->setDefault(!yes);

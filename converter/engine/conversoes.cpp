@@ -1,4 +1,5 @@
 #include "converter/engine/conversoes.h"
+#include "general/sigla.h"
 
 #include <QDate>
 
@@ -79,11 +80,11 @@ Data Converte_Data(const QString& aaaammdd) {
     if (v.size() < 8) v = v.leftJustified(8, u'0');
 
     Data d{v.mid(6, 2), v.mid(4, 2), v.mid(0, 4)};
-    if (d.dia == QLatin1StringView("00") && (above(d.mes, "00") || above(d.ano, "0000")))
+    if (d.dia == Sigla("00") && (above(d.mes, "00") || above(d.ano, "0000")))
         d.dia = QStringLiteral("01");
-    if (d.mes == QLatin1StringView("00") && (above(d.dia, "00") || above(d.ano, "0000")))
+    if (d.mes == Sigla("00") && (above(d.dia, "00") || above(d.ano, "0000")))
         d.mes = QStringLiteral("01");
-    if (d.ano == QLatin1StringView("0000") && (above(d.dia, "00") || above(d.mes, "00")))
+    if (d.ano == Sigla("0000") && (above(d.dia, "00") || above(d.mes, "00")))
         d.ano = QStringLiteral("1900");
 
     if (above(d.mes, "12")) d.mes = QStringLiteral("12");
@@ -100,7 +101,7 @@ Data Converte_Data(const QString& aaaammdd) {
         clamp("30");
     } else if (trintaEUm.contains(d.mes)) {
         clamp("31");
-    } else if (d.mes == QLatin1StringView("02")) {
+    } else if (d.mes == Sigla("02")) {
         if (above(d.dia, "29")) d.dia = QStringLiteral("29");
         if (above(d.dia, "28") && !leapYear(d.ano)) d.dia = QStringLiteral("28");
     }

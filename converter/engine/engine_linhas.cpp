@@ -5,6 +5,7 @@
 #include "converter/engine/grupos.h"
 #include "converter/engine/origens.h"
 #include "database/zvddad.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -83,9 +84,8 @@ void Conversor::Analisa_Registro() {
         e_.Codigo_Registro = linha.mid(0, 2);
     } else if (tipo == u'D') {
         const QStringView inicio = QStringView(linha).left(2);
-        e_.Codigo_Registro = inicio == QLatin1StringView("32") || inicio == QLatin1StringView("34")
-                                 ? linha.mid(0, 2)
-                                 : linha.mid(14, 2);
+        e_.Codigo_Registro =
+            inicio == Sigla("32") || inicio == Sigla("34") ? linha.mid(0, 2) : linha.mid(14, 2);
     } else {
         e_.Codigo_Registro = linha.mid(21, 2);
     }
@@ -127,7 +127,7 @@ void Conversor::Analisa_Registro() {
 }
 
 bool Conversor::Converte_Registro(const QString& registro) const {
-    if (registro == QLatin1StringView("T121") || registro == QLatin1StringView("T122"))
+    if (registro == Sigla("T121") || registro == Sigla("T122"))
         return selecionados_.contains(QStringLiteral("T12"));
     return selecionados_.contains(registro);
 }

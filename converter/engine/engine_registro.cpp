@@ -8,6 +8,7 @@
 #include "database/zvdmov.h"
 #include "database/zvdtab.h"
 #include "general/messages.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -23,10 +24,10 @@ QString nomeCampo(const QString& nomeMapa) {
 // The registry group of a code-table line without a key of its own (with
 // the accounting tables) and of its code (without them).
 QString grupoTabela(const QString& codreg, bool comContabil) {
-    if (codreg == QLatin1StringView("T05")) return QStringLiteral("TABORG");
-    if (codreg == QLatin1StringView("T17")) return QStringLiteral("TABSAL");
-    if (codreg == QLatin1StringView("T29")) return QStringLiteral("TABVER");
-    if (comContabil && codreg == QLatin1StringView("T64")) return QStringLiteral("TABCNT");
+    if (codreg == Sigla("T05")) return QStringLiteral("TABORG");
+    if (codreg == Sigla("T17")) return QStringLiteral("TABSAL");
+    if (codreg == Sigla("T29")) return QStringLiteral("TABVER");
+    if (comContabil && codreg == Sigla("T64")) return QStringLiteral("TABCNT");
     return QStringLiteral("TABXXX");
 }
 
@@ -284,7 +285,7 @@ void Conversor::trata_Chave1() {
     };
 
     if (e_.Tipo_Arquivo == "T") {
-        if (campo == QLatin1StringView("CODEMP")) {
+        if (campo == Sigla("CODEMP")) {
             if (!Chave_Empresa(chave, l.IDECHA1)) return;
             e_.Codigo_Empresa = chave;
             vazioPara();
@@ -293,14 +294,14 @@ void Conversor::trata_Chave1() {
                 e_.Empresa_Alterada = true;
                 e_.Empresa_Anterior = e_.Codigo_Empresa;
             }
-        } else if (campo == QLatin1StringView("CODSIN") || campo == QLatin1StringView("CODHOR")) {
+        } else if (campo == Sigla("CODSIN") || campo == Sigla("CODHOR")) {
             chave = pipeline_.Converte_DePara(campo, Completa_Zeros(chave, 4));
             vazioPara();
-        } else if (campo == QLatin1StringView("CODBAN") || campo == QLatin1StringView("TABCNT") ||
-                   campo == QLatin1StringView("TABSAL")) {
+        } else if (campo == Sigla("CODBAN") || campo == Sigla("TABCNT") ||
+                   campo == Sigla("TABSAL")) {
             chave = zerosSeNumero(chave, 4);
             vazioPara();
-        } else if (campo == QLatin1StringView("CODAGE")) {
+        } else if (campo == Sigla("CODAGE")) {
             chave = zerosSeNumero(chave, 5);
             vazioPara();
         } else if (l.NOMTAB1 == "ZVTEMP" || l.NOMTAB1 == "ZVTTOM") {
@@ -315,7 +316,7 @@ void Conversor::trata_Chave1() {
         return;
     }
 
-    if (campo == QLatin1StringView("CODEMP")) {
+    if (campo == Sigla("CODEMP")) {
         if (!Chave_Empresa(chave, l.IDECHA1)) return;
         e_.Codigo_Empresa = chave;
         if (e_.Grupo_TAVRINDADOS) {
@@ -324,7 +325,7 @@ void Conversor::trata_Chave1() {
             return;
         }
         Nota_Empresa();
-    } else if (campo == QLatin1StringView("CODSIN")) {
+    } else if (campo == Sigla("CODSIN")) {
         chave = pipeline_.Converte_DePara(QStringLiteral("CODSIN"), Completa_Zeros(chave, 4));
         vazioPara();
     }
@@ -341,13 +342,13 @@ void Conversor::trata_Chave2() {
     QString& chave = e_.Valor_Chave2;
 
     if (e_.Tipo_Arquivo == "T") {
-        if (campo == QLatin1StringView("CODAGE"))
+        if (campo == Sigla("CODAGE"))
             chave = zerosSeNumero(chave, 5);
         else if (l.IDECHA2 == "T041-CODNIV" || l.IDECHA2 == "T63-SEQCNT")
             chave = Completa_Zeros(chave, 4);
         return;
     }
-    if (e_.Tipo_Arquivo == "D" || campo != QLatin1StringView("CODCAD")) return;
+    if (e_.Tipo_Arquivo == "D" || campo != Sigla("CODCAD")) return;
 
     if (!Chave_Legivel(chave, l.IDECHA2)) return;
     chave = Completa_Zeros(chave, 7);
@@ -403,7 +404,7 @@ QString Conversor::Elimina_DV(const QString& cadastro) {
     if (!e_.Eliminar_DV) return cadastro;
     // The DOS edition's codes carry a check digit in their last place.
     const QString z = Completa_Zeros(cadastro, 7);
-    if (z > QStringLiteral("0000009") && z != QLatin1StringView("9999999")) return u'0' + z.left(6);
+    if (z > QStringLiteral("0000009") && z != Sigla("9999999")) return u'0' + z.left(6);
     if (z <= QStringLiteral("0000009") && !e_.Aviso_DV_Mostrado) {
         e_.Aviso_DV_Mostrado = true;
         Mostra_Aviso(QStringLiteral("Há Cadastros s/ DV # Verifique !!"), QStringLiteral("S"));
@@ -418,7 +419,7 @@ void Conversor::trata_Chave3() {
         e_.Processar_Linha = false;
         return;
     }
-    if (e_.Tipo_Arquivo == "C" && nomeCampo(l.IDECHA3) == QLatin1StringView("CODPRC"))
+    if (e_.Tipo_Arquivo == "C" && nomeCampo(l.IDECHA3) == Sigla("CODPRC"))
         e_.Valor_Chave3 =
             pipeline_.Converte_DePara(QStringLiteral("CODVER"), Completa_Zeros(e_.Valor_Chave3, 4));
 }

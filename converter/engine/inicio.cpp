@@ -1,4 +1,5 @@
 #include "converter/engine/inicio.h"
+#include "general/sigla.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +103,7 @@ QString pastaLegivel(const RunSettings& c) {
 // other codes, and the run would convert nothing or the wrong ones without a
 // word. Answers the refusal naming the setting, or an empty text.
 QString selecaoIlegivel(const QString& rotulo, const QString& selecao) {
-    if (selecao.isEmpty() || selecao == QLatin1StringView("GERAL")) return {};
+    if (selecao.isEmpty() || selecao == Sigla("GERAL")) return {};
     for (const QChar ch : selecao)
         if (!(ch >= u'0' && ch <= u'9') && ch != u' ' && ch != u',' && ch != u'-')
             return QStringLiteral(

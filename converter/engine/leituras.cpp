@@ -1,4 +1,5 @@
 #include "converter/engine/leituras.h"
+#include "general/sigla.h"
 
 #include "database/zvdcad.h"
 #include "database/zvdtab.h"
@@ -11,7 +12,7 @@ namespace {
 const QString kOK = QStringLiteral("OK");
 
 bool dataPreenchida(const QString& data) {
-    return !data.isEmpty() && data != QLatin1StringView("00/00/0000");
+    return !data.isEmpty() && data != Sigla("00/00/0000");
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ bool naSelecao(const QString& codigo, const QString& lista) {
     } catch (const ConversionError&) {
         // A code the export or a translation made non-numeric; one line's bad
         // code must not end the whole run.
-        return lista.isEmpty() || lista == QLatin1StringView("GERAL");
+        return lista.isEmpty() || lista == Sigla("GERAL");
     }
 }
 
@@ -55,7 +56,7 @@ void Leituras::Ler_Funcionario() {
     const QString& cadastro = e_.Codigo_Cadastro;
     View& zvccad = m_.cad.zvccad();
     bool posicionado = false;  // zvccad stands on this company's employee
-    if (cadastro == QLatin1StringView("9999999")) {
+    if (cadastro == Sigla("9999999")) {
         // The company-wide items' employee exists in no register.
         e_.Funcionario_Valido = true;
     } else if (e_.Codigo_Registro == "02") {
@@ -105,7 +106,7 @@ QString Leituras::Demissao_Funcionario() {
 
 void Leituras::Ler_Folha() {
     const QString& folha = e_.Codigo_Folha;
-    if (folha == QLatin1StringView("00")) {
+    if (folha == Sigla("00")) {
         e_.Folha_Valida = false;
     } else if (e_.Folha_Lida.isEmpty() || folha != e_.Folha_Lida.str()) {
         QString retorno;

@@ -1,4 +1,5 @@
 #include "converter/engine/pipeline.h"
+#include "general/sigla.h"
 
 #include "database/view.h"
 #include "database/zvddad.h"
@@ -14,12 +15,11 @@ constexpr int kLarguraSemVisao = 50;
 // Fields that the capture never cuts: the postal code is split by its own
 // conversion, the two schedule entries carry more than their column holds.
 bool semCorte(const QString& newcam) {
-    return newcam == QLatin1StringView("NUMCEP") || newcam == QLatin1StringView("ENTR11") ||
-           newcam == QLatin1StringView("ENTR12");
+    return newcam == Sigla("NUMCEP") || newcam == Sigla("ENTR11") || newcam == Sigla("ENTR12");
 }
 
 bool numerico(const QString& tipcam) {
-    return tipcam == QLatin1StringView("9") || tipcam == QLatin1StringView("S9");
+    return tipcam == Sigla("9") || tipcam == Sigla("S9");
 }
 
 QString withoutTrailingBlanks(const QString& texto) {
@@ -100,9 +100,9 @@ void FieldPipeline::setFamilias(WriterFamily* tabelas, WriterFamily* cadastro,
 
 WriterFamily* FieldPipeline::familia() const {
     const QString& tipo = e_.Tipo_Arquivo;
-    if (tipo == QLatin1StringView("T")) return tabelas_;
-    if (tipo == QLatin1StringView("C")) return cadastro_;
-    if (tipo == QLatin1StringView("D") || tipo == QLatin1StringView("M")) return movimento_;
+    if (tipo == Sigla("T")) return tabelas_;
+    if (tipo == Sigla("C")) return cadastro_;
+    if (tipo == Sigla("D") || tipo == Sigla("M")) return movimento_;
     return nullptr;
 }
 
@@ -246,8 +246,7 @@ const FieldPipeline::LinhaMapa& FieldPipeline::linhaMapa(const QString& nomeMapa
         linha.inicioLido = numero(linha.INICAM, linha.inicio);
         linha.tamanhoLido = numero(linha.TAMCAM, linha.tamanho);
         const QString& grupo = linha.TABCNV;
-        linha.traduz = !grupo.isEmpty() && grupo != QLatin1StringView("CODEMP") &&
-                       grupo != QLatin1StringView("CODCAD");
+        linha.traduz = !grupo.isEmpty() && grupo != Sigla("CODEMP") && grupo != Sigla("CODCAD");
         linha.numerico = numerico(linha.TIPCAM);
         linha.semCorte = semCorte(linha.NEWCAM);
     }

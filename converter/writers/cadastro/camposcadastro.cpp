@@ -1,6 +1,7 @@
 // The column rules of the employee files: the field context they work on
 // and the lookup of a table's rule for a column.
 #include "converter/writers/cadastro/camposcadastro.h"
+#include "general/sigla.h"
 
 #include <QHash>
 
@@ -74,7 +75,7 @@ void Campo::espelhaNoCadastro(const QString& nome, const QString& novo) {
     QString retorno;
     if (!proprio) {
         cadastro.acessa(13, {e.Codigo_Empresa, e.Codigo_Cadastro}, retorno);
-        if (retorno != QLatin1StringView("OK")) return;
+        if (retorno != Sigla("OK")) return;
     }
     if (cadastro.text(nome) == novo.left(cadastro.field(nome).size())) return;
     cadastro.acessa(31, {}, retorno);

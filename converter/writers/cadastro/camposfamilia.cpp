@@ -5,6 +5,7 @@
 
 #include "converter/engine/conversoes.h"
 #include "converter/writers/cadastro/camposcadastro.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv::cadastro {
@@ -65,8 +66,8 @@ void fimSalarioFamilia(Campo& c) {
 // The accrual period yyyymm as yyyy-mm; none is "0000-00".
 void periodoCalculo(Campo& c) {
     QString periodo = c.valor();
-    if (periodo.isEmpty() || periodo == QLatin1StringView("00") ||
-        periodo < QStringLiteral("000000") || periodo.size() < 6)
+    if (periodo.isEmpty() || periodo == Sigla("00") || periodo < QStringLiteral("000000") ||
+        periodo.size() < 6)
         periodo = QStringLiteral("000000");
     c.e.Campo_Convertido = periodo.left(4) + u'-' + periodo.mid(4, 2);
     c.escreve(QStringLiteral("PERCAL"), c.e.Campo_Convertido);
@@ -77,7 +78,7 @@ void periodoCalculo(Campo& c) {
 void inicioGozo(Campo& c) {
     c.data();
     const QString data = c.valor();
-    const bool semData = data.mid(6, 4) + u'-' + data.mid(3, 2) == QLatin1StringView("0000-00");
+    const bool semData = data.mid(6, 4) + u'-' + data.mid(3, 2) == Sigla("0000-00");
     c.escreve(QStringLiteral("SITUAC"),
               semData ? QStringLiteral("A Gozar") : QStringLiteral("Já Gozadas"));
 }
@@ -94,9 +95,9 @@ void fimGozo(Campo& c) {
 // reason 40 is 25.
 void motivoRais(Campo& c) {
     const QString situacao = c.texto(QStringLiteral("CODSIT"));
-    if (situacao == QLatin1StringView("22") && c.valor() == QLatin1StringView("20"))
+    if (situacao == Sigla("22") && c.valor() == Sigla("20"))
         c.sempre(QStringLiteral("CODSIT"), QStringLiteral("23"));
-    else if (situacao == QLatin1StringView("24") && c.valor() == QLatin1StringView("40"))
+    else if (situacao == Sigla("24") && c.valor() == Sigla("40"))
         c.sempre(QStringLiteral("CODSIT"), QStringLiteral("25"));
 }
 

@@ -10,6 +10,7 @@
 #include "database/view.h"
 #include "database/zvdtab.h"
 #include "general/decimal.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv::cadastro {
@@ -47,7 +48,7 @@ void causaDemissao(Campo& c) {
     }
     if (!c.valor().isEmpty()) c.escreve(QStringLiteral("CAUDEM"), c.valor());
     const QString causa = c.texto(QStringLiteral("CAUDEM"));
-    if (!causa.isEmpty() && causa != QLatin1StringView("00")) {
+    if (!causa.isEmpty() && causa != Sigla("00")) {
         e.Demissao_Pendente = true;
         e.Causa_Demissao = causa;
     }
@@ -84,7 +85,7 @@ void dataDemissao(Campo& c) {
 }
 
 void deficiencia(Campo& c) {
-    if (c.valor().isEmpty() || c.valor() == QLatin1StringView("N")) c.valor() = QStringLiteral("0");
+    if (c.valor().isEmpty() || c.valor() == Sigla("N")) c.valor() = QStringLiteral("0");
     c.escreve(QStringLiteral("DEFFIS"), c.valor());
     c.trata();
 }
@@ -116,8 +117,8 @@ QString grupoDaCategoria(const QString& categoria, const QString& calfgt) {
         {"11", "0011"}, {"21", "0021"}, {"31", "0031"}, {"41", "0041"},
         {"61", "0061"}, {"71", "0071"}, {"74", "0083"},
     };
-    if (categoria == QLatin1StringView("73"))
-        return calfgt == QLatin1StringView("S") ? QStringLiteral("0081") : QStringLiteral("0082");
+    if (categoria == Sigla("73"))
+        return calfgt == Sigla("S") ? QStringLiteral("0081") : QStringLiteral("0082");
     return grupos.value(categoria);
 }
 
@@ -142,17 +143,16 @@ void vinculo(Campo& c) {
     c.trata();
     QString vinculo = c.valor();
     const QString cat = c.texto(QStringLiteral("CODCAT"));
-    if (vinculo == QLatin1StringView("91") && cat == QLatin1StringView("61"))
-        vinculo = QStringLiteral("11");
-    if (vinculo == QLatin1StringView("41X")) {
+    if (vinculo == Sigla("91") && cat == Sigla("61")) vinculo = QStringLiteral("11");
+    if (vinculo == Sigla("41X")) {
         c.escreve(QStringLiteral("CODVIN"), QStringLiteral("41"));
-        if (cat != QLatin1StringView("71")) {
+        if (cat != Sigla("71")) {
             c.escreve(QStringLiteral("CODCAT"), QStringLiteral("71"));
             c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0071"));
         }
-    } else if (vinculo == QLatin1StringView("11X")) {
+    } else if (vinculo == Sigla("11X")) {
         c.escreve(QStringLiteral("CODVIN"), QStringLiteral("11"));
-        if (cat != QLatin1StringView("73")) {
+        if (cat != Sigla("73")) {
             c.escreve(QStringLiteral("CODCAT"), QStringLiteral("73"));
             escreveGrupo(c, QStringLiteral("73"));
         }
@@ -165,13 +165,11 @@ void vinculo(Campo& c) {
 void turno(Campo& c) {
     c.trata();
     c.escreve(QStringLiteral("TURTRA"), c.valor());
-    if (c.texto(QStringLiteral("TURTRA")) != QLatin1StringView("21")) return;
+    if (c.texto(QStringLiteral("TURTRA")) != Sigla("21")) return;
     c.escreve(QStringLiteral("ADINOT"), QStringLiteral("S"));
     const QString grupo = c.texto(QStringLiteral("CODGRU"));
-    if (grupo == QLatin1StringView("0011"))
-        c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0012"));
-    if (grupo == QLatin1StringView("0021"))
-        c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0022"));
+    if (grupo == Sigla("0011")) c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0012"));
+    if (grupo == Sigla("0021")) c.escreve(QStringLiteral("CODGRU"), QStringLiteral("0022"));
 }
 
 // The transfer date is also the register row's.
@@ -235,7 +233,7 @@ void funcao(Campo& c) {
 // two for a monthly amount (type "1"), five for other rates.
 bool salario(Campo& c) {
     c.trata();
-    const int decimais = c.texto(QStringLiteral("TIPSL1")) == QLatin1StringView("1") ? 2 : 5;
+    const int decimais = c.texto(QStringLiteral("TIPSL1")) == Sigla("1") ? 2 : 5;
     if (!c.valor(6, decimais)) return false;
     c.escreve(c.coluna, c.e.Campo_Convertido);
     return true;
@@ -259,18 +257,17 @@ void salarioAdicional(Campo& c) {
 // ---- location history ----
 
 bool eNivel(const QString& coluna) {
-    return coluna == QLatin1StringView("CODDEP") || coluna == QLatin1StringView("CODSET") ||
-           coluna == QLatin1StringView("CODSEC") || coluna == QLatin1StringView("CODCCU") ||
-           coluna == QLatin1StringView("CODTOM");
+    return coluna == Sigla("CODDEP") || coluna == Sigla("CODSET") || coluna == Sigla("CODSEC") ||
+           coluna == Sigla("CODCCU") || coluna == Sigla("CODTOM");
 }
 
 // The organisation level the run converts as service taker: "3"
 // department, "4" sector, "5" section, "6" cost centre.
 bool nivelDoTomador(const QString& coluna, const QString& nivel) {
-    return (coluna == QLatin1StringView("CODDEP") && nivel == QLatin1StringView("3")) ||
-           (coluna == QLatin1StringView("CODSET") && nivel == QLatin1StringView("4")) ||
-           (coluna == QLatin1StringView("CODSEC") && nivel == QLatin1StringView("5")) ||
-           (coluna == QLatin1StringView("CODCCU") && nivel == QLatin1StringView("6"));
+    return (coluna == Sigla("CODDEP") && nivel == Sigla("3")) ||
+           (coluna == Sigla("CODSET") && nivel == Sigla("4")) ||
+           (coluna == Sigla("CODSEC") && nivel == Sigla("5")) ||
+           (coluna == Sigla("CODCCU") && nivel == Sigla("6"));
 }
 
 // Whether the line's company sends its service takers to the social
@@ -281,9 +278,9 @@ bool nivelDoTomador(const QString& coluna, const QString& nivel) {
 bool empresaComTomador(Campo& c) {
     QString retorno;
     c.m.tab.acessa_zvtemp2(15, c.e.Codigo_Empresa, QStringLiteral("0000-00"), retorno);
-    if (retorno != QLatin1StringView("OK")) return false;
+    if (retorno != Sigla("OK")) return false;
     const QString sfpemp = c.m.tab.zvtemp2().text(QStringLiteral("SFPEMP"));
-    return sfpemp == QLatin1StringView("1") || sfpemp == QLatin1StringView("2");
+    return sfpemp == Sigla("1") || sfpemp == Sigla("2");
 }
 
 // Every field of the location: organisation codes zero-filled (or none);

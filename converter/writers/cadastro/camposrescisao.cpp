@@ -8,6 +8,7 @@
 #include "database/view.h"
 #include "database/zvdcad.h"
 #include "database/zvdtab.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv::cadastro {
@@ -53,8 +54,7 @@ void aviso(Campo& c) {
 }
 
 void folhaBase(Campo& c) {
-    if (c.valor().isEmpty() || c.valor() == QLatin1StringView("0"))
-        c.valor() = QStringLiteral("00");
+    if (c.valor().isEmpty() || c.valor() == Sigla("0")) c.valor() = QStringLiteral("00");
     c.escreve(QStringLiteral("FOLBAS"), c.valor());
     c.trata();
 }
@@ -108,7 +108,7 @@ void itemLivre(Campo& c) {
     QString retorno;
     const QStringList chave{e.Codigo_Empresa, e.Codigo_Cadastro, e.Codigo_Dsp};
     itens.acessa(13, chave, retorno);
-    if (retorno == QLatin1StringView("OK"))
+    if (retorno == Sigla("OK"))
         itens.acessa(31, {}, retorno);
     else
         itens.acessa(22, chave, retorno);
@@ -200,7 +200,7 @@ void nomeSindicato(Campo& c) {
     View& sindicatos = c.m.tab.zvtsin();
     QString retorno;
     sindicatos.acessa(13, {c.texto(QStringLiteral("CODSIN"))}, retorno);
-    if (retorno != QLatin1StringView("OK")) return;
+    if (retorno != Sigla("OK")) return;
     c.sempre(QStringLiteral("NOMSIN"), sindicatos.text(QStringLiteral("DESCRI")));
     c.trata();
 }

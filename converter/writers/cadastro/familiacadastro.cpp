@@ -1,6 +1,7 @@
 // The employee register's writers: the row of each target table and the
 // steps of each mapped field.
 #include "converter/writers/cadastro/familiacadastro.h"
+#include "general/sigla.h"
 
 #include "converter/engine/engine.h"
 #include "converter/writers/cadastro/camposcadastro.h"
@@ -40,7 +41,7 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
     const Tabela* t = cadastro::tabela(nome);
     if (!t || !t->visao) return;
     acompanhaFuncionario();
-    if (t->nome == QLatin1StringView("ZVCRES") && !e_.Demissao_Pendente && !e_.Rescisao_Parcial)
+    if (t->nome == Sigla("ZVCRES") && !e_.Demissao_Pendente && !e_.Rescisao_Parcial)
         rescisaoDoCadastro();
     View& v = *t->visao(m_);
     switch (t->regra) {
@@ -59,7 +60,7 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
             }
             // The contract starts with its initial row, and the line's later
             // tables follow it there.
-            if (t->nome == QLatin1StringView("ZVCCAD2")) {
+            if (t->nome == Sigla("ZVCCAD2")) {
                 e_.Ano_Mes = kAnoMesZero;
                 e_.Codigo_Folha = kFolhaZero;
             }

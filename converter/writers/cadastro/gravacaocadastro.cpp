@@ -7,6 +7,7 @@
 #include "database/view.h"
 #include "database/zvdcad.h"
 #include "general/decimal.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -68,9 +69,7 @@ void FamiliaCadastro::Grava_ArqCAD(const QString& nome) {
             {
                 const QString operacao = v.text(QStringLiteral("TIPOPE"));
                 v.setText(QStringLiteral("BENBLQ"),
-                          operacao == QLatin1StringView("B") || operacao == QLatin1StringView("2")
-                              ? kSim
-                              : kNao);
+                          operacao == Sigla("B") || operacao == Sigla("2") ? kSim : kNao);
             }
             posta(v);
             return;
@@ -100,7 +99,7 @@ void FamiliaCadastro::Grava_ArqCAD(const QString& nome) {
 // shift's) leave no new row and no post, and nothing is counted.
 void FamiliaCadastro::gravaHistorico(const Tabela& t, View& v) {
     if (!modificado(v)) return;
-    if (t.nome == QLatin1StringView("ZVCCAD2") && e_.Grupo_TAVRINFAZENDA) {
+    if (t.nome == Sigla("ZVCCAD2") && e_.Grupo_TAVRINFAZENDA) {
         v.setText(QStringLiteral("CODCAT"), QStringLiteral("34"));
         v.setText(QStringLiteral("CODVIN"), QStringLiteral("21"));
         v.setText(QStringLiteral("PERPAG"), QStringLiteral("21"));
@@ -122,7 +121,7 @@ void FamiliaCadastro::gravaHistorico(const Tabela& t, View& v) {
             v.setText(p.coluna, p.de(e_));
     }
     // Salary levels up to the chosen period are dropped.
-    if (t.nome == QLatin1StringView("ZVCSAL") && e_.Eliminar_Niveis &&
+    if (t.nome == Sigla("ZVCSAL") && e_.Eliminar_Niveis &&
         v.text(QStringLiteral("ANOMES")) <= e_.Limite_Niveis.str()) {
         for (const char* coluna : {"NIVSL1", "NIVSL2", "NIVSL3", "NIVSLP"})
             v.setText(QLatin1String(coluna), QString());
@@ -186,7 +185,7 @@ QString FamiliaCadastro::causaDoCadastro() {
 // row, and the dependant row is dropped.
 void FamiliaCadastro::gravaDependente(View& v) {
     if (!modificado(v)) return;
-    if (v.text(QStringLiteral("CODVIN")) != QLatin1StringView("CJ")) {
+    if (v.text(QStringLiteral("CODVIN")) != Sigla("CJ")) {
         posta(v);
         return;
     }

@@ -8,6 +8,7 @@
 #include "converter/writers/movimento/familiamovimento.h"
 #include "database/view.h"
 #include "general/decimal.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -58,9 +59,7 @@ const Regra* regraDe(const QString& tabela, const QString& coluna) {
         return r;
     }();
     const QString grupo =
-        tabela == QLatin1StringView("ZVMFXE") || tabela == QLatin1StringView("ZVMFXS")
-            ? QStringLiteral("ZVMFX")
-            : tabela;
+        tabela == Sigla("ZVMFXE") || tabela == Sigla("ZVMFXS") ? QStringLiteral("ZVMFX") : tabela;
     const auto i = regras.constFind(grupo + u'.' + coluna);
     return i == regras.cend() ? nullptr : &*i;
 }

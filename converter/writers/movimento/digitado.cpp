@@ -5,6 +5,7 @@
 #include "converter/writers/movimento/comum.h"
 #include "converter/writers/movimento/familiamovimento.h"
 #include "database/zvdmov.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -65,7 +66,7 @@ void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
     }
     cadastro = c_.Elimina_DV(cadastro);
     e_.Codigo_Cadastro = cadastro;
-    if (cadastro.isEmpty() || cadastro == QLatin1StringView("0000000")) return;
+    if (cadastro.isEmpty() || cadastro == Sigla("0000000")) return;
 
     e_.Codigo_Verba = linha.mid(o + 33, 4);
     e_.Campo_Bruto = e_.Codigo_Verba;

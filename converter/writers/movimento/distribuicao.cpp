@@ -6,6 +6,7 @@
 #include "converter/writers/movimento/familiamovimento.h"
 #include "database/zvdcad.h"
 #include "database/zvdmov.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -39,7 +40,7 @@ void FamiliaMovimento::Procura_Registro_Ferias() {
     e_.Ferias_Carregada = false;
     for (d.first(); !d.eof(); d.next()) {
         const QString percal = fer.text(QStringLiteral("PERCAL"));
-        if (percal != QLatin1StringView("0000-00") && percal == e_.Ano_Mes.str()) {
+        if (percal != Sigla("0000-00") && percal == e_.Ano_Mes.str()) {
             e_.Ferias_Encontrada = true;
             Trata_Dados_Ferias();
             return;

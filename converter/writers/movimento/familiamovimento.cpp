@@ -2,6 +2,7 @@
 // inserted with the table's defaults) and posting, with the totals of the
 // social-security form.
 #include "converter/writers/movimento/familiamovimento.h"
+#include "general/sigla.h"
 
 #include <QDate>
 
@@ -99,8 +100,7 @@ void FamiliaMovimento::Acessa_Arquivo(const QString& tabela) {
 
 void FamiliaMovimento::Analisar_Campo_Registro(const QString& tabela, const QString& campo) {
     const Tabela t = qual(tabela);
-    if (t != Tabela::Nenhuma || tabela == QLatin1StringView("ZVMXXX"))
-        Trata_ARQMOV(t, tabela, campo);
+    if (t != Tabela::Nenhuma || tabela == Sigla("ZVMXXX")) Trata_ARQMOV(t, tabela, campo);
 }
 
 void FamiliaMovimento::Recebe_Campo_Registro(const QString& tabela) {

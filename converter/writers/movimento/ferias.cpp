@@ -1,4 +1,5 @@
 #include "converter/writers/movimento/ferias.h"
+#include "general/sigla.h"
 
 #include <QDate>
 
@@ -34,8 +35,7 @@ QList<Parcela> Distribui(const Divisao& d, const QString& tipinf, Decimal q, Dec
         const Decimal dias1 = Decimal::inteiro(d.dias1);
         const Decimal total = Decimal::inteiro(d.total());
         const auto parte = [&](Decimal x) { return (x * dias1 / total).arredonda(2); };
-        if (tipinf == QLatin1StringView("1") || tipinf == QLatin1StringView("2") ||
-            tipinf == QLatin1StringView("3")) {
+        if (tipinf == Sigla("1") || tipinf == Sigla("2") || tipinf == Sigla("3")) {
             primeira.quantidade = parte(q);
             q -= primeira.quantidade;
         } else {

@@ -14,6 +14,7 @@
 #include "database/zvdmov.h"
 #include "database/zvdtab.h"
 #include "general/decimal.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -54,10 +55,10 @@ QString troca(const QString& verba, std::span<const Troca> trocas, bool inversa 
 }  // namespace
 
 QString movimento::Troca_Verba_Folha(const QString& folha, const QString& verba) {
-    if (folha == QLatin1StringView("90")) {
+    if (folha == Sigla("90")) {
         if (verba >= QLatin1StringView("1600") && verba <= QLatin1StringView("1639"))
             return troca(verba, kRescisao);
-    } else if (folha == QLatin1StringView("41") || folha == QLatin1StringView("42")) {
+    } else if (folha == Sigla("41") || folha == Sigla("42")) {
         if (verba >= QLatin1StringView("1800") && verba <= QLatin1StringView("1839"))
             return troca(verba, kRescisao, true);
         return troca(verba, kAdiantamento);
@@ -162,7 +163,7 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     }
     movimento::escreveNumero(c_, v, *f.VALINT, f.VALVER->asString());
     QString tipo = linha.mid(o + 84, 1);
-    if (tipo == QLatin1StringView("O")) tipo = QStringLiteral("A");
+    if (tipo == Sigla("O")) tipo = QStringLiteral("A");
     if (f.TIPVER->asString() != tipo) f.TIPVER->setAsString(tipo);
     if (e_.Cache_Verbas.ROTINA[indice] == "0012") Adicional_Noturno();
 

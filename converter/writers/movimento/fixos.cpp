@@ -11,6 +11,7 @@
 #include "database/zvddad.h"
 #include "database/zvdmov.h"
 #include "general/decimal.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -115,8 +116,8 @@ FamiliaMovimento::HoraAula FamiliaMovimento::leHoraAula() {
 
 void FamiliaMovimento::Tratamento_Especial_ZVCFIX_HORA_AULA() {
     HoraAula h = leHoraAula();
-    if (e_.Codigo_Verba <= QStringLiteral("0000") || h.marca == QLatin1StringView("B")) return;
-    if (h.fim != QLatin1StringView("0000-00") && h.fim < grupos::KORVE_Inicio_Precos) return;
+    if (e_.Codigo_Verba <= QStringLiteral("0000") || h.marca == Sigla("B")) return;
+    if (h.fim != Sigla("0000-00") && h.fim < grupos::KORVE_Inicio_Precos) return;
     e_.Processar_Linha = true;
     c_.modulos().cad.abre_zvcpre();
     nomeHoraAula();
@@ -151,7 +152,7 @@ void FamiliaMovimento::Tratamento_Especial_ZVCFIX_HORA_AULA() {
 
 void FamiliaMovimento::Tratamento_Especial_ZVCFIX_HORA_AULA_2() {
     HoraAula h = leHoraAula();
-    if (e_.Codigo_Verba <= QStringLiteral("0000") || h.marca == QLatin1StringView("B")) return;
+    if (e_.Codigo_Verba <= QStringLiteral("0000") || h.marca == Sigla("B")) return;
     e_.Processar_Linha = true;
     nomeHoraAula();
     h.mes = h.inicio;
@@ -222,15 +223,13 @@ void FamiliaMovimento::Ve_se_Grava_ZvcPre_Hora_Aula(HoraAula& h) {
 void FamiliaMovimento::Trata_Registro_Precos_FPADIG() {
     const QString& linha = e_.Linha_Atual;
     const QString periodo = linha.mid(5, 6);
-    if (linha.mid(11, 3) != QLatin1StringView("001") || periodo <= QStringLiteral("200712")) return;
+    if (linha.mid(11, 3) != Sigla("001") || periodo <= QStringLiteral("200712")) return;
     const QString empresa =
         c_.pipeline()
             .Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(linha.mid(2, 3), 4))
             .left(4);
     const QString grupo = linha.mid(19, 1);
-    const int base = grupo == QLatin1StringView("1")   ? 20
-                     : grupo == QLatin1StringView("2") ? 40
-                                                       : 0;
+    const int base = grupo == Sigla("1") ? 20 : grupo == Sigla("2") ? 40 : 0;
     View& v = c_.modulos().mapas.zvtcnv3;
     v.abre();
     ds::ClientDataSet& d = v.data();

@@ -1,4 +1,5 @@
 #include "converter/writers/movimento/renumeracao.h"
+#include "general/sigla.h"
 
 #include <QLatin1StringView>
 
@@ -59,17 +60,17 @@ Codigos Renumera_Cadastro(const QString& empresa, const QString& cadastro) {
         if (perdeSegundoDigito(empresa)) {
             c.cadastro.remove(1, 1);
             c.cadastro.insert(qMin<qsizetype>(4, c.cadastro.size()), u'0');
-        } else if (empresa == QLatin1StringView("2066")) {
+        } else if (empresa == Sigla("2066")) {
             c.cadastro.remove(3, 1);
             c.cadastro = (u'0' + c.cadastro).left(10);
         }
     } else if (empresa > QLatin1StringView("1000")) {
         // The employee's code carries the company in its digits 2 to 4.
         c.empresa = u'0' + cadastro.mid(1, 3);
-        const QString nova = c.empresa == QLatin1StringView("0101")   ? QStringLiteral("0111")
-                             : c.empresa == QLatin1StringView("0102") ? QStringLiteral("0112")
-                             : c.empresa == QLatin1StringView("0100") ? QStringLiteral("0971")
-                                                                      : QString();
+        const QString nova = c.empresa == Sigla("0101")   ? QStringLiteral("0111")
+                             : c.empresa == Sigla("0102") ? QStringLiteral("0112")
+                             : c.empresa == Sigla("0100") ? QStringLiteral("0971")
+                                                          : QString();
         if (!nova.isEmpty()) {
             c.empresa = nova;
             c.cadastro = nova + cadastro.mid(4, 3);
@@ -79,9 +80,9 @@ Codigos Renumera_Cadastro(const QString& empresa, const QString& cadastro) {
 }
 
 QString Empresa_GPS(const QString& empresa, const QString& tomador) {
-    if (!tomador.isEmpty() && tomador != QLatin1StringView("0000")) {
-        if (tomador == QLatin1StringView("0102")) return QStringLiteral("0112");
-        if (tomador == QLatin1StringView("0045")) return QStringLiteral("0451");
+    if (!tomador.isEmpty() && tomador != Sigla("0000")) {
+        if (tomador == Sigla("0102")) return QStringLiteral("0112");
+        if (tomador == Sigla("0045")) return QStringLiteral("0451");
         return tomador;
     }
     const Divisao* d = divisao(empresa);

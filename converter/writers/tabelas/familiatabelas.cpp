@@ -1,4 +1,5 @@
 #include "converter/writers/tabelas/familiatabelas.h"
+#include "general/sigla.h"
 
 #include "converter/engine/engine.h"
 #include "database/zvdtab.h"
@@ -110,7 +111,7 @@ void FamiliaTabelas::Acessa_ArqTAB(const QString& tabela) {
 }
 
 void FamiliaTabelas::Posiciona(const Regra& r, View& v) {
-    if (acessa(v, r.localiza, chaves(r)) == QLatin1StringView("OK")) {
+    if (acessa(v, r.localiza, chaves(r)) == Sigla("OK")) {
         Edita(r, v);
         if (r.aoEncontrar) (this->*r.aoEncontrar)(r, v);
         return;
@@ -214,10 +215,10 @@ void FamiliaTabelas::Linha_Descricao(const QString& tabela, const QString& campo
     View& v = *t->linhas;
     e_.Codigo_Dsp = campo.mid(4, 2);
     const QStringList chave = chaves(t->regra->dono) << e_.Codigo_Dsp;
-    acessa(v, acessa(v, 13, chave) == QLatin1StringView("OK") ? 31 : 22, chave);
+    acessa(v, acessa(v, 13, chave) == Sigla("OK") ? 31 : 22, chave);
     if (v.text(QStringLiteral("CONTEU")) != e_.Campo_Lido)
         v.setText(QStringLiteral("CONTEU"), e_.Campo_Lido);
-    if (acessa(v, 51, chave) == QLatin1StringView("OK"))
+    if (acessa(v, 51, chave) == Sigla("OK"))
         Posta_Conta(v, [&] { acessa(v, 21, chave); });
     else
         acessa(v, 32, chave);  // the line already read so: leave it as it was
@@ -231,7 +232,7 @@ void FamiliaTabelas::Grava_ArqTAB(const QString& tabela) {
     const Regra& r = *t->regra;
     View& v = *t->visao;
     if (r.antesDoTeste) (this->*r.antesDoTeste)(r, v);
-    if (acessa(v, 51, chaves(r)) != QLatin1StringView("OK")) return;
+    if (acessa(v, 51, chaves(r)) != Sigla("OK")) return;
     // A row the record wrote back as it was is not posted either.
     const auto antes = antes_.constFind(&v);
     if (v.data().state() == ds::State::Edit && antes != antes_.constEnd() &&

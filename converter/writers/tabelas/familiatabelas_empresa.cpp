@@ -4,6 +4,7 @@
 #include "converter/engine/conversoes.h"
 #include "converter/writers/tabelas/familiatabelas.h"
 #include "converter/writers/tabelas/regrastabelas.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -93,33 +94,25 @@ namespace {
 
 // ZVTEMP2: codes zero-filled to their width.
 struct Zeros {
-    QLatin1StringView coluna;
+    Sigla coluna;
     int largura;
 };
-constexpr Zeros kZerosEmpresa[] = {{QLatin1StringView("SFPREC"), 3},
-                                   {QLatin1StringView("GPSPGT"), 4},
-                                   {QLatin1StringView("GPSFPA"), 3},
-                                   {QLatin1StringView("GPSTER"), 4}};
+constexpr Zeros kZerosEmpresa[] = {{"SFPREC", 3}, {"GPSPGT", 4}, {"GPSFPA", 3}, {"GPSTER", 4}};
 
 // ZVTEMP2: amounts and rates with their implied and kept decimals.
 struct Numero {
-    QLatin1StringView coluna;
+    Sigla coluna;
     int implicitas;
     int decimais;
 };
-constexpr Numero kNumerosEmpresa[] = {{QLatin1StringView("GPSACI"), 2, 2},
-                                      {QLatin1StringView("GPSFAP"), 4, 4},
-                                      {QLatin1StringView("PERPIS"), 2, 2}};
+constexpr Numero kNumerosEmpresa[] = {{"GPSACI", 2, 2}, {"GPSFAP", 4, 4}, {"PERPIS", 2, 2}};
 
 // ZVTEMP2: the code tables the company uses, and the five "generate" flags.
-constexpr QLatin1StringView kTabelasEmpresa[] = {
-    QLatin1StringView("TABSAL"), QLatin1StringView("TABVER"), QLatin1StringView("TABBEN"),
-    QLatin1StringView("TABCFG"), QLatin1StringView("TABCNT"), QLatin1StringView("TABFER"),
-    QLatin1StringView("TABORG"), QLatin1StringView("TABTOM"),
+constexpr Sigla kTabelasEmpresa[] = {
+    "TABSAL", "TABVER", "TABBEN", "TABCFG", "TABCNT", "TABFER", "TABORG", "TABTOM",
 };
-constexpr QLatin1StringView kGeracoes[] = {
-    QLatin1StringView("GPSGER"), QLatin1StringView("SFPGER"), QLatin1StringView("CGDGER"),
-    QLatin1StringView("RAIGER"), QLatin1StringView("DRFGER"),
+constexpr Sigla kGeracoes[] = {
+    "GPSGER", "SFPGER", "CGDGER", "RAIGER", "DRFGER",
 };
 
 template <class T, std::size_t N>
@@ -129,7 +122,7 @@ const T* procura(const T (&tabela)[N], const QString& coluna) {
     return nullptr;
 }
 
-bool lista(const QLatin1StringView* inicio, const QLatin1StringView* fim, const QString& coluna) {
+bool lista(const Sigla* inicio, const Sigla* fim, const QString& coluna) {
     for (; inicio != fim; ++inicio)
         if (coluna == *inicio) return true;
     return false;
@@ -139,22 +132,22 @@ bool lista(const QLatin1StringView* inicio, const QLatin1StringView* fim, const 
 
 void FamiliaTabelas::Trata_ZVTEMP(const QString& tabela, const QString& campo) {
     QString& lido = e_.Campo_Lido;
-    if (tabela == QLatin1StringView("ZVTEMP3")) {
+    if (tabela == Sigla("ZVTEMP3")) {
         Linha_Descricao(tabela, campo);
         return;
     }
-    if (tabela == QLatin1StringView("ZVTEMP")) {
-        if (campo == QLatin1StringView("TIPINS")) {
+    if (tabela == Sigla("ZVTEMP")) {
+        if (campo == Sigla("TIPINS")) {
             Tipo_Inscricao(tabela, true);
-        } else if (campo == QLatin1StringView("TELEFO")) {
+        } else if (campo == Sigla("TELEFO")) {
             Telefone(tabela);
-        } else if (campo == QLatin1StringView("ATIINI") || campo == QLatin1StringView("ATIFIN") ||
-                   campo == QLatin1StringView("DATPAR")) {
+        } else if (campo == Sigla("ATIINI") || campo == Sigla("ATIFIN") ||
+                   campo == Sigla("DATPAR")) {
             Trata_DATA(e_);
-        } else if (campo == QLatin1StringView("NUMCEP")) {
+        } else if (campo == Sigla("NUMCEP")) {
             CEP(tabela);
-        } else if (campo == QLatin1StringView("BANLIQ") || campo == QLatin1StringView("AGELIQ")) {
-            campo == QLatin1StringView("BANLIQ") ? Trata_CODBAN(e_) : Trata_CODAGE(e_);
+        } else if (campo == Sigla("BANLIQ") || campo == Sigla("AGELIQ")) {
+            campo == Sigla("BANLIQ") ? Trata_CODBAN(e_) : Trata_CODAGE(e_);
             Escreve(tabela, campo, lido);
             e_.Campo_Tratado = true;
         }
@@ -162,14 +155,14 @@ void FamiliaTabelas::Trata_ZVTEMP(const QString& tabela, const QString& campo) {
     }
 
     // ZVTEMP2
-    if (campo == QLatin1StringView("RAIGRU")) {
+    if (campo == Sigla("RAIGRU")) {
         if (lido.isEmpty()) return;
         QString grupo = Completa_Zeros(lido, 4);
         // The company's own group is the default one.
         if (grupo == e_.Valor_Chave1) grupo = QStringLiteral("0000");
         Escreve(tabela, campo, grupo);
         e_.Campo_Tratado = true;
-    } else if (campo == QLatin1StringView("RAINJR")) {
+    } else if (campo == Sigla("RAINJR")) {
         if (!lido.isEmpty()) lido = Completa_Zeros(lido, 4);
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
@@ -177,14 +170,13 @@ void FamiliaTabelas::Trata_ZVTEMP(const QString& tabela, const QString& campo) {
         lido = Completa_Zeros(lido, z->largura);
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
-    } else if (campo == QLatin1StringView("SFPEMP") || campo == QLatin1StringView("SFPTPR")) {
-        lido = campo == QLatin1StringView("SFPEMP") ? tabelas::SFPEMP_Empresa(lido)
-                                                    : tabelas::SFPTPR_Empresa(lido);
+    } else if (campo == Sigla("SFPEMP") || campo == Sigla("SFPTPR")) {
+        lido = campo == Sigla("SFPEMP") ? tabelas::SFPEMP_Empresa(lido)
+                                        : tabelas::SFPTPR_Empresa(lido);
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
     } else if (const Numero* n = procura(kNumerosEmpresa, campo)) {
-        if (campo == QLatin1StringView("GPSFAP") && lido == QLatin1StringView("020202"))
-            lido = QStringLiteral("000000");
+        if (campo == Sigla("GPSFAP") && lido == Sigla("020202")) lido = QStringLiteral("000000");
         lido = tabelas::Numero_Fonte(lido, n->implicitas, n->decimais);
         Escreve_Numero(tabela, campo, lido);
         e_.Campo_Tratado = true;

@@ -3,6 +3,7 @@
 #include "converter/engine/conversoes.h"
 #include "converter/writers/tabelas/familiatabelas.h"
 #include "converter/writers/tabelas/regrastabelas.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -69,22 +70,22 @@ QStringList Identifica_Horas(const QString& texto) {
 }
 
 QString Valor_Salario(const QString& campo, const QString& TIPSAL) {
-    return Formata_Numero(Recebe_Valor(campo, 6), TIPSAL == QLatin1StringView("1") ? 2 : 5);
+    return Formata_Numero(Recebe_Valor(campo, 6), TIPSAL == Sigla("1") ? 2 : 5);
 }
 
 }  // namespace tabelas
 
 void FamiliaTabelas::Trata_ZVTHOR(const QString& tabela, const QString& campo) {
     QString& lido = e_.Campo_Lido;
-    if (campo == QLatin1StringView("HORDIA") || campo == QLatin1StringView("HORSEM") ||
-        campo == QLatin1StringView("HORMES") || campo == QLatin1StringView("HORNOT")) {
+    if (campo == Sigla("HORDIA") || campo == Sigla("HORSEM") || campo == Sigla("HORMES") ||
+        campo == Sigla("HORNOT")) {
         // Decimal hours with two implied decimals, as hours and minutes.
         lido = Multiplica_Horas(Recebe_Valor(lido, 2), QStringLiteral("1:00"));
         Escreve_Numero(tabela, campo, lido);
-    } else if (campo == QLatin1StringView("IDENT1") || campo == QLatin1StringView("IDENT2")) {
+    } else if (campo == Sigla("IDENT1") || campo == Sigla("IDENT2")) {
         e_.Parte1 = tabelas::Identifica_Horario(lido);
         Escreve(tabela, campo, e_.Parte1);
-    } else if (campo == QLatin1StringView("ENTR11") || campo == QLatin1StringView("ENTR12")) {
+    } else if (campo == Sigla("ENTR11") || campo == Sigla("ENTR12")) {
         const QStringList horas = tabelas::Identifica_Horas(lido);
         e_.Parte1 = horas[0];
         e_.Parte2 = horas[1];
@@ -103,7 +104,7 @@ void FamiliaTabelas::Trata_ZVTHOR(const QString& tabela, const QString& campo) {
 
 // VALSAL reads the step type the row holds as this field is reached.
 void FamiliaTabelas::Trata_ZVTSAL2(const QString& tabela, const QString& campo) {
-    if (campo != QLatin1StringView("VALSAL")) return;
+    if (campo != Sigla("VALSAL")) return;
     e_.Campo_Lido = tabelas::Valor_Salario(e_.Campo_Lido, texto(tabela, QStringLiteral("TIPSAL")));
     Escreve_Numero(tabela, campo, e_.Campo_Lido);
     e_.Campo_Tratado = true;

@@ -4,6 +4,7 @@
 // columns only the service takers keep, and their "3" description lines.
 #include "converter/writers/tabelas/familiatabelas.h"
 #include "converter/writers/tabelas/regrastabelas.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -18,8 +19,8 @@ QString SFPTPR_Organizacao(const QString& valor) {
 }
 
 QString SFPEMP_Tomador(const QString& valor, const QString& SFPREC) {
-    if (Maiusculas(valor) != QLatin1StringView("T")) return QStringLiteral("0");
-    return SFPREC == QLatin1StringView("155") ? QStringLiteral("2") : QStringLiteral("1");
+    if (Maiusculas(valor) != Sigla("T")) return QStringLiteral("0");
+    return SFPREC == Sigla("155") ? QStringLiteral("2") : QStringLiteral("1");
 }
 
 }  // namespace tabelas
@@ -38,27 +39,19 @@ enum class Primeira : quint8 {
     Vazia,       // every level: emptied
 };
 struct ColunaPrimeira {
-    QLatin1StringView coluna;
+    Sigla coluna;
     Primeira regra;
     int largura = 0;
 };
 constexpr ColunaPrimeira kPrimeiraLista[] = {
-    {QLatin1StringView("SFPREC"), Primeira::Zeros, 3},
-    {QLatin1StringView("SFPEMP"), Primeira::SFPEMP},
-    {QLatin1StringView("GPSPGT"), Primeira::Zeros, 4},
-    {QLatin1StringView("GPSFPA"), Primeira::Zeros, 3},
-    {QLatin1StringView("GPSTER"), Primeira::Zeros, 4},
-    {QLatin1StringView("GPSACI"), Primeira::Percentual},
-    {QLatin1StringView("SFPTPR"), Primeira::SFPTPR},
-    {QLatin1StringView("GPSFAP"), Primeira::FAP},
-    {QLatin1StringView("TABSAL"), Primeira::Vazia},
-    {QLatin1StringView("TABVER"), Primeira::Vazia},
-    {QLatin1StringView("TABBEN"), Primeira::Vazia},
-    {QLatin1StringView("TABCFG"), Primeira::Vazia},
-    {QLatin1StringView("TABCNT"), Primeira::Vazia},
-    {QLatin1StringView("TABFER"), Primeira::Vazia},
-    {QLatin1StringView("TABORG"), Primeira::Vazia},
-    {QLatin1StringView("TABTOM"), Primeira::Vazia},
+    {"SFPREC", Primeira::Zeros, 3}, {"SFPEMP", Primeira::SFPEMP},
+    {"GPSPGT", Primeira::Zeros, 4}, {"GPSFPA", Primeira::Zeros, 3},
+    {"GPSTER", Primeira::Zeros, 4}, {"GPSACI", Primeira::Percentual},
+    {"SFPTPR", Primeira::SFPTPR},   {"GPSFAP", Primeira::FAP},
+    {"TABSAL", Primeira::Vazia},    {"TABVER", Primeira::Vazia},
+    {"TABBEN", Primeira::Vazia},    {"TABCFG", Primeira::Vazia},
+    {"TABCNT", Primeira::Vazia},    {"TABFER", Primeira::Vazia},
+    {"TABORG", Primeira::Vazia},    {"TABTOM", Primeira::Vazia},
 };
 
 const ColunaPrimeira* primeira(const QString& coluna) {
@@ -72,13 +65,13 @@ const ColunaPrimeira* primeira(const QString& coluna) {
 void FamiliaTabelas::Trata_ZVTORG(const QString& tabela, const QString& campo) {
     QString& lido = e_.Campo_Lido;
     if (const ColunaPrimeira* c = primeira(campo)) {
-        const bool tomador = tabela == QLatin1StringView("ZVTTOM2");
+        const bool tomador = tabela == Sigla("ZVTTOM2");
         switch (c->regra) {
             case Primeira::SFPTPR:
                 lido = tabelas::SFPTPR_Organizacao(lido);
                 break;
             case Primeira::FAP:
-                if (lido == QLatin1StringView("020202")) lido = QStringLiteral("000000");
+                if (lido == Sigla("020202")) lido = QStringLiteral("000000");
                 lido = tabelas::Numero_Fonte(lido, 4, 4);
                 Numero_Generico(tabela, campo, lido);
                 return;
@@ -94,7 +87,7 @@ void FamiliaTabelas::Trata_ZVTORG(const QString& tabela, const QString& campo) {
             case Primeira::Percentual:
                 if (tomador) {
                     lido = tabelas::Numero_Fonte(lido, 2, 2);
-                    if (lido == QLatin1StringView("0,00")) lido.clear();
+                    if (lido == Sigla("0,00")) lido.clear();
                     Numero_Generico(tabela, campo, lido);
                     return;
                 }
@@ -117,11 +110,11 @@ void FamiliaTabelas::Trata_ZVTORG(const QString& tabela, const QString& campo) {
     } else if (nivel == u'2') {
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
-    } else if (campo == QLatin1StringView("TIPINS")) {
+    } else if (campo == Sigla("TIPINS")) {
         Tipo_Inscricao(tabela, false);
-    } else if (campo == QLatin1StringView("TELEFO")) {
+    } else if (campo == Sigla("TELEFO")) {
         Telefone(tabela);
-    } else if (campo == QLatin1StringView("NUMCEP")) {
+    } else if (campo == Sigla("NUMCEP")) {
         CEP(tabela);
     } else {
         Escreve(tabela, campo, lido);

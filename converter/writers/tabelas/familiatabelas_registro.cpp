@@ -5,6 +5,7 @@
 #include "converter/engine/engine.h"
 #include "converter/writers/tabelas/familiatabelas.h"
 #include "database/zvdtab.h"
+#include "general/sigla.h"
 
 namespace zv {
 
@@ -30,15 +31,13 @@ constexpr std::pair<const char*, const char*> kTabelasPadrao[] = {
 }  // namespace
 
 QString FamiliaTabelas::Descricao_zvttab(const QString& IDENTI, const QString& CODIGO) {
-    if (CODIGO == QLatin1StringView("0000") || CODIGO == QLatin1StringView("B000"))
-        return QStringLiteral("Tabela Padrão");
-    if (IDENTI == QLatin1StringView("TABTOM")) {
+    if (CODIGO == Sigla("0000") || CODIGO == Sigla("B000")) return QStringLiteral("Tabela Padrão");
+    if (IDENTI == Sigla("TABTOM")) {
         TZvmTab& tab = c_.modulos().tab;
         QString retorno;
         tab.acessa_zvtemp(13, CODIGO, retorno);
-        return retorno == QLatin1StringView("OK")
-                   ? QStringLiteral("Tomadores ") + tab.zvtemp().text("NOMINT")
-                   : QStringLiteral("Tabela Tomadores ") + CODIGO;
+        return retorno == Sigla("OK") ? QStringLiteral("Tomadores ") + tab.zvtemp().text("NOMINT")
+                                      : QStringLiteral("Tabela Tomadores ") + CODIGO;
     }
     const auto palavra = palavrasDosGrupos().constFind(IDENTI);
     if (palavra == palavrasDosGrupos().constEnd()) return QStringLiteral("Tabela ") + CODIGO;

@@ -3,6 +3,7 @@
 #include "converter/engine/engine.h"
 #include "converter/writers/tabelas/familiatabelas.h"
 #include "database/zvdtab.h"
+#include "general/sigla.h"
 
 namespace zv {
 
@@ -216,7 +217,7 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
 // dataset itself.
 void FamiliaTabelas::Acessa_zvttab(const Regra& r, View& v) {
     if (!v.data().active()) acessa(v, 53, chaves(r));
-    if (acessa(v, 13, chaves(r)) == QLatin1StringView("OK")) {
+    if (acessa(v, 13, chaves(r)) == Sigla("OK")) {
         v.data().edit();
         antes_.insert(&v, v.data().currentValues());
         return;
@@ -280,7 +281,7 @@ void FamiliaTabelas::Regras_Empresa(const Regra&, View& v) {
         zero({"GPSGER", "SFPGER", "CGDGER", "RAIGER", "DRFGER"});
     }
     const QString sfpemp = v.text(QStringLiteral("SFPEMP"));
-    if (sfpemp == QLatin1StringView("1") || sfpemp == QLatin1StringView("2")) {
+    if (sfpemp == Sigla("1") || sfpemp == Sigla("2")) {
         v.setText(QStringLiteral("TABTOM"), e_.Valor_Chave1);
         v.setText(QStringLiteral("CUSTOS"), QStringLiteral("1"));
     }

@@ -8,6 +8,7 @@
 #include "database/view.h"
 #include "database/zvddad.h"
 #include "general/decimal.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -47,14 +48,13 @@ std::optional<Composicao> Composicao_Contabil(const QString& codigo) {
 }
 
 QString Verba_Sindicato(int n, const QString& CODVR) {
-    if (CODVR == QLatin1StringView("0000") && n >= 1 && n <= 4)
-        return QLatin1String(kVerbasSindicato[n - 1]);
+    if (CODVR == Sigla("0000") && n >= 1 && n <= 4) return QLatin1String(kVerbasSindicato[n - 1]);
     return CODVR;
 }
 
 QString Admissao_Sindicato(const QString& valor) {
-    if (valor == QLatin1StringView("1")) return QStringLiteral("1");
-    if (valor == QLatin1StringView("2")) return QStringLiteral("0");
+    if (valor == Sigla("1")) return QStringLiteral("1");
+    if (valor == Sigla("2")) return QStringLiteral("0");
     return QString();
 }
 
@@ -65,29 +65,28 @@ QString Admissao_Sindicato(const QString& valor) {
 void FamiliaTabelas::Trata_ZVTSIN(const QString& tabela, const QString& campo) {
     QString& lido = e_.Campo_Lido;
     TDados_Sindicato& d = e_.Dados_Sindicato;
-    if (campo == QLatin1StringView("RAZSOC")) {
+    if (campo == Sigla("RAZSOC")) {
         Escreve(tabela, QStringLiteral("RAZSOC"), e_.Campo_Convertido);
         Escreve(tabela, QStringLiteral("DESCRI"), e_.Campo_Convertido);
-    } else if (campo == QLatin1StringView("TELEFO")) {
+    } else if (campo == Sigla("TELEFO")) {
         Telefone(tabela);
-    } else if (campo == QLatin1StringView("NUMCEP")) {
+    } else if (campo == Sigla("NUMCEP")) {
         CEP(tabela);
-    } else if (campo == QLatin1StringView("NUMINS")) {
+    } else if (campo == Sigla("NUMINS")) {
         if (!lido.isEmpty()) lido = Formata_CNPJ(lido);
         Escreve(tabela, campo, lido);
-    } else if (campo == QLatin1StringView("DATBAS") || campo == QLatin1StringView("NUMCTA") ||
-               campo == QLatin1StringView("DIAVCT") || campo == QLatin1StringView("TIPVCT") ||
-               campo == QLatin1StringView("CODBAN") || campo == QLatin1StringView("CODAGE")) {
-        if (campo == QLatin1StringView("CODBAN")) Trata_CODBAN(e_);
-        if (campo == QLatin1StringView("CODAGE")) Trata_CODAGE(e_);
+    } else if (campo == Sigla("DATBAS") || campo == Sigla("NUMCTA") || campo == Sigla("DIAVCT") ||
+               campo == Sigla("TIPVCT") || campo == Sigla("CODBAN") || campo == Sigla("CODAGE")) {
+        if (campo == Sigla("CODBAN")) Trata_CODBAN(e_);
+        if (campo == Sigla("CODAGE")) Trata_CODAGE(e_);
         Escreve(tabela, campo, lido);
         // The bank and due data of this union, for its parameters' rows.
-        if (campo == QLatin1StringView("DATBAS")) d.DATBAS = lido;
-        if (campo == QLatin1StringView("CODBAN")) d.CODBAN = lido;
-        if (campo == QLatin1StringView("CODAGE")) d.CODAGE = lido;
-        if (campo == QLatin1StringView("NUMCTA")) d.NUMCTA = lido;
-        if (campo == QLatin1StringView("DIAVCT")) d.DIAVCT = lido;
-        if (campo == QLatin1StringView("TIPVCT")) d.TIPVCT = lido;
+        if (campo == Sigla("DATBAS")) d.DATBAS = lido;
+        if (campo == Sigla("CODBAN")) d.CODBAN = lido;
+        if (campo == Sigla("CODAGE")) d.CODAGE = lido;
+        if (campo == Sigla("NUMCTA")) d.NUMCTA = lido;
+        if (campo == Sigla("DIAVCT")) d.DIAVCT = lido;
+        if (campo == Sigla("TIPVCT")) d.TIPVCT = lido;
         d.CODSIN = e_.Valor_Chave1;
     } else {
         return;
@@ -101,33 +100,31 @@ void FamiliaTabelas::Trata_ZVTSIN3(const QString& tabela, const QString& campo) 
     // The extra groups' columns end with their number, 1 to 6.
     const QString grupo = campo.left(5);
     const int n = campo.size() == 6 ? campo.right(1).toInt() : 0;
-    if (campo == QLatin1StringView("VLRFER") || campo == QLatin1StringView("VLR13S")) {
+    if (campo == Sigla("VLRFER") || campo == Sigla("VLR13S")) {
         Escreve(tabela, campo, convertido);
         Escreve(tabela,
-                campo == QLatin1StringView("VLRFER") ? QStringLiteral("HORFER")
-                                                     : QStringLiteral("HOR13S"),
+                campo == Sigla("VLRFER") ? QStringLiteral("HORFER") : QStringLiteral("HOR13S"),
                 convertido);
-    } else if (campo == QLatin1StringView("ADCFER") || campo == QLatin1StringView("ADINOTP")) {
+    } else if (campo == Sigla("ADCFER") || campo == Sigla("ADINOTP")) {
         lido = Recebe_Valor(lido, 4);
         convertido = Formata_Numero(lido, 6);
         // A third, as the DOS edition keeps it with four decimals.
-        if (campo == QLatin1StringView("ADCFER") && convertido == QLatin1StringView("33,333300"))
+        if (campo == Sigla("ADCFER") && convertido == Sigla("33,333300"))
             convertido = QStringLiteral("33,333333");
-        if (Escreve_Numero(tabela, campo, convertido) && campo == QLatin1StringView("ADCFER"))
+        if (Escreve_Numero(tabela, campo, convertido) && campo == Sigla("ADCFER"))
             Escreve_Numero(tabela, QStringLiteral("ADCABO"), convertido);
-    } else if (n >= 1 && n <= 6 && grupo == QLatin1StringView("CODVR")) {
+    } else if (n >= 1 && n <= 6 && grupo == Sigla("CODVR")) {
         convertido = tabelas::Verba_Sindicato(n, convertido);
         Escreve(tabela, campo, convertido);
-    } else if (n >= 1 && n <= 6 && grupo == QLatin1StringView("ADMVR")) {
+    } else if (n >= 1 && n <= 6 && grupo == Sigla("ADMVR")) {
         convertido = tabelas::Admissao_Sindicato(lido);
         Escreve(tabela, campo, convertido);
-    } else if (n >= 1 && n <= 6 &&
-               (grupo == QLatin1StringView("PERVR") || grupo == QLatin1StringView("VLRVR"))) {
-        const bool percentual = grupo == QLatin1StringView("PERVR");
+    } else if (n >= 1 && n <= 6 && (grupo == Sigla("PERVR") || grupo == Sigla("VLRVR"))) {
+        const bool percentual = grupo == Sigla("PERVR");
         lido = Recebe_Valor(lido, percentual ? 4 : 2);
         convertido = Formata_Numero(lido, percentual ? 6 : 2);
         Escreve_Numero(tabela, campo, convertido);
-    } else if (n >= 1 && n <= 6 && grupo == QLatin1StringView("MESVR")) {
+    } else if (n >= 1 && n <= 6 && grupo == Sigla("MESVR")) {
         Trata_MESES(e_);
         Escreve(tabela, campo, convertido);
     } else {
@@ -171,8 +168,7 @@ void FamiliaTabelas::Acessa_zvtctl(const Regra& r, View& v) {
     for (d.active() ? d.first() : void(); d.active() && !d.eof() && !composicao; d.next()) {
         const QString local = campos.text(QStringLiteral("LOCCAM"));
         if ((local != QLatin1String(r.tabela) && (alternativa.isEmpty() || local != alternativa)) ||
-            campos.text(QStringLiteral("NEWCAM")) != QLatin1StringView("COMPOS") ||
-            !p_.Campo_Valido())
+            campos.text(QStringLiteral("NEWCAM")) != Sigla("COMPOS") || !p_.Campo_Valido())
             continue;
         const QString codigo = p_.Captura(campos.text(QStringLiteral("NOMCAM")), 0);
         if (QString::compare(codigo, QLatin1String("1000")) > 0)
@@ -190,7 +186,7 @@ void FamiliaTabelas::Acessa_zvtctl(const Regra& r, View& v) {
 }
 
 void FamiliaTabelas::Trata_ZVTCTL(const QString& tabela, const QString& campo) {
-    if (campo != QLatin1StringView("COMPOS")) return;
+    if (campo != Sigla("COMPOS")) return;
     e_.Campo_Tratado = true;
     const QString& codigo = e_.Campo_Lido;
     if (QString::compare(codigo, QLatin1String("1000")) <= 0) return;
@@ -207,7 +203,7 @@ void FamiliaTabelas::Trata_ZVTCTL(const QString& tabela, const QString& campo) {
 // ---- benefits ----
 
 void FamiliaTabelas::Trata_ZVTBEN(const QString& tabela, const QString& campo) {
-    if (campo != QLatin1StringView("BENUNI")) return;
+    if (campo != Sigla("BENUNI")) return;
     e_.Campo_Lido = Recebe_Valor(e_.Campo_Lido, 2);
     e_.Campo_Convertido = Formata_Numero(e_.Campo_Lido, 2);
     Escreve_Numero(tabela, campo, e_.Campo_Convertido);
