@@ -22,6 +22,18 @@ bool caseless(const QString& text) {
 
 namespace {
 
+// The ordinal order of two texts (their UTF-16 code units), as
+// QString::compare with case: keys are a few characters long, where a plain
+// loop is much cheaper than the library's general comparison.
+int ordinal(const QString& a, const QString& b) {
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (x[i] != y[i]) return x[i].unicode() < y[i].unicode() ? -1 : 1;
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
 // "dd/mm/yyyy" as "yyyymmdd", so dates order by time.
 QString sortableDate(const QString& date) {
     if (date.size() != 10) return date;
@@ -31,9 +43,8 @@ QString sortableDate(const QString& date) {
 }  // namespace
 
 int ClientDataSet::compareValues(int column, const QString& a, const QString& b) const {
-    if (defs_[column].date)
-        return QString::compare(sortableDate(a), sortableDate(b), Qt::CaseSensitive);
-    return QString::compare(a, b, Qt::CaseSensitive);
+    if (defs_[column].date) return ordinal(sortableDate(a), sortableDate(b));
+    return ordinal(a, b);
 }
 
 int ClientDataSet::compareKey(const Row* a, const Row* b) const {
@@ -63,7 +74,7 @@ const QStringList& ClientDataSet::foldedKey(Row* row) const {
 int ClientDataSet::compareFolded(const Row* row, const QStringList& folded, int count) const {
     const QStringList& key = foldedKey(const_cast<Row*>(row));
     for (int k = 0; k < count; ++k) {
-        const int c = QString::compare(key[k], folded[k], Qt::CaseSensitive);
+        const int c = ordinal(key[k], folded[k]);
         if (c != 0) return c;
     }
     return 0;

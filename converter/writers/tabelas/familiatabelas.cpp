@@ -94,8 +94,19 @@ QString FamiliaTabelas::acessa(View& v, int codigo, const QStringList& valores) 
 }
 
 void FamiliaTabelas::Padroes(const Regra& r, View& v) {
-    for (const Padrao& p : r.padroes)
-        v.setText(QLatin1String(p.coluna), valor(p));
+    PadroesDaVisao& prontos = padroes_[&r];
+    if (prontos.visao != &v) {
+        prontos.campos.clear();
+        for (const Padrao& p : r.padroes)
+            prontos.campos.append({&v.field(QLatin1String(p.coluna)),
+                                   p.valor == Valor::Texto ? valor(p) : QString()});
+        prontos.visao = &v;
+    }
+    for (qsizetype i = 0; i < r.padroes.size(); ++i) {
+        const Padrao& p = r.padroes[i];
+        const auto& [campo, texto] = prontos.campos[i];
+        campo->setAsString(p.valor == Valor::Texto ? texto : valor(p));
+    }
 }
 
 // ---- positioning ----

@@ -169,6 +169,13 @@ class FamiliaTabelas : public WriterFamily {
     // a record asks for the same table in every step of every field.
     mutable QString ultimaTabela_;
     mutable const Entrada* ultimaEntrada_ = nullptr;
+    // The defaults of each table's new rows, their columns looked up once in
+    // the view they were last given for (fixed texts made once too).
+    struct PadroesDaVisao {
+        const View* visao = nullptr;
+        QList<std::pair<ds::Field*, QString>> campos;  // by Regra::padroes
+    };
+    QHash<const Regra*, PadroesDaVisao> padroes_;
     // The amount captured does not fit its column: the generic write skips it.
     bool naoCabe_ = false;
     // The values of a row put into edit, to tell at its post whether the
