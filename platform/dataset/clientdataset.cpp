@@ -47,6 +47,7 @@ ClientDataSet::ClientDataSet(QString name, const QList<FieldDef>& fields, QStrin
       defs_(fields),
       indexNames_(std::move(indexFields)),
       rows_(KeyLess{this}) {
+    recentFields_.fill(-1);
     for (int i = 0; i < defs_.size(); ++i) {
         fields_.push_back(std::unique_ptr<Field>(new Field(this, i, defs_[i])));
         byName_.insert(defs_[i].name.toUpper(), i);
@@ -60,12 +61,27 @@ ClientDataSet::~ClientDataSet() {
     clearRows();
 }
 
+namespace {
+
+size_t recentSlot(const QString& name) {
+    return (static_cast<size_t>(name.size()) * 7 + name.front().unicode() * 3 +
+            name.back().unicode()) %
+           32;
+}
+
+}  // namespace
+
 Field* ClientDataSet::findField(const QString& name) {
+    if (name.isEmpty()) return nullptr;
+    int& recent = recentFields_[recentSlot(name)];
+    if (recent >= 0 && defs_[recent].name == name) return fields_[recent].get();
     // Callers mostly name fields as they are declared, in upper case: only
     // another spelling pays for the conversion.
     auto it = byName_.constFind(name);
     if (it == byName_.constEnd()) it = byName_.constFind(name.toUpper());
-    return it == byName_.constEnd() ? nullptr : fields_[it.value()].get();
+    if (it == byName_.constEnd()) return nullptr;
+    if (defs_[it.value()].name == name) recent = it.value();
+    return fields_[it.value()].get();
 }
 
 Field& ClientDataSet::fieldByName(const QString& name) {

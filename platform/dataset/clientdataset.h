@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <list>
 #include <map>
@@ -230,6 +231,10 @@ class ClientDataSet {
     QList<FieldDef> defs_;
     std::vector<std::unique_ptr<Field>> fields_;
     QHash<QString, int> byName_;
+    // The fields found last by the exact name they are declared with, in
+    // slots chosen by the name's length and ends: a name asked for again
+    // costs one comparison instead of a hash lookup.
+    mutable std::array<int, 32> recentFields_;
     QString locateNames_;  // the field list of the last locate and its columns
     QList<int> locateColumns_;
     QStringList indexNames_;

@@ -2,11 +2,24 @@
 
 #include <functional>
 
+#include "general/sigla.h"
 #include "general/xxuger.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {
 namespace {
+
+// A code written in the program equals a text only when every character
+// does: no case folding, no prefix, no accent taken for its letter.
+TEST(Sigla, EqualsOnlyTheSameCharacters) {
+    EXPECT_TRUE(QString("TIPINS") == Sigla("TIPINS"));
+    EXPECT_TRUE(QString() == Sigla(""));
+    EXPECT_TRUE(QStringView(u"T04-x").left(3) == Sigla("T04"));
+    for (const QString& t : {QString("tipins"), QString("TIPIN"), QString("TIPINSX"),
+                             QString("TIPINS "), QString::fromUtf8("TÍPINS"), QString()})
+        EXPECT_FALSE(t == Sigla("TIPINS")) << t.toStdString();
+    EXPECT_TRUE(QString("ZVTEMP2") != Sigla("ZVTEMP"));
+}
 
 struct Case {
     QString input;

@@ -124,6 +124,28 @@ TEST_F(DataSetTest, LocateNearestKeyAndRange) {
     EXPECT_THROW(data.locate("NADA", {"x"}), Error);
 }
 
+// Keys order by their characters' codes, case and accents included, as the
+// rows are read and as a new row takes its place.
+TEST_F(DataSetTest, KeysOrderByTheCodesOfTheirCharacters) {
+    ClientDataSet d("y", {{"K", 6, true}}, {"K"});
+    db.executeScript("CREATE TABLE Y (K VARCHAR(6));");
+    for (const QString& k : {QString("b"), QString("B"), QString::fromUtf8("É"), QString("AB"),
+                             QString("A"), QString("~"), QString("Z")})
+        db.execute("INSERT INTO Y VALUES (:k)", {{"k", k}});
+    SqlDataSet q(&db);
+    q.setCommandText("select * from Y");
+    Provider p(&q, "Y");
+    d.setProvider(&p);
+    d.open();
+    d.insert();
+    d.fieldByName("K").setAsString("Ab");
+    d.post();
+    QStringList order;
+    for (d.first(); !d.eof(); d.next())
+        order << d.fieldByName("K").asString();
+    EXPECT_EQ(order, QStringList({"A", "AB", "Ab", "B", "Z", "b", "~", QString::fromUtf8("É")}));
+}
+
 TEST_F(DataSetTest, LocateWithLettersFindsTheFirstRowWhateverItsCase) {
     ClientDataSet d("x", {{"K", 6, true}}, {"K"});
     db.executeScript("CREATE TABLE X (K VARCHAR(6));");

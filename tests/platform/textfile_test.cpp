@@ -37,6 +37,37 @@ TEST(TextFile, SplitsAtLfDropsCrAndKeepsALastLineWithoutEnd) {
                                                   QString::fromLatin1(longLine)}));
 }
 
+// The reader takes the file in blocks: lines that cross a block's end, a
+// CR and its LF on either side of it, a line longer than a block and a NUL
+// byte all come out as the file holds them.
+TEST(TextFile, LinesCrossingTheReadersBlocksComeOutWhole) {
+    test::TempDrive drive;
+    QByteArray file;
+    QStringList expected;
+    const auto add = [&](const QByteArray& line, const char* end) {
+        file += line + end;
+        expected << QString::fromLatin1(line);
+    };
+    for (int i = 0; file.size() < 65535 - 40; ++i)
+        add(QByteArray::number(i).rightJustified(30, 'x'), "\r\n");
+    add(QByteArray(65535 - file.size(), 'c'), "\r\n");  // CR last of a block, LF first of the next
+    add(QByteArray(150000, 'L'), "\n");
+    add(QByteArray("com\0nulo", 8), "\r\n");
+    add("", "\r\n");
+    add("fim", "");
+    ASSERT_EQ(file.mid(65535, 2), QByteArray("\r\n"));
+    drive.writeFile("blocos.txt", file);
+
+    TextReader reader("\\blocos.txt");
+    QStringList lines;
+    QString line;
+    while (reader.readLine(line))
+        lines << line;
+    EXPECT_EQ(lines.size(), expected.size());
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(lines.value(lines.size() - 3).size(), 8);
+}
+
 TEST(TextFile, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(encode1252(QString::fromUtf8("a\u4e2db")), QByteArray("a?b"));
     EXPECT_EQ(decode1252(QByteArray("\x80\x9f")), QString::fromUtf8("€Ÿ"));

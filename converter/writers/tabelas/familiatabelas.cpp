@@ -36,6 +36,7 @@ View* FamiliaTabelas::Visao(const QString& tabela) {
 
 QStringList FamiliaTabelas::chaves(const QList<Chave>& fontes) const {
     QStringList valores;
+    valores.reserve(fontes.size() + 1);  // a description line adds its code
     for (Chave c : fontes) {
         switch (c) {
             case Chave::V1:
