@@ -191,7 +191,10 @@ void FamiliaMovimento::padroesZVMMST() {
     for (const QString& coluna : kSelecoesMST)
         v.setText(coluna, QStringLiteral("GERAL"));
     v.setText("IDEMST", QStringLiteral("CNV"));
-    v.setText("IDEDAT", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    // The day of the conversion: the run's (the clock is slow to read row by row).
+    const QDate dia = e_.Hora_Inicio.isValid() ? e_.Hora_Inicio.date() : QDate::currentDate();
+    if (diaIDEDAT_.first != dia) diaIDEDAT_ = {dia, dia.toString(QStringLiteral("dd/MM/yyyy"))};
+    v.setText("IDEDAT", diaIDEDAT_.second);
 }
 
 // The company's parameters come from its own row in force at "0000-00"; a

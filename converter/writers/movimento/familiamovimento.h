@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "converter/engine/pipeline.h"
@@ -145,6 +147,7 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     QString Sindicato_Funcionario, Classe_Funcionario, sindicatoDe_;
     // The splits of the current vacation record: enjoyment and bonus.
     ferias::Divisao gozo_, abono_;
+    std::pair<QDate, QString> diaIDEDAT_;  // the day IDEDAT was last written with, as text
 };
 
 }  // namespace zv
