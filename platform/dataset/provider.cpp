@@ -78,9 +78,9 @@ Provider::Statements& Provider::statements(const QList<FieldDef>& fields) {
         marks << QStringLiteral(":n%1").arg(i);
         sets << names.last() + QLatin1Char('=') + marks.last();
     }
-    t.insert =
-        sql::Statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+    t.insert = sql::Statement::oneRow(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
     t.update = sql::Statement(
         QStringLiteral("UPDATE %1 SET %2 WHERE %3")
             .arg(table, sets.join(QLatin1Char(',')), whereAll(fields, QStringLiteral("o"))));

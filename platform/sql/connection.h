@@ -183,9 +183,19 @@ class Statement {
     explicit Statement(QString command) : command_(std::move(command)) {}
     const QString& command() const { return command_; }
 
+    // A statement that writes exactly one row whenever it runs without an
+    // error (an INSERT ... VALUES): its run answers 1 without asking the
+    // database to count the rows.
+    static Statement oneRow(QString command) {
+        Statement s(std::move(command));
+        s.oneRow_ = true;
+        return s;
+    }
+
   private:
     friend struct Connection::Impl;
     QString command_;
+    bool oneRow_ = false;
     std::weak_ptr<Prepared> prepared_;
 };
 

@@ -157,9 +157,10 @@ struct Connection::Impl {
     std::shared_ptr<Prepared> prepare(Firebird::ITransaction* transaction, const QString& command);
 
   private:
+    // countRows false: a statement known to write one row answers 1.
     template <typename ValueAt>
     int run(Firebird::ITransaction* transaction, std::shared_ptr<Prepared> prepared,
-            const ValueAt& valueAt, Rows* rows);
+            const ValueAt& valueAt, Rows* rows, bool countRows = true);
 };
 
 struct Transaction::Impl {

@@ -131,12 +131,12 @@ int Connection::Impl::run(ITransaction* transaction, Statement& statement, const
                         .arg(marks));
     return run(
         transaction, std::move(prepared), [&](qsizetype i) -> const QString& { return values[i]; },
-        rows);
+        rows, !statement.oneRow_);
 }
 
 template <typename ValueAt>
 int Connection::Impl::run(ITransaction* transaction, std::shared_ptr<Prepared> prepared,
-                          const ValueAt& valueAt, Rows* rows) {
+                          const ValueAt& valueAt, Rows* rows, bool countRows) {
     const qsizetype marks =
         std::min<qsizetype>(prepared->parsed.names.size(), prepared->input.size());
     // A text longer than the column its parameter stands for would fail to
@@ -193,7 +193,7 @@ int Connection::Impl::run(ITransaction* transaction, std::shared_ptr<Prepared> p
         }
         p.statement->execute(&s, transaction, inMeta, in, outMeta, outMeta ? out : nullptr);
         if (rows && outMeta) collect();
-        return static_cast<int>(p.statement->getAffectedRecords(&s));
+        return countRows ? static_cast<int>(p.statement->getAffectedRecords(&s)) : 1;
     });
 }
 
