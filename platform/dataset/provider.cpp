@@ -18,8 +18,13 @@ QList<QStringList> Provider::load(const QList<FieldDef>& fields) {
     if (!query_) throw Error(QStringLiteral("Missing DataSet property"));
     sql::Rows result = query_->takeRows();
     QList<int> columns;
+    columns.reserve(fields.size());
     for (const FieldDef& f : fields) {
-        const int c = result.columnIndex(f.name);
+        // The query mostly answers the columns in the order of the fields.
+        const qsizetype at = columns.size();
+        const int c = at < result.columns.size() && result.columns[at] == f.name
+                          ? static_cast<int>(at)
+                          : result.columnIndex(f.name);
         if (c < 0) throw Error(QStringLiteral("Field '%1' not found").arg(f.name));
         columns << c;
     }

@@ -84,15 +84,28 @@ void Campo::espelhaNoCadastro(const QString& nome, const QString& novo) {
 }
 
 Regra_Campo regraCampo(const QString& tabela, const QString& coluna) {
-    static const QHash<QString, Regra_Campo> regras = [] {
-        QHash<QString, Regra_Campo> h;
+    // By table, then by column ("*": every column of the table without a
+    // rule of its own); no text is made per field.
+    struct DaTabela {
+        QHash<QString, Regra_Campo> colunas;
+        Regra_Campo todas = nullptr;
+    };
+    static const QHash<QString, DaTabela> regras = [] {
+        QHash<QString, DaTabela> h;
         for (const auto& grupo : {regrasRegistro(), regrasRescisao(), regrasFamilia()})
-            for (const RegraColuna& r : grupo)
-                h.insert(QLatin1String(r.tabela) + u'.' + QLatin1String(r.coluna), r.regra);
+            for (const RegraColuna& r : grupo) {
+                DaTabela& t = h[QLatin1String(r.tabela)];
+                if (qstrcmp(r.coluna, "*") == 0)
+                    t.todas = r.regra;
+                else
+                    t.colunas.insert(QLatin1String(r.coluna), r.regra);
+            }
         return h;
     }();
-    if (Regra_Campo r = regras.value(tabela + u'.' + coluna)) return r;
-    return regras.value(tabela + QStringLiteral(".*"));
+    const auto t = regras.constFind(tabela);
+    if (t == regras.constEnd()) return nullptr;
+    if (Regra_Campo r = t->colunas.value(coluna)) return r;
+    return t->todas;
 }
 
 }  // namespace zv::cadastro

@@ -222,7 +222,14 @@ const TabelaCadastro* tabela(const QString& nome) {
             h.insert(t.nome, &t);
         return h;
     }();
-    return porNome.value(nome);
+    // A line asks for the same table in every step of every field.
+    static QString ultimoNome;
+    static const TabelaCadastro* ultima = nullptr;
+    if (ultimoNome.isNull() || nome != ultimoNome) {
+        ultima = porNome.value(nome);
+        ultimoNome = nome.isNull() ? QLatin1String("") : nome;
+    }
+    return ultima;
 }
 
 }  // namespace zv::cadastro
