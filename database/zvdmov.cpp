@@ -1,7 +1,7 @@
 #include "database/zvdmov.h"
-#include "general/sigla.h"
 
 #include "database/operations.h"
+#include "general/sigla.h"
 
 namespace zv {
 

@@ -1,11 +1,11 @@
 #include "general/grupo.h"
-#include "general/sigla.h"
 
 #include "general/messages.h"
 
 #include <algorithm>
 
 #include "general/falhas.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 #include "platform/os/paths.h"
 #include "platform/os/program.h"

@@ -1,5 +1,4 @@
 #include "general/xxudir.h"
-#include "general/sigla.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "general/messages.h"
+#include "general/sigla.h"
 #include "platform/os/paths.h"
 
 namespace zv {

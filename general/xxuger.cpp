@@ -1,4 +1,5 @@
 #include "general/xxuger.h"
+
 #include "general/sigla.h"
 
 namespace zv {

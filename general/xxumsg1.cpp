@@ -1,10 +1,10 @@
 #include "general/xxumsg1.h"
-#include "general/sigla.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "general/messages.h"
+#include "general/sigla.h"
 
 namespace zv {
 

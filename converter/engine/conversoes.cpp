@@ -1,9 +1,9 @@
 #include "converter/engine/conversoes.h"
-#include "general/sigla.h"
 
 #include <QDate>
 
 #include "converter/engine/runstate.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {

@@ -1,5 +1,4 @@
 #include "converter/engine/inicio.h"
-#include "general/sigla.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +8,7 @@
 #include "database/zvddad.h"
 #include "general/falhas.h"
 #include "general/grupo.h"
+#include "general/sigla.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
 

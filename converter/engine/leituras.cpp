@@ -1,8 +1,8 @@
 #include "converter/engine/leituras.h"
-#include "general/sigla.h"
 
 #include "database/zvdcad.h"
 #include "database/zvdtab.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {

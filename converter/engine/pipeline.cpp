@@ -1,8 +1,8 @@
 #include "converter/engine/pipeline.h"
-#include "general/sigla.h"
 
 #include "database/view.h"
 #include "database/zvddad.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
@@ -22,7 +22,7 @@ bool numerico(const QString& tipcam) {
     return tipcam == Sigla("9") || tipcam == Sigla("S9");
 }
 
-QString withoutTrailingBlanks(const QString& texto) {
+QStringView withoutTrailingBlanks(QStringView texto) {
     qsizetype n = texto.size();
     while (n > 0 && texto.at(n - 1) == u' ')
         --n;
@@ -43,23 +43,23 @@ WriterFamily::WriterFamily(FieldPipeline& pipeline) : p_(pipeline), e_(pipeline.
 
 void WriterFamily::Captura_Campo_Registro(const QString& tabela) {
     View* v = Visao(tabela);
-    int largura = kLarguraSemVisao;
-    if (v) {
-        ds::Field* coluna = p_.Coluna_Destino(*v);
-        largura = (coluna ? *coluna : v->field(p_.NEWCAM_Atual())).size();
-    }
+    const int largura = v ? colunaDestino(*v).size() : kLarguraSemVisao;
     e_.Campo_Convertido = p_.Captura_Atual(largura);
 }
 
 void WriterFamily::Recebe_Campo_Registro(const QString& tabela) {
     View* v = Visao(tabela);
     if (!v) return;
-    ds::Field* coluna = p_.Coluna_Destino(*v);
-    ds::Field& campo = coluna ? *coluna : v->field(p_.NEWCAM_Atual());
+    ds::Field& campo = colunaDestino(*v);
     // The field keeps at most its width: compare what it would hold, so an
     // unchanged value never marks the row as modified.
     const QStringView novo = QStringView(e_.Campo_Convertido).left(campo.size());
     if (campo.text() != novo) campo.setAsString(e_.Campo_Convertido.left(campo.size()));
+}
+
+ds::Field& WriterFamily::colunaDestino(View& visao) {
+    ds::Field* coluna = p_.Coluna_Destino(visao);
+    return coluna ? *coluna : visao.field(p_.NEWCAM_Atual());  // raises, naming the column
 }
 
 void WriterFamily::Conta_Incluido() {
@@ -309,15 +309,13 @@ QString FieldPipeline::Captura(const LinhaMapa& mapa, int largura) {
         e_.Campo_Bruto = bruto.toString();
         // Trailing blanks are no part of a value: the translation table
         // holds its values without them.
-        qsizetype n = bruto.size();
-        while (n > 0 && bruto[n - 1] == u' ')
-            --n;
-        e_.Campo_Lido = n == bruto.size() ? e_.Campo_Bruto : bruto.left(n).toString();
+        const QStringView lido = withoutTrailingBlanks(bruto);
+        e_.Campo_Lido = lido.size() == bruto.size() ? e_.Campo_Bruto : lido.toString();
         // Company and employee codes are translated by the key routines,
         // after they are zero-filled.
         if (mapa.traduz) {
             Converte_DePara(mapa.TABCNV);
-            e_.Campo_Lido = withoutTrailingBlanks(e_.Campo_Lido);
+            e_.Campo_Lido.truncate(withoutTrailingBlanks(e_.Campo_Lido).size());
         }
     }
 

@@ -66,6 +66,9 @@ class WriterFamily {
     virtual void Inicia_Execucao() {}
 
   protected:
+    // The view's column the current field-map row targets; a view without
+    // it raises "Field '...' not found".
+    ds::Field& colunaDestino(View& visao);
     // A row was posted: one more row written in the run, shown at once.
     void Conta_Incluido();
     // Runs `posta` (the table's post) and counts the row when the database

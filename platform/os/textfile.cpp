@@ -31,17 +31,21 @@ Error openError(const QString& path, const QFile& file) {
     return Error(QStringLiteral("Cannot open file %1: %2").arg(path, file.errorString()));
 }
 
+// The bytes as characters: one byte, one character.
+void decodeInto(const char* data, qsizetype size, QChar* out) {
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto u = static_cast<unsigned char>(data[i]);
+        out[i] = QChar(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u));
+    }
+}
+
 // The line without its LF and the CR before it, decoded into `line` (whose
 // storage is reused when it is its own).
 void chopLine(const char* data, qsizetype size, QString& line) {
     if (size > 0 && data[size - 1] == '\n') --size;
     if (size > 0 && data[size - 1] == '\r') --size;
     line.resize(size);
-    QChar* out = line.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto u = static_cast<unsigned char>(data[i]);
-        out[i] = QChar(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u));
-    }
+    decodeInto(data, size, line.data());
 }
 
 // What a reader asks of the file at a time.
@@ -51,11 +55,7 @@ constexpr qsizetype kBloco = 64 * 1024;
 
 QString decode1252(const QByteArray& bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *out++ = QChar(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u));
-    }
+    decodeInto(bytes.constData(), bytes.size(), text.data());
     return text;
 }
 

@@ -1,8 +1,8 @@
 // The main window as an operator meets it: files a run must never destroy,
 // Esc in pop-ups, a start-up that needs no activation, counters that start
 // afresh, a request to end during a run, and messages that name what failed.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -60,6 +60,16 @@ class Operador : public Janela {
         conversao().EdDirErr->setText("\\Drumo\\ZvCnv\\ZvConv.ERR");
         conversao().CkParametro->setChecked(true);
         recordingPresenter().avisos.clear();
+    }
+    // The same with the sample work group's maps in the parameter database.
+    void preparaConversaoDaAmostra() {
+        {
+            sql::Connection p;
+            p.setParameters(test::embeddedParameters(drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
+            p.connect();
+            schema::carregaMapas(p, QStringLiteral(ZV_SAMPLES "/mapas"));
+        }
+        preparaConversao();
     }
     QStringList& avisos() { return recordingPresenter().avisos; }
 };
@@ -213,11 +223,11 @@ TEST_F(Operador, TheRunsLabelsKeepTheirSizeAndThePageItsLayout) {
         QString maisLargo;
     } casos[] = {
         {c.LbRegLid, QString(30, u'0')},  // the start of a line of the employee files
-        {c.LbRegInc, contagem}, {c.LbRegErr, contagem}, {c.LbRegPar, contagem},
-        {c.LbEntPar, contagem}, {c.LbRegCad, contagem}, {c.LbEntCad, contagem},
-        {c.LbRegCds, contagem}, {c.LbEntCds, contagem}, {c.LbRegDig, contagem},
-        {c.LbEntDig, contagem}, {c.LbRegmov, contagem}, {c.LbEntmov, contagem},
-        {c.LbHoraIni, "23:59:59"}, {c.LbHoraFin, "23:59:59"}, {c.LbHoraTot, "99:59:59"},
+        {c.LbRegInc, contagem},          {c.LbRegErr, contagem},       {c.LbRegPar, contagem},
+        {c.LbEntPar, contagem},          {c.LbRegCad, contagem},       {c.LbEntCad, contagem},
+        {c.LbRegCds, contagem},          {c.LbEntCds, contagem},       {c.LbRegDig, contagem},
+        {c.LbEntDig, contagem},          {c.LbRegmov, contagem},       {c.LbEntmov, contagem},
+        {c.LbHoraIni, "23:59:59"},       {c.LbHoraFin, "23:59:59"},    {c.LbHoraTot, "99:59:59"},
         {c.LbhorAtual, "Finalizado às"}, {c.LbhorAtual, "Hora Atual"},
     };
     for (const auto& caso : casos) {
@@ -266,13 +276,7 @@ TEST_F(Operador, TheFiguresOfARunAreShownAtMostEveryQuarterSecond) {
 // starts and when the run is over, the labels and the gauge show the figures
 // of the file just converted and of the run, whatever the pace of the display.
 TEST_F(Operador, TheLabelsAndTheGaugeShowTheFinalFiguresOfEachFileAndOfTheRun) {
-    {
-        sql::Connection p;
-        p.setParameters(test::embeddedParameters(drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
-        p.connect();
-        schema::carregaMapas(p, QStringLiteral(ZV_SAMPLES "/mapas"));
-    }
-    preparaConversao();
+    preparaConversaoDaAmostra();
     for (const char* nome : {"FpaTab.TXT", "FpaCad.TXT"}) {
         QFile::remove(drive.path("Exporta/") + nome);
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_SAMPLES "/exportacao/") + nome,
@@ -282,18 +286,17 @@ TEST_F(Operador, TheLabelsAndTheGaugeShowTheFinalFiguresOfEachFileAndOfTheRun) {
     const QStringList cad = os::readLines(drive.path("Exporta/FpaCad.TXT"));
     conversao().CkCadastro->setChecked(true);
     janela().painel().setRelogio([] { return qint64(0); });  // the interval never passes
-    recordingPresenter().respostas = {"N"};  // the error file is not opened
+    recordingPresenter().respostas = {"N"};                  // the error file is not opened
 
     QStringList noInicio, esperado;
     const AoMostrar segundo(janela().LbMensagem, "Convertendo Cadastro", [&] {
         if (!noInicio.isEmpty()) return;
         PaginaConversao& c = conversao();
         const RunState& e = janela().estado();
-        noInicio = {c.LbRegPar->text(), c.LbEntPar->text(), c.LbRegLid->text(),
-                    c.LbRegInc->text(), c.LbRegErr->text()};
-        esperado = {QString::number(tab.size()), QString::number(tab.size()),
-                    tab.last().left(20), QString::number(e.Total_Incluidos),
-                    QString::number(e.Total_Erros)};
+        noInicio = {c.LbRegPar->text(), c.LbEntPar->text(), c.LbRegLid->text(), c.LbRegInc->text(),
+                    c.LbRegErr->text()};
+        esperado = {QString::number(tab.size()), QString::number(tab.size()), tab.last().left(20),
+                    QString::number(e.Total_Incluidos), QString::number(e.Total_Erros)};
     });
     janela().BtConverter->click();
 
@@ -302,11 +305,11 @@ TEST_F(Operador, TheLabelsAndTheGaugeShowTheFinalFiguresOfEachFileAndOfTheRun) {
     const RunState& e = janela().estado();
     EXPECT_GT(e.Total_Incluidos, 0);
     PaginaConversao& c = conversao();
-    EXPECT_EQ(QStringList({c.LbRegCad->text(), c.LbEntCad->text(), c.LbRegLid->text(),
-                           c.LbRegInc->text(), c.LbRegErr->text()}),
-              QStringList({QString::number(cad.size()), QString::number(cad.size()),
-                           cad.last().left(30), QString::number(e.Total_Incluidos),
-                           QString::number(e.Total_Erros)}));
+    EXPECT_EQ(
+        QStringList({c.LbRegCad->text(), c.LbEntCad->text(), c.LbRegLid->text(), c.LbRegInc->text(),
+                     c.LbRegErr->text()}),
+        QStringList({QString::number(cad.size()), QString::number(cad.size()), cad.last().left(30),
+                     QString::number(e.Total_Incluidos), QString::number(e.Total_Erros)}));
     EXPECT_EQ(c.BrBarra->maxValue(), cad.size());
     EXPECT_EQ(c.BrBarra->progress(), cad.size());
 }
@@ -356,13 +359,7 @@ TEST_F(Operador, TheFiguresOfARunLookDuringTheRunAsTheyDoAtRest) {
 // file is being converted, and the labels and the gauge show the line at
 // which the run stopped.
 TEST_F(Operador, AnErrorFileThatCannotBeWrittenEndsTheRunWhereItStopped) {
-    {
-        sql::Connection p;
-        p.setParameters(test::embeddedParameters(drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
-        p.connect();
-        schema::carregaMapas(p, QStringLiteral(ZV_SAMPLES "/mapas"));
-    }
-    preparaConversao();
+    preparaConversaoDaAmostra();
     // Companies whose code is no number: each line is an error, and the
     // error file repeats the whole (long) line in its header.
     const QByteArray linha = "041X001200603" + QByteArray(60000, 'x') + "\r\n";
@@ -488,8 +485,9 @@ TEST_F(Operador, AParameterDatabaseThatCannotBeOpenedIsNamedAndEndsTheProgram) {
     janela().show();
     QTest::qWait(100);
     ASSERT_EQ(avisos().size(), 1);
-    EXPECT_TRUE(avisos()[0].startsWith("Não foi possível abrir o banco de parâmetros "
-                                       "\\Drumo\\ZvCnv\\ZolvanP.FDB\n"))
+    EXPECT_TRUE(
+        avisos()[0].startsWith("Não foi possível abrir o banco de parâmetros "
+                               "\\Drumo\\ZvCnv\\ZolvanP.FDB\n"))
         << avisos()[0].toStdString();
     EXPECT_EQ(fim.count(), 1);
     EXPECT_EQ(janela().LbMensagem->text(), "");

@@ -46,6 +46,22 @@ class DataSetTest : public ::testing::Test {
         return out;
     }
 
+    // A table of one keyed text column K holding `keys`, read into `data`.
+    struct TabelaK {
+        TabelaK(sql::Connection& db, const QString& nome, const QStringList& keys)
+            : query(&db), provider(&query, nome), data(nome.toLower(), {{"K", 6, true}}, {"K"}) {
+            db.executeScript(QStringLiteral("CREATE TABLE %1 (K VARCHAR(6));").arg(nome));
+            for (const QString& k : keys)
+                db.execute(QStringLiteral("INSERT INTO %1 VALUES (:k)").arg(nome), {{"k", k}});
+            query.setCommandText("select * from " + nome);
+            data.setProvider(&provider);
+            data.open();
+        }
+        SqlDataSet query;
+        Provider provider;
+        ClientDataSet data;
+    };
+
     test::TempDrive drive;
     sql::Connection db;
     SqlDataSet query{&db};
@@ -127,16 +143,8 @@ TEST_F(DataSetTest, LocateNearestKeyAndRange) {
 // Keys order by their characters' codes, case and accents included, as the
 // rows are read and as a new row takes its place.
 TEST_F(DataSetTest, KeysOrderByTheCodesOfTheirCharacters) {
-    ClientDataSet d("y", {{"K", 6, true}}, {"K"});
-    db.executeScript("CREATE TABLE Y (K VARCHAR(6));");
-    for (const QString& k : {QString("b"), QString("B"), QString::fromUtf8("É"), QString("AB"),
-                             QString("A"), QString("~"), QString("Z")})
-        db.execute("INSERT INTO Y VALUES (:k)", {{"k", k}});
-    SqlDataSet q(&db);
-    q.setCommandText("select * from Y");
-    Provider p(&q, "Y");
-    d.setProvider(&p);
-    d.open();
+    TabelaK y(db, "Y", {"b", "B", QString::fromUtf8("É"), "AB", "A", "~", "Z"});
+    ClientDataSet& d = y.data;
     d.insert();
     d.fieldByName("K").setAsString("Ab");
     d.post();
@@ -147,15 +155,8 @@ TEST_F(DataSetTest, KeysOrderByTheCodesOfTheirCharacters) {
 }
 
 TEST_F(DataSetTest, LocateWithLettersFindsTheFirstRowWhateverItsCase) {
-    ClientDataSet d("x", {{"K", 6, true}}, {"K"});
-    db.executeScript("CREATE TABLE X (K VARCHAR(6));");
-    for (const char* k : {"$SNc", "$SNC", "$ABC", "$snc"})
-        db.execute("INSERT INTO X VALUES (:k)", {{"k", k}});
-    SqlDataSet q(&db);
-    q.setCommandText("select * from X");
-    Provider p(&q, "X");
-    d.setProvider(&p);
-    d.open();
+    TabelaK x(db, "X", {"$SNc", "$SNC", "$ABC", "$snc"});
+    ClientDataSet& d = x.data;
     EXPECT_TRUE(d.locate("K", {"$snc"}));
     EXPECT_EQ(d.fieldByName("K").asString(), "$SNC");  // first in (ordinal) key order
     EXPECT_TRUE(d.locate("K", {"$abc"}));

@@ -1,7 +1,6 @@
 // The column rules of the employee files: the field context they work on
 // and the lookup of a table's rule for a column.
 #include "converter/writers/cadastro/camposcadastro.h"
-#include "general/sigla.h"
 
 #include <QHash>
 
@@ -10,6 +9,7 @@
 #include "database/view.h"
 #include "database/zvdcad.h"
 #include "general/decimal.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv::cadastro {

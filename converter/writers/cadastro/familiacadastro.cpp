@@ -1,12 +1,12 @@
 // The employee register's writers: the row of each target table and the
 // steps of each mapped field.
 #include "converter/writers/cadastro/familiacadastro.h"
-#include "general/sigla.h"
 
 #include "converter/engine/engine.h"
 #include "converter/writers/cadastro/camposcadastro.h"
 #include "database/operations.h"
 #include "database/view.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {

@@ -2,7 +2,6 @@
 // inserted with the table's defaults) and posting, with the totals of the
 // social-security form.
 #include "converter/writers/movimento/familiamovimento.h"
-#include "general/sigla.h"
 
 #include <QDate>
 
@@ -11,6 +10,7 @@
 #include "database/zvdmov.h"
 #include "database/zvdtab.h"
 #include "general/decimal.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {

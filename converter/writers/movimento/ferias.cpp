@@ -1,8 +1,8 @@
 #include "converter/writers/movimento/ferias.h"
-#include "general/sigla.h"
 
 #include <QDate>
 
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv::ferias {

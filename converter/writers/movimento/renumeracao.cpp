@@ -1,7 +1,8 @@
 #include "converter/writers/movimento/renumeracao.h"
-#include "general/sigla.h"
 
 #include <QLatin1StringView>
+
+#include "general/sigla.h"
 
 namespace zv::renumeracao {
 

@@ -1,10 +1,10 @@
 #include "converter/writers/tabelas/familiatabelas.h"
-#include "general/sigla.h"
 
 #include "converter/engine/engine.h"
 #include "database/zvdtab.h"
 #include "database/zvdtab2.h"
 #include "general/decimal.h"
+#include "general/sigla.h"
 #include "general/xxuger.h"
 
 namespace zv {
