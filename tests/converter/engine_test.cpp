@@ -207,6 +207,54 @@ TEST_F(EngineTest, IdentifiesEachLineFromTheColumnsOfItsFile) {
     EXPECT_EQ(tela.barra, std::make_pair(5, 5));
 }
 
+// Keyed-in lines start with their company, so companies 3200-3299 and
+// 3400-3499 begin "32" and "34" as records 32 and 34 do. Columns 1-2 name the
+// record only when that record is selected; otherwise the line is read from
+// columns 15-16 like any other, or the movement of those companies vanishes.
+TEST_F(EngineTest, KeyedInLinesOfCompanies32And34KeepTheirRecordUnlessThatRecordIsSelected) {
+    arquivo("FpaDig.TXT", {
+                              linha(26, {{1, "3101"}, {15, "58"}}),
+                              linha(26, {{1, "3201"}, {15, "58"}}),
+                              linha(26, {{1, "3201"}, {15, "10"}}),
+                              linha(26, {{1, "3401"}, {15, "58"}}),
+                              linha(26, {{1, "3401"}, {15, "59"}}),
+                              linha(26, {{1, "32"}, {15, "58"}}),  // a record 32
+                              linha(26, {{1, "34"}, {15, "77"}}),  // a record 34
+                          });
+    c.CkDigitado = true;
+    const auto dig = [](int numero, const char* registro, bool novo) {
+        return Processada{"FpaDig.TXT", numero, registro, novo, "", ""};
+    };
+
+    seleciona({"D58", "D59", "D10"});
+    conversor.Converter(c);
+    EXPECT_EQ(conversor.processadas, QList<Processada>({
+                                         dig(1, "D58", true),
+                                         dig(2, "D58", false),
+                                         dig(3, "D10", true),
+                                         dig(4, "D58", true),
+                                         dig(5, "D59", true),
+                                         dig(6, "D58", true),
+                                         // "77" names no selected record
+                                     }));
+    EXPECT_TRUE(erros().isEmpty());
+
+    // With record 34 selected, the lines of company 3401 are read as it.
+    conversor.processadas.clear();
+    seleciona({"D34"});
+    conversor.Converter(c);
+    EXPECT_EQ(conversor.processadas, QList<Processada>({
+                                         dig(1, "D58", true),
+                                         dig(2, "D58", false),
+                                         dig(3, "D10", true),
+                                         dig(4, "D34", true),
+                                         dig(5, "D34", false),
+                                         dig(6, "D58", true),
+                                         dig(7, "D34", true),
+                                     }));
+    EXPECT_TRUE(erros().isEmpty());
+}
+
 TEST_F(EngineTest, WithNothingSelectedOnlyThePriceTreatmentAndTheFlushesRun) {
     arquivo("FpaDig.TXT",
             {linha(26, {{15, "40"}}), linha(26, {{15, "40"}}), linha(26, {{15, "41"}})});
