@@ -35,6 +35,14 @@ QString zerosSeNumero(const QString& valor, int largura) {
     return So_Numeros(valor) ? Completa_Zeros(valor, largura) : valor;
 }
 
+// What a code that is no number could not be checked against: a selection of
+// codes, named; the whole selection (empty or "GERAL") checks no code, and
+// naming it would make it the cause of the skip.
+QString semConferir(const QString& conferencia, const QString& selecao) {
+    if (selecao.isEmpty() || selecao == Sigla("GERAL")) return {};
+    return QStringLiteral(": não pode ser %1 \"%2\"").arg(conferencia, selecao);
+}
+
 }  // namespace
 
 // ---- the writers' treatments ----
@@ -238,10 +246,11 @@ bool Conversor::Chave_Empresa(QString& chave, const QString& nomeMapa) {
     const QString lido = Completa_Zeros(chave, 4);
     chave = pipeline_.Converte_DePara(QStringLiteral("CODEMP"), lido);
     if (So_Numeros(chave)) return true;
-    Grava_ArqErr(QStringLiteral("Empresa %1 (tradução de %2 no grupo CODEMP) não é numérica: não "
-                                "pode ser conferida com a seleção de Empresa \"%3\" - linha "
-                                "ignorada")
-                     .arg(chave, lido, e_.Selecao_Empresas.str()));
+    Grava_ArqErr(QStringLiteral("Empresa %1 (tradução de %2 no grupo CODEMP) não é numérica%3 - "
+                                "linha ignorada")
+                     .arg(chave, lido,
+                          semConferir(QStringLiteral("conferida com a seleção de Empresa"),
+                                      e_.Selecao_Empresas.str())));
     e_.Processar_Linha = false;
     return false;
 }
@@ -363,9 +372,10 @@ void Conversor::trata_Chave2() {
     // of any code.
     if (!So_Numeros(chave)) {
         Grava_ArqErr(QStringLiteral("Funcionário %1 (tradução de %2 no grupo CODCAD) não é "
-                                    "numérico: não pode ser conferido com a seleção de "
-                                    "Funcionários \"%3\" - linha ignorada")
-                         .arg(chave, lido, e_.Selecao_Funcionarios.str()));
+                                    "numérico%3 - linha ignorada")
+                         .arg(chave, lido,
+                              semConferir(QStringLiteral("conferido com a seleção de Funcionários"),
+                                          e_.Selecao_Funcionarios.str())));
         e_.Processar_Linha = false;
         return;
     }

@@ -309,8 +309,10 @@ TEST_F(RegistroTest, KeysPeriodAndChecksDecideWhatReachesTheWriters) {
 // A company or employee code that is not a number, as exported or after its
 // translation, is no code the run can select or write: the zero fill would
 // make another employee of it, a movement line would be written under it.
-// Such a line goes to the error file, naming the field or the code and the
-// selection, and is skipped; leading blanks stay a number's.
+// Such a line goes to the error file, naming the field or the code and what
+// it became, and is skipped; leading blanks stay a number's. A selection is
+// named only where it is one the code could not be checked against: the
+// whole selection (empty or "GERAL") is no cause of the skip.
 TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
     mapas.SGDBZolvanP.execute(
         "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODEMP', '0004', 'X004')");
@@ -331,37 +333,58 @@ TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
     arquivo("FpaMov.TXT", movs);
     arquivo("FpaTab.TXT", {tab1});
     arquivo("FpaDig.TXT", {dig1, dig("0001", "", "200601", "10", "x", "01")});
-    c.EdCnvEmp = c.EdCnvFun = "GERAL";
     c.CkParametro = c.CkCadastro = c.CkDigitado = c.Ckcalculado = true;
-    conversor.Converter(c);
 
-    EXPECT_EQ(chegadas.destinos,
-              QStringList({"FpaCad:5 ZVCFIX", "FpaDig:2 ZVMMST", "FpaMov:2 *ZVMFIN"}));
-    EXPECT_EQ(chegadas.lista.first().section(' ', 2, 2), "0001/0000100/0116/");
     const QString empresa =
-        "   *** Empresa X004 (tradução de 0004 no grupo CODEMP) não é numérica: "
-        "não pode ser conferida com a seleção de Empresa \"GERAL\" - linha "
-        "ignorada";
+        "   *** Empresa X004 (tradução de 0004 no grupo CODEMP) não é numérica - linha ignorada";
     const QString funcionario =
-        "   *** Funcionário A000103 (tradução de 0000103 no grupo CODCAD) não é numérico: não "
-        "pode ser conferido com a seleção de Funcionários \"GERAL\" - linha ignorada";
-    EXPECT_EQ(erros(), QStringList({
-                           "FPATAB.TXT(0000001)=" + tab1,
-                           empresa,
-                           "FPACAD.TXT(0000001)=" + cads[0],
-                           empresa,
-                           "FPACAD.TXT(0000002)=" + cads[1],
-                           funcionario,
-                           "FPACAD.TXT(0000003)=" + cads[2],
-                           "   *** Campo C08-CODCAD não numérico: \"00009X4\" - linha ignorada",
-                           "FPACAD.TXT(0000004)=" + cads[3],
-                           "   *** Campo C08-CODEMP não numérico: \"0X01\" - linha ignorada",
-                           "FPADIG.TXT(0000001)=" + dig1,
-                           empresa,
-                           "FPAMOV.TXT(0000001)=" + movs[0],
-                           funcionario,
-                       }));
-    EXPECT_EQ(estado.Total_Erros, 7);
+        "   *** Funcionário A000103 (tradução de 0000103 no grupo CODCAD) não é numérico - linha "
+        "ignorada";
+    const struct {
+        QString empresas, funcionarios;
+        QString empresa, funcionario;  // the messages of the translated codes
+    } casos[] = {
+        {"GERAL", "GERAL", empresa, funcionario},
+        {"", "", empresa, funcionario},
+        {"0-9", "GERAL",
+         "   *** Empresa X004 (tradução de 0004 no grupo CODEMP) não é numérica: não pode ser "
+         "conferida com a seleção de Empresa \"0-9\" - linha ignorada",
+         funcionario},
+        {"GERAL", "1-200",
+         empresa,
+         "   *** Funcionário A000103 (tradução de 0000103 no grupo CODCAD) não é numérico: não "
+         "pode ser conferido com a seleção de Funcionários \"1-200\" - linha ignorada"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE((caso.empresas + " / " + caso.funcionarios).toStdString());
+        chegadas.destinos.clear();
+        chegadas.lista.clear();
+        recordingPresenter().respostas = {"N"};
+        c.EdCnvEmp = caso.empresas;
+        c.EdCnvFun = caso.funcionarios;
+        conversor.Converter(c);
+
+        EXPECT_EQ(chegadas.destinos,
+                  QStringList({"FpaCad:5 ZVCFIX", "FpaDig:2 ZVMMST", "FpaMov:2 *ZVMFIN"}));
+        EXPECT_EQ(chegadas.lista.value(0).section(' ', 2, 2), "0001/0000100/0116/");
+        EXPECT_EQ(erros(), QStringList({
+                               "FPATAB.TXT(0000001)=" + tab1,
+                               caso.empresa,
+                               "FPACAD.TXT(0000001)=" + cads[0],
+                               caso.empresa,
+                               "FPACAD.TXT(0000002)=" + cads[1],
+                               caso.funcionario,
+                               "FPACAD.TXT(0000003)=" + cads[2],
+                               "   *** Campo C08-CODCAD não numérico: \"00009X4\" - linha ignorada",
+                               "FPACAD.TXT(0000004)=" + cads[3],
+                               "   *** Campo C08-CODEMP não numérico: \"0X01\" - linha ignorada",
+                               "FPADIG.TXT(0000001)=" + dig1,
+                               caso.empresa,
+                               "FPAMOV.TXT(0000001)=" + movs[0],
+                               caso.funcionario,
+                           }));
+        EXPECT_EQ(estado.Total_Erros, 7);
+    }
 }
 
 // Only "GERAL" (or nothing) and codes and ranges of digits, blanks, "," and
