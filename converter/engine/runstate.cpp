@@ -15,6 +15,8 @@ void RunState::esqueceMemorias() {
     Leiautes_Avisados.clear();
     Descricoes_TIPINF.clear();
     Linha_Renumerada.clear();
+    Tabela_Verbas_Carregada.clear();
+    Tabela_Beneficios_Carregada.clear();
 }
 
 void RunState::esqueceLeituras() {

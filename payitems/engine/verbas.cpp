@@ -61,4 +61,15 @@ QString codigo_ajustado(qint64 numero) {
     return Completa_Zeros(QString::number(numero), 4);
 }
 
+QString codigo_verba(const QString& VERATU) {
+    qsizetype inicio = 0;
+    qsizetype fim = VERATU.size();
+    while (inicio < fim && VERATU.at(inicio) == QLatin1Char(' '))
+        ++inicio;
+    while (fim > inicio && VERATU.at(fim - 1) == QLatin1Char(' '))
+        --fim;
+    const QString codigo = VERATU.mid(inicio, fim - inicio);
+    return !codigo.isEmpty() && So_Numeros(codigo) ? codigo_ajustado(codigo) : QString();
+}
+
 }  // namespace zv

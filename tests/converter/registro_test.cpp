@@ -6,6 +6,7 @@
 #include "converter/engine/grupos.h"
 #include "general/messages.h"
 #include "platform/os/textfile.h"
+#include "platform/sql/connection.h"
 #include "tests/converter/conversao.h"
 #include "tests/support/testsupport.h"
 
@@ -505,7 +506,7 @@ TEST_F(RegistroTest, LookupsReadOnlyWhenTheCodeChanges) {
     EXPECT_EQ(estado.Total_Erros, 0);
 }
 
-TEST_F(RegistroTest, PayItemCachesLoadOncePerTableUntilTheWorkGroupChanges) {
+TEST_F(RegistroTest, PayItemCachesLoadAtTheStartOfEachRunAndForgetTheWorkGroup) {
     for (const auto& [tabela, codigo, nome] : {std::array<const char*, 3>{"0000", "0001", "Salario"},
                                                {"0000", "0003", "Horas"},
                                                {"0000", "ABCD", "Letras"},
@@ -564,20 +565,42 @@ TEST_F(RegistroTest, PayItemCachesLoadOncePerTableUntilTheWorkGroupChanges) {
     leituras.Ler_Nomben();
     EXPECT_EQ(estado.Nome_Beneficio, "");
 
-    // The same table in the next run: no reload.
-    dado("insert into ZVTVER (TABVER, CODVER) values ('0000', '0002')", {});
+    // The office's loop: a pay item the run did not find is included by the
+    // pay-item converter while this program stays connected; the same
+    // conversion again finds it, and the benefit included with it.
+    estado.Codigo_Verba = "1500";
+    leituras.Ler_Verba();
+    EXPECT_FALSE(estado.Verba_Encontrada);
+    {
+        sql::Connection outro;
+        outro.setParameters(test::embeddedParameters(drive.path("ZolvanD.FDB")));
+        outro.connect();
+        outro.execute("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '1500', 'Nova')");
+        outro.execute("insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) "
+                      "values ('0000', '1500', '0000-00', 'P', '3,00', '0150')");
+        outro.execute("insert into ZVTVER (TABVER, CODVER) values ('B000', '0009')");
+    }
     conversor.Converter(c);
-    EXPECT_EQ(cache.existe[2], "");
+    estado.Codigo_Verba = "1500";
+    leituras.Ler_Verba();
+    EXPECT_TRUE(estado.Verba_Encontrada);
+    EXPECT_EQ(cache.TIPINF[1500], "P");
+    EXPECT_EQ(cache.PERCEN[1500], "3,00");
+    EXPECT_EQ(cache.ROTINA[1500], "0150");
+    EXPECT_EQ(cache.existe[1], "S");
+    EXPECT_EQ(estado.Cache_Beneficios[9], "S");
+    EXPECT_EQ(estado.Cache_Beneficios[7], "S");
 
     // Another work group's database: everything read before is forgotten.
     mapas.DesconectarZolvanD();
     EXPECT_EQ(cache.existe[1], "");
+    EXPECT_EQ(cache.existe[1500], "");
     EXPECT_EQ(estado.Cache_Beneficios[7], "");
     conectaDados();
     conversor.Converter(c);
-    EXPECT_EQ(cache.existe[2], "S");
-    EXPECT_EQ(cache.TIPINF[2], "X");
+    EXPECT_EQ(cache.existe[1500], "S");
     EXPECT_EQ(cache.existe[1], "S");
+    EXPECT_EQ(estado.Cache_Beneficios[9], "S");
 }
 
 }  // namespace
