@@ -159,6 +159,7 @@ void Connection::commitRun() {
     if (!impl_->running) throw Error(QStringLiteral("No run transaction is open"));
     if (impl_->lost) throw *impl_->lost;
     ITransaction* t = std::exchange(impl_->runTransaction, nullptr);
+    if (t && impl_->beforeRunCommit) impl_->beforeRunCommit();
     try {
         impl_->end(t, true);
     } catch (const Error& e) {
@@ -169,6 +170,10 @@ void Connection::commitRun() {
                               : DatabaseFailure(e.message(), Breakdown::Commit, impl_->path);
         throw *impl_->lost;
     }
+}
+
+void Connection::setBeforeRunCommit(std::function<void()> action) {
+    impl_->beforeRunCommit = std::move(action);
 }
 
 void Connection::endRun() {
