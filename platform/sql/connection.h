@@ -161,7 +161,7 @@ class Connection {
     void commitRun();
     // Runs `action` each time the run's commit is about to be sent: a test
     // stops or kills the server there, so that the commit is on its way
-    // when the server fails.
+    // when the server fails. The action must not replace itself.
     void setBeforeRunCommit(std::function<void()> action);
     // Commits and ends the run, failing as commitRun does.
     void endRun();

@@ -270,6 +270,7 @@ SET TERM ; ^
         ADD_FAILURE() << "committed";
     } catch (const DatabaseFailure& e) {
         EXPECT_EQ(e.kind(), Breakdown::Commit);
+        EXPECT_FALSE(e.unconfirmed());  // refused: nothing of it was written
         EXPECT_TRUE(e.message().contains("commit refused")) << e.message().toStdString();
     }
     // Lost until abandoned: nothing is written past the failure, not even
