@@ -130,6 +130,14 @@ TEST_F(ServerTest, AFailedConnectionNamesTheDatabaseAndGivesUpWithinSeconds) {
         EXPECT_FALSE(m.SGDBZolvanP.isConnected());
     }
 
+    // A server that takes the connection and never answers: the client
+    // library's words say it rejected the connection, so ours say first
+    // what happened.
+    const QStringList calado = mensagens.value("a server that never answers").split('\n');
+    ASSERT_EQ(calado.size(), 4) << mensagens.value("a server that never answers").toStdString();
+    EXPECT_EQ(calado[2], "O servidor não respondeu.");
+    EXPECT_EQ(calado[3], "connection rejected by remote interface");
+
     // The server's own words for a wrong password are longer than the room
     // the dialog leaves after the database and the connection file: they are
     // cut after a whole word, and what is kept is theirs.

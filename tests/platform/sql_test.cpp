@@ -146,6 +146,10 @@ TEST_F(SqlTest, ARefusedStatementCarriesFirebirdsMessage) {
         db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
         FAIL() << "duplicate key accepted";
     } catch (const Error& e) {
+        // What it means comes first; Firebird's own text follows.
+        EXPECT_TRUE(e.message().startsWith(
+            "A linha já existe no banco (gravada antes, como numa conversão repetida).\n"))
+            << e.what();
         EXPECT_TRUE(e.message().contains("PRIMARY or UNIQUE KEY")) << e.what();
     }
     EXPECT_THROW(db.select("SELECT NADA FROM PESSOA"), Error);
@@ -305,7 +309,11 @@ TEST_F(SqlTest, ARunWaitsForARowAnotherProgramHoldsOnlyForALimitedTime) {
         ADD_FAILURE() << "the held row was written";
     } catch (const DatabaseFailure& e) {
         ADD_FAILURE() << "a held row ended the run: " << e.message().toStdString();
-    } catch (const Error&) {
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().startsWith(
+            "Outro programa segurou ou alterou a linha enquanto ela era gravada.\n"))
+            << e.what();
+        EXPECT_TRUE(e.message().contains("update conflicts with concurrent update")) << e.what();
     }
     holder.rollback();
     db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0003')");
