@@ -144,6 +144,18 @@ class Conversor {
     // four keys, sequence, payroll code, code-table keys, checks by kind,
     // then the special treatment or the field loop of each target table.
     virtual void Processa_Registro();
+
+  private:
+    // Its stages, each of which answers whether the line goes on.
+    bool periodoLido();
+    bool chavesLidas();
+    bool sequenciaEFolhaLidas();
+    void chavesDeTabela();  // not a stage: it runs whether the line goes on or not
+    bool temChave();
+    bool registroConferido();
+    bool camposSelecionados(bool comNulo);
+
+  protected:
     void inicializa_linha();
     void Trata_Periodo();
     void Testa_Periodo();

@@ -75,7 +75,6 @@ void Conversor::checa_tabver() {
 // ---- the line ----
 
 void Conversor::Processa_Registro() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
     inicializa_linha();
 
     // A NUL byte is damage, never data: a line with one in a key goes to the
@@ -86,69 +85,92 @@ void Conversor::Processa_Registro() {
         return;
     }
 
-    if (!l.IDEPER.isEmpty()) {
+    const bool lida = periodoLido() && chavesLidas() && sequenciaEFolhaLidas();
+    // A code-table line's keys are its row's whether the line goes on or not.
+    chavesDeTabela();
+    if (!lida || !temChave() || !registroConferido() || !camposSelecionados(comNulo)) return;
+
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVCFIX" &&
+        (e_.Nome_Grupo == grupos::KORVE || e_.Nome_Grupo == grupos::BALTRO))
+        e_.Item = e_.Linha_Atual.mid(30, 4);
+
+    Despacha_Registro();
+}
+
+bool Conversor::periodoLido() {
+    if (!e_.Leiaute_Registro.IDEPER.isEmpty()) {
         Trata_Periodo();
     } else {
         e_.Ano_Mes = QStringLiteral("0000-00");
         e_.Periodo_Valido = true;
     }
     if (!e_.Periodo_Valido) e_.Processar_Linha = false;
+    return e_.Processar_Linha;
+}
 
-    if (e_.Processar_Linha) {
-        if (!l.IDECHA1.isEmpty())
-            trata_Chave1();
-        else if (l.NOMTAB1 == "ZVTTAB")
-            e_.Valor_Chave1 = grupoTabela(l.CODREG, true);
+bool Conversor::chavesLidas() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    if (!l.IDECHA1.isEmpty())
+        trata_Chave1();
+    else if (l.NOMTAB1 == "ZVTTAB")
+        e_.Valor_Chave1 = grupoTabela(l.CODREG, true);
+    if (!e_.Processar_Linha) return false;
+
+    if (!l.IDECHA2.isEmpty()) {
+        trata_Chave2();
+        // An empty key 2 has stopped the line: nothing to translate.
+        if (e_.Processar_Linha) trata_Tomador();
+    } else if (l.NOMTAB1 == "ZVTSIN") {
+        e_.Valor_Chave2 = QStringLiteral("0000");
     }
+    if (!e_.Processar_Linha) return false;
 
-    if (e_.Processar_Linha) {
-        if (!l.IDECHA2.isEmpty()) {
-            trata_Chave2();
-            // An empty key 2 has stopped the line: nothing to translate.
-            if (e_.Processar_Linha) trata_Tomador();
-        } else if (l.NOMTAB1 == "ZVTSIN") {
-            e_.Valor_Chave2 = QStringLiteral("0000");
-        }
-    }
+    if (!l.IDECHA3.isEmpty()) trata_Chave3();
+    if (e_.Processar_Linha && !l.IDECHA4.isEmpty()) trata_Chave4();
+    return e_.Processar_Linha;
+}
 
-    if (e_.Processar_Linha) {
-        if (!l.IDECHA3.isEmpty()) trata_Chave3();
-        if (e_.Processar_Linha && !l.IDECHA4.isEmpty()) trata_Chave4();
-    }
+bool Conversor::sequenciaEFolhaLidas() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    if (!l.IDESEQ.isEmpty())
+        Trata_Seq();
+    else if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVMBSS")
+        e_.Sequencia = QStringLiteral("0");
+    if (!e_.Processar_Linha) return false;
 
-    if (e_.Processar_Linha) {
-        if (!l.IDESEQ.isEmpty())
-            Trata_Seq();
-        else if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVMBSS")
-            e_.Sequencia = QStringLiteral("0");
-    }
+    if (!l.IDEFOL.isEmpty())
+        Trata_CodFol();
+    else
+        e_.Codigo_Folha = QStringLiteral("00");
+    return e_.Processar_Linha;
+}
 
-    if (e_.Processar_Linha) {
-        if (!l.IDEFOL.isEmpty())
-            Trata_CodFol();
-        else
-            e_.Codigo_Folha = QStringLiteral("00");
-    }
+// A code-table registry line: the group and the code of its row.
+void Conversor::chavesDeTabela() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    if (e_.Valor_Chave1.isEmpty() || l.NOMTAB1 != "ZVTTAB") return;
+    e_.Valor_Chave2 = zerosSeNumero(e_.Valor_Chave1, 4);
+    e_.Valor_Chave1 = grupoTabela(l.CODREG, false);
+}
 
-    // A code-table registry line: the group and the code of its row.
-    if (!e_.Valor_Chave1.isEmpty() && l.NOMTAB1 == "ZVTTAB") {
-        e_.Valor_Chave2 = zerosSeNumero(e_.Valor_Chave1, 4);
-        e_.Valor_Chave1 = grupoTabela(l.CODREG, false);
-    }
-
+bool Conversor::temChave() {
     if (e_.Valor_Chave1.isEmpty() && e_.Valor_Chave2.isEmpty() && e_.Valor_Chave3.isEmpty() &&
         e_.Valor_Chave4.isEmpty())
         e_.Processar_Linha = false;
+    return e_.Processar_Linha;
+}
 
-    if (e_.Processar_Linha) Checa_Registro();
-
+bool Conversor::registroConferido() {
+    Checa_Registro();
     // The monthly file converts the termination payrolls only from record 58.
     if (e_.Processar_Linha && e_.Tipo_Arquivo == "C" && e_.SubTipo_Arquivo == "S" &&
         (e_.Codigo_Folha == "51" || e_.Codigo_Folha == "52") && e_.Codigo_Registro != "58")
         e_.Processar_Linha = false;
+    return e_.Processar_Linha;
+}
 
-    if (!e_.Processar_Linha) return;
-
+bool Conversor::camposSelecionados(bool comNulo) {
     // The line has passed its checks: its record kind, company and employee
     // are no longer new. An employee change alone ends here too, or the next
     // lines of the employee would all count as a change.
@@ -157,16 +179,9 @@ void Conversor::Processa_Registro() {
     pipeline_.Seleciona_Campos();
     // Nor is a field of the record written from a line with a NUL byte in
     // it; NULs in columns no field of the record reads are left alone.
-    if (comNulo && !Campos_Sem_Nulo()) {
-        e_.Processar_Linha = false;
-        return;
-    }
-
-    if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVCFIX" &&
-        (e_.Nome_Grupo == grupos::KORVE || e_.Nome_Grupo == grupos::BALTRO))
-        e_.Item = e_.Linha_Atual.mid(30, 4);
-
-    Despacha_Registro();
+    if (!comNulo || Campos_Sem_Nulo()) return true;
+    e_.Processar_Linha = false;
+    return false;
 }
 
 // Literal texts are static: resetting a line allocates nothing.
