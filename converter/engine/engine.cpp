@@ -371,6 +371,9 @@ void Conversor::encerra() {
         painel_.Para_Relogio();
     }
     emExecucao_ = false;
+    // The register views' companies were gathered for this run: the next
+    // one reads them again, with whatever changed in between.
+    e_.empresasNasVisoes.clear();
     pipeline_.Fim_Execucao();
     painel_.Fim_Conversao();
 }

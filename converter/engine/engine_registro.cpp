@@ -3,6 +3,7 @@
 // hand-over to a special treatment or to the field loop of its tables.
 #include "converter/engine/engine.h"
 #include "converter/engine/grupos.h"
+#include "converter/engine/selecaoempresa.h"
 #include "database/zvdcad.h"
 #include "database/zvddad.h"
 #include "database/zvdmov.h"
@@ -515,8 +516,10 @@ void Conversor::Checa_Registro() {
             leituras_.Ler_Empresa();
             if (e_.Empresa_Valida) {
                 m_.tab.acessa_zvtemp2(15, empresa, QStringLiteral("0000-00"), retorno);
-                m_.cad.acessa_ZvcCad(52, empresa, QString(), retorno);
-                m_.cad.acessa_ZvcCad2(52, empresa, QString(), QString(), QString(), retorno);
+                // Each company's register rows are read once in the run: a
+                // file whose companies take turns reads none of them again.
+                selecionaEmpresa(m_.cad.zvccad(), empresa, e_);
+                selecionaEmpresa(m_.cad.zvccad2(), empresa, e_);
             }
         }
         if (e_.Empresa_Valida && e_.Funcionario_Alterado) leituras_.Ler_Funcionario();

@@ -12,6 +12,7 @@ void RunState::esqueceMemorias() {
     Funcionario_Lido.clear();
     Folha_Lida.clear();
     Funcao_Anterior.clear();
+    empresasNasVisoes.clear();
     Leiautes_Avisados.clear();
     Descricoes_TIPINF.clear();
     Linha_Renumerada.clear();

@@ -255,16 +255,20 @@ bool FamiliaMovimento::Procura_Funcionario() {
     // the end flag then): only the keys decide a step back, since past the
     // end that last row may well be the one in force.
     d.findNearest({e_.Codigo_Empresa, cadastro, e_.Ano_Mes, QString()});
-    const auto codcad = [&] { return v.text(QStringLiteral("CODCAD")); };
-    if (codcad() > cadastro) {
+    // The register file leaves the contracts of every company it met in the
+    // view: the company and the employee decide, in key order.
+    const auto compara = [&] {
+        const int c = QString::compare(v.text(QStringLiteral("CODEMP")), e_.Codigo_Empresa.str());
+        return c != 0 ? c : QString::compare(v.text(QStringLiteral("CODCAD")), cadastro);
+    };
+    if (compara() > 0) {
         d.prior();
-    } else if (codcad() == cadastro && v.text(QStringLiteral("ANOMES")) > e_.Ano_Mes.str()) {
+    } else if (compara() == 0 && v.text(QStringLiteral("ANOMES")) > e_.Ano_Mes.str()) {
         // Every row of the employee is later: the earliest one.
         d.prior();
-        if (codcad() != cadastro) d.next();
+        if (compara() != 0) d.next();
     }
-    if (codcad() != cadastro || v.text(QStringLiteral("CODEMP")) != e_.Codigo_Empresa.str())
-        return false;
+    if (compara() != 0) return false;
     Sindicato_Funcionario = v.text(QStringLiteral("CODSIN"));
     Classe_Funcionario = v.text(QStringLiteral("CLASIN"));
     return true;
