@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -245,9 +246,16 @@ TEST_F(Janela, TheProgramAskedToEndClosesItsWindowAndSavesItsSettings) {
     programa.setProcessEnvironment(ambiente);
     programa.start(QStringLiteral(ZV_PROGRAM));
     ASSERT_TRUE(programa.waitForStarted(10000));
-    // The embedded engine lets one process at a time open a database, so the
-    // start-up is given its time instead of being watched.
-    QTest::qWait(4000);
+    // The window's activation attaches the parameter database first and reads
+    // its maps and settings in the same handler; the request to end, queued
+    // behind it, is taken once that handler is over.
+    const QString anexado = QStringLiteral(
+                                "select count(*) from MON$ATTACHMENTS where MON$SERVER_PID = %1")
+                                .arg(programa.processId());
+    QDeadlineTimer limite(60000);
+    while (parametros(anexado).rows.value(0).value(0).toInt() == 0 && !limite.hasExpired())
+        QTest::qWait(50);
+    ASSERT_FALSE(limite.hasExpired()) << "the program never attached its parameter database";
     programa.terminate();
     ASSERT_TRUE(programa.waitForFinished(30000)) << "the program did not end";
     EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
