@@ -46,16 +46,17 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
     View& v = *t->visao(m_);
     switch (t->regra) {
         case Regra::Localiza:
-            if (acessa(v, 13, t->chaves(e_)))
-                acessa(v, 31);
+            if (acessa(v, acesso::localiza, t->chaves(e_)))
+                acessa(v, acesso::edita);
             else
                 insere(*t, v);
             return;
         case Regra::EmVigor:
             // The row of the line's own year-month and payroll first: it is
             // written in place, and a later row never becomes a copy of it.
-            if (acessa(v, 13, t->chaves(e_)) || acessa(v, 15, t->chaves(e_))) {
-                acessa(v, 31);
+            if (acessa(v, acesso::localiza, t->chaves(e_)) ||
+                acessa(v, acesso::linhaNoAnoMes, t->chaves(e_))) {
+                acessa(v, acesso::edita);
                 return;
             }
             // The contract starts with its initial row, and the line's later
@@ -75,7 +76,7 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
 }
 
 void FamiliaCadastro::insere(const Tabela& t, View& v) {
-    acessa(v, 22, t.chaves(e_));
+    acessa(v, acesso::incluiComChave, t.chaves(e_));
     for (const cadastro::Padrao& p : t.padroes)
         v.setText(p.coluna, p.de(e_));
 }
@@ -90,15 +91,15 @@ void FamiliaCadastro::posicionaHistorico(const Tabela& t, View& v) {
         op::inForce({QStringLiteral("CODEMP"), QStringLiteral("CODCAD")});
     if (e_.SubTipo_Arquivo != "S") selecionaEmpresa(v);
     const QStringList chaves = t.chaves(e_);
-    if (acessa(v, 13, chaves)) {
-        acessa(v, 31);
+    if (acessa(v, acesso::localiza, chaves)) {
+        acessa(v, acesso::edita);
         return;
     }
     QString retorno;
     Access vigente{v, 15, chaves, retorno};
     emVigor(vigente);
     if (retorno == kOK) {
-        acessa(v, 31);
+        acessa(v, acesso::edita);
         return;
     }
     e_.Ano_Mes = kAnoMesZero;
@@ -111,7 +112,7 @@ void FamiliaCadastro::posicionaHistorico(const Tabela& t, View& v) {
 void FamiliaCadastro::selecionaEmpresa(View& v) {
     const sql::Params& p = v.query().params();
     if (v.data().active() && p.size() == 1 && p.first().value == e_.Codigo_Empresa.str()) return;
-    acessa(v, 52, {e_.Codigo_Empresa, QString(), QString(), QString()});
+    acessa(v, acesso::restringe, {e_.Codigo_Empresa, QString(), QString(), QString()});
 }
 
 // The dismissal cause and the partial-termination values belong to one
