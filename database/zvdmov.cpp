@@ -11,12 +11,12 @@ TZvmMov::TZvmMov(sql::Connection* connection) : DataModule(connection), zvproc(c
     for (ViewDef& def : viewDescriptors()) {
         if (def.name == Sigla("zvmfin")) {
             // Insert-only: the same selection, none of its rows read.
-            const Operation selecao = def.operations[52];
+            const Operation selecao = def.operations[acesso::restringe];
             const Operation vazia = op::requery([](const QStringList& k, sql::Params& params) {
                 params << sql::Param{QStringLiteral("k0"), k.value(0)};
                 return QStringLiteral("Select first 0 * from ZVMFIN Where CODEMP=:k0");
             });
-            def.operations[52] = [this, selecao, vazia](Access& a) {
+            def.operations[acesso::restringe] = [this, selecao, vazia](Access& a) {
                 (zvmfinSomenteInclusao_ ? vazia : selecao)(a);
             };
         }

@@ -75,8 +75,8 @@ class TZvmTab : public DataModule {
     explicit TZvmTab(sql::Connection* connection);
     ~TZvmTab() override;  // closes the views of fecha_arquivos
 
-    // Stored procedures called by name: the register's read (code 11 of
-    // zvttab) and the deletion of one company's parameter data.
+    // Stored procedures called by name: the register's read
+    // (leituraProcedimento of zvttab) and the deletion of one company's parameter data.
     ds::StoredProc zvproc;
 
     // The view itself (`zvtemp2()`), abre_, fecha_ and baixa_ of every view.

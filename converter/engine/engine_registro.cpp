@@ -515,7 +515,7 @@ void Conversor::Checa_Registro() {
         if (e_.Empresa_Alterada) {
             leituras_.Ler_Empresa();
             if (e_.Empresa_Valida) {
-                m_.tab.acessa_zvtemp2(15, empresa, QStringLiteral("0000-00"), retorno);
+                m_.tab.acessa_zvtemp2(acesso::linhaNoAnoMes, empresa, QStringLiteral("0000-00"), retorno);
                 // Each company's register rows are read once in the run: a
                 // file whose companies take turns reads none of them again.
                 selecionaEmpresa(m_.cad.zvccad(), empresa, e_);
@@ -531,11 +531,14 @@ void Conversor::Checa_Registro() {
         if (e_.SubTipo_Arquivo == "S" && e_.Recarregar_Funcionario) {
             // The monthly file's histories follow the employee.
             const QString& cadastro = e_.Codigo_Cadastro;
-            m_.cad.acessa_zvcFun(52, empresa, cadastro, QString(), QString(), retorno);
-            m_.cad.acessa_ZvcSal(52, empresa, cadastro, QString(), QString(), retorno);
-            m_.cad.acessa_ZvcLot(52, empresa, cadastro, QString(), QString(), retorno);
-            m_.mov.acessa_zvmbss(52, empresa, cadastro, QString(), QString(), QString(), QString(),
-                                 QString(), retorno);
+            m_.cad.acessa_zvcFun(acesso::restringe, empresa, cadastro, QString(), QString(),
+                                 retorno);
+            m_.cad.acessa_ZvcSal(acesso::restringe, empresa, cadastro, QString(), QString(),
+                                 retorno);
+            m_.cad.acessa_ZvcLot(acesso::restringe, empresa, cadastro, QString(), QString(),
+                                 retorno);
+            m_.mov.acessa_zvmbss(acesso::restringe, empresa, cadastro, QString(), QString(),
+                                 QString(), QString(), QString(), retorno);
         }
         return;
     }
@@ -564,12 +567,14 @@ void Conversor::Checa_Registro() {
         if (e_.Empresa_Alterada) {
             leituras_.Ler_Empresa();
             if (e_.Empresa_Valida) {
-                m_.cad.acessa_ZvcCad(52, empresa, QString(), retorno);
-                m_.mov.acessa_zvmfin(52, empresa, QString(), QString(), QString(), QString(),
-                                     QString(), QString(), QString(), QString(), retorno);
+                m_.cad.acessa_ZvcCad(acesso::restringe, empresa, QString(), retorno);
+                m_.mov.acessa_zvmfin(acesso::restringe, empresa, QString(), QString(), QString(),
+                                     QString(), QString(), QString(), QString(), QString(),
+                                     retorno);
                 if (e_.Distribuir_Ferias)
-                    m_.mov.acessa_zvmmfr(52, empresa, QString(), QString(), QString(), QString(),
-                                         QString(), QString(), QString(), retorno);
+                    m_.mov.acessa_zvmmfr(acesso::restringe, empresa, QString(), QString(),
+                                         QString(), QString(), QString(), QString(), QString(),
+                                         retorno);
             }
         }
         if (!e_.Empresa_Valida) {

@@ -18,7 +18,7 @@ void selecionaEmpresa(View& v, const QString& empresa, RunState& e) {
     if (juntas && !d.holds({empresa})) {
         v.acrescenta(52, chaves, retorno);
     } else {
-        v.acessa(52, chaves, retorno);
+        v.acessa(acesso::restringe, chaves, retorno);
         lidas.empresas.clear();
     }
     lidas.leitura = d.reading();

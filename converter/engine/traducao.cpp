@@ -172,9 +172,9 @@ Importacao TrocaTraducao::Importa(const QString& arquivo, const QString& tabelaV
                 Falha_Sem_Grupo(QStringLiteral("A verba %1 não pode ser verificada").arg(codigo)));
         QString retorno;
         // ZvVer may have added pay items since the view was read.
-        if (!verbasLidas) tab_.acessa_zvtver(53, {}, {}, retorno);
+        if (!verbasLidas) tab_.acessa_zvtver(acesso::tabelaInteira, {}, {}, retorno);
         verbasLidas = true;
-        tab_.acessa_zvtver(13, tabelaVerbas, codigo, retorno);
+        tab_.acessa_zvtver(acesso::localiza, tabelaVerbas, codigo, retorno);
         if (retorno != QLatin1String("OK")) return std::nullopt;
         return tab_.zvtver().text(QStringLiteral("NOMVER"));
     };

@@ -47,8 +47,8 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
     View& v = *t->visao(m_);
     switch (t->regra) {
         case Regra::Localiza:
-            if (acessa(v, 13, t->chaves(e_)))
-                acessa(v, 31);
+            if (acessa(v, acesso::localiza, t->chaves(e_)))
+                acessa(v, acesso::edita);
             else
                 insere(*t, v);
             return;
@@ -57,10 +57,10 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
             // written in place, and a later row never becomes a copy of it.
             // The contracts of every company the run has met are in the
             // view: the row in force is the line's company's.
-            if (acessa(v, 13, t->chaves(e_)) ||
+            if (acessa(v, acesso::localiza, t->chaves(e_)) ||
                 (t->nome == Sigla("ZVCCAD2") ? emVigor(v, t->chaves(e_))
-                                             : acessa(v, 15, t->chaves(e_)))) {
-                acessa(v, 31);
+                                             : acessa(v, acesso::linhaNoAnoMes, t->chaves(e_)))) {
+                acessa(v, acesso::edita);
                 return;
             }
             // The contract starts with its initial row, and the line's later
@@ -80,7 +80,7 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
 }
 
 void FamiliaCadastro::insere(const Tabela& t, View& v) {
-    acessa(v, 22, t.chaves(e_));
+    acessa(v, acesso::incluiComChave, t.chaves(e_));
     for (const cadastro::Padrao& p : t.padroes)
         v.setText(p.coluna, p.de(e_));
 }
@@ -105,8 +105,8 @@ void FamiliaCadastro::posicionaHistorico(const Tabela& t, View& v) {
     // read once; the monthly file restricts the histories to its employee.
     if (e_.SubTipo_Arquivo != "S") selecionaEmpresa(v, e_.Codigo_Empresa, e_);
     const QStringList chaves = t.chaves(e_);
-    if (acessa(v, 13, chaves) || emVigor(v, chaves)) {
-        acessa(v, 31);
+    if (acessa(v, acesso::localiza, chaves) || emVigor(v, chaves)) {
+        acessa(v, acesso::edita);
         return;
     }
     e_.Ano_Mes = kAnoMesZero;

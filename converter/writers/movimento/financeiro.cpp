@@ -134,9 +134,9 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     View& v = mov.zvmfin();
     QString r;
     if (!v.data().active())
-        mov.acessa_zvmfin(52, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, {}, r);
-    mov.acessa_zvmfin(22, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Ano_Mes, e_.Codigo_Folha, {},
-                      e_.Ano_Ferias, e_.Seq_Ferias, e_.Sequencia, {}, r);
+        mov.acessa_zvmfin(acesso::restringe, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, {}, r);
+    mov.acessa_zvmfin(acesso::incluiComChave, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Ano_Mes,
+                      e_.Codigo_Folha, {}, e_.Ano_Ferias, e_.Seq_Ferias, e_.Sequencia, {}, r);
     const int indice = Leituras::indiceVerba(e_.Codigo_Verba);
     const QString tipinf = e_.Cache_Verbas.TIPINF[indice];
     ColunasFinanceiro& f = colunasFinanceiro();
@@ -210,7 +210,8 @@ QString FamiliaMovimento::Descricao_TIPINF(const QString& tipinf) {
     auto i = e_.Descricoes_TIPINF.constFind(tipinf);
     if (i == e_.Descricoes_TIPINF.cend()) {
         QString descricao;
-        c_.modulos().mapas.acessa_zvtpar(11, QStringLiteral("TIPINF"), tipinf, descricao);
+        c_.modulos().mapas.acessa_zvtpar(acesso::leituraProcedimento, QStringLiteral("TIPINF"),
+                                         tipinf, descricao);
         const qsizetype branco = descricao.indexOf(u' ');
         i = e_.Descricoes_TIPINF.insert(tipinf, branco < 0 ? descricao : descricao.left(branco));
     }
@@ -247,7 +248,7 @@ bool FamiliaMovimento::Procura_Funcionario() {
     View& v = cad.zvccad2();
     QString r;
     if (!movimento::restrita(v, {e_.Codigo_Empresa}))
-        cad.acessa_ZvcCad2(52, e_.Codigo_Empresa, {}, {}, {}, r);
+        cad.acessa_ZvcCad2(acesso::restringe, e_.Codigo_Empresa, {}, {}, {}, r);
     ds::ClientDataSet& d = v.data();
     if (d.isEmpty()) return false;
     const QString& cadastro = e_.Codigo_Cadastro;
@@ -279,7 +280,7 @@ bool FamiliaMovimento::Procura_Sindicato() {
     TZvmTab& tab = c_.modulos().tab;
     View& v = tab.zvtsin3();
     QString r;
-    if (!v.data().active()) tab.acessa_zvtsin3(52, {}, {}, {}, r);
+    if (!v.data().active()) tab.acessa_zvtsin3(acesso::restringe, {}, {}, {}, r);
     ds::ClientDataSet& d = v.data();
     if (d.isEmpty()) return false;
     const QString& sindicato = Sindicato_Funcionario;
