@@ -198,8 +198,7 @@ TEST_F(ConversaoInterrompida, AKilledRunEndsAsAnUninterruptedOneOnceItsFilesAreC
             ASSERT_TRUE(morta.processo.waitForFinished(kEspera));
             ASSERT_EQ(morta.processo.exitStatus(), QProcess::CrashExit);
             morta.le();
-            std::cout << "kill " << i << ": killed after line " << morta.convertidas
-                      << std::endl;
+            std::cout << "kill " << i << ": killed after line " << morta.convertidas << std::endl;
             valida(arquivo, "after the kill");
             if (!diferencas(esperadas, conteudo(arquivo)).isEmpty()) ++interrompidas;
         }
