@@ -93,9 +93,12 @@ class ConversaoInterrompida : public test::AmostraTeste {
 
     // The database engine's own check of every page and record; an error it
     // reports fails the test. A process killed while it writes may leave
-    // pages it had set aside for a table and not yet linked to it: the check
-    // reports them as page warnings ("Page N is an orphan" in the engine's
-    // log) and lets them go; they hold no rows, so they are no loss.
+    // pages it had set aside for a table and not yet linked to it, and a data
+    // page whose "full" mark had not yet reached the table's pointer page: the
+    // check reports them as page and pointer page warnings ("Page N is an
+    // orphan", "Pointer page N ... bits ... are not consistent with data page
+    // N ... state ... full" in the engine's log) and lets them go; they hold
+    // no rows, so they are no loss.
     static void valida(const QString& arquivo, const char* quando) {
         if (QStringLiteral(ZV_GFIX).isEmpty()) return;  // the tool is not installed
         QProcess gfix;
@@ -109,7 +112,9 @@ class ConversaoInterrompida : public test::AmostraTeste {
         for (const QString& linha : saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QString l = linha.trimmed();
             if (l == QLatin1String("Summary of validation errors")) continue;
-            if (l.startsWith(QLatin1String("Number of database page warnings"))) continue;
+            if (l.startsWith(QLatin1String("Number of database page warnings")) ||
+                l.startsWith(QLatin1String("Number of pointer page warnings")))
+                continue;
             limpa = false;
         }
         EXPECT_TRUE(gfix.exitStatus() == QProcess::NormalExit && gfix.exitCode() == 0 && limpa)
