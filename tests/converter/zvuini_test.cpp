@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
