@@ -36,18 +36,10 @@ class CadastroLinhas : public test::AmostraTeste {
     static QString linha(const QString& empresa, const QString& cadastro, const QString& periodo,
                          const QString& registro, const QString& folha,
                          std::initializer_list<std::pair<int, QString>> partes) {
-        QString texto(160, u' ');
-        const auto poe = [&](int coluna, const QString& parte) {
-            texto.replace(coluna - 1, parte.size(), parte);
-        };
-        poe(1, empresa);
-        poe(5, cadastro);
-        poe(16, periodo);
-        poe(22, registro);
-        poe(24, folha);
-        for (const auto& [coluna, parte] : partes)
-            poe(coluna, parte);
-        return texto;
+        const QString chave = test::emColunas(
+            QString(160, u' '),
+            {{1, empresa}, {5, cadastro}, {16, periodo}, {22, registro}, {24, folha}});
+        return test::emColunas(chave, partes);
     }
     // A monthly record of the test's own: its layout writes only `tabela`,
     // keyed by company, employee, year-month (16-21) and payroll (24-25);

@@ -805,10 +805,7 @@ TEST_F(CadastroAmostra, UnknownFunctionsAndNumbersTooWideAreReported) {
     sql("insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR ADMINISTRATIVO')");
     // A line of the register file: the texts at their columns, blanks elsewhere.
     const auto registro = [](std::initializer_list<std::pair<int, QString>> partes) {
-        QString texto(160, u' ');
-        for (const auto& [coluna, parte] : partes)
-            texto.replace(coluna - 1, parte.size(), parte);
-        return texto.trimmed();
+        return test::emColunas(QString(160, u' '), partes).trimmed();
     };
     const QStringList linhasCad = {
         registro({{1, "0001"}, {5, "0000101"}, {22, "02"}, {24, "ANA SOUZA"}, {73, "20050201"},
