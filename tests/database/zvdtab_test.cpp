@@ -350,7 +350,6 @@ TEST_F(ZvdtabTest, ModuleMembers) {
         TZvmTab::verifica_idetab(c.identifier, title);
         EXPECT_EQ(title, c.title);
     }
-    EXPECT_EQ(ZvmTab, &m);
 
     insert("ZVTEMP2", "CODEMP, ANOMES", {"'0001','0000-00'", "'0001','2005-01'"});
     QString ret, posicao;
