@@ -109,10 +109,9 @@ FamiliaMovimento::HoraAula FamiliaMovimento::leHoraAula() {
     h.preco = movimento::valor(linha.mid(101, 15), 6, 6);
     // The note runs to column 168, or to the line's last character but one;
     // like every captured text, without the blanks that pad it.
-    h.nota = semBrancosNoFim(
-                 linha.size() >= 170 ? linha.mid(138, 30) : linha.mid(138, linha.size() - 1 - 138),
-                 Brancos::espacos)
-                 .toString();
+    const QString nota =
+        linha.size() >= 170 ? linha.mid(138, 30) : linha.mid(138, linha.size() - 1 - 138);
+    h.nota = semBrancosNoFim(nota, Brancos::espacos).toString();
     return h;
 }
 
