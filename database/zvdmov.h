@@ -40,9 +40,8 @@ namespace zv {
 // re-query, which apply them first).
 class TZvmMov : public DataModule {
   public:
-    // The views run on the data database's connection.
-    // Destroying the module closes nothing: the main window's close calls
-    // Fecha_Arquivos.
+    // The views run on the data database's connection. Destroying the module
+    // closes none of them: the main window's close calls Fecha_Arquivos.
     explicit TZvmMov(sql::Connection* connection);
 
     // Every view of the module, in the order the module creates them.
