@@ -32,7 +32,7 @@ const QStringList kTabelas = {"ZVCCAD", "ZVCCAD2", "ZVCFUN", "ZVCSAL", "ZVCLOT",
 // own; each run converts into a new data database that holds the companies
 // and their employees' function.
 struct Grupo : bancada::Conversao {
-    explicit Grupo(int funcionarios) : funcionarios(funcionarios) {
+    explicit Grupo(int quantos) : funcionarios(quantos) {
         drive.writeFile("Dados/FpaCad.TXT", bancada::funcionarios(funcionarios, 10));
         drive.writeFile("Dados/FpaCds.TXT", bancada::mensais(funcionarios, 10));
         c.CkCadastro = c.CkCadMensal = true;

@@ -12,15 +12,14 @@
 #include <initializer_list>
 #include <utility>
 
+#include "tests/support/testsupport.h"
+
 namespace zv::bancada {
 
 // A line of `largura` columns: the texts placed at their columns (counted
 // from 1), blanks elsewhere, and the line end of the export files.
 inline QByteArray linha(int largura, std::initializer_list<std::pair<int, QByteArray>> partes) {
-    QByteArray texto(largura, ' ');
-    for (const auto& [coluna, parte] : partes)
-        texto.replace(coluna - 1, parte.size(), parte);
-    return texto + "\r\n";
+    return test::emColunas(QByteArray(largura, ' '), partes) + "\r\n";
 }
 
 // A number as the export writes its codes: zeros in front, `largura` digits.

@@ -101,7 +101,7 @@ AplicacaoCronometrada* aplicacao() {
 // the connection files and the export folder. Every run converts into a
 // fresh copy of the model.
 struct Escritorio {
-    Escritorio(int quantos, bool forcadas) : n(quantos), forcadas(forcadas) {
+    Escritorio(int quantos, bool forcar) : n(quantos), forcadas(forcar) {
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\Drumo\\ZvCnv\\ZolvanP.FDB\r\n"
                         "User_Name=SYSDBA\r\nSQLDialect=3\r\n");

@@ -5,8 +5,6 @@
 
 namespace zv {
 
-TZvmMov* ZvmMov = nullptr;
-
 TZvmMov::TZvmMov(sql::Connection* connection) : DataModule(connection), zvproc(connection) {
     for (ViewDef& def : viewDescriptors()) {
         if (def.name == Sigla("zvmfin")) {
@@ -41,12 +39,6 @@ TZvmMov::TZvmMov(sql::Connection* connection) : DataModule(connection), zvproc(c
     for (const auto& [v, columns] : hidden)
         for (const QString& column : columns)
             if (ds::Field* f = v->data().findField(column)) f->visible = false;
-    ZvmMov = this;
-}
-
-TZvmMov::~TZvmMov() {
-    // Nothing is closed here: the main window's close calls Fecha_Arquivos.
-    if (ZvmMov == this) ZvmMov = nullptr;
 }
 
 void TZvmMov::Fecha_Arquivos() {

@@ -40,9 +40,9 @@ namespace zv {
 // re-query, which apply them first).
 class TZvmMov : public DataModule {
   public:
-    // The views run on the data database's connection.
+    // The views run on the data database's connection. Destroying the module
+    // closes none of them: the main window's close calls Fecha_Arquivos.
     explicit TZvmMov(sql::Connection* connection);
-    ~TZvmMov() override;
 
     // Every view of the module, in the order the module creates them.
     static QList<ViewDef> viewDescriptors();
@@ -165,8 +165,5 @@ class TZvmMov : public DataModule {
     ZV_ZVDMOV_VIEWS(ZV_VIEW_POINTER)
     bool zvmfinSomenteInclusao_ = false;
 };
-
-// The one instance of the program, while it exists.
-extern TZvmMov* ZvmMov;
 
 }  // namespace zv

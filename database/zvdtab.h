@@ -354,7 +354,4 @@ class TZvmTab : public DataModule {
     ZV_ZVDTAB_VIEWS(ZV_VIEW_POINTER)
 };
 
-// The one instance of the program, while it exists.
-extern TZvmTab* ZvmTab;
-
 }  // namespace zv

@@ -19,15 +19,8 @@ namespace {
 constexpr int kGrupo = 0, kDe = 10, kPara = 20, kDescricao = 30;
 constexpr int kLargura = 10, kLarguraDescricao = 30;
 
-QString semBrancosFinais(const QString& texto) {
-    qsizetype fim = texto.size();
-    while (fim > 0 && texto.at(fim - 1) <= QLatin1Char(' '))
-        --fim;
-    return texto.left(fim);
-}
-
 QString campo(const QString& linha, int coluna, int largura) {
-    return semBrancosFinais(linha.mid(coluna, largura));
+    return semBrancosNoFim(linha.mid(coluna, largura), Brancos::controles).toString();
 }
 
 void completa(QString& linha, int coluna) {

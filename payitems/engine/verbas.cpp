@@ -8,10 +8,8 @@ namespace {
 
 // Columns first to last (counted from 1), without the blanks on the right.
 QString colunas(const QString& linha, int primeira, int ultima) {
-    QString texto = linha.mid(primeira - 1, ultima - primeira + 1);
-    while (texto.endsWith(QLatin1Char(' ')))
-        texto.chop(1);
-    return texto;
+    return semBrancosNoFim(linha.mid(primeira - 1, ultima - primeira + 1), Brancos::espacos)
+        .toString();
 }
 
 QString porLetra(const QString& letra, const char* letras, const char* valores,

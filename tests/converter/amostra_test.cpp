@@ -109,13 +109,13 @@ TEST_F(Amostra, LinesWithNulBytesInTheirFieldsAreReportedAndNotWritten) {
 // the register's fixed items, the company's included, then find their pay
 // items under the new codes.
 TEST_F(Amostra, FixedItemsTakeTheNewCodesOfTheImportedTranslation) {
-    auto& dados = mapas.SGDBZolvanD;
+    auto& banco = mapas.SGDBZolvanD;
     for (const char* verba : {"0001", "0010"}) {
-        dados.execute(QStringLiteral("delete from ZVTVER2 where CODVER = :c"), {{"c", verba}});
-        dados.execute(QStringLiteral("delete from ZVTVER where CODVER = :c"), {{"c", verba}});
+        banco.execute(QStringLiteral("delete from ZVTVER2 where CODVER = :c"), {{"c", verba}});
+        banco.execute(QStringLiteral("delete from ZVTVER where CODVER = :c"), {{"c", verba}});
     }
     for (const auto& [dos, nova] : {std::pair{"0001", "1300"}, std::pair{"0010", "2550"}}) {
-        dados.execute(QStringLiteral("insert into ZVTVER (TABVER, CODVER, NOMVER) "
+        banco.execute(QStringLiteral("insert into ZVTVER (TABVER, CODVER, NOMVER) "
                                      "values ('0000', :c, 'VERBA ' || :c)"),
                       {{"c", QLatin1String(nova)}});
         mapas.SGDBZolvanP.execute(

@@ -46,18 +46,10 @@ class CadastroLinhas : public test::AmostraTeste {
     static QString linha(const QString& empresa, const QString& cadastro, const QString& periodo,
                          const QString& registro, const QString& folha,
                          std::initializer_list<std::pair<int, QString>> partes) {
-        QString texto(160, u' ');
-        const auto poe = [&](int coluna, const QString& parte) {
-            texto.replace(coluna - 1, parte.size(), parte);
-        };
-        poe(1, empresa);
-        poe(5, cadastro);
-        poe(16, periodo);
-        poe(22, registro);
-        poe(24, folha);
-        for (const auto& [coluna, parte] : partes)
-            poe(coluna, parte);
-        return texto;
+        const QString chave = test::emColunas(
+            QString(160, u' '),
+            {{1, empresa}, {5, cadastro}, {16, periodo}, {22, registro}, {24, folha}});
+        return test::emColunas(chave, partes);
     }
     // A monthly record of the test's own: its layout writes only `tabela`,
     // keyed by company, employee, year-month (16-21) and payroll (24-25);
@@ -109,11 +101,10 @@ TEST_F(CadastroLinhas, TheServiceTakerOfACompanyConvertedFromTheParameterFile) {
     c.EdNivTom = "4";
     mapas.SGDBZolvanP.execute(
         "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODTOM', '00010015', '00010033')");
-    const auto cadastro = [](const QString& empresa, const QString& cadastro,
-                             const QString& setor) {
+    const auto cadastro = [](const QString& empresa, const QString& codigo, const QString& setor) {
         return linha(
-            empresa, cadastro, "", "02", "",
-            {{24, "FUNCIONARIO " + cadastro}, {73, "20050201"}, {149, "0001"}, {153, setor}});
+            empresa, codigo, "", "02", "",
+            {{24, "FUNCIONARIO " + codigo}, {73, "20050201"}, {149, "0001"}, {153, setor}});
     };
     arquivo("FpaCad.TXT", {cadastro("0001", "0000101", "0015"), cadastro("0002", "0000201", "0016"),
                            cadastro("0003", "0000301", "0015")});
@@ -179,14 +170,14 @@ TEST_F(CadastroLinhas, ALaterLineWithoutACauseKeepsTheTerminationsCause) {
 TEST_F(CadastroLinhas, AMonthlyLineWithoutChangesAddsNoContractRow) {
     empresas({"0001"});
     leiauteMensal("54", "ZVCCAD2", {{"CODCAT", 26, 2}, {"TURTRA", 28, 2}});
-    const auto cadastro = [](const QString& cadastro) {
+    const auto cadastro = [](const QString& codigo) {
         return linha(
-            "0001", cadastro, "", "02", "",
+            "0001", codigo, "", "02", "",
             {{24, "FUNCIONARIO"}, {73, "20050201"}, {110, "S11"}, {113, "11"}, {116, "11"}});
     };
-    const auto contrato = [](const QString& cadastro, const QString& periodo,
+    const auto contrato = [](const QString& codigo, const QString& periodo,
                              const QString& valores) {
-        return linha("0001", cadastro, periodo, "54", "01", {{26, valores}});
+        return linha("0001", codigo, periodo, "54", "01", {{26, valores}});
     };
     arquivo("FpaCad.TXT", {cadastro("0000101"), cadastro("0000102")});
     arquivo("FpaCds.TXT",

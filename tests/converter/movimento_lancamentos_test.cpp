@@ -313,14 +313,14 @@ TEST_F(Lancamentos, TheNightShiftRateIsFoundAfterTheLastRowOfEachTable) {
     };
     QStringList linhasMov;
     QList<QStringList> esperadas;
-    for (const Caso& c : casos) {
-        for (const Historico& h : c.historico)
+    for (const Caso& caso : casos) {
+        for (const Historico& h : caso.historico)
             dado("insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) "
-                 "values ('0001', '" + c.cadastro + "', '" + h.anomes + "', '" + h.folha +
+                 "values ('0001', '" + caso.cadastro + "', '" + h.anomes + "', '" + h.folha +
                  "', '" + h.sindicato + "', '0000')");
-        linhasMov << mov("0001", c.cadastro, "200801", "01",
+        linhasMov << mov("0001", caso.cadastro, "200801", "01",
                          {Item{"0124", "000000100", "000000000000000", "0000000001000", "P"}});
-        esperadas << QStringList{c.cadastro, c.perver};
+        esperadas << QStringList{caso.cadastro, caso.perver};
     }
     arquivo("FpaMov.TXT", linhasMov);
     c.Ckcalculado = true;

@@ -171,8 +171,11 @@ TEST(InclusaoTest, TheInitialVersionOfANewPayItem) {
     EXPECT_EQ(colunas, esperado);
     v.TIPANT = "X";
     v.TIPINF = "Z";
-    for (const auto& [c, valor] : versao_inicial("0001", v))
-        if (c == "TIPVER" || c == "TIPINF") EXPECT_EQ(valor, "") << c.toStdString();
+    for (const auto& [c, valor] : versao_inicial("0001", v)) {
+        if (c == "TIPVER" || c == "TIPINF") {
+            EXPECT_EQ(valor, "") << c.toStdString();
+        }
+    }
 }
 
 TEST(SaidasTest, TheTranslationAndListLinesKeepTheirColumns) {

@@ -109,8 +109,9 @@ FamiliaMovimento::HoraAula FamiliaMovimento::leHoraAula() {
     h.preco = movimento::valor(linha.mid(101, 15), 6, 6);
     // The note runs to column 168, or to the line's last character but one;
     // like every captured text, without the blanks that pad it.
-    h.nota = movimento::semBrancosNoFim(
-        linha.size() >= 170 ? linha.mid(138, 30) : linha.mid(138, linha.size() - 1 - 138));
+    const QString nota =
+        linha.size() >= 170 ? linha.mid(138, 30) : linha.mid(138, linha.size() - 1 - 138);
+    h.nota = semBrancosNoFim(nota, Brancos::espacos).toString();
     return h;
 }
 
@@ -166,7 +167,7 @@ void FamiliaMovimento::nomeHoraAula() {
     if (e_.Verba_Encontrada)
         c_.leituras().Ler_NomVer();
     else
-        e_.Nome_Verba = movimento::semBrancosNoFim(e_.Linha_Atual.mid(35, 40));
+        e_.Nome_Verba = semBrancosNoFim(e_.Linha_Atual.mid(35, 40), Brancos::espacos).toString();
 }
 
 // The month after the last one closes the price: no quantity, no price.
