@@ -37,7 +37,7 @@ constexpr int kBloco = 17;
 // or alternating; each run converts into a new data database that holds the
 // two companies and their employees' function.
 struct Grupo : bancada::Conversao {
-    Grupo(int funcionarios, bool alternado) : funcionarios(funcionarios), alternado(alternado) {
+    Grupo(int quantos, bool alternando) : funcionarios(quantos), alternado(alternando) {
         QByteArray cadastro = bancada::funcionarios(funcionarios, kEmpresas);
         QByteArray mensal = bancada::mensais(funcionarios, kEmpresas);
         if (alternado) {

@@ -234,13 +234,13 @@ TEST_F(CadastroLinhas, CompaniesTakingTurnsWriteWhatCompanyOrderWrites) {
     };
     QList<QStringList> cadastro, mensais;  // per company, in the export's order
     for (const auto& [empresa, deles] : funcionarios) {
-        QStringList c = de(daEmpresa, empresa, "9999999"), m;
+        QStringList doCadastro = de(daEmpresa, empresa, "9999999"), doMensal;
         for (const Funcionario& f : deles) {
-            c += de(cadastros[f.modelo], empresa, f.cadastro);
-            m += de(mensal, empresa, f.cadastro);
+            doCadastro += de(cadastros[f.modelo], empresa, f.cadastro);
+            doMensal += de(mensal, empresa, f.cadastro);
         }
-        cadastro << c;
-        mensais << m;
+        cadastro << doCadastro;
+        mensais << doMensal;
     }
     // The companies taking turns every `bloco` lines.
     const auto alternadas = [](const QList<QStringList>& porEmpresa, int bloco) {
