@@ -132,7 +132,6 @@ Conversor::Conversor(RunState& estado, const Modulos& modulos, Painel& painel)
       leituras_(estado, modulos, [this](const QString& mensagem) { Grava_ArqErr(mensagem); }) {
     pipeline_.Mostra_RegInc = [this](int n) { Mostra_RegInc(n); };
     pipeline_.Grava_ArqErr = [this](const QString& mensagem) { Grava_ArqErr(mensagem); };
-    instalaEscritores();
     // Nothing read from one work group's database is used for another's.
     acaoDesconexao_ = mapas_.aoDesconectarDados([&e = e_] { e.esqueceLeituras(); });
 }

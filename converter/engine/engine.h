@@ -15,6 +15,7 @@
 #include "converter/engine/pipeline.h"
 #include "converter/engine/runsettings.h"
 #include "converter/engine/runstate.h"
+#include "converter/engine/servicos.h"
 #include "converter/engine/tratamentos.h"
 #include "platform/os/textfile.h"
 
@@ -71,20 +72,30 @@ class Painel {
 // state, the data modules and the settings the window copied; it touches no
 // widget.
 //
-// The writer families of converter/writers are made with the conversion and
+// The writer families of converter/writers are made by the program over the
+// conversion (it serves them through ServicosConversao), given to it and
 // reached through its field pipeline; the special treatments are those of
 // the register and movement writers (tratamentos.h).
-class Conversor {
+class Conversor : public ServicosConversao {
   public:
     Conversor(RunState& estado, const Modulos& modulos, Painel& painel);
     virtual ~Conversor();
     Conversor(const Conversor&) = delete;
     Conversor& operator=(const Conversor&) = delete;
 
-    RunState& estado() { return e_; }
-    const Modulos& modulos() const { return m_; }
-    FieldPipeline& pipeline() { return pipeline_; }
-    Leituras& leituras() { return leituras_; }
+    RunState& estado() override { return e_; }
+    const Modulos& modulos() const override { return m_; }
+    FieldPipeline& pipeline() override { return pipeline_; }
+    Leituras& leituras() override { return leituras_; }
+
+    // The writer families and the special treatments they give, made over
+    // this conversion; a conversion writes nothing until it has them.
+    struct Escritores {
+        std::unique_ptr<WriterFamily> tabelas, cadastro, movimento;
+        TratamentosCadastro* tratamentosCadastro = nullptr;
+        TratamentosMovimento* tratamentosMovimento = nullptr;
+    };
+    void instalaEscritores(Escritores escritores);
     // Puts other special treatments in place of the writers' (none: the
     // writers' own again).
     void setTratamentos(TratamentosCadastro* cadastro, TratamentosMovimento* movimento);
@@ -112,7 +123,7 @@ class Conversor {
     static void SpEdArqErrClick(const QString& arquivoErros);
 
     // One error of the current line into the error file, counted.
-    void Grava_ArqErr(const QString& mensagem);
+    void Grava_ArqErr(const QString& mensagem) override;
     // A ticked kind without its export file, into the error file, counted.
     void Arquivo_Ausente();
     // An error of the file as a whole (header with line 0 and no line), counted.
@@ -127,10 +138,10 @@ class Conversor {
     // The line's company against the last line's: an empty one drops the
     // line; a new one is noted, and the movement pending for the company
     // before is written.
-    void Nota_Empresa();
+    void Nota_Empresa() override;
     // An employee code without its check digit, when the run drops it; a
     // code too short to carry one stays, and is warned of once.
-    QString Elimina_DV(const QString& cadastro);
+    QString Elimina_DV(const QString& cadastro) override;
 
     // Pause between two rounds of event processing in the line loop, in ms.
     void setIntervaloEventos(int ms) { intervaloEventos_ = ms; }
@@ -242,8 +253,6 @@ class Conversor {
     // answer, only those still waiting for their batch). Answers
     // Linhas_Perdidas.
     QString Desfaz_Nao_Confirmados(const sql::DatabaseFailure& falha);
-    // Makes the writer families and installs them (converter/writers).
-    void instalaEscritores();
     void encerra();
     // A run ended by an error: the window shows the line at which it stopped
     // and no longer says a file is being converted.
@@ -277,10 +286,13 @@ class Conversor {
     int primeiraPendente_ = 1;
 
     std::unique_ptr<WriterFamily> tabelas_, cadastro_, movimento_;
-    TratamentosCadastro* cadastroProprio_ = nullptr;
-    TratamentosMovimento* movimentoProprio_ = nullptr;
-    TratamentosCadastro* tratCadastro_ = nullptr;
-    TratamentosMovimento* tratMovimento_ = nullptr;
+    // Until the writers are given, the treatments do nothing.
+    TratamentosCadastro nenhumCadastro_;
+    TratamentosMovimento nenhumMovimento_;
+    TratamentosCadastro* cadastroProprio_ = &nenhumCadastro_;
+    TratamentosMovimento* movimentoProprio_ = &nenhumMovimento_;
+    TratamentosCadastro* tratCadastro_ = &nenhumCadastro_;
+    TratamentosMovimento* tratMovimento_ = &nenhumMovimento_;
 };
 
 // The clock of a run, for the window's one-second timer: while it runs,

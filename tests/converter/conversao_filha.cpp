@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "converter/engine/engine.h"
+#include "converter/writers/escritores.h"
 #include "general/messages.h"
 #include "tests/converter/parametros.h"
 
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         PainelFilho painel;
         bool terminou = false;
         {
-            Conversor conversor(estado, dados.modulos(), painel);
+            ConversorComEscritores conversor(estado, dados.modulos(), painel);
             conversor.setIntervaloEventos(0);
             terminou = Executa_Protegido([&] { conversor.Converter(c); });
         }

@@ -1,6 +1,7 @@
 // The work group TAVRINDADOS: companies and employees renumbered while the
 // movement converts, and payroll masters copied to the companies of a split.
-#include "converter/engine/engine.h"
+#include "converter/engine/modulos.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/movimento/familiamovimento.h"
 #include "converter/writers/movimento/renumeracao.h"
 #include "database/zvdmov.h"
