@@ -28,10 +28,10 @@ class ServicosConversao {
     // The line's company against the last line's: an empty one drops the
     // line; a new one is noted, and the movement pending for the company
     // before is written.
-    virtual void Nota_Empresa() = 0;
+    virtual void notaEmpresa() = 0;
     // An employee code without its check digit, when the run drops it; a
     // code too short to carry one stays, and is warned of once.
-    virtual QString Elimina_DV(const QString& cadastro) = 0;
+    virtual QString eliminaDV(const QString& cadastro) = 0;
 };
 
 }  // namespace zv

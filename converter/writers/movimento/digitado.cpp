@@ -66,7 +66,7 @@ void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
                 .arg(n));
         return;
     }
-    cadastro = c_.Elimina_DV(cadastro);
+    cadastro = c_.eliminaDV(cadastro);
     e_.Codigo_Cadastro = cadastro;
     if (cadastro.isEmpty() || cadastro == Sigla("0000000")) return;
 

@@ -13,7 +13,7 @@ void FamiliaMovimento::Especial1_CODCAD() {
         renumeracao::Renumera_Cadastro(e_.Codigo_Empresa, e_.Cadastro_Lido);
     e_.Codigo_Empresa = novos.empresa;
     e_.Cadastro_Lido = novos.cadastro;
-    c_.Nota_Empresa();
+    c_.notaEmpresa();
 }
 
 // Once per line: a line's second and third tables must not renumber the
