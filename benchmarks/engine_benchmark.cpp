@@ -14,7 +14,7 @@
 
 #include <QFile>
 
-#include "converter/engine/engine.h"
+#include "converter/writers/escritores.h"
 #include "database/zvddad.h"
 #include "schema/databases.h"
 #include "tests/converter/parametros.h"
@@ -26,9 +26,9 @@ using namespace zv;
 
 constexpr int kLinhas = 1000000;
 
-class Bancada : public Conversor {
+class Bancada : public ConversorComEscritores {
   public:
-    using Conversor::Conversor;
+    using ConversorComEscritores::ConversorComEscritores;
     // The loop over one file, as the run calls it.
     void converte(const RunSettings& c) {
         e_.Controles = c;
@@ -112,7 +112,7 @@ void WholeRun(benchmark::State& state) {
     a.seleciona(false);
     RunState estado;
     Painel painel;
-    Conversor conversor(estado, a.dados.modulos(), painel);
+    ConversorComEscritores conversor(estado, a.dados.modulos(), painel);
     for (auto _ : state)
         conversor.Converter(a.c);
     state.SetItemsProcessed(state.iterations() * kLinhas);

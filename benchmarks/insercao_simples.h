@@ -32,7 +32,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "converter/engine/engine.h"
+#include "converter/writers/escritores.h"
 #include "database/zvddad.h"
 #include "platform/sql/connection.h"
 #include "schema/databases.h"
@@ -253,7 +253,7 @@ struct Conversao {
     RunSettings c;
     RunState estado;
     Painel painel;
-    Conversor conversor{estado, dados.modulos(), painel};
+    ConversorComEscritores conversor{estado, dados.modulos(), painel};
 };
 
 // The counters every writer's benchmark reports: the rows written and their

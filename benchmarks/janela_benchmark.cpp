@@ -38,7 +38,7 @@
 
 #include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
-#include "converter/engine/engine.h"
+#include "converter/writers/escritores.h"
 #include "converter/window/aplicacao.h"
 #include "converter/window/paginaconversao.h"
 #include "database/schema.h"
@@ -255,7 +255,7 @@ void Engine(benchmark::State& state) {
     test::ModulosDados dados{mapas};
     RunState estado;
     Painel painel;
-    Conversor conversor(estado, dados.modulos(), painel);
+    ConversorComEscritores conversor(estado, dados.modulos(), painel);
     const RunSettings c = configuracao();
     for (auto _ : state) {
         state.PauseTiming();

@@ -132,7 +132,6 @@ Conversor::Conversor(RunState& estado, const Modulos& modulos, Painel& painel)
       leituras_(estado, modulos, [this](const QString& mensagem) { Grava_ArqErr(mensagem); }) {
     pipeline_.Mostra_RegInc = [this](int n) { Mostra_RegInc(n); };
     pipeline_.Grava_ArqErr = [this](const QString& mensagem) { Grava_ArqErr(mensagem); };
-    instalaEscritores();
     // Nothing read from one work group's database is used for another's.
     acaoDesconexao_ = mapas_.aoDesconectarDados([&e = e_] { e.esqueceLeituras(); });
 }
@@ -166,12 +165,12 @@ void Conversor::Converter(const RunSettings& c) {
             // and commits what it wrote, unless the database itself failed.
             if (std::uncaught_exceptions() > 0 && !conversor->bancoFalhou_) {
                 conversor->descarregaMovimento();
-                conversor->encerraTransacao();
+                conversor->encerraTransacaoNaFalha();
             }
             mapas().SGDBZolvanD.abandonRun();
             setAntesDeMostrar(std::move(antesDeMostrar));
             ds::setFailureSink(std::move(anterior));
-            if (std::uncaught_exceptions() > 0) conversor->Mostra_Interrupcao();
+            if (std::uncaught_exceptions() > 0) conversor->mostraInterrupcao();
             conversor->encerra();
             conversor->mapas_.SGDBZolvanP.watchAnswers(false);
             conversor->mapas_.SGDBZolvanD.watchAnswers(false);
@@ -179,7 +178,7 @@ void Conversor::Converter(const RunSettings& c) {
         TZvmdad& mapas() const { return conversor->mapas_; }
     } fim{this, ds::failureSink(),
           // No dialog and no other program waits on rows the run holds.
-          setAntesDeMostrar([this] { Confirma_Antes_De_Mostrar(); })};
+          setAntesDeMostrar([this] { confirmaAntesDeMostrar(); })};
     // A server that stops answering ends the run instead of freezing it.
     mapas_.SGDBZolvanP.watchAnswers(true);
     mapas_.SGDBZolvanD.watchAnswers(true);
@@ -188,7 +187,7 @@ void Conversor::Converter(const RunSettings& c) {
     try {
         Executa(c);
     } catch (const sql::DatabaseFailure& falha) {
-        Banco_Falhou(falha);
+        falhaDoBanco(falha);
     }
 }
 
@@ -241,7 +240,7 @@ void Conversor::Executa(const RunSettings& c) {
         Grava_ArqErr(f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") +
                      numaLinha(f.message));
     });
-    Inicia_Transacao();
+    iniciaTransacao();
 
     for (const Passo passo : kOrdem) {
         if (!c.marcado(passo) || e_.Conversao_Cancelada) continue;
@@ -250,7 +249,7 @@ void Conversor::Executa(const RunSettings& c) {
         painel_.Mostra_Barra(0, totais_[static_cast<int>(passo)]);
         painel_.Mostra_Mensagem(origem(passo).convertendo + e_.Nome_Arquivo);
         if (!os::fileExists(e_.Arquivo_Origem)) {
-            Arquivo_Ausente();
+            arquivoAusente();
             continue;
         }
         ConverterRegistro();
@@ -259,7 +258,7 @@ void Conversor::Executa(const RunSettings& c) {
         Confirma();
         painel_.Mostra_Pendentes();
     }
-    Encerra_Transacao();
+    encerraTransacao();
     painel_.Mostra_Pendentes();
 
     if (e_.ArqErr_Aberto) {
@@ -285,15 +284,15 @@ void Conversor::Executa(const RunSettings& c) {
         SpEdArqErrClick(c.EdDirErr);
 }
 
-void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
+void Conversor::falhaDoBanco(const sql::DatabaseFailure& falha) {
     bancoFalhou_ = true;
-    const QString perdidas = Desfaz_Nao_Confirmados(falha);
+    const QString perdidas = desfazNaoConfirmados(falha);
     const bool dados = falha.database() == mapas_.SGDBZolvanD.databasePath();
     const QString banco =
         dados ? Arquivo_Dados
               : QStringLiteral("de parâmetros ") +
                     mapas_.SGDBZolvanP.parameters().value(QStringLiteral("DataBase"));
-    const QString linha = Linha_Em_Conversao();
+    const QString linha = linhaEmConversao();
     // The error file names the lines whose rows were lost, or may have been;
     // a re-run of them writes those rows again. (The dialog has no room for
     // them.)
@@ -332,11 +331,11 @@ void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
 
 // A run ended by an error other than a failure of its database keeps what
 // it wrote; a commit that fails then only adds its line to the error file.
-void Conversor::encerraTransacao() noexcept {
+void Conversor::encerraTransacaoNaFalha() noexcept {
     try {
-        Encerra_Transacao();
+        encerraTransacao();
     } catch (const sql::DatabaseFailure& falha) {
-        const QString perdidas = Desfaz_Nao_Confirmados(falha);
+        const QString perdidas = desfazNaoConfirmados(falha);
         try {
             if (e_.ArqErr_Aberto) Grava_ArqErr(linhaInterrupcao(falha, {}, perdidas));
             mapas_.esqueceDados();
@@ -511,18 +510,18 @@ void Conversor::Grava_ArqErr(const QString& mensagem) {
         arqErr_.flush();
     } catch (const Error& falha) {
         const QString& arquivo = e_.Controles.EdDirErr;
-        throw Error(Falha_Gravacao_Arquivo_Erros(arquivo, Linha_Em_Conversao(),
+        throw Error(Falha_Gravacao_Arquivo_Erros(arquivo, linhaEmConversao(),
                                                  textoDoSistema(falha, arquivo)));
     }
     Mostra_RegErr(++e_.Total_Erros);
 }
 
-QString Conversor::Linha_Em_Conversao() const {
+QString Conversor::linhaEmConversao() const {
     if (e_.Numero_Linha <= 0) return {};
     return QStringLiteral("linha %1 de %2").arg(e_.Numero_Linha).arg(e_.Nome_Arquivo);
 }
 
-void Conversor::Mostra_Interrupcao() noexcept {
+void Conversor::mostraInterrupcao() noexcept {
     try {
         if (e_.Numero_Linha > 0) {
             Mostra_RegLid(e_.Numero_Linha);
@@ -536,7 +535,7 @@ void Conversor::Mostra_Interrupcao() noexcept {
 
 // A ticked kind whose file is not in the source folder converts nothing; the
 // error file says so, so the run's end does not read as a complete conversion.
-void Conversor::Arquivo_Ausente() {
+void Conversor::arquivoAusente() {
     e_.Numero_Linha = 0;
     e_.Linha_Atual.clear();
     Grava_ArqErr(QStringLiteral("Arquivo não encontrado: ") + e_.Arquivo_Origem +

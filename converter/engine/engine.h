@@ -15,6 +15,7 @@
 #include "converter/engine/pipeline.h"
 #include "converter/engine/runsettings.h"
 #include "converter/engine/runstate.h"
+#include "converter/engine/servicos.h"
 #include "converter/engine/tratamentos.h"
 #include "platform/os/textfile.h"
 
@@ -71,20 +72,30 @@ class Painel {
 // state, the data modules and the settings the window copied; it touches no
 // widget.
 //
-// The writer families of converter/writers are made with the conversion and
+// The writer families of converter/writers are made by the program over the
+// conversion (it serves them through ServicosConversao), given to it and
 // reached through its field pipeline; the special treatments are those of
 // the register and movement writers (tratamentos.h).
-class Conversor {
+class Conversor : public ServicosConversao {
   public:
     Conversor(RunState& estado, const Modulos& modulos, Painel& painel);
     virtual ~Conversor();
     Conversor(const Conversor&) = delete;
     Conversor& operator=(const Conversor&) = delete;
 
-    RunState& estado() { return e_; }
-    const Modulos& modulos() const { return m_; }
-    FieldPipeline& pipeline() { return pipeline_; }
-    Leituras& leituras() { return leituras_; }
+    RunState& estado() override { return e_; }
+    const Modulos& modulos() const override { return m_; }
+    FieldPipeline& pipeline() override { return pipeline_; }
+    Leituras& leituras() override { return leituras_; }
+
+    // The writer families and the special treatments they give, made over
+    // this conversion; a conversion writes nothing until it has them.
+    struct Escritores {
+        std::unique_ptr<WriterFamily> tabelas, cadastro, movimento;
+        TratamentosCadastro* tratamentosCadastro = nullptr;
+        TratamentosMovimento* tratamentosMovimento = nullptr;
+    };
+    void instalaEscritores(Escritores escritores);
     // Puts other special treatments in place of the writers' (none: the
     // writers' own again).
     void setTratamentos(TratamentosCadastro* cadastro, TratamentosMovimento* movimento);
@@ -112,11 +123,11 @@ class Conversor {
     static void SpEdArqErrClick(const QString& arquivoErros);
 
     // One error of the current line into the error file, counted.
-    void Grava_ArqErr(const QString& mensagem);
+    void Grava_ArqErr(const QString& mensagem) override;
     // A ticked kind without its export file, into the error file, counted.
-    void Arquivo_Ausente();
+    void arquivoAusente();
     // An error of the file as a whole (header with line 0 and no line), counted.
-    void Erro_Do_Arquivo(const QString& mensagem);
+    void erroDoArquivo(const QString& mensagem);
     void Mostra_RegErr(int n);
     void Mostra_RegInc(int n);
 
@@ -127,10 +138,10 @@ class Conversor {
     // The line's company against the last line's: an empty one drops the
     // line; a new one is noted, and the movement pending for the company
     // before is written.
-    void Nota_Empresa();
+    void notaEmpresa() override;
     // An employee code without its check digit, when the run drops it; a
     // code too short to carry one stays, and is warned of once.
-    QString Elimina_DV(const QString& cadastro);
+    QString eliminaDV(const QString& cadastro) override;
 
     // Pause between two rounds of event processing in the line loop, in ms.
     void setIntervaloEventos(int ms) { intervaloEventos_ = ms; }
@@ -168,20 +179,20 @@ class Conversor {
     void trata_Tomador();
     void traduz_tomador();
     void Checa_Registro();
-    void Despacha_Registro();
+    void despachaRegistro();
     // Damaged lines: a NUL byte in a key, or in a field of the record's map;
     // a company or employee key with other characters than digits and
     // blanks, or translated into one. Each writes its error (the line is
     // skipped) and answers false.
-    bool Chaves_Sem_Nulo();
-    bool Campos_Sem_Nulo();
+    bool chavesSemNulo();
+    bool camposSemNulo();
     // The price and hour-class treatments read the line by columns of their
     // own, which span it: a NUL byte anywhere in it is in one of their fields.
-    bool Linha_Sem_Nulo();
-    void Campo_Nulo(const QString& nomeMapa, int coluna);
-    bool Chave_Legivel(const QString& valor, const QString& nomeMapa);
+    bool linhaSemNulo();
+    void campoNulo(const QString& nomeMapa, int coluna);
+    bool chaveLegivel(const QString& valor, const QString& nomeMapa);
     // The company code of a key: zero-filled and translated.
-    bool Chave_Empresa(QString& chave, const QString& nomeMapa);
+    bool chaveEmpresa(QString& chave, const QString& nomeMapa);
 
     // The movement flushes and the price lines of one work group (the
     // movement writers'), the pay-item and benefit caches.
@@ -207,7 +218,7 @@ class Conversor {
     bool Converte_Registro(const QString& registro) const;
     // An unselected keyed-in price line of the work group KORVE, which its
     // treatment takes.
-    bool Linha_De_Precos() const;
+    bool linhaDePrecos() const;
     void Trata_Registro();
     void inicializa_dados();
     void inicializa_Variaveis();
@@ -227,42 +238,40 @@ class Conversor {
     // the error file (with the lines whose rows were lost), the rows and
     // changes held for the data database dropped, the rows lost taken off
     // "Incluídos", the data views closed, the message raised.
-    [[noreturn]] void Banco_Falhou(const sql::DatabaseFailure& falha);
+    [[noreturn]] void falhaDoBanco(const sql::DatabaseFailure& falha);
 
     // The run transaction of the data database: every statement of a run
     // goes through it; it commits between two lines about every 100 ms of
     // the run's clock, at the end of each file, before any dialog or other
     // program, and at the end of the run (also of a run ended by an error
     // other than a failure of the database).
-    void Inicia_Transacao();
-    void Confirma_Se_Hora();
+    void iniciaTransacao();
+    void confirmaSeHora();
     // `entreLinhas`: no part of the current line is left to write.
     void Confirma(bool entreLinhas = true);
     // Before a dialog: a commit that fails leaves the run lost, and its next
     // statement or commit raises the failure (a dialog may be asked for
     // where nothing can be raised, as from the cancel button).
-    void Confirma_Antes_De_Mostrar() noexcept;
-    void Encerra_Transacao();
-    void encerraTransacao() noexcept;  // the same on a run already failing
+    void confirmaAntesDeMostrar() noexcept;
+    void encerraTransacao();
+    void encerraTransacaoNaFalha() noexcept;  // the same on a run already failing
     // What became of the rows of the lines the run had not committed, as the
     // error file says it: undone ("gravações desfeitas: linhas 5 a 9 de
     // FpaCad.TXT"), or, when the commit that held them got no answer, that
     // they may or may not be written; empty when no line is pending.
-    QString Linhas_Perdidas(const sql::DatabaseFailure& falha) const;
+    QString linhasPerdidas(const sql::DatabaseFailure& falha) const;
     // The run transaction abandoned: the rows it surely lost come off
     // "Incluídos" (all it had not committed; after a commit that got no
     // answer, only those still waiting for their batch). Answers
-    // Linhas_Perdidas.
-    QString Desfaz_Nao_Confirmados(const sql::DatabaseFailure& falha);
-    // Makes the writer families and installs them (converter/writers).
-    void instalaEscritores();
+    // linhasPerdidas.
+    QString desfazNaoConfirmados(const sql::DatabaseFailure& falha);
     void encerra();
     // A run ended by an error: the window shows the line at which it stopped
     // and no longer says a file is being converted.
-    void Mostra_Interrupcao() noexcept;
+    void mostraInterrupcao() noexcept;
     // The line being converted, as the messages name it ("linha 12 de
     // FpaCad.TXT"); empty before the first line.
-    QString Linha_Em_Conversao() const;
+    QString linhaEmConversao() const;
     // The keyed-in and financial movement still pending, written.
     void descarregaMovimento();
     bool horaDeMostrar();
@@ -289,10 +298,13 @@ class Conversor {
     int primeiraPendente_ = 1;
 
     std::unique_ptr<WriterFamily> tabelas_, cadastro_, movimento_;
-    TratamentosCadastro* cadastroProprio_ = nullptr;
-    TratamentosMovimento* movimentoProprio_ = nullptr;
-    TratamentosCadastro* tratCadastro_ = nullptr;
-    TratamentosMovimento* tratMovimento_ = nullptr;
+    // Until the writers are given, the treatments do nothing.
+    TratamentosCadastro nenhumCadastro_;
+    TratamentosMovimento nenhumMovimento_;
+    TratamentosCadastro* cadastroProprio_ = &nenhumCadastro_;
+    TratamentosMovimento* movimentoProprio_ = &nenhumMovimento_;
+    TratamentosCadastro* tratCadastro_ = &nenhumCadastro_;
+    TratamentosMovimento* tratMovimento_ = &nenhumMovimento_;
 };
 
 // The clock of a run, for the window's one-second timer: while it runs,

@@ -25,10 +25,10 @@ void Conversor::ConverterRegistro() {
         ++e_.Numero_Linha;
         if (e_.Linha_Atual.size() > minimo) {
             Analisa_Registro();
-            if (e_.Registro_Selecionado || Linha_De_Precos()) ++reconhecidas;
+            if (e_.Registro_Selecionado || linhaDePrecos()) ++reconhecidas;
         }
         // Between two lines: the run's transaction commits every 100 ms.
-        Confirma_Se_Hora();
+        confirmaSeHora();
         // Labels and gauge follow the loop at the pace of the event processing,
         // which keeps the clock and the cancel button alive.
         if (horaDeMostrar()) {
@@ -46,13 +46,13 @@ void Conversor::ConverterRegistro() {
     // the wrong file, a damaged one) converts nothing: like a missing file,
     // the error file says so, or the run would end as a complete conversion.
     if (reconhecidas == 0 && !e_.Conversao_Cancelada)
-        Erro_Do_Arquivo(QStringLiteral("Nenhum registro selecionado em ") + e_.Arquivo_Origem +
+        erroDoArquivo(QStringLiteral("Nenhum registro selecionado em ") + e_.Arquivo_Origem +
                         QStringLiteral(" - nada convertido"));
 }
 
 // An error of the file as a whole: its header names the file with line 0 and
 // no line.
-void Conversor::Erro_Do_Arquivo(const QString& mensagem) {
+void Conversor::erroDoArquivo(const QString& mensagem) {
     const int numero = e_.Numero_Linha;
     const QString linha = e_.Linha_Atual;
     e_.Numero_Linha = 0;
@@ -64,7 +64,7 @@ void Conversor::Erro_Do_Arquivo(const QString& mensagem) {
 
 // A keyed-in price line of the work group KORVE, which its treatment takes
 // though its record is not selected.
-bool Conversor::Linha_De_Precos() const {
+bool Conversor::linhaDePrecos() const {
     return !e_.Registro_Selecionado && e_.Nome_Grupo == grupos::KORVE && e_.Tipo_Arquivo == "D" &&
            e_.Codigo_Registro == "40";
 }
@@ -86,7 +86,7 @@ void Conversor::Analisa_Registro() {
     const auto semNulo = [&](qsizetype inicio, qsizetype tamanho) {
         const qsizetype nulo = QStringView(linha).mid(inicio, tamanho).indexOf(QChar());
         if (nulo < 0) return true;
-        Campo_Nulo(QStringLiteral("CODREG"), static_cast<int>(inicio + nulo + 1));
+        campoNulo(QStringLiteral("CODREG"), static_cast<int>(inicio + nulo + 1));
         return false;
     };
 
@@ -142,7 +142,7 @@ void Conversor::Analisa_Registro() {
         inicializa_Variaveis();
         e_.Registro_Selecionado =
             Converte_Registro(e_.Tipo_Arquivo + e_.Codigo_Registro + e_.SubCodigo_Registro);
-        if (Linha_De_Precos() && Linha_Sem_Nulo()) Trata_Registro_Precos_FPADIG();
+        if (linhaDePrecos() && linhaSemNulo()) Trata_Registro_Precos_FPADIG();
     }
     if (e_.Registro_Selecionado) Trata_Registro();
 }

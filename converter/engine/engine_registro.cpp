@@ -81,7 +81,7 @@ void Conversor::Processa_Registro() {
     // A NUL byte is damage, never data: a line with one in a key goes to the
     // error file before its keys are read, so it is not dropped unseen.
     const bool comNulo = e_.Linha_Atual.contains(QChar());
-    if (comNulo && !Chaves_Sem_Nulo()) {
+    if (comNulo && !chavesSemNulo()) {
         e_.Processar_Linha = false;
         return;
     }
@@ -96,7 +96,7 @@ void Conversor::Processa_Registro() {
         (e_.Nome_Grupo == grupos::KORVE || e_.Nome_Grupo == grupos::BALTRO))
         e_.Item = e_.Linha_Atual.mid(30, 4);
 
-    Despacha_Registro();
+    despachaRegistro();
 }
 
 bool Conversor::periodoLido() {
@@ -180,7 +180,7 @@ bool Conversor::camposSelecionados(bool comNulo) {
     pipeline_.Seleciona_Campos();
     // Nor is a field of the record written from a line with a NUL byte in
     // it; NULs in columns no field of the record reads are left alone.
-    if (!comNulo || Campos_Sem_Nulo()) return true;
+    if (!comNulo || camposSemNulo()) return true;
     e_.Processar_Linha = false;
     return false;
 }
@@ -213,28 +213,28 @@ void Conversor::inicializa_linha() {
 
 // ---- damaged lines ----
 
-bool Conversor::Chaves_Sem_Nulo() {
+bool Conversor::chavesSemNulo() {
     const TLeiaute_Registro& l = e_.Leiaute_Registro;
     for (const QString& nome : {l.IDEPER.str(), l.IDECHA1.str(), l.IDECHA2.str(), l.IDECHA3.str(),
                                 l.IDECHA4.str(), l.IDESEQ.str(), l.IDEFOL.str()}) {
         if (nome.isEmpty()) continue;
         if (const int coluna = pipeline_.Coluna_Nula(nome); coluna > 0) {
-            Campo_Nulo(nome, coluna);
+            campoNulo(nome, coluna);
             return false;
         }
     }
     return true;
 }
 
-bool Conversor::Campos_Sem_Nulo() {
+bool Conversor::camposSemNulo() {
     int coluna = 0;
     const QString nome = pipeline_.Campo_Com_Nulo(coluna);
     if (nome.isEmpty()) return true;
-    Campo_Nulo(nome, coluna);
+    campoNulo(nome, coluna);
     return false;
 }
 
-bool Conversor::Linha_Sem_Nulo() {
+bool Conversor::linhaSemNulo() {
     const qsizetype nulo = e_.Linha_Atual.indexOf(QChar());
     if (nulo < 0) return true;
     Grava_ArqErr(QStringLiteral("Linha com caractere nulo (NUL) na coluna %1 - linha ignorada")
@@ -242,14 +242,14 @@ bool Conversor::Linha_Sem_Nulo() {
     return false;
 }
 
-void Conversor::Campo_Nulo(const QString& nomeMapa, int coluna) {
+void Conversor::campoNulo(const QString& nomeMapa, int coluna) {
     Grava_ArqErr(
         QStringLiteral("Campo %1 contém caractere nulo (NUL) na coluna %2 - linha ignorada")
             .arg(nomeMapa)
             .arg(coluna));
 }
 
-bool Conversor::Chave_Legivel(const QString& valor, const QString& nomeMapa) {
+bool Conversor::chaveLegivel(const QString& valor, const QString& nomeMapa) {
     if (Digitos_E_Brancos(valor)) return true;
     Grava_ArqErr(
         QStringLiteral("Campo %1 não numérico: \"%2\" - linha ignorada").arg(nomeMapa, valor));
@@ -257,8 +257,8 @@ bool Conversor::Chave_Legivel(const QString& valor, const QString& nomeMapa) {
     return false;
 }
 
-bool Conversor::Chave_Empresa(QString& chave, const QString& nomeMapa) {
-    if (!Chave_Legivel(chave, nomeMapa)) return false;
+bool Conversor::chaveEmpresa(QString& chave, const QString& nomeMapa) {
+    if (!chaveLegivel(chave, nomeMapa)) return false;
     const QString lido = Completa_Zeros(chave, 4);
     chave = pipeline_.Converte_DePara(QStringLiteral("CODEMP"), lido);
     if (So_Numeros(chave)) return true;
@@ -311,7 +311,7 @@ void Conversor::trata_Chave1() {
 
     if (e_.Tipo_Arquivo == "T") {
         if (campo == Sigla("CODEMP")) {
-            if (!Chave_Empresa(chave, l.IDECHA1)) return;
+            if (!chaveEmpresa(chave, l.IDECHA1)) return;
             e_.Codigo_Empresa = chave;
             vazioPara();
             // The flag stays on until a line of the new company passes.
@@ -330,7 +330,7 @@ void Conversor::trata_Chave1() {
             chave = zerosSeNumero(chave, 5);
             vazioPara();
         } else if (l.NOMTAB1 == "ZVTEMP" || l.NOMTAB1 == "ZVTTOM") {
-            if (!Chave_Empresa(chave, l.IDECHA1)) return;
+            if (!chaveEmpresa(chave, l.IDECHA1)) return;
             e_.Codigo_Empresa = chave;
             vazioPara();
         } else if (l.NOMTAB1 == "ZVTDEP" || l.NOMTAB1 == "ZVTSET" || l.NOMTAB1 == "ZVTSEC" ||
@@ -342,14 +342,14 @@ void Conversor::trata_Chave1() {
     }
 
     if (campo == Sigla("CODEMP")) {
-        if (!Chave_Empresa(chave, l.IDECHA1)) return;
+        if (!chaveEmpresa(chave, l.IDECHA1)) return;
         e_.Codigo_Empresa = chave;
         if (e_.Grupo_TAVRINDADOS) {
             // The renumbering finds the company changes of this group.
             if (e_.Tipo_Arquivo == "D" || e_.Tipo_Arquivo == "M") e_.Processar_Linha = true;
             return;
         }
-        Nota_Empresa();
+        notaEmpresa();
     } else if (campo == Sigla("CODSIN")) {
         chave = pipeline_.Converte_DePara(QStringLiteral("CODSIN"), Completa_Zeros(chave, 4));
         vazioPara();
@@ -375,7 +375,7 @@ void Conversor::trata_Chave2() {
     }
     if (e_.Tipo_Arquivo == "D" || campo != Sigla("CODCAD")) return;
 
-    if (!Chave_Legivel(chave, l.IDECHA2)) return;
+    if (!chaveLegivel(chave, l.IDECHA2)) return;
     chave = Completa_Zeros(chave, 7);
     if (e_.Grupo_TAVRINDADOS) {
         e_.Cadastro_Lido = chave;
@@ -396,7 +396,7 @@ void Conversor::trata_Chave2() {
         return;
     }
 
-    chave = Elimina_DV(chave);
+    chave = eliminaDV(chave);
 
     e_.Codigo_Cadastro = chave;
     if (e_.Codigo_Cadastro.isEmpty()) {
@@ -411,7 +411,7 @@ void Conversor::trata_Chave2() {
     }
 }
 
-void Conversor::Nota_Empresa() {
+void Conversor::notaEmpresa() {
     if (e_.Codigo_Empresa.isEmpty()) {
         e_.Processar_Linha = false;
         return;
@@ -426,7 +426,7 @@ void Conversor::Nota_Empresa() {
     }
 }
 
-QString Conversor::Elimina_DV(const QString& cadastro) {
+QString Conversor::eliminaDV(const QString& cadastro) {
     if (!e_.Eliminar_DV) return cadastro;
     // The DOS edition's codes carry a check digit in their last place.
     const QString z = Completa_Zeros(cadastro, 7);
@@ -596,7 +596,7 @@ void Conversor::Checa_Registro() {
 
 // ---- dispatch ----
 
-void Conversor::Despacha_Registro() {
+void Conversor::despachaRegistro() {
     const TLeiaute_Registro& l = e_.Leiaute_Registro;
     const bool fixo = e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVCFIX";
 
@@ -609,13 +609,13 @@ void Conversor::Despacha_Registro() {
         // An employee who left before the price table began has no prices.
         const QString datdem = leituras_.Demissao_Funcionario();
         if (!Data_Zerada(datdem) && Data_Para_AnoMes(datdem) < grupos::KORVE_Inicio_Precos) return;
-        if (!Linha_Sem_Nulo()) return;
+        if (!linhaSemNulo()) return;
         tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA();
         return;
     }
     if (fixo && e_.Nome_Grupo == grupos::BALTRO &&
         Item_Hora_Aula(Itens_Hora_Aula_BALTRO(), e_.Item)) {
-        if (!Linha_Sem_Nulo()) return;
+        if (!linhaSemNulo()) return;
         tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA_2();
         return;
     }

@@ -10,7 +10,7 @@
 
 namespace zv {
 
-void Conversor::Inicia_Transacao() {
+void Conversor::iniciaTransacao() {
     if (!relogio_) {
         auto desde = std::make_shared<QElapsedTimer>();
         desde->start();
@@ -24,7 +24,7 @@ void Conversor::Inicia_Transacao() {
     if (dados.isConnected() && !dados.inRun()) dados.beginRun();
 }
 
-void Conversor::Confirma_Se_Hora() {
+void Conversor::confirmaSeHora() {
     if (relogio_() - ultimaConfirmacao_ >= kIntervaloConfirmacao) Confirma();
 }
 
@@ -44,7 +44,7 @@ void Conversor::Confirma(bool entreLinhas) {
         primeiraPendente_ = entreLinhas ? e_.Numero_Linha + 1 : e_.Numero_Linha;
 }
 
-void Conversor::Confirma_Antes_De_Mostrar() noexcept {
+void Conversor::confirmaAntesDeMostrar() noexcept {
     try {
         Confirma(false);
     } catch (...) {
@@ -52,14 +52,14 @@ void Conversor::Confirma_Antes_De_Mostrar() noexcept {
     }
 }
 
-void Conversor::Encerra_Transacao() {
+void Conversor::encerraTransacao() {
     Confirma();
     sql::Connection& dados = mapas_.SGDBZolvanD;
     if (dados.inRun()) dados.endRun();
 }
 
-QString Conversor::Desfaz_Nao_Confirmados(const sql::DatabaseFailure& falha) {
-    const QString perdidas = Linhas_Perdidas(falha);
+QString Conversor::desfazNaoConfirmados(const sql::DatabaseFailure& falha) {
+    const QString perdidas = linhasPerdidas(falha);
     mapas_.SGDBZolvanD.abandonRun();
     if (falha.unconfirmed()) {
         // The server may have committed what the run sent: those rows stay
@@ -75,7 +75,7 @@ QString Conversor::Desfaz_Nao_Confirmados(const sql::DatabaseFailure& falha) {
     return perdidas;
 }
 
-QString Conversor::Linhas_Perdidas(const sql::DatabaseFailure& falha) const {
+QString Conversor::linhasPerdidas(const sql::DatabaseFailure& falha) const {
     if (e_.Nome_Arquivo.isEmpty()) return {};
     const int primeira = arquivoPendente_ == e_.Nome_Arquivo ? primeiraPendente_ : 1;
     const int ultima = e_.Numero_Linha;

@@ -1,21 +1,18 @@
-// The writer families of converter/writers, made with the conversion and
-// wired into its field pipeline; the register and movement families also
-// give the special treatments.
+// The writer families, made by the program over the conversion and wired
+// into its field pipeline; the register and movement families also give the
+// special treatments.
 #include "converter/engine/engine.h"
-#include "converter/writers/cadastro/familiacadastro.h"
-#include "converter/writers/movimento/familiamovimento.h"
-#include "converter/writers/tabelas/familiatabelas.h"
 
 namespace zv {
 
-void Conversor::instalaEscritores() {
-    auto cadastro = std::make_unique<FamiliaCadastro>(*this);
-    auto movimento = std::make_unique<FamiliaMovimento>(*this);
-    cadastroProprio_ = cadastro.get();
-    movimentoProprio_ = movimento.get();
-    tabelas_ = std::make_unique<FamiliaTabelas>(*this);
-    cadastro_ = std::move(cadastro);
-    movimento_ = std::move(movimento);
+void Conversor::instalaEscritores(Escritores escritores) {
+    tabelas_ = std::move(escritores.tabelas);
+    cadastro_ = std::move(escritores.cadastro);
+    movimento_ = std::move(escritores.movimento);
+    cadastroProprio_ =
+        escritores.tratamentosCadastro ? escritores.tratamentosCadastro : &nenhumCadastro_;
+    movimentoProprio_ =
+        escritores.tratamentosMovimento ? escritores.tratamentosMovimento : &nenhumMovimento_;
     pipeline_.setFamilias(tabelas_.get(), cadastro_.get(), movimento_.get());
     setTratamentos(nullptr, nullptr);
 }

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "converter/window/aplicacao.h"
-#include "converter/engine/engine.h"
+#include "converter/writers/escritores.h"
 #include "converter/window/paginaconversao.h"
 #include "converter/window/painel.h"
 #include "converter/window/paginagerais.h"
@@ -64,7 +64,7 @@ Conversor& Tzvfini::conversor() {
     // The engine needs the data modules, which the program creates after the
     // window: it is made at the first run.
     if (!conversor_) {
-        conversor_ = std::make_unique<Conversor>(
+        conversor_ = std::make_unique<ConversorComEscritores>(
             estado(), Modulos{app_.Zvmdad, app_.ZvmTab, app_.zvmtab2, app_.ZvmCad, app_.ZvmMov},
             *painel_);
     }

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QMap>
 
-#include "converter/engine/engine.h"
+#include "converter/writers/escritores.h"
 #include "database/schema.h"
 #include "platform/os/textfile.h"
 #include "schema/databases.h"
@@ -71,7 +71,7 @@ class AmostraTeste : public ConversaoTeste {
     // One run of "Converter" on the settings `c`; a second call is a second
     // run of the same files, as an operator pressing the button again.
     void converte() {
-        Conversor conversor(estado, dados.modulos(), painel);
+        ConversorComEscritores conversor(estado, dados.modulos(), painel);
         conversor.setIntervaloEventos(0);
         conversor.Converter(c);
     }

@@ -94,7 +94,7 @@ class Cadastro : public test::AmostraTeste {
         }
     }
 
-    Conversor conversor{estado, dados.modulos(), painel};
+    ConversorComEscritores conversor{estado, dados.modulos(), painel};
     FamiliaCadastro familia{conversor};
 };
 

@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "converter/engine/engine.h"
+#include "converter/writers/escritores.h"
 #include "general/messages.h"
 #include "tests/converter/parametros.h"
 
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         PainelFilho painel(espera);
         bool terminou = false;
         {
-            Conversor conversor(estado, dados.modulos(), painel);
+            ConversorComEscritores conversor(estado, dados.modulos(), painel);
             conversor.setIntervaloEventos(0);
             terminou = Executa_Protegido([&] { conversor.Converter(c); });
         }

@@ -7,7 +7,7 @@
 #include <QThread>
 #include <functional>
 
-#include "converter/engine/engine.h"
+#include "converter/writers/escritores.h"
 #include "database/zvddad.h"
 #include "general/messages.h"
 #include "platform/dataset/failures.h"
@@ -93,9 +93,9 @@ struct Processada {
 };
 
 // The engine with its later steps recorded; a processed line passes its checks.
-class Gravador : public Conversor {
+class Gravador : public ConversorComEscritores {
   public:
-    using Conversor::Conversor;
+    using ConversorComEscritores::ConversorComEscritores;
     QList<Processada> processadas;
     QStringList passos;
     std::function<void()> aoProcessar;

@@ -58,7 +58,7 @@ class FalhaBanco : public test::AmostraTeste {
     // only at the end of each file and the failure meets the statement or
     // the commit the test chose.
     QString converteAteFalhar() {
-        Conversor conversor(estado, dados.modulos(), tela);
+        ConversorComEscritores conversor(estado, dados.modulos(), tela);
         conversor.setIntervaloEventos(0);
         conversor.setRelogio([this] { return agora; });
         try {

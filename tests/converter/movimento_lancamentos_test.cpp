@@ -372,7 +372,7 @@ TEST_F(Lancamentos, FinancialRowsAreWrittenInBatchesOfFiftyAndOnCancel) {
         // Cancelled within the twelfth line: the line ends, nothing after it.
         if (n == 57) estado.Conversao_Cancelada = true;
     };
-    Conversor conversor(estado, dados.modulos(), espiao);
+    ConversorComEscritores conversor(estado, dados.modulos(), espiao);
     conversor.setIntervaloEventos(0);
     conversor.Converter(c);
     EXPECT_EQ(noBanco, (QMap<int, QString>{{49, "0"}, {51, "50"}, {57, "50"}}));
@@ -397,7 +397,7 @@ TEST_F(Lancamentos, ARunEndedByAnErrorWritesThePendingFinancialRows) {
     espiao.aoIncluir = [](int n) {
         if (n == 57) throw std::runtime_error("falha no painel");
     };
-    Conversor conversor(estado, dados.modulos(), espiao);
+    ConversorComEscritores conversor(estado, dados.modulos(), espiao);
     conversor.setIntervaloEventos(0);
     EXPECT_THROW(conversor.Converter(c), std::runtime_error);
     // 50 written with the first batch; the 7 after them when the run ended.

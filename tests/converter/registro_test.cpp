@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "converter/engine/engine.h"
+#include "converter/writers/escritores.h"
 #include "converter/engine/grupos.h"
 #include "general/messages.h"
 #include "platform/os/textfile.h"
@@ -63,9 +63,9 @@ class Chegadas : public WriterFamily, public TratamentosCadastro, public Tratame
 };
 
 // The conversion with a hook after each processed line.
-class Registrador : public Conversor {
+class Registrador : public ConversorComEscritores {
   public:
-    using Conversor::Conversor;
+    using ConversorComEscritores::ConversorComEscritores;
     std::function<void()> aoProcessar;
 
   protected:

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "converter/engine/engine.h"
+#include "converter/writers/escritores.h"
 #include "converter/writers/tabelas/familiatabelas.h"
 #include "platform/dataset/failures.h"
 #include "tests/converter/conversao.h"
@@ -60,7 +60,7 @@ class TabelasTeste : public ConversaoTeste {
 
     RunState e;
     Painel painel;
-    Conversor conversor{e, dados.modulos(), painel};
+    ConversorComEscritores conversor{e, dados.modulos(), painel};
     FamiliaTabelas f{conversor};
     QStringList recusas;  // changes the database refused
     QStringList erros;    // lines for the error file

@@ -62,7 +62,7 @@ class Transacao : public test::AmostraTeste {
 
     sql::Connection outra;
     Tela tela;
-    Conversor conversor{estado, dados.modulos(), tela};
+    ConversorComEscritores conversor{estado, dados.modulos(), tela};
     qint64 agora = 0;
 };
 

@@ -5,7 +5,7 @@
 #include <QHash>
 
 #include "converter/engine/conversoes.h"
-#include "converter/engine/engine.h"
+#include "converter/engine/servicos.h"
 #include "database/view.h"
 #include "database/zvdcad.h"
 #include "general/decimal.h"
@@ -14,7 +14,7 @@
 
 namespace zv::cadastro {
 
-Campo::Campo(FamiliaCadastro& f, Conversor& c, View* v, const QString& t, const QString& col)
+Campo::Campo(FamiliaCadastro& f, ServicosConversao& c, View* v, const QString& t, const QString& col)
     : familia(f), conversor(c), e(c.estado()), m(c.modulos()), visao(v), tabela(t), coluna(col) {}
 
 QString Campo::texto(const QString& nome) const {

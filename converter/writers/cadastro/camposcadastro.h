@@ -8,7 +8,7 @@
 
 namespace zv {
 
-class Conversor;
+class ServicosConversao;
 class FamiliaCadastro;
 class View;
 
@@ -20,11 +20,11 @@ namespace cadastro {
 // the conversion.
 class Campo {
   public:
-    Campo(FamiliaCadastro& familia, Conversor& conversor, View* visao, const QString& tabela,
+    Campo(FamiliaCadastro& familia, ServicosConversao& conversor, View* visao, const QString& tabela,
           const QString& coluna);
 
     FamiliaCadastro& familia;
-    Conversor& conversor;
+    ServicosConversao& conversor;
     RunState& e;
     const Modulos& m;
     View* visao;  // none for the free-form items and the pseudo table

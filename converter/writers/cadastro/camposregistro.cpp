@@ -4,7 +4,8 @@
 #include <QHash>
 
 #include "converter/engine/conversoes.h"
-#include "converter/engine/engine.h"
+#include "converter/engine/leituras.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/cadastro/camposcadastro.h"
 #include "converter/writers/cadastro/familiacadastro.h"
 #include "database/view.h"

@@ -2,7 +2,8 @@
 // free-form items (ZVCDSP), benefits (ZVCBEN), prices (ZVCPRE), fixed pay
 // items (ZVCFIX), the union contribution (ZVCSIN) and the tax bases (ZVMBSS).
 #include "converter/engine/conversoes.h"
-#include "converter/engine/engine.h"
+#include "converter/engine/leituras.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/cadastro/camposcadastro.h"
 #include "converter/writers/cadastro/familiacadastro.h"
 #include "database/view.h"

@@ -2,8 +2,9 @@
 // steps of each mapped field.
 #include "converter/writers/cadastro/familiacadastro.h"
 
-#include "converter/engine/engine.h"
+#include "converter/engine/leituras.h"
 #include "converter/engine/selecaoempresa.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/cadastro/camposcadastro.h"
 #include "database/operations.h"
 #include "database/view.h"
@@ -22,7 +23,7 @@ const QString kFolhaZero = QStringLiteral("00");
 
 }  // namespace
 
-FamiliaCadastro::FamiliaCadastro(Conversor& conversor)
+FamiliaCadastro::FamiliaCadastro(ServicosConversao& conversor)
     : WriterFamily(conversor.pipeline()), c_(conversor), m_(conversor.modulos()) {}
 
 View* FamiliaCadastro::Visao(const QString& nome) {

@@ -7,7 +7,7 @@
 
 namespace zv {
 
-class Conversor;
+class ServicosConversao;
 
 // The writers of the employee register (kind "C": the register and the
 // monthly file), and the service-taker translation the keys also use.
@@ -20,7 +20,7 @@ class Conversor;
 // termination row first). Every posted row the database takes is counted.
 class FamiliaCadastro : public WriterFamily, public TratamentosCadastro {
   public:
-    explicit FamiliaCadastro(Conversor& conversor);
+    explicit FamiliaCadastro(ServicosConversao& conversor);
 
     void Acessa_Arquivo(const QString& tabela) override { Acessa_ArqCAD(tabela); }
     void Captura_Campo_Registro(const QString& tabela) override { Captura_Campo_RegCAD(tabela); }
@@ -78,7 +78,7 @@ class FamiliaCadastro : public WriterFamily, public TratamentosCadastro {
     void gravaBases(View& v);
     void anoMesRescisao(const QString& data);
 
-    Conversor& c_;
+    ServicosConversao& c_;
     Modulos m_;
 };
 

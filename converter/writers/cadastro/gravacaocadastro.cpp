@@ -1,7 +1,7 @@
 // Closing a row of the employee register: posting it when it changed, new
 // history rows for another year-month and payroll, and the termination row
 // of a dismissal.
-#include "converter/engine/engine.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/cadastro/camposcadastro.h"
 #include "converter/writers/cadastro/familiacadastro.h"
 #include "database/view.h"

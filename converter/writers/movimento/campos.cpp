@@ -3,7 +3,8 @@
 #include <QHash>
 
 #include "converter/engine/conversoes.h"
-#include "converter/engine/engine.h"
+#include "converter/engine/leituras.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/movimento/comum.h"
 #include "converter/writers/movimento/familiamovimento.h"
 #include "database/view.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "converter/engine/conversoes.h"
-#include "converter/engine/engine.h"
+#include "converter/engine/runstate.h"
+#include "converter/engine/servicos.h"
 #include "database/view.h"
 #include "general/decimal.h"
 #include "general/xxuger.h"
@@ -41,11 +42,11 @@ QString valor(const QString& digitos, int lidos, int escritos) {
     return r;
 }
 
-bool escreveNumero(Conversor& c, View& v, const QString& coluna, const QString& numero) {
+bool escreveNumero(ServicosConversao& c, View& v, const QString& coluna, const QString& numero) {
     return escreveNumero(c, v, v.field(coluna), numero);
 }
 
-bool escreveNumero(Conversor& c, View& v, ds::Field& campo, const QString& numero) {
+bool escreveNumero(ServicosConversao& c, View& v, ds::Field& campo, const QString& numero) {
     const QString ajustado = Ajusta_Numero(numero, campo.size());
     if (ajustado.isNull()) {
         RunState& e = c.estado();

@@ -7,7 +7,7 @@
 
 namespace zv {
 
-class Conversor;
+class ServicosConversao;
 class View;
 namespace ds {
 class Field;
@@ -28,8 +28,8 @@ QString Troca_Verba_Folha(const QString& folha, const QString& verba);
 // column's width without changing its value; a number that cannot fit is
 // reported on the current line, and the column keeps what it held. Answers
 // whether the column holds the number.
-bool escreveNumero(Conversor& c, View& v, const QString& coluna, const QString& numero);
-bool escreveNumero(Conversor& c, View& v, ds::Field& campo, const QString& numero);
+bool escreveNumero(ServicosConversao& c, View& v, const QString& coluna, const QString& numero);
+bool escreveNumero(ServicosConversao& c, View& v, ds::Field& campo, const QString& numero);
 
 // Whether the view is open on the selection of these values (in the order
 // its operation binds them): a writer restricts a view again only when the

@@ -1,7 +1,9 @@
 // The keyed-in movement (FpaDig.TXT, layouts whose first target is ZVMDIG):
 // up to nine pay-item entries of one month and payroll a line, each for its
 // own employee, each inserted as a ZVMDIG row.
-#include "converter/engine/engine.h"
+#include "converter/engine/leituras.h"
+#include "converter/engine/modulos.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/movimento/comum.h"
 #include "converter/writers/movimento/familiamovimento.h"
 #include "database/zvdmov.h"
@@ -64,7 +66,7 @@ void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
                 .arg(n));
         return;
     }
-    cadastro = c_.Elimina_DV(cadastro);
+    cadastro = c_.eliminaDV(cadastro);
     e_.Codigo_Cadastro = cadastro;
     if (cadastro.isEmpty() || cadastro == Sigla("0000000")) return;
 

@@ -1,7 +1,9 @@
 // The vacation distribution: a pay item of a vacation payroll split by the
 // days of the employee's vacation record (ZVCFER) over its months, one
 // ZVMMFR row a month.
-#include "converter/engine/engine.h"
+#include "converter/engine/leituras.h"
+#include "converter/engine/modulos.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/movimento/comum.h"
 #include "converter/writers/movimento/familiamovimento.h"
 #include "database/zvdcad.h"

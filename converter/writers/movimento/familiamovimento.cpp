@@ -5,7 +5,8 @@
 
 #include <QDate>
 
-#include "converter/engine/engine.h"
+#include "converter/engine/modulos.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/movimento/comum.h"
 #include "database/zvdmov.h"
 #include "database/zvdtab.h"
@@ -41,7 +42,7 @@ Decimal numero(View& v, const QString& coluna) {
 
 }  // namespace
 
-FamiliaMovimento::FamiliaMovimento(Conversor& conversor)
+FamiliaMovimento::FamiliaMovimento(ServicosConversao& conversor)
     : WriterFamily(conversor.pipeline()), c_(conversor) {
     // The conversion only inserts financial movement: it need not read a
     // company's rows to add to them.

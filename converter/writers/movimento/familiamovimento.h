@@ -12,7 +12,7 @@
 
 namespace zv {
 
-class Conversor;
+class ServicosConversao;
 class View;
 
 // The writers of the movements (kinds "D" and "M"), and the special
@@ -27,7 +27,7 @@ class View;
 // when modified. ZVMDIG and ZVMFIN are written by their own treatments only.
 class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
   public:
-    explicit FamiliaMovimento(Conversor& conversor);
+    explicit FamiliaMovimento(ServicosConversao& conversor);
 
     // The field loop's steps (Acessa_ArqMOV, Captura_Campo_RegMOV,
     // Analisar_Campo_RegMOV, Recebe_Campo_RegMOV, Grava_ArqMOV).
@@ -111,7 +111,7 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     void Grava_Mes_ZVMMFR(const QString& mes, const QString& quantidade, const QString& preco,
                           const QString& valor);
 
-    Conversor& c_;
+    ServicosConversao& c_;
     bool numero_ = false;  // the current field holds a number, fitted to its column
     QStringList lidos_;    // the values of the row found, as they were read
 

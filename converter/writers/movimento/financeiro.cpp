@@ -6,7 +6,9 @@
 #include <array>
 #include <span>
 
-#include "converter/engine/engine.h"
+#include "converter/engine/leituras.h"
+#include "converter/engine/modulos.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/movimento/comum.h"
 #include "converter/writers/movimento/familiamovimento.h"
 #include "database/zvdcad.h"

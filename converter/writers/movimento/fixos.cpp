@@ -3,7 +3,9 @@
 // hour-class prices of KORVE and BALTRO: KORVE's price table (keyed-in record
 // "40", kept in the translation table) and the employees' price rows (ZVCPRE).
 #include "converter/engine/conversoes.h"
-#include "converter/engine/engine.h"
+#include "converter/engine/leituras.h"
+#include "converter/engine/modulos.h"
+#include "converter/engine/servicos.h"
 #include "converter/engine/grupos.h"
 #include "converter/writers/movimento/comum.h"
 #include "converter/writers/movimento/familiamovimento.h"

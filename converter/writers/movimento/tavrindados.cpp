@@ -1,6 +1,7 @@
 // The work group TAVRINDADOS: companies and employees renumbered while the
 // movement converts, and payroll masters copied to the companies of a split.
-#include "converter/engine/engine.h"
+#include "converter/engine/modulos.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/movimento/familiamovimento.h"
 #include "converter/writers/movimento/renumeracao.h"
 #include "database/zvdmov.h"
@@ -12,7 +13,7 @@ void FamiliaMovimento::Especial1_CODCAD() {
         renumeracao::Renumera_Cadastro(e_.Codigo_Empresa, e_.Cadastro_Lido);
     e_.Codigo_Empresa = novos.empresa;
     e_.Cadastro_Lido = novos.cadastro;
-    c_.Nota_Empresa();
+    c_.notaEmpresa();
 }
 
 // Once per line: a line's second and third tables must not renumber the

@@ -1,6 +1,7 @@
 #include "converter/writers/tabelas/familiatabelas.h"
 
-#include "converter/engine/engine.h"
+#include "converter/engine/modulos.h"
+#include "converter/engine/servicos.h"
 #include "database/zvdtab.h"
 #include "database/zvdtab2.h"
 #include "general/decimal.h"
@@ -9,7 +10,7 @@
 
 namespace zv {
 
-FamiliaTabelas::FamiliaTabelas(Conversor& conversor)
+FamiliaTabelas::FamiliaTabelas(ServicosConversao& conversor)
     : WriterFamily(conversor.pipeline()), c_(conversor) {
     for (const Regra& r : regras()) {
         DataModule& modulo = r.modulo == Modulo::Tab

@@ -11,7 +11,7 @@
 
 namespace zv {
 
-class Conversor;
+class ServicosConversao;
 
 // The writers of the parameter file's code and parameter tables (kind "T"):
 // companies and their parameters, organisation levels, service takers,
@@ -22,7 +22,7 @@ class Conversor;
 // (familiatabelas_regras.cpp); the odd cases are named steps of this class.
 class FamiliaTabelas : public WriterFamily {
   public:
-    explicit FamiliaTabelas(Conversor& conversor);
+    explicit FamiliaTabelas(ServicosConversao& conversor);
 
     void Acessa_Arquivo(const QString& tabela) override { Acessa_ArqTAB(tabela); }
     void Captura_Campo_Registro(const QString& tabela) override { Captura_Campo_RegTAB(tabela); }
@@ -164,7 +164,7 @@ class FamiliaTabelas : public WriterFamily {
     void CEP(const QString& tabela);
     QString texto(const QString& tabela, const QString& coluna);
 
-    Conversor& c_;
+    ServicosConversao& c_;
     QHash<QString, Entrada> entradas_;
     // The table asked for last and its entry (none: not a table of ours):
     // a record asks for the same table in every step of every field.

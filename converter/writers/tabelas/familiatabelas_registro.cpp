@@ -2,7 +2,8 @@
 // the rows the converted company parameters and tables rely on.
 #include <QHash>
 
-#include "converter/engine/engine.h"
+#include "converter/engine/modulos.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/tabelas/familiatabelas.h"
 #include "database/zvdtab.h"
 #include "general/sigla.h"

@@ -1,6 +1,7 @@
 // The rules of each table of the parameter file, as data, and the steps of
 // the tables that find, make or post their rows in a way of their own.
-#include "converter/engine/engine.h"
+#include "converter/engine/modulos.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/tabelas/familiatabelas.h"
 #include "database/zvdtab.h"
 #include "general/sigla.h"

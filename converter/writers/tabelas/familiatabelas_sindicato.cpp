@@ -2,7 +2,8 @@
 // year-month ZVTSIN3, their description lines ZVTSIN5), of the accounting
 // entries (ZVTCTL) and of the benefits (ZVTBEN).
 #include "converter/engine/conversoes.h"
-#include "converter/engine/engine.h"
+#include "converter/engine/modulos.h"
+#include "converter/engine/servicos.h"
 #include "converter/writers/tabelas/familiatabelas.h"
 #include "converter/writers/tabelas/regrastabelas.h"
 #include "database/view.h"
