@@ -11,11 +11,13 @@
 #include <memory>
 
 #include "converter/engine/leituras.h"
+#include "converter/engine/linhaorigem.h"
 #include "converter/engine/modulos.h"
 #include "converter/engine/pipeline.h"
 #include "converter/engine/runsettings.h"
 #include "converter/engine/runstate.h"
 #include "converter/engine/tratamentos.h"
+#include "platform/dataset/failures.h"
 #include "platform/os/textfile.h"
 
 namespace zv::sql {
@@ -113,6 +115,8 @@ class Conversor {
 
     // One error of the current line into the error file, counted.
     void Grava_ArqErr(const QString& mensagem);
+    // The same, headed by the given line instead of the current one.
+    void Grava_ArqErr(const QString& mensagem, const LinhaOrigem& linha);
     // A ticked kind without its export file, into the error file, counted.
     void Arquivo_Ausente();
     // An error of the file as a whole (header with line 0 and no line), counted.
@@ -267,6 +271,9 @@ class Conversor {
     int intervaloEventos_ = 30;
     bool emExecucao_ = false;
     bool bancoFalhou_ = false;  // in this run: nothing more is attempted
+    // Where the database's refusals go while the error file is open; the end
+    // of the run gives the sink before it back.
+    std::optional<ds::SinkGuard> destinoDasRecusas_;
     int acaoDesconexao_ = 0;
     std::function<qint64()> relogio_;
     qint64 ultimaConfirmacao_ = 0;

@@ -6,17 +6,11 @@
 
 namespace zv {
 
-AplicacaoVer::AplicacaoVer() : ZvfVer(*this) {
-    // A change the database refuses is never silent.
-    ds::setFailureSink([](const ds::Failure& f) {
-        Mostra_Aviso(
-            Falha_Recusa(QStringLiteral("Gravação recusada em"), f.table, f.key, f.message),
-            QStringLiteral("S"));
-    });
-}
+AplicacaoVer::AplicacaoVer() : ZvfVer(*this) {}
 
-AplicacaoVer::~AplicacaoVer() {
-    ds::setFailureSink({});
+void AplicacaoVer::mostraRecusa(const ds::Failure& f) {
+    Mostra_Aviso(Falha_Recusa(QStringLiteral("Gravação recusada em"), f.table, f.key, f.message),
+                 QStringLiteral("S"));
 }
 
 }  // namespace zv

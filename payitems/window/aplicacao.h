@@ -3,6 +3,7 @@
 #include "general/dialogpresenter.h"
 #include "payitems/engine/zvudad.h"
 #include "payitems/window/zvuver.h"
+#include "platform/dataset/failures.h"
 
 namespace zv {
 
@@ -12,13 +13,18 @@ namespace zv {
 class AplicacaoVer {
   public:
     AplicacaoVer();
-    ~AplicacaoVer();
     AplicacaoVer(const AplicacaoVer&) = delete;
     AplicacaoVer& operator=(const AplicacaoVer&) = delete;
 
     TZvfVer ZvfVer;
     DialogPresenter dialogos;
     TDados Dados;
+
+  private:
+    // A change the database refuses is never silent: the message dialog shows
+    // it. Last, so it is in place once everything exists and gone first.
+    static void mostraRecusa(const ds::Failure& f);
+    ds::SinkGuard recusas_{&mostraRecusa};
 };
 
 }  // namespace zv
