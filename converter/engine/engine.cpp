@@ -41,6 +41,13 @@ namespace {
 constexpr Passo kOrdem[kPassos] = {Passo::Parametro, Passo::Cadastro, Passo::CadMensal,
                                    Passo::Digitado, Passo::Calculado};
 
+// "linha N de FILE", as a failure of the error file names the line it was
+// writing for; nothing for the file as a whole.
+QString nomeDaLinha(const LinhaOrigem& linha) {
+    if (linha.numero <= 0) return {};
+    return QStringLiteral("linha %1 de %2").arg(linha.numero).arg(linha.arquivo);
+}
+
 // A refused change takes one line of the error file: the database's message
 // with its continuation lines (which begin with "-") joined by blanks.
 QString numaLinha(const QString& mensagem) {
@@ -158,7 +165,6 @@ void Conversor::Converter(const RunSettings& c) {
     // window given back and the refused changes reported where they were before.
     struct Fim {
         Conversor* conversor;
-        ds::FailureSink anterior;
         std::function<void()> antesDeMostrar;
         ~Fim() {
             // A run ended by an exception still writes the movement it holds
@@ -169,14 +175,14 @@ void Conversor::Converter(const RunSettings& c) {
             }
             mapas().SGDBZolvanD.abandonRun();
             setAntesDeMostrar(std::move(antesDeMostrar));
-            ds::setFailureSink(std::move(anterior));
+            conversor->destinoDasRecusas_.reset();
             if (std::uncaught_exceptions() > 0) conversor->mostraInterrupcao();
             conversor->encerra();
             conversor->mapas_.SGDBZolvanP.watchAnswers(false);
             conversor->mapas_.SGDBZolvanD.watchAnswers(false);
         }
         TZvmdad& mapas() const { return conversor->mapas_; }
-    } fim{this, ds::failureSink(),
+    } fim{this,
           // No dialog and no other program waits on rows the run holds.
           setAntesDeMostrar([this] { confirmaAntesDeMostrar(); })};
     // A server that stops answering ends the run instead of freezing it.
@@ -236,9 +242,14 @@ void Conversor::Executa(const RunSettings& c) {
         }
         e_.ArqErr_Aberto = true;
     }
-    ds::setFailureSink([this](const ds::Failure& f) {
-        Grava_ArqErr(f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") +
-                     numaLinha(f.message));
+    destinoDasRecusas_.emplace([this](const ds::Failure& f) {
+        const QString mensagem =
+            f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") + numaLinha(f.message);
+        // A row written after its line (a batch) names the line it came from.
+        if (const auto* linha = std::any_cast<LinhaOrigem>(&f.origin))
+            Grava_ArqErr(mensagem, *linha);
+        else
+            Grava_ArqErr(mensagem);
     });
     iniciaTransacao();
 
@@ -493,15 +504,19 @@ void Conversor::Mostra_RegEnt(int n) {
 // ---- errors, counters, cancel ----
 
 void Conversor::Grava_ArqErr(const QString& mensagem) {
+    Grava_ArqErr(mensagem, {e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual});
+}
+
+void Conversor::Grava_ArqErr(const QString& mensagem, const LinhaOrigem& linha) {
     // A report that can hold no more ends the run: what follows would be
     // converted without a word of its errors.
     try {
-        if (e_.Numero_Linha != e_.Ultima_Linha_Erro || e_.Nome_Arquivo != e_.Arquivo_Ultimo_Erro) {
-            arqErr_.writeLine(Maiusculas(e_.Nome_Arquivo) + QLatin1Char('(') +
-                              QStringLiteral("%1").arg(e_.Numero_Linha, 7, 10, QLatin1Char('0')) +
-                              QStringLiteral(")=") + semNulos(e_.Linha_Atual));
-            e_.Ultima_Linha_Erro = e_.Numero_Linha;
-            e_.Arquivo_Ultimo_Erro = e_.Nome_Arquivo;
+        if (linha.numero != e_.Ultima_Linha_Erro || linha.arquivo != e_.Arquivo_Ultimo_Erro) {
+            arqErr_.writeLine(Maiusculas(linha.arquivo) + QLatin1Char('(') +
+                              QStringLiteral("%1").arg(linha.numero, 7, 10, QLatin1Char('0')) +
+                              QStringLiteral(")=") + semNulos(linha.texto));
+            e_.Ultima_Linha_Erro = linha.numero;
+            e_.Arquivo_Ultimo_Erro = linha.arquivo;
         }
         arqErr_.writeLine(QStringLiteral("   *** ") + semNulos(mensagem));
         // On the disk at once: a disk that fills up stops the run at the line
@@ -510,15 +525,14 @@ void Conversor::Grava_ArqErr(const QString& mensagem) {
         arqErr_.flush();
     } catch (const Error& falha) {
         const QString& arquivo = e_.Controles.EdDirErr;
-        throw Error(Falha_Gravacao_Arquivo_Erros(arquivo, linhaEmConversao(),
+        throw Error(Falha_Gravacao_Arquivo_Erros(arquivo, nomeDaLinha(linha),
                                                  textoDoSistema(falha, arquivo)));
     }
     Mostra_RegErr(++e_.Total_Erros);
 }
 
 QString Conversor::linhaEmConversao() const {
-    if (e_.Numero_Linha <= 0) return {};
-    return QStringLiteral("linha %1 de %2").arg(e_.Numero_Linha).arg(e_.Nome_Arquivo);
+    return nomeDaLinha({e_.Nome_Arquivo, e_.Numero_Linha, {}});
 }
 
 void Conversor::mostraInterrupcao() noexcept {

@@ -11,12 +11,14 @@
 #include <memory>
 
 #include "converter/engine/leituras.h"
+#include "converter/engine/linhaorigem.h"
 #include "converter/engine/modulos.h"
 #include "converter/engine/pipeline.h"
 #include "converter/engine/runsettings.h"
 #include "converter/engine/runstate.h"
 #include "converter/engine/servicos.h"
 #include "converter/engine/tratamentos.h"
+#include "platform/dataset/failures.h"
 #include "platform/os/textfile.h"
 
 namespace zv::sql {
@@ -124,6 +126,8 @@ class Conversor : public ServicosConversao {
 
     // One error of the current line into the error file, counted.
     void Grava_ArqErr(const QString& mensagem) override;
+    // The same, headed by the given line instead of the current one.
+    void Grava_ArqErr(const QString& mensagem, const LinhaOrigem& linha);
     // A ticked kind without its export file, into the error file, counted.
     void arquivoAusente();
     // An error of the file as a whole (header with line 0 and no line), counted.
@@ -288,6 +292,9 @@ class Conversor : public ServicosConversao {
     int intervaloEventos_ = 30;
     bool emExecucao_ = false;
     bool bancoFalhou_ = false;  // in this run: nothing more is attempted
+    // Where the database's refusals go while the error file is open; the end
+    // of the run gives the sink before it back.
+    std::optional<ds::SinkGuard> destinoDasRecusas_;
     int acaoDesconexao_ = 0;
     std::function<qint64()> relogio_;
     qint64 ultimaConfirmacao_ = 0;

@@ -53,13 +53,7 @@ void Conversor::ConverterRegistro() {
 // An error of the file as a whole: its header names the file with line 0 and
 // no line.
 void Conversor::erroDoArquivo(const QString& mensagem) {
-    const int numero = e_.Numero_Linha;
-    const QString linha = e_.Linha_Atual;
-    e_.Numero_Linha = 0;
-    e_.Linha_Atual.clear();
-    Grava_ArqErr(mensagem);
-    e_.Numero_Linha = numero;
-    e_.Linha_Atual = linha;
+    Grava_ArqErr(mensagem, {e_.Nome_Arquivo, 0, {}});
 }
 
 // A keyed-in price line of the work group KORVE, which its treatment takes

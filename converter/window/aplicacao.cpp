@@ -17,18 +17,15 @@ Aplicacao::Aplicacao()
     for (DataModule* modulo :
          std::initializer_list<DataModule*>{&ZvmTab, &zvmtab2, &ZvmCad, &ZvmMov})
         Zvmdad.registraModulo(modulo);
-    // A change the database refuses is never silent: outside a run the
-    // message dialog shows it (a run sends it to the error file instead).
-    ds::setFailureSink([](const ds::Failure& f) {
-        Mostra_Aviso(
-            Falha_Recusa(QStringLiteral("Gravação recusada em"), f.table, f.key, f.message),
-            QStringLiteral("S"));
-    });
 }
 
 Aplicacao::~Aplicacao() {
     janela_.reset();
-    ds::setFailureSink({});
+}
+
+void Aplicacao::mostraRecusa(const ds::Failure& f) {
+    Mostra_Aviso(Falha_Recusa(QStringLiteral("Gravação recusada em"), f.table, f.key, f.message),
+                 QStringLiteral("S"));
 }
 
 }  // namespace zv

@@ -10,6 +10,7 @@
 #include "database/zvdtab.h"
 #include "database/zvdtab2.h"
 #include "general/dialogpresenter.h"
+#include "platform/dataset/failures.h"
 
 namespace zv {
 
@@ -42,6 +43,14 @@ class Aplicacao {
     Tzvmtab2 zvmtab2;          // date-effective parameter tables
     TZvmCad ZvmCad;            // employee register
     TZvmMov ZvmMov;            // movements
+
+  private:
+    // A change the database refuses is never silent: outside a run the
+    // message dialog shows it (a run sends it to the error file instead).
+    // Last, so it is in place once everything exists; it stays while the
+    // window ends and goes before the data modules.
+    static void mostraRecusa(const ds::Failure& f);
+    ds::SinkGuard recusas_{&mostraRecusa};
 };
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include "general/dialogpresenter.h"
 #include "payitems/engine/zvudad.h"
 #include "payitems/window/zvuver.h"
+#include "platform/dataset/failures.h"
 
 namespace zv {
 
@@ -26,6 +27,13 @@ class AplicacaoVer {
     TZvfVer& ZvfVer;
     DialogPresenter dialogos;
     TDados Dados;
+
+  private:
+    // A change the database refuses is never silent: the message dialog shows
+    // it. Last, so it is in place once everything exists; it stays while the
+    // window ends and goes before the data module.
+    static void mostraRecusa(const ds::Failure& f);
+    ds::SinkGuard recusas_{&mostraRecusa};
 };
 
 }  // namespace zv

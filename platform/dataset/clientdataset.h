@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <any>
 #include <array>
 #include <functional>
 #include <list>
@@ -128,6 +129,9 @@ class ClientDataSet {
     void insert();  // posts a modified pending row first, cancels an unmodified one
     void edit();
     void post();
+    // Posts and attaches the origin to the row's pending change: a refusal of
+    // that change carries it back (Failure::origin).
+    void post(std::any origin);
     void cancel();
     void remove();
     void checkBrowseMode();
@@ -213,6 +217,7 @@ class ClientDataSet {
         Change change;
         Row* row;  // null once deleted
         quint64 seq;
+        std::any origin;  // what the poster attached (Failure::origin)
     };
 
     int compareValues(int column, const QString& a, const QString& b) const;  // dates by time
@@ -227,9 +232,10 @@ class ClientDataSet {
     void requireBrowseRow() const;
     void addRow(Row* row);
     void dropRow(Iter it);
-    void logChange(Row* row, Change::Kind kind, const QStringList& before);
+    void logChange(Row* row, Change::Kind kind, const QStringList& before, std::any origin = {});
+    QList<int> keyColumns() const;
     QString keyText(const QStringList& values) const;
-    Failure failureOf(const Change& change, const QString& message) const;
+    Failure failureOf(const LogEntry& entry, const QString& message) const;
     Iter insertRow(Row* row);  // into the rows and the case-folded indexes
     void undo(const std::list<LogEntry>& entries);
     std::multiset<Row*, FoldLess>& foldIndex(int count);

@@ -47,22 +47,29 @@ void ClientDataSet::cancel() {
     if (isEmpty()) current_ = end_;
 }
 
+// The index fields; without an index, the first three columns.
+QList<int> ClientDataSet::keyColumns() const {
+    if (!index_.isEmpty()) return index_;
+    QList<int> columns;
+    for (int i = 0; i < std::min<int>(defs_.size(), 3); ++i)
+        columns << i;
+    return columns;
+}
+
 QString ClientDataSet::keyText(const QStringList& values) const {
     QStringList parts;
-    const QList<int> columns = index_.isEmpty() ? QList<int>() : index_;
-    for (int i : columns)
+    for (int i : keyColumns())
         parts << defs_[i].name + QLatin1Char('=') + values.value(i);
-    if (parts.isEmpty())
-        for (int i = 0; i < std::min<int>(defs_.size(), 3); ++i)
-            parts << defs_[i].name + QLatin1Char('=') + values.value(i);
     return parts.join(QLatin1Char(' '));
 }
 
-void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& before) {
+void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& before,
+                              std::any origin) {
     auto found = logged_.find(row->seq);
     if (found == logged_.end()) {
         log_.push_back({Change{kind, row->values, before},
-                        kind == Change::Kind::Delete ? nullptr : row, row->seq});
+                        kind == Change::Kind::Delete ? nullptr : row, row->seq,
+                        std::move(origin)});
         logged_.insert(row->seq, std::prev(log_.end()));
         return;
     }
@@ -79,9 +86,14 @@ void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& be
         return;
     }
     entry.change.values = row->values;  // an insert or update not yet applied takes the new values
+    if (origin.has_value()) entry.origin = std::move(origin);
 }
 
 void ClientDataSet::post() {
+    post(std::any());
+}
+
+void ClientDataSet::post(std::any origin) {
     if (state_ != State::Edit && state_ != State::Insert)
         throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
     for (int i = 0; i < defs_.size(); ++i)
@@ -93,7 +105,7 @@ void ClientDataSet::post() {
         modified_ = false;
         buffer_.clear();
         addRow(row);
-        logChange(row, Change::Kind::Insert, {});
+        logChange(row, Change::Kind::Insert, {}, std::move(origin));
     } else {
         Row* row = *current_;
         const QStringList before = row->values;
@@ -104,7 +116,7 @@ void ClientDataSet::post() {
         modified_ = false;
         buffer_.clear();
         addRow(row);
-        logChange(row, Change::Kind::Update, before);
+        logChange(row, Change::Kind::Update, before, std::move(origin));
     }
     if (afterPost) afterPost(*this);
 }
@@ -158,7 +170,7 @@ int ClientDataSet::applyUpdates() {
             it = log_.erase(it);
             continue;
         }
-        failures << failureOf(it->change, outcome[i]);
+        failures << failureOf(*it, outcome[i]);
         const auto next = std::next(it);
         refused.splice(refused.end(), log_, it);
         it = next;
@@ -171,14 +183,18 @@ int ClientDataSet::applyUpdates() {
     return refused_ - refusedBefore;
 }
 
-Failure ClientDataSet::failureOf(const Change& c, const QString& message) const {
-    return {provider_ ? provider_->table() : name_,
-            keyText(c.kind == Change::Kind::Delete ? c.original : c.values), message};
+Failure ClientDataSet::failureOf(const LogEntry& entry, const QString& message) const {
+    const Change& c = entry.change;
+    const QStringList& values = c.kind == Change::Kind::Delete ? c.original : c.values;
+    Failure f{provider_ ? provider_->table() : name_, keyText(values), message, {}, entry.origin};
+    for (int i : keyColumns())
+        f.keyValues.append({defs_[i].name, values.value(i)});
+    return f;
 }
 
 void ClientDataSet::reportPending(const QString& message) const {
     for (const LogEntry& entry : log_)
-        reportFailure(failureOf(entry.change, message));
+        reportFailure(failureOf(entry, message));
 }
 
 // when that row is gone, on the row that now holds its place.

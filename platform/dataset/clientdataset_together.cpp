@@ -22,18 +22,16 @@ QList<ClientDataSet::Refusal> ClientDataSet::applyTogether(const QList<ClientDat
     sql::Transaction transaction = connection->begin();
     for (ClientDataSet* set : sets) {
         QList<const Change*> changes;
-        for (const LogEntry& entry : set->log_)
+        QList<const LogEntry*> entries;
+        for (const LogEntry& entry : set->log_) {
             changes << &entry.change;
+            entries << &entry;
+        }
         if (changes.isEmpty()) continue;
         const QStringList outcome = set->provider_->apply(set->defs_, changes, transaction);
         for (int i = 0; i < outcome.size(); ++i) {
             if (outcome[i].isEmpty()) continue;
-            const Change& c = *changes[i];
-            refused << Refusal{
-                set, i,
-                Failure{set->provider_->table(),
-                        set->keyText(c.kind == Change::Kind::Delete ? c.original : c.values),
-                        outcome[i]}};
+            refused << Refusal{set, i, set->failureOf(*entries[i], outcome[i])};
         }
     }
     if (!refused.isEmpty()) {

@@ -27,10 +27,20 @@ QString describe(const Failure& failure) {
 }
 
 void reportFailure(const Failure& failure) {
-    if (sink())
-        sink()(failure);
+    reportFailure(sink(), failure);
+}
+
+void reportFailure(const FailureSink& s, const Failure& failure) {
+    if (s)
+        s(failure);
     else
         collectedFailures() << failure;
+}
+
+SinkGuard::SinkGuard(FailureSink s) : previous_(std::exchange(sink(), std::move(s))) {}
+
+SinkGuard::~SinkGuard() {
+    sink() = std::move(previous_);
 }
 
 }  // namespace zv::ds

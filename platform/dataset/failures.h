@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <any>
 #include <functional>
+#include <utility>
 
 namespace zv::ds {
 
@@ -12,6 +14,12 @@ struct Failure {
     QString table;
     QString key;      // "COLUMN=value" pairs of the row's key
     QString message;  // the database's own message
+    // The row's key column values by column name, so a caller finds its own
+    // row without reading them back out of the text.
+    QList<std::pair<QString, QString>> keyValues;
+    // Whatever the caller attached to the row when it posted it (what the
+    // row came from); empty when nothing was attached.
+    std::any origin;
 };
 
 // "TABLE KEY=value - message", as the operator reads it.
@@ -24,6 +32,21 @@ using FailureSink = std::function<void(const Failure&)>;
 void setFailureSink(FailureSink sink);
 FailureSink failureSink();  // the sink in place, to put it back later
 void reportFailure(const Failure& failure);
+// Through the given sink; an empty one collects, as the default does.
+void reportFailure(const FailureSink& sink, const Failure& failure);
 QList<Failure>& collectedFailures();  // what the default sink collected
+
+// Puts a sink in place for as long as it lives and gives the one it found
+// back however its scope ends, an exception included.
+class SinkGuard {
+  public:
+    explicit SinkGuard(FailureSink sink);
+    ~SinkGuard();
+    SinkGuard(const SinkGuard&) = delete;
+    SinkGuard& operator=(const SinkGuard&) = delete;
+
+  private:
+    FailureSink previous_;
+};
 
 }  // namespace zv::ds

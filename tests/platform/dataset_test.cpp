@@ -294,6 +294,68 @@ TEST_F(DataSetTest, ARefusedChangeIsReportedOnceAndUndoneInTheRows) {
     EXPECT_EQ(seen.size(), 1);
 }
 
+// A refusal carries the key by column and what the poster attached to the
+// row, the change a later edit merged into included.
+TEST_F(DataSetTest, ARefusalCarriesTheKeyValuesAndTheOriginOfItsRow) {
+    QList<Failure> seen;
+    setFailureSink([&](const Failure& f) { seen << f; });
+    data.open();
+    const auto insere = [&](const char* codemp, const char* anomes, std::any origem) {
+        data.insert();
+        data.fieldByName("CODEMP").setAsString(codemp);
+        data.fieldByName("ANOMES").setAsString(anomes);
+        data.post(std::move(origem));
+    };
+    insere("0004", "2004-01", QStringLiteral("linha 7"));
+    insere("0003", "2004-01", QStringLiteral("linha 8"));
+    insere("0001", "2005-06", {});  // a duplicate, nothing attached
+    // Someone else writes the first row's key before the apply.
+    db.execute("INSERT INTO EMP (CODEMP, ANOMES) VALUES ('0004', '2004-01')");
+    ASSERT_TRUE(data.locate("CODEMP;ANOMES", {"0004", "2004-01"}));
+    data.edit();
+    data.fieldByName("DESCRI").setAsString("outro");
+    data.post();  // an edit without an origin keeps the insert's
+    EXPECT_EQ(data.applyUpdates(), 2);
+    ASSERT_EQ(seen.size(), 2);
+    using Par = std::pair<QString, QString>;
+    EXPECT_EQ(seen[0].keyValues, QList<Par>({{"CODEMP", "0004"}, {"ANOMES", "2004-01"}}));
+    ASSERT_TRUE(std::any_cast<QString>(&seen[0].origin));
+    EXPECT_EQ(std::any_cast<QString>(seen[0].origin), "linha 7");
+    EXPECT_EQ(seen[1].keyValues, QList<Par>({{"CODEMP", "0001"}, {"ANOMES", "2005-06"}}));
+    EXPECT_FALSE(seen[1].origin.has_value());
+}
+
+// A guard gives back the sink it found however its scope ends.
+TEST(SinkGuardTest, GivesThePreviousSinkBackOnEveryExit) {
+    QStringList seen;
+    setFailureSink([&](const Failure& f) { seen << "antes " + f.key; });
+    {
+        const SinkGuard guarda([&](const Failure& f) { seen << "dentro " + f.key; });
+        reportFailure({"T", "K=1", "m"});
+    }
+    reportFailure({"T", "K=2", "m"});
+    try {
+        const SinkGuard guarda([&](const Failure& f) { seen << "dentro " + f.key; });
+        reportFailure({"T", "K=3", "m"});
+        throw Error("falhou");
+    } catch (const Error&) {
+    }
+    reportFailure({"T", "K=4", "m"});
+    {
+        // Nested: each gives back the one it found.
+        const SinkGuard fora([&](const Failure& f) { seen << "fora " + f.key; });
+        {
+            const SinkGuard dentro([&](const Failure& f) { seen << "dentro " + f.key; });
+            reportFailure({"T", "K=5", "m"});
+        }
+        reportFailure({"T", "K=6", "m"});
+    }
+    reportFailure({"T", "K=7", "m"});
+    setFailureSink({});
+    EXPECT_EQ(seen, QStringList({"dentro K=1", "antes K=2", "dentro K=3", "antes K=4",
+                                 "dentro K=5", "fora K=6", "antes K=7"}));
+}
+
 // A database that cannot write is no refusal of the row: the apply raises
 // the failure, reports nothing, and the change stays logged for when it can.
 TEST_F(DataSetTest, AFailureOfTheDatabaseIsRaisedAndTheChangeStaysLogged) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "converter/engine/linhaorigem.h"
 #include "converter/engine/pipeline.h"
 #include "converter/engine/tratamentos.h"
 #include "converter/writers/movimento/ferias.h"
@@ -120,7 +121,6 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     struct ColunasFinanceiro {
         ds::Field *CODVER = nullptr, *CODTOM, *ORIGEM, *BASCAL, *TIPINF, *DESTIP, *PERVER, *QUAVER,
                   *PREVER, *VALVER, *VALINT, *TIPVER;
-        QList<ds::Field*> chave;
     };
     ColunasFinanceiro& colunasFinanceiro();
     ColunasFinanceiro colunasFin_;
@@ -128,15 +128,10 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     // Rows inserted since the last write of the keyed-in and financial movement.
     int Pendentes_Digitado = 0;
     int Pendentes_Financeiro = 0;
-    // The line each pending financial row came from, with the row's key
-    // values (its index fields): a refusal is reported on that line.
-    struct Origem {
-        QString arquivo;
-        int numero = 0;
-        QString texto;
-    };
+    // The line each pending financial row came from (the row carries it
+    // too): a refusal is reported on that line.
+    using Origem = LinhaOrigem;
     struct Pendente {
-        QStringList chave;
         Origem origem;
     };
     std::vector<Pendente> pendentes_;

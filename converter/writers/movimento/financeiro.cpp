@@ -173,13 +173,10 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
 
     // Counted now, written with its batch: the line it came from is kept
     // for a refusal.
-    Pendente pendente{{}, {e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual}};
-    pendente.chave.reserve(f.chave.size());
-    for (const ds::Field* campo : f.chave)
-        pendente.chave << campo->asString();
-    v.data().post();
+    const Origem origem{e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual};
+    v.data().post(origem);
     Conta_Incluido();
-    pendentes_.push_back(std::move(pendente));
+    pendentes_.push_back({origem});
     if (++Pendentes_Financeiro >= kBatelada) Checa_FinGra();
 }
 
@@ -199,10 +196,7 @@ FamiliaMovimento::ColunasFinanceiro& FamiliaMovimento::colunasFinanceiro() {
          campo("PREVER"),
          campo("VALVER"),
          campo("VALINT"),
-         campo("TIPVER"),
-         {}};
-    for (const QString& nome : d.indexFields())
-        f.chave << &d.fieldByName(nome);
+         campo("TIPVER")};
     return f;
 }
 
@@ -307,48 +301,15 @@ void FamiliaMovimento::Checa_FinGra() {
     if (Pendentes_Financeiro <= 0) return;
     TZvmMov& mov = c_.modulos().mov;
     {
-        ds::FailureSink anterior = ds::failureSink();
-        const auto relata = [&](const ds::Failure& f) {
-            if (anterior)
-                anterior(f);
-            else
-                ds::collectedFailures() << f;
-        };
-        // The pending rows by the key text a refusal names ("COLUMN=value"
-        // of the index fields), made at the first refusal; the last row of
-        // a key is the one refused.
-        QHash<QString, const Origem*> origens;
-        ds::setFailureSink([&](const ds::Failure& f) {
-            if (origens.isEmpty()) {
-                const QList<ds::Field*>& campos = colunasFinanceiro().chave;
-                for (const Pendente& p : pendentes_) {
-                    QStringList partes;
-                    for (qsizetype i = 0; i < campos.size(); ++i)
-                        partes << campos[i]->fieldName() + u'=' + p.chave.value(i);
-                    origens.insert(partes.join(u' '), &p.origem);
-                }
-            }
-            const auto o = origens.constFind(f.key);
-            if (o == origens.cend()) {
-                relata(f);
-                return;
-            }
-            // The error file names the row's own line.
-            const Origem atual{e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual};
-            e_.Nome_Arquivo = (*o)->arquivo;
-            e_.Numero_Linha = (*o)->numero;
-            e_.Linha_Atual = (*o)->texto;
-            relata(f);
-            e_.Nome_Arquivo = atual.arquivo;
-            e_.Numero_Linha = atual.numero;
-            e_.Linha_Atual = atual.texto;
+        // Each row carries the line it came from (attached when it was
+        // posted), so whoever reports a refusal names that line.
+        const ds::FailureSink anterior = ds::failureSink();
+        const ds::SinkGuard destino([&](const ds::Failure& f) {
+            ds::reportFailure(anterior, f);
+            if (!std::any_cast<Origem>(&f.origin)) return;
             --e_.Total_Incluidos;
             if (p_.Mostra_RegInc) p_.Mostra_RegInc(e_.Total_Incluidos);
         });
-        struct Volta {
-            ds::FailureSink& s;
-            ~Volta() { ds::setFailureSink(std::move(s)); }
-        } volta{anterior};
         mov.baixa_zvmfin();
     }
     Pendentes_Financeiro = 0;
