@@ -169,6 +169,12 @@ class Conversor : public ServicosConversao {
     bool temChave();
     bool registroConferido();
     bool camposSelecionados(bool comNulo);
+    // The checks of each file kind: parameter tables, employee register,
+    // keyed-in and calculated movement.
+    void checaTabelas();
+    void checaCadastro();
+    void checaDigitado();
+    void checaCalculado();
 
   protected:
     void inicializa_linha();
@@ -182,6 +188,8 @@ class Conversor : public ServicosConversao {
     void Trata_CodFol();
     void trata_Tomador();
     void traduz_tomador();
+    // The line against the run's settings and the data database, by the
+    // kind of its file; a line that fails them stops.
     void Checa_Registro();
     void despachaRegistro();
     // Damaged lines: a NUL byte in a key, or in a field of the record's map;

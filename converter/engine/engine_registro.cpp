@@ -500,98 +500,101 @@ void Conversor::traduz_tomador() {
 // ---- checks by kind ----
 
 void Conversor::Checa_Registro() {
+    if (e_.Tipo_Arquivo == "T")
+        checaTabelas();
+    else if (e_.Tipo_Arquivo == "C")
+        checaCadastro();
+    else if (e_.Tipo_Arquivo == "D")
+        checaDigitado();
+    else if (e_.Tipo_Arquivo == "M")
+        checaCalculado();
+}
+
+void Conversor::checaTabelas() {
+    if (e_.Leiaute_Registro.CODREG == "T04" && e_.Leiaute_Registro.NOMTAB1 == "ZVTEMP" &&
+        !naSelecao(e_.Codigo_Empresa, e_.Selecao_Empresas))
+        e_.Processar_Linha = false;
+}
+
+void Conversor::checaCadastro() {
     const QString& empresa = e_.Codigo_Empresa;
-    const QString& registro = e_.Codigo_Registro;
     QString retorno;
-
-    if (e_.Tipo_Arquivo == "T") {
-        if (e_.Leiaute_Registro.CODREG == "T04" && e_.Leiaute_Registro.NOMTAB1 == "ZVTEMP" &&
-            !naSelecao(empresa, e_.Selecao_Empresas))
-            e_.Processar_Linha = false;
+    if (e_.Empresa_Alterada) {
+        leituras_.Ler_Empresa();
+        if (e_.Empresa_Valida) {
+            m_.tab.acessa_zvtemp2(acesso::linhaNoAnoMes, empresa, QStringLiteral("0000-00"),
+                                  retorno);
+            // Each company's register rows are read once in the run: a
+            // file whose companies take turns reads none of them again.
+            selecionaEmpresa(m_.cad.zvccad(), empresa, e_);
+            selecionaEmpresa(m_.cad.zvccad2(), empresa, e_);
+        }
+    }
+    if (e_.Empresa_Valida && e_.Funcionario_Alterado) leituras_.Ler_Funcionario();
+    if (!e_.Empresa_Valida || !e_.Funcionario_Valido) {
+        e_.Processar_Linha = false;
         return;
     }
+    e_.Recarregar_Funcionario = e_.Funcionario_Alterado;
+    if (e_.SubTipo_Arquivo == "S" && e_.Recarregar_Funcionario) {
+        // The monthly file's histories follow the employee.
+        const QString& cadastro = e_.Codigo_Cadastro;
+        m_.cad.acessa_zvcFun(acesso::restringe, empresa, cadastro, QString(), QString(), retorno);
+        m_.cad.acessa_ZvcSal(acesso::restringe, empresa, cadastro, QString(), QString(), retorno);
+        m_.cad.acessa_ZvcLot(acesso::restringe, empresa, cadastro, QString(), QString(), retorno);
+        m_.mov.acessa_zvmbss(acesso::restringe, empresa, cadastro, QString(), QString(), QString(),
+                             QString(), QString(), retorno);
+    }
+}
 
-    if (e_.Tipo_Arquivo == "C") {
-        if (e_.Empresa_Alterada) {
-            leituras_.Ler_Empresa();
-            if (e_.Empresa_Valida) {
-                m_.tab.acessa_zvtemp2(acesso::linhaNoAnoMes, empresa, QStringLiteral("0000-00"), retorno);
-                // Each company's register rows are read once in the run: a
-                // file whose companies take turns reads none of them again.
-                selecionaEmpresa(m_.cad.zvccad(), empresa, e_);
-                selecionaEmpresa(m_.cad.zvccad2(), empresa, e_);
-            }
+void Conversor::checaDigitado() {
+    const QString& registro = e_.Codigo_Registro;
+    if (e_.Grupo_TAVRINDADOS) {
+        e_.Empresa_Valida = true;
+        e_.Folha_Valida = true;
+        return;
+    }
+    if (e_.Leiaute_Registro.CODREG == "D34") return;
+    if (e_.Empresa_Alterada) {
+        leituras_.Ler_Empresa();
+        if (e_.Empresa_Valida && registro == "58") leituras_.Ler_Empresa2();
+    }
+    if (!e_.Empresa_Valida) {
+        e_.Processar_Linha = false;
+    } else if (registro == "10" || registro == "82") {
+        leituras_.Ler_Folha();
+        if (!e_.Folha_Valida) e_.Processar_Linha = false;
+    }
+}
+
+void Conversor::checaCalculado() {
+    const QString& empresa = e_.Codigo_Empresa;
+    QString retorno;
+    if (e_.Empresa_Alterada) {
+        leituras_.Ler_Empresa();
+        if (e_.Empresa_Valida) {
+            m_.cad.acessa_ZvcCad(acesso::restringe, empresa, QString(), retorno);
+            m_.mov.acessa_zvmfin(acesso::restringe, empresa, QString(), QString(), QString(),
+                                 QString(), QString(), QString(), QString(), QString(), retorno);
+            if (e_.Distribuir_Ferias)
+                m_.mov.acessa_zvmmfr(acesso::restringe, empresa, QString(), QString(), QString(),
+                                     QString(), QString(), QString(), QString(), retorno);
         }
-        if (e_.Empresa_Valida && e_.Funcionario_Alterado) leituras_.Ler_Funcionario();
-        if (!e_.Empresa_Valida || !e_.Funcionario_Valido) {
+    }
+    if (!e_.Empresa_Valida) {
+        e_.Processar_Linha = false;
+        return;
+    }
+    if (e_.Codigo_Registro == "82") {
+        leituras_.Ler_Folha();
+        if (!e_.Folha_Valida) {
             e_.Processar_Linha = false;
             return;
         }
-        e_.Recarregar_Funcionario = e_.Funcionario_Alterado;
-        if (e_.SubTipo_Arquivo == "S" && e_.Recarregar_Funcionario) {
-            // The monthly file's histories follow the employee.
-            const QString& cadastro = e_.Codigo_Cadastro;
-            m_.cad.acessa_zvcFun(acesso::restringe, empresa, cadastro, QString(), QString(),
-                                 retorno);
-            m_.cad.acessa_ZvcSal(acesso::restringe, empresa, cadastro, QString(), QString(),
-                                 retorno);
-            m_.cad.acessa_ZvcLot(acesso::restringe, empresa, cadastro, QString(), QString(),
-                                 retorno);
-            m_.mov.acessa_zvmbss(acesso::restringe, empresa, cadastro, QString(), QString(),
-                                 QString(), QString(), QString(), retorno);
-        }
-        return;
     }
-
-    if (e_.Tipo_Arquivo == "D") {
-        if (e_.Grupo_TAVRINDADOS) {
-            e_.Empresa_Valida = true;
-            e_.Folha_Valida = true;
-            return;
-        }
-        if (e_.Leiaute_Registro.CODREG == "D34") return;
-        if (e_.Empresa_Alterada) {
-            leituras_.Ler_Empresa();
-            if (e_.Empresa_Valida && registro == "58") leituras_.Ler_Empresa2();
-        }
-        if (!e_.Empresa_Valida) {
-            e_.Processar_Linha = false;
-        } else if (registro == "10" || registro == "82") {
-            leituras_.Ler_Folha();
-            if (!e_.Folha_Valida) e_.Processar_Linha = false;
-        }
-        return;
-    }
-
-    if (e_.Tipo_Arquivo == "M") {
-        if (e_.Empresa_Alterada) {
-            leituras_.Ler_Empresa();
-            if (e_.Empresa_Valida) {
-                m_.cad.acessa_ZvcCad(acesso::restringe, empresa, QString(), retorno);
-                m_.mov.acessa_zvmfin(acesso::restringe, empresa, QString(), QString(), QString(),
-                                     QString(), QString(), QString(), QString(), QString(),
-                                     retorno);
-                if (e_.Distribuir_Ferias)
-                    m_.mov.acessa_zvmmfr(acesso::restringe, empresa, QString(), QString(),
-                                         QString(), QString(), QString(), QString(), QString(),
-                                         retorno);
-            }
-        }
-        if (!e_.Empresa_Valida) {
-            e_.Processar_Linha = false;
-            return;
-        }
-        if (registro == "82") {
-            leituras_.Ler_Folha();
-            if (!e_.Folha_Valida) {
-                e_.Processar_Linha = false;
-                return;
-            }
-        }
-        // Its answer does not stop the line: it positions the register on
-        // the employee for the financial movement.
-        if (e_.Funcionario_Alterado) leituras_.Ler_Funcionario();
-    }
+    // Its answer does not stop the line: it positions the register on
+    // the employee for the financial movement.
+    if (e_.Funcionario_Alterado) leituras_.Ler_Funcionario();
 }
 
 // ---- dispatch ----
