@@ -47,7 +47,7 @@ void Conversor::ConverterRegistro() {
     // the error file says so, or the run would end as a complete conversion.
     if (reconhecidas == 0 && !e_.Conversao_Cancelada)
         erroDoArquivo(QStringLiteral("Nenhum registro selecionado em ") + e_.Arquivo_Origem +
-                        QStringLiteral(" - nada convertido"));
+                      QStringLiteral(" - nada convertido"));
 }
 
 // An error of the file as a whole: its header names the file with line 0 and
