@@ -1,7 +1,6 @@
 #include "converter/engine/engine.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <exception>
 
 #include "converter/engine/grupos.h"
@@ -40,89 +39,6 @@ namespace {
 
 constexpr Passo kOrdem[kPassos] = {Passo::Parametro, Passo::Cadastro, Passo::CadMensal,
                                    Passo::Digitado, Passo::Calculado};
-
-// "linha N de FILE", as a failure of the error file names the line it was
-// writing for; nothing for the file as a whole.
-QString nomeDaLinha(const LinhaOrigem& linha) {
-    if (linha.numero <= 0) return {};
-    return QStringLiteral("linha %1 de %2").arg(linha.numero).arg(linha.arquivo);
-}
-
-// A refused change takes one line of the error file: the database's message
-// with its continuation lines (which begin with "-") joined by blanks.
-QString numaLinha(const QString& mensagem) {
-    QStringList partes;
-    for (QString parte : mensagem.split(QLatin1Char('\n'))) {
-        parte = parte.trimmed();
-        if (parte.startsWith(QLatin1Char('-'))) parte = parte.mid(1).trimmed();
-        if (!parte.isEmpty()) partes << parte;
-    }
-    return partes.join(QLatin1Char(' '));
-}
-
-// The error file stays a text file: a NUL byte of a damaged line is written
-// as a blank (a file with NULs is no text, and the next run would refuse it).
-QString semNulos(const QString& texto) {
-    return texto.contains(QChar()) ? QString(texto).replace(QChar(), QLatin1Char(' ')) : texto;
-}
-
-// "host" or "host/port" of a database on a server, as its path gives it.
-QString servidor(const QString& banco) {
-    static const QRegularExpression forma(QStringLiteral("^([^/\\\\:]{2,}(/\\d+)?):"));
-    const QRegularExpressionMatch m = forma.match(banco);
-    return m.hasMatch() ? m.captured(1) : banco;
-}
-
-// Why a database cannot go on, as the operator reads it.
-QString motivo(const sql::DatabaseFailure& falha) {
-    switch (falha.kind()) {
-        case sql::Breakdown::Storage:
-            return QStringLiteral("erro de leitura ou gravação no disco do banco");
-        case sql::Breakdown::Shutdown:
-            return QStringLiteral("o banco de dados foi desligado");
-        case sql::Breakdown::NoAnswer: {
-            const auto segundos = std::chrono::duration_cast<std::chrono::seconds>(falha.waited());
-            return QStringLiteral("o servidor %1 não respondeu em %2 s")
-                .arg(servidor(falha.database()))
-                .arg(segundos.count());
-        }
-        case sql::Breakdown::Commit:
-            return QStringLiteral("o banco recusou confirmar (commit) o que a conversão gravou");
-        case sql::Breakdown::Connection:
-        case sql::Breakdown::None:
-            break;
-    }
-    return QStringLiteral("a conexão com o banco de dados caiu");
-}
-
-// The system's text of a file that failed, for a message that names the
-// file already (as the program names it).
-QString textoDoSistema(const Error& falha, const QString& arquivo) {
-    return Texto_Biblioteca(falha.message(), os::mapPath(arquivo));
-}
-
-// Firebird tells a failure of its disk from the general to the particular:
-// the operation, then the system's reason ("No space left on device"). The
-// dialog has room for little of it, and the reason is what the operator
-// acts on: it comes first.
-QString causaPrimeiro(const QString& texto) {
-    QStringList linhas = texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (linhas.size() < 2) return texto;
-    linhas.prepend(linhas.takeLast());
-    return linhas.join(QLatin1Char('\n'));
-}
-
-// "Conversão interrompida: why[ - where] - Firebird's text[ - what became
-// of the lines whose rows the run had not committed]", the error file's line
-// of a run that its database ended.
-QString linhaInterrupcao(const sql::DatabaseFailure& falha, const QString& onde,
-                         const QString& perdidas) {
-    QString linha = QStringLiteral("Conversão interrompida: ") + motivo(falha);
-    if (!onde.isEmpty()) linha += QStringLiteral(" - ") + onde;
-    linha += QStringLiteral(" - ") + numaLinha(falha.message());
-    if (!perdidas.isEmpty()) linha += QStringLiteral(" - ") + perdidas;
-    return linha;
-}
 
 }  // namespace
 
@@ -198,6 +114,18 @@ void Conversor::Converter(const RunSettings& c) {
 }
 
 void Conversor::Executa(const RunSettings& c) {
+    preparaExecucao(c);
+    abreArquivoErros(c);
+    iniciaTransacao();
+    converteArquivos(c);
+    encerraTransacao();
+    painel_.Mostra_Pendentes();
+    terminaExecucao(c);
+}
+
+// The files counted, the clock started, the settings taken and every memory
+// of an earlier run dropped.
+void Conversor::preparaExecucao(const RunSettings& c) {
     e_.Numero_Linha = 0;  // no line is being converted yet
     e_.Controles = c;
     e_.Nome_Grupo = Maiusculas(c.EdGrupoArq);
@@ -229,30 +157,11 @@ void Conversor::Executa(const RunSettings& c) {
         mapas_.Seleciona_zvtcnv4(QString());
     Monta_Selecionados();
     Inicializa_Mostra();
+}
 
-    e_.Ultima_Linha_Erro = 0;
-    e_.Arquivo_Ultimo_Erro.clear();
-    if (!e_.ArqErr_Aberto) {
-        // Held while the run lasts: another run cannot truncate this one's report.
-        try {
-            arqErr_.open(c.EdDirErr, os::TextWriter::Mode::Truncate,
-                         os::TextWriter::Lock::Exclusive);
-        } catch (const os::FileLocked&) {
-            throw Error(Falha_Arquivo_Erros_Em_Uso(c.EdDirErr));
-        }
-        e_.ArqErr_Aberto = true;
-    }
-    destinoDasRecusas_.emplace([this](const ds::Failure& f) {
-        const QString mensagem =
-            f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") + numaLinha(f.message);
-        // A row written after its line (a batch) names the line it came from.
-        if (const auto* linha = std::any_cast<LinhaOrigem>(&f.origin))
-            Grava_ArqErr(mensagem, *linha);
-        else
-            Grava_ArqErr(mensagem);
-    });
-    iniciaTransacao();
-
+// Each ticked file in the run's order, committed at its end; a missing one
+// is an error of the run, and a cancel skips those still to come.
+void Conversor::converteArquivos(const RunSettings& c) {
     for (const Passo passo : kOrdem) {
         if (!c.marcado(passo) || e_.Conversao_Cancelada) continue;
         prepara_variaveis();
@@ -269,18 +178,12 @@ void Conversor::Executa(const RunSettings& c) {
         Confirma();
         painel_.Mostra_Pendentes();
     }
-    encerraTransacao();
-    painel_.Mostra_Pendentes();
+}
 
-    if (e_.ArqErr_Aberto) {
-        e_.ArqErr_Aberto = false;
-        try {
-            arqErr_.close();
-        } catch (const Error& falha) {
-            throw Error(
-                Falha_Gravacao_Arquivo_Erros(c.EdDirErr, {}, textoDoSistema(falha, c.EdDirErr)));
-        }
-    }
+// The error file closed, the clock stopped, and the end told: a cancel, or
+// the end with the offer to open the error file when it holds errors.
+void Conversor::terminaExecucao(const RunSettings& c) {
+    fechaArquivoErros();
     e_.Relogio_Ativo = false;
     painel_.Para_Relogio();
 
@@ -295,86 +198,11 @@ void Conversor::Executa(const RunSettings& c) {
         SpEdArqErrClick(c.EdDirErr);
 }
 
-void Conversor::falhaDoBanco(const sql::DatabaseFailure& falha) {
-    bancoFalhou_ = true;
-    const QString perdidas = desfazNaoConfirmados(falha);
-    const bool dados = falha.database() == mapas_.SGDBZolvanD.databasePath();
-    const QString banco =
-        dados ? Arquivo_Dados
-              : QStringLiteral("de parâmetros ") +
-                    mapas_.SGDBZolvanP.parameters().value(QStringLiteral("DataBase"));
-    const QString linha = linhaEmConversao();
-    // The error file names the lines whose rows were lost, or may have been;
-    // a re-run of them writes those rows again. (The dialog has no room for
-    // them.)
-    if (e_.ArqErr_Aberto) {
-        if (e_.Numero_Linha == 0) e_.Linha_Atual.clear();
-        try {
-            Grava_ArqErr(linhaInterrupcao(
-                falha,
-                QStringLiteral("banco ") + banco + QStringLiteral(" do grupo ") + Arquivo_Grupo,
-                perdidas));
-        } catch (...) {
-            // the message below still tells it
-        }
-    }
-    // Nothing more goes to the database: the changes the views still hold are
-    // dropped, not applied, and what was read is forgotten, so that the next
-    // run starts from what the database holds. A data database that failed is
-    // disconnected; the operator connects it again by choosing the group.
-    for (DataModule* modulo : m_.dados())
-        for (View* v : modulo->views())
-            if (v->data().changeCount() > 0) v->data().cancelUpdates();
-    try {
-        if (dados && falha.kind() != sql::Breakdown::Commit)
-            mapas_.DesconectarZolvanD();
-        else
-            mapas_.esqueceDados();
-    } catch (...) {
-        // already failing: the first error is the one reported
-    }
-    // The dialog has room for little of Firebird's text: not for a line that
-    // only names the database again.
-    QString detalhe = Texto_Biblioteca(falha.message(), falha.database());
-    if (falha.kind() == sql::Breakdown::Storage) detalhe = causaPrimeiro(detalhe);
-    throw Error(Falha_Banco_Conversao(motivo(falha), banco, Arquivo_Grupo, linha, detalhe));
-}
-
-// A run ended by an error other than a failure of its database keeps what
-// it wrote; a commit that fails then only adds its line to the error file.
-void Conversor::encerraTransacaoNaFalha() noexcept {
-    try {
-        encerraTransacao();
-    } catch (const sql::DatabaseFailure& falha) {
-        const QString perdidas = desfazNaoConfirmados(falha);
-        try {
-            if (e_.ArqErr_Aberto) Grava_ArqErr(linhaInterrupcao(falha, {}, perdidas));
-            mapas_.esqueceDados();
-        } catch (...) {
-            // already failing: the first error is the one reported
-        }
-    } catch (...) {
-        // already failing: the first error is the one reported
-    }
-}
-
-void Conversor::descarregaMovimento() {
-    try {
-        Checa_DigGra();
-        Checa_FinGra();
-    } catch (...) {
-        // already failing: the first error is the one reported
-    }
-}
-
 void Conversor::encerra() {
-    if (e_.ArqErr_Aberto) {
-        e_.ArqErr_Aberto = false;
-        try {
-            arqErr_.close();
-        } catch (...) {
-            // already failing: the first error is the one reported
-        }
+    try {
+        fechaArquivoErros();
+    } catch (...) {
+        // already failing: the first error is the one reported
     }
     if (e_.Relogio_Ativo) {
         e_.Relogio_Ativo = false;
@@ -503,50 +331,6 @@ void Conversor::Mostra_RegEnt(int n) {
 
 // ---- errors, counters, cancel ----
 
-void Conversor::Grava_ArqErr(const QString& mensagem) {
-    Grava_ArqErr(mensagem, {e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual});
-}
-
-void Conversor::Grava_ArqErr(const QString& mensagem, const LinhaOrigem& linha) {
-    // A report that can hold no more ends the run: what follows would be
-    // converted without a word of its errors.
-    try {
-        if (linha.numero != e_.Ultima_Linha_Erro || linha.arquivo != e_.Arquivo_Ultimo_Erro) {
-            arqErr_.writeLine(Maiusculas(linha.arquivo) + QLatin1Char('(') +
-                              QStringLiteral("%1").arg(linha.numero, 7, 10, QLatin1Char('0')) +
-                              QStringLiteral(")=") + semNulos(linha.texto));
-            e_.Ultima_Linha_Erro = linha.numero;
-            e_.Arquivo_Ultimo_Erro = linha.arquivo;
-        }
-        arqErr_.writeLine(QStringLiteral("   *** ") + semNulos(mensagem));
-        // On the disk at once: a disk that fills up stops the run at the line
-        // whose error it cannot hold, and a run that is killed leaves the
-        // errors it met.
-        arqErr_.flush();
-    } catch (const Error& falha) {
-        const QString& arquivo = e_.Controles.EdDirErr;
-        throw Error(Falha_Gravacao_Arquivo_Erros(arquivo, nomeDaLinha(linha),
-                                                 textoDoSistema(falha, arquivo)));
-    }
-    Mostra_RegErr(++e_.Total_Erros);
-}
-
-QString Conversor::linhaEmConversao() const {
-    return nomeDaLinha({e_.Nome_Arquivo, e_.Numero_Linha, {}});
-}
-
-void Conversor::mostraInterrupcao() noexcept {
-    try {
-        if (e_.Numero_Linha > 0) {
-            Mostra_RegLid(e_.Numero_Linha);
-            painel_.Mostra_Barra(e_.Numero_Linha, totais_[static_cast<int>(passo_)]);
-        }
-        painel_.Mostra_Mensagem(QStringLiteral("PROCESSO INTERROMPIDO"));
-    } catch (...) {
-        // already failing: the first error is the one reported
-    }
-}
-
 // A ticked kind whose file is not in the source folder converts nothing; the
 // error file says so, so the run's end does not read as a complete conversion.
 void Conversor::arquivoAusente() {
@@ -568,14 +352,6 @@ void Conversor::BtCancelamentoClick() {
     if (Mostra_Pergunta(QStringLiteral("Deseja cancelar a Conversão ?"), QStringLiteral("N")) ==
         QLatin1String("S"))
         e_.Conversao_Cancelada = true;
-}
-
-void Conversor::SpEdArqErrClick(const QString& arquivoErros) {
-    if (!os::fileExists(arquivoErros)) return;
-    const QString visualizador = QStringLiteral("\\Drumo\\Uteis\\WordPad.exe");
-    if (!Executa_Programa(visualizador + QLatin1Char(' ') + arquivoErros))
-        Mostra_Aviso(Falha_Programa(visualizador, QStringLiteral("para abrir ") + arquivoErros),
-                     QStringLiteral("S"));
 }
 
 // ---- events and clock ----

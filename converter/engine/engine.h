@@ -246,6 +246,15 @@ class Conversor : public ServicosConversao {
   private:
     // The run once it has started: settings, error file, the ticked files.
     void Executa(const RunSettings& c);
+    // Its steps.
+    void preparaExecucao(const RunSettings& c);
+    void converteArquivos(const RunSettings& c);
+    void terminaExecucao(const RunSettings& c);
+    // The error file truncated and held for the run, with the database's
+    // refusals sent to it; closed at the end (a failure to write it out is
+    // raised).
+    void abreArquivoErros(const RunSettings& c);
+    void fechaArquivoErros();
     // A database failed itself, or refused to commit the run: the line for
     // the error file (with the lines whose rows were lost), the rows and
     // changes held for the data database dropped, the rows lost taken off

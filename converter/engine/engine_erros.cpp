@@ -1,0 +1,124 @@
+// The run's error file: held from the start of a run to its end, a header
+// for each line that has errors and a line for each error, the database's
+// refusals among them; and the button that opens it in the text viewer.
+#include <any>
+
+#include "converter/engine/arquivoerros.h"
+#include "converter/engine/engine.h"
+#include "general/falhas.h"
+#include "general/grupo.h"
+#include "general/messages.h"
+#include "general/xxuger.h"
+#include "platform/os/paths.h"
+
+namespace zv {
+
+namespace {
+
+// The error file stays a text file: a NUL byte of a damaged line is written
+// as a blank (a file with NULs is no text, and the next run would refuse it).
+QString semNulos(const QString& texto) {
+    return texto.contains(QChar()) ? QString(texto).replace(QChar(), QLatin1Char(' ')) : texto;
+}
+
+// "linha N de FILE", as a failure of the error file names the line it was
+// writing for; nothing for the file as a whole.
+QString nomeDaLinha(const LinhaOrigem& linha) {
+    if (linha.numero <= 0) return {};
+    return QStringLiteral("linha %1 de %2").arg(linha.numero).arg(linha.arquivo);
+}
+
+// The system's text of a file that failed, for a message that names the
+// file already (as the program names it).
+QString textoDoSistema(const Error& falha, const QString& arquivo) {
+    return Texto_Biblioteca(falha.message(), os::mapPath(arquivo));
+}
+
+}  // namespace
+
+QString numaLinha(const QString& mensagem) {
+    QStringList partes;
+    for (QString parte : mensagem.split(QLatin1Char('\n'))) {
+        parte = parte.trimmed();
+        if (parte.startsWith(QLatin1Char('-'))) parte = parte.mid(1).trimmed();
+        if (!parte.isEmpty()) partes << parte;
+    }
+    return partes.join(QLatin1Char(' '));
+}
+
+void Conversor::abreArquivoErros(const RunSettings& c) {
+    e_.Ultima_Linha_Erro = 0;
+    e_.Arquivo_Ultimo_Erro.clear();
+    if (!e_.ArqErr_Aberto) {
+        // Held while the run lasts: another run cannot truncate this one's report.
+        try {
+            arqErr_.open(c.EdDirErr, os::TextWriter::Mode::Truncate,
+                         os::TextWriter::Lock::Exclusive);
+        } catch (const os::FileLocked&) {
+            throw Error(Falha_Arquivo_Erros_Em_Uso(c.EdDirErr));
+        }
+        e_.ArqErr_Aberto = true;
+    }
+    destinoDasRecusas_.emplace([this](const ds::Failure& f) {
+        const QString mensagem =
+            f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") + numaLinha(f.message);
+        // A row written after its line (a batch) names the line it came from.
+        if (const auto* linha = std::any_cast<LinhaOrigem>(&f.origin))
+            Grava_ArqErr(mensagem, *linha);
+        else
+            Grava_ArqErr(mensagem);
+    });
+}
+
+void Conversor::fechaArquivoErros() {
+    if (!e_.ArqErr_Aberto) return;
+    e_.ArqErr_Aberto = false;
+    const QString& arquivo = e_.Controles.EdDirErr;
+    try {
+        arqErr_.close();
+    } catch (const Error& falha) {
+        throw Error(Falha_Gravacao_Arquivo_Erros(arquivo, {}, textoDoSistema(falha, arquivo)));
+    }
+}
+
+void Conversor::Grava_ArqErr(const QString& mensagem) {
+    Grava_ArqErr(mensagem, {e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual});
+}
+
+void Conversor::Grava_ArqErr(const QString& mensagem, const LinhaOrigem& linha) {
+    // A report that can hold no more ends the run: what follows would be
+    // converted without a word of its errors.
+    try {
+        if (linha.numero != e_.Ultima_Linha_Erro || linha.arquivo != e_.Arquivo_Ultimo_Erro) {
+            arqErr_.writeLine(Maiusculas(linha.arquivo) + QLatin1Char('(') +
+                              QStringLiteral("%1").arg(linha.numero, 7, 10, QLatin1Char('0')) +
+                              QStringLiteral(")=") + semNulos(linha.texto));
+            e_.Ultima_Linha_Erro = linha.numero;
+            e_.Arquivo_Ultimo_Erro = linha.arquivo;
+        }
+        arqErr_.writeLine(QStringLiteral("   *** ") + semNulos(mensagem));
+        // On the disk at once: a disk that fills up stops the run at the line
+        // whose error it cannot hold, and a run that is killed leaves the
+        // errors it met.
+        arqErr_.flush();
+    } catch (const Error& falha) {
+        const QString& arquivo = e_.Controles.EdDirErr;
+        throw Error(Falha_Gravacao_Arquivo_Erros(arquivo, nomeDaLinha(linha),
+                                                 textoDoSistema(falha, arquivo)));
+    }
+    Mostra_RegErr(++e_.Total_Erros);
+}
+
+QString Conversor::linhaEmConversao() const {
+    return nomeDaLinha({e_.Nome_Arquivo, e_.Numero_Linha, {}});
+}
+
+void Conversor::SpEdArqErrClick(const QString& arquivoErros) {
+    if (!os::fileExists(arquivoErros)) return;
+    const QString visualizador = QStringLiteral("\\Drumo\\Uteis\\WordPad.exe");
+    if (!Executa_Programa(visualizador + QLatin1Char(' ') + arquivoErros))
+        Mostra_Aviso(Falha_Programa(visualizador, QStringLiteral("para abrir ") + arquivoErros),
+                     QStringLiteral("S"));
+}
+
+}  // namespace zv
