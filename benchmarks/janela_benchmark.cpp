@@ -18,7 +18,7 @@
 //                       into a fresh copy of the same database: one prepared
 //                       INSERT and one commit per row ("per_row"), and all in
 //                       one transaction ("one_transaction")
-//   CompanyLines/N/1    a run through the window with "Parâmetros" alone
+//   CompanyLines/N/fw   a run through the window with "Parâmetros" alone
 //                       ticked over a FpaTab.TXT of N company lines only,
 //                       each iteration followed by the same rows inserted in
 //                       one transaction: "ratio" is the run's rate over the
@@ -378,6 +378,7 @@ void CompanyLines(benchmark::State& state) {
 BENCHMARK(CompanyLines)
     ->ArgNames({"companies", "forced"})
     ->Args({9000, 1})
+    ->Args({9000, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();

@@ -92,6 +92,7 @@ Field& ClientDataSet::fieldByName(const QString& name) {
 
 void ClientDataSet::clearRows() {
     ++generation_;
+    lastPosted_ = QStringList();
     folds_.clear();
     log_.clear();
     logged_.clear();
@@ -142,7 +143,7 @@ void ClientDataSet::refresh() {
     QStringList key;
     if (!isEmpty())
         for (int i : index_)
-            key << (*current_)->values[i];
+            key << (*current_)->values.at(i);
     const QList<QStringList> rows = provider_->load(defs_);
     clearRows();
     loadRows(rows);
@@ -178,7 +179,7 @@ const QString& ClientDataSet::text(int index) const {
     if (state_ == State::Edit || state_ == State::Insert)
         v = &buffer_[index];
     else if (active() && !isEmpty() && current_ != rows_.end())
-        v = &(*current_)->values[index];
+        v = &(*current_)->values.at(index);
     if (!v || v->isNull()) return emptyText();
     return *v;
 }

@@ -217,6 +217,7 @@ class ClientDataSet {
     void addRow(Row* row);
     void dropRow(Iter it);
     void logChange(Row* row, Change::Kind kind, const QStringList& before);
+    void shareTexts(QStringList& values);
     QString keyText(const QStringList& values) const;
     Failure failureOf(const Change& change, const QString& message) const;
     Iter insertRow(Row* row);  // into the rows and the case-folded indexes
@@ -244,6 +245,7 @@ class ClientDataSet {
     State state_ = State::Inactive;
     bool modified_ = false;
     QStringList buffer_;
+    QStringList lastPosted_;  // the values of the row posted last, whose texts a post shares
     Rows rows_;
     Iter current_;
     Iter begin_;  // visible rows: [begin_, end_)

@@ -1,5 +1,7 @@
 // The change log of a client dataset: inserts, edits, posts and deletes,
 // applying the log through the provider, and undoing refused changes.
+#include <utility>
+
 #include "platform/dataset/clientdataset.h"
 #include "platform/dataset/failures.h"
 #include "platform/os/error.h"
@@ -43,7 +45,9 @@ void ClientDataSet::cancel() {
     if (state_ != State::Edit && state_ != State::Insert) return;
     state_ = State::Browse;
     modified_ = false;
-    buffer_.clear();
+    // Let go of the buffer: clearing a list it shares with the row would
+    // allocate a new one of the same capacity.
+    buffer_ = QStringList();
     if (isEmpty()) current_ = end_;
 }
 
@@ -81,28 +85,44 @@ void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& be
     entry.change.values = row->values;  // an insert or update not yet applied takes the new values
 }
 
+// Rows kept in memory hold many texts equal to those of the row posted
+// before them (codes, flags, dates, places): such a text takes that row's
+// copy, so a row costs only the memory of its own texts.
+void ClientDataSet::shareTexts(QStringList& values) {
+    if (values.isDetached() && lastPosted_.size() == values.size()) {
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const QString& anterior = lastPosted_.at(i);
+            const QString& atual = std::as_const(values).at(i);
+            if (atual.size() == anterior.size() && !atual.isEmpty() &&
+                atual.constData() != anterior.constData() && atual == anterior)
+                values[i] = anterior;
+        }
+    }
+    lastPosted_ = values;
+}
+
 void ClientDataSet::post() {
     if (state_ != State::Edit && state_ != State::Insert)
         throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
     for (int i = 0; i < defs_.size(); ++i)
-        if (defs_[i].required && buffer_[i].isEmpty())
+        if (defs_[i].required && buffer_.at(i).isEmpty())
             throw Error(QStringLiteral("Field '%1' must have a value").arg(defs_[i].name));
+    shareTexts(buffer_);
+    // The row takes the buffer's values over; the buffer is left empty.
     if (state_ == State::Insert) {
-        Row* row = new Row{buffer_, ++nextSeq_, {}};
+        Row* row = new Row{std::exchange(buffer_, QStringList()), ++nextSeq_, {}};
         state_ = State::Browse;
         modified_ = false;
-        buffer_.clear();
         addRow(row);
         logChange(row, Change::Kind::Insert, {});
     } else {
         Row* row = *current_;
         const QStringList before = row->values;
         dropRow(current_);
-        row->values = buffer_;
+        row->values = std::exchange(buffer_, QStringList());
         row->folded.clear();
         state_ = State::Browse;
         modified_ = false;
-        buffer_.clear();
         addRow(row);
         logChange(row, Change::Kind::Update, before);
     }

@@ -67,7 +67,7 @@ int ClientDataSet::comparePrefix(const Row* row, const QStringList& values) cons
 const QStringList& ClientDataSet::foldedKey(Row* row) const {
     if (row->folded.isEmpty() && !index_.isEmpty())
         for (int i : index_)
-            row->folded << row->values[i].toCaseFolded();
+            row->folded << row->values.at(i).toCaseFolded();
     return row->folded;
 }
 
