@@ -143,7 +143,7 @@ void ClientDataSet::refresh() {
     QStringList key;
     if (!isEmpty())
         for (int i : index_)
-            key << (*current_)->values.at(i);
+            key << stored(*current_, i);
     const QList<QStringList> rows = provider_->load(defs_);
     clearRows();
     loadRows(rows);
@@ -170,6 +170,55 @@ void ClientDataSet::dropRows() {
 
 // ---- values ----
 
+namespace {
+
+const QString& nullText() {
+    static const QString null;
+    return null;
+}
+
+constexpr int kCompactColumns = 128;
+
+}  // namespace
+
+const QString& ClientDataSet::stored(const Row* row, int column) {
+    if (!row->compact) return row->values.at(column);
+    const int word = column >> 6;
+    const quint64 bit = quint64(1) << (column & 63);
+    if (!(row->present[word] & bit)) return nullText();
+    int before = qPopulationCount(row->present[word] & (bit - 1));
+    if (word > 0) before += qPopulationCount(row->present[0]);
+    return row->values.at(before);
+}
+
+QStringList ClientDataSet::storedValues(const Row* row) const {
+    if (!row->compact) return row->values;
+    QStringList values(defs_.size());
+    for (int i = 0, k = 0; i < defs_.size(); ++i)
+        if (row->present[i >> 6] & (quint64(1) << (i & 63))) values[i] = row->values.at(k++);
+    return values;
+}
+
+void ClientDataSet::compactRow(Row* row) const {
+    if (row->compact || defs_.size() > kCompactColumns) return;
+    qsizetype textos = 0;
+    for (const QString& v : std::as_const(row->values))
+        if (!v.isNull()) ++textos;
+    if (textos == row->values.size()) return;
+    QStringList values;
+    values.reserve(textos);
+    std::array<quint64, 2> present{};
+    for (int i = 0; i < row->values.size(); ++i) {
+        const QString& v = std::as_const(row->values).at(i);
+        if (v.isNull()) continue;
+        values.append(v);
+        present[i >> 6] |= quint64(1) << (i & 63);
+    }
+    row->values = std::move(values);
+    row->present = present;
+    row->compact = true;
+}
+
 QString ClientDataSet::value(int index) const {
     return text(index);
 }
@@ -179,7 +228,7 @@ const QString& ClientDataSet::text(int index) const {
     if (state_ == State::Edit || state_ == State::Insert)
         v = &buffer_[index];
     else if (active() && !isEmpty() && current_ != rows_.end())
-        v = &(*current_)->values.at(index);
+        v = &stored(*current_, index);
     if (!v || v->isNull()) return emptyText();
     return *v;
 }
@@ -202,10 +251,9 @@ void ClientDataSet::setValue(int index, const QString& value) {
 bool ClientDataSet::differsFromStored() const {
     if (state_ == State::Insert) return modified_;
     if (state_ != State::Edit || !modified_) return false;
-    const QStringList& stored = (*current_)->values;
     for (int i = 0; i < buffer_.size(); ++i) {
         const QString& a = buffer_[i];
-        const QString& b = stored[i];
+        const QString& b = stored(*current_, i);
         if (a.isEmpty() != b.isEmpty() || (!a.isEmpty() && compareValues(i, a, b) != 0))
             return true;
     }

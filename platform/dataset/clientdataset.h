@@ -173,9 +173,13 @@ class ClientDataSet {
 
   private:
     struct Row {
+        // Every column's text; once the database has the row, only the
+        // texts that are not NULL (see compact).
         QStringList values;
         quint64 seq;
         QStringList folded;  // index fields without regard to case, made when first needed
+        bool compact = false;
+        std::array<quint64, 2> present{};  // compact: the columns that hold a text
     };
     // A search for rows whose leading index fields equal (or follow) the values.
     struct Prefix {
@@ -204,6 +208,13 @@ class ClientDataSet {
         quint64 seq;
     };
 
+    // The text of a stored row's column (a null text for NULL), and all of them.
+    static const QString& stored(const Row* row, int column);
+    QStringList storedValues(const Row* row) const;
+    // A row the database has keeps only its texts that are not NULL: rows
+    // stay in memory for the dataset's life, and a wide table's rows are
+    // mostly NULL.
+    void compactRow(Row* row) const;
     int compareValues(int column, const QString& a, const QString& b) const;  // dates by time
     int compareKey(const Row* a, const Row* b) const;
     int comparePrefix(const Row* row, const QStringList& values) const;

@@ -36,7 +36,7 @@ void ClientDataSet::insert() {
 void ClientDataSet::edit() {
     if (state_ == State::Edit || state_ == State::Insert) return;
     requireBrowseRow();
-    buffer_ = (*current_)->values;
+    buffer_ = storedValues(*current_);
     state_ = State::Edit;
     modified_ = false;
 }
@@ -65,7 +65,7 @@ QString ClientDataSet::keyText(const QStringList& values) const {
 void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& before) {
     auto found = logged_.find(row->seq);
     if (found == logged_.end()) {
-        log_.push_back({Change{kind, row->values, before},
+        log_.push_back({Change{kind, storedValues(row), before},
                         kind == Change::Kind::Delete ? nullptr : row, row->seq});
         logged_.insert(row->seq, std::prev(log_.end()));
         return;
@@ -82,7 +82,8 @@ void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& be
         entry.row = nullptr;
         return;
     }
-    entry.change.values = row->values;  // an insert or update not yet applied takes the new values
+    // An insert or update not yet applied takes the new values.
+    entry.change.values = storedValues(row);
 }
 
 // Rows kept in memory hold many texts equal to those of the row posted
@@ -117,9 +118,10 @@ void ClientDataSet::post() {
         logChange(row, Change::Kind::Insert, {});
     } else {
         Row* row = *current_;
-        const QStringList before = row->values;
+        const QStringList before = storedValues(row);
         dropRow(current_);
         row->values = std::exchange(buffer_, QStringList());
+        row->compact = false;
         row->folded.clear();
         state_ = State::Browse;
         modified_ = false;
@@ -140,7 +142,7 @@ void ClientDataSet::remove() {
     const Iter following = std::next(current_);
     const bool wasLast = following == end_;
     const Row* nextRow = wasLast ? nullptr : *following;
-    logChange(row, Change::Kind::Delete, row->values);
+    logChange(row, Change::Kind::Delete, storedValues(row));
     dropRow(current_);
     delete row;
     updateBounds();
@@ -175,7 +177,9 @@ int ClientDataSet::applyUpdates() {
     for (auto it = log_.begin(); it != log_.end(); ++i) {
         logged_.remove(it->seq);
         if (outcome[i].isEmpty()) {
+            Row* row = it->row;
             it = log_.erase(it);
+            if (row) compactRow(row);
             continue;
         }
         failures << failureOf(it->change, outcome[i]);
@@ -204,7 +208,7 @@ void ClientDataSet::reportPending(const QString& message) const {
 // when that row is gone, on the row that now holds its place.
 void ClientDataSet::undo(const std::list<LogEntry>& entries) {
     Row* current = active() && !isEmpty() && current_ != rows_.end() ? *current_ : nullptr;
-    const QStringList place = current ? current->values : QStringList();
+    const QStringList place = current ? storedValues(current) : QStringList();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         const Change& c = it->change;
         if (c.kind == Change::Kind::Delete) {
@@ -219,6 +223,7 @@ void ClientDataSet::undo(const std::list<LogEntry>& entries) {
             delete it->row;
         } else {
             it->row->values = c.original;
+            it->row->compact = false;
             it->row->folded.clear();
             insertRow(it->row);
         }
