@@ -92,7 +92,7 @@ Field& ClientDataSet::fieldByName(const QString& name) {
 
 void ClientDataSet::clearRows() {
     ++generation_;
-    lastPosted_ = QStringList();
+    lastPosted_ = nullptr;
     folds_.clear();
     log_.clear();
     logged_.clear();
@@ -179,15 +179,24 @@ const QString& nullText() {
 
 constexpr int kCompactColumns = 128;
 
+// The bits set in a word (the processor's own instruction is not assumed).
+int bitsSet(quint64 x) {
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 }  // namespace
 
-const QString& ClientDataSet::stored(const Row* row, int column) {
-    if (!row->compact) return row->values.at(column);
+const QString& ClientDataSet::storedCompact(const Row* row, int column) {
     const int word = column >> 6;
     const quint64 bit = quint64(1) << (column & 63);
     if (!(row->present[word] & bit)) return nullText();
-    int before = qPopulationCount(row->present[word] & (bit - 1));
-    if (word > 0) before += qPopulationCount(row->present[0]);
+    // Keys lead the columns and are never NULL: their places did not move.
+    if (word == 0 && (row->present[0] & (bit - 1)) == bit - 1) return row->values.at(column);
+    int before = bitsSet(row->present[word] & (bit - 1));
+    if (word > 0) before += bitsSet(row->present[0]);
     return row->values.at(before);
 }
 
@@ -199,22 +208,22 @@ QStringList ClientDataSet::storedValues(const Row* row) const {
     return values;
 }
 
+// In place: the texts move to the front of the row's own list, which then
+// gives its end back.
 void ClientDataSet::compactRow(Row* row) const {
-    if (row->compact || defs_.size() > kCompactColumns) return;
-    qsizetype textos = 0;
-    for (const QString& v : std::as_const(row->values))
-        if (!v.isNull()) ++textos;
-    if (textos == row->values.size()) return;
-    QStringList values;
-    values.reserve(textos);
+    QStringList& values = row->values;
+    if (row->compact || values.size() > kCompactColumns || !values.isDetached()) return;
     std::array<quint64, 2> present{};
-    for (int i = 0; i < row->values.size(); ++i) {
-        const QString& v = std::as_const(row->values).at(i);
-        if (v.isNull()) continue;
-        values.append(v);
+    qsizetype textos = 0;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (std::as_const(values).at(i).isNull()) continue;
         present[i >> 6] |= quint64(1) << (i & 63);
+        if (textos != i) values[textos].swap(values[i]);
+        ++textos;
     }
-    row->values = std::move(values);
+    if (textos == values.size()) return;
+    values.resize(textos);
+    values.squeeze();
     row->present = present;
     row->compact = true;
 }

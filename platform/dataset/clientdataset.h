@@ -209,7 +209,10 @@ class ClientDataSet {
     };
 
     // The text of a stored row's column (a null text for NULL), and all of them.
-    static const QString& stored(const Row* row, int column);
+    static const QString& stored(const Row* row, int column) {
+        return row->compact ? storedCompact(row, column) : row->values.at(column);
+    }
+    static const QString& storedCompact(const Row* row, int column);
     QStringList storedValues(const Row* row) const;
     // A row the database has keeps only its texts that are not NULL: rows
     // stay in memory for the dataset's life, and a wide table's rows are
@@ -228,7 +231,7 @@ class ClientDataSet {
     void addRow(Row* row);
     void dropRow(Iter it);
     void logChange(Row* row, Change::Kind kind, const QStringList& before);
-    void shareTexts(QStringList& values);
+    void shareTexts(QStringList& values) const;
     QString keyText(const QStringList& values) const;
     Failure failureOf(const Change& change, const QString& message) const;
     Iter insertRow(Row* row);  // into the rows and the case-folded indexes
@@ -256,7 +259,7 @@ class ClientDataSet {
     State state_ = State::Inactive;
     bool modified_ = false;
     QStringList buffer_;
-    QStringList lastPosted_;  // the values of the row posted last, whose texts a post shares
+    Row* lastPosted_ = nullptr;  // the row posted last, whose texts a post shares
     Rows rows_;
     Iter current_;
     Iter begin_;  // visible rows: [begin_, end_)

@@ -89,17 +89,21 @@ void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& be
 // Rows kept in memory hold many texts equal to those of the row posted
 // before them (codes, flags, dates, places): such a text takes that row's
 // copy, so a row costs only the memory of its own texts.
-void ClientDataSet::shareTexts(QStringList& values) {
-    if (values.isDetached() && lastPosted_.size() == values.size()) {
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            const QString& anterior = lastPosted_.at(i);
-            const QString& atual = std::as_const(values).at(i);
-            if (atual.size() == anterior.size() && !atual.isEmpty() &&
-                atual.constData() != anterior.constData() && atual == anterior)
-                values[i] = anterior;
-        }
+void ClientDataSet::shareTexts(QStringList& values) const {
+    const Row* anterior = lastPosted_;
+    if (!anterior || !values.isDetached()) return;
+    qsizetype k = 0;  // the next text of a compact row
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QString* velho = nullptr;
+        if (!anterior->compact)
+            velho = &anterior->values.at(i);
+        else if (anterior->present[i >> 6] & (quint64(1) << (i & 63)))
+            velho = &anterior->values.at(k++);
+        const QString& atual = std::as_const(values).at(i);
+        if (velho && !atual.isEmpty() && atual.size() == velho->size() &&
+            atual.constData() != velho->constData() && atual == *velho)
+            values[i] = *velho;
     }
-    lastPosted_ = values;
 }
 
 void ClientDataSet::post() {
@@ -115,6 +119,7 @@ void ClientDataSet::post() {
         state_ = State::Browse;
         modified_ = false;
         addRow(row);
+        lastPosted_ = row;
         logChange(row, Change::Kind::Insert, {});
     } else {
         Row* row = *current_;
@@ -126,6 +131,7 @@ void ClientDataSet::post() {
         state_ = State::Browse;
         modified_ = false;
         addRow(row);
+        lastPosted_ = row;
         logChange(row, Change::Kind::Update, before);
     }
     if (afterPost) afterPost(*this);
@@ -144,6 +150,7 @@ void ClientDataSet::remove() {
     const Row* nextRow = wasLast ? nullptr : *following;
     logChange(row, Change::Kind::Delete, storedValues(row));
     dropRow(current_);
+    if (row == lastPosted_) lastPosted_ = nullptr;
     delete row;
     updateBounds();
     if (isEmpty()) {
@@ -220,6 +227,7 @@ void ClientDataSet::undo(const std::list<LogEntry>& entries) {
         dropRow(row);
         if (c.kind == Change::Kind::Insert) {
             if (it->row == current) current = nullptr;
+            if (it->row == lastPosted_) lastPosted_ = nullptr;
             delete it->row;
         } else {
             it->row->values = c.original;
