@@ -24,6 +24,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
@@ -35,6 +38,15 @@ using namespace zv;
 // What a run of company lines writes: the companies, their parameters and
 // the registry's default rows that a first company makes.
 const QStringList kTabelas = {"ZVTEMP", "ZVTEMP2", "ZVTTAB"};
+
+// An office converts once after the program starts: the memory the run's
+// rows take is new to the process. The memory an earlier run freed goes back
+// to the system, so a measured run does not find it ready.
+void memoriaDeInicio() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 struct Ambiente : bancada::Conversao {
     Ambiente() : bancada::Conversao({QStringLiteral("tabelas.map")}) { c.CkParametro = true; }
@@ -68,7 +80,20 @@ void CompanyFile(benchmark::State& state) {
     const bool forcadas = state.range(0) != 0;
     Ambiente& a = ambiente();
     a.exportacao(static_cast<int>(state.range(1)));
-    if (a.converteEmBancosNovos(state, forcadas) < 0) return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString diferenca = a.dadosNovos(forcadas);
+        memoriaDeInicio();
+        state.ResumeTiming();
+        if (!diferenca.isEmpty()) {
+            state.SkipWithError(qPrintable(diferenca));
+            return;
+        }
+        if (a.converte() < 0) {
+            state.SkipWithError("the run reported errors");
+            return;
+        }
+    }
     bancada::relataLinhas(state,
                           bancada::contaLinhas(bancada::leTabelas(a.mapas.SGDBZolvanD, kTabelas)));
 }
@@ -90,6 +115,7 @@ void SideBySide(benchmark::State& state) {
     int linhas = 0;
     for (auto _ : state) {
         QString diferenca = a.dadosNovos(forcadas);
+        memoriaDeInicio();
         QElapsedTimer t;
         t.start();
         const int escritasNoRun = diferenca.isEmpty() ? a.converte() : 0;
