@@ -39,7 +39,8 @@ class Field {
 
     QString asString() const;
     // The same text without a copy, for a caller that reads it at once: it
-    // stays valid only until the dataset moves or its row is written.
+    // stays valid only until the dataset moves, its row is written or its
+    // changes are applied (a row the database took is kept smaller).
     const QString& text() const;
     void setAsString(const QString& value);
     bool isNull() const;
@@ -162,7 +163,8 @@ class ClientDataSet {
     const QList<FieldDef>& fieldDefs() const { return defs_; }
 
     QString value(int index) const;
-    // The same without a copy: valid until the dataset moves or is written.
+    // The same without a copy: valid until the dataset moves, is written or
+    // applies its changes.
     const QString& text(int index) const;
     void setValue(int index, const QString& value);
     QStringList currentValues() const;
