@@ -75,6 +75,11 @@ class ClientDataSet {
 
     const QString& name() const { return name_; }
     void setProvider(Provider* provider) { provider_ = provider; }
+    // Rows the database took are kept small: without their NULL columns and
+    // sharing the texts equal to those of the row posted before. Worth it
+    // where posted rows stay in memory for the dataset's life; a dataset
+    // that lets its rows go after each batch would only pay for it.
+    void setCompactStored(bool compact) { compactStored_ = compact; }
     Provider* provider() const { return provider_; }
     const QStringList& indexFields() const { return indexNames_; }
 
@@ -261,6 +266,7 @@ class ClientDataSet {
     State state_ = State::Inactive;
     bool modified_ = false;
     QStringList buffer_;
+    bool compactStored_ = false;
     Row* lastPosted_ = nullptr;  // the row posted last, whose texts a post shares
     Rows rows_;
     Iter current_;

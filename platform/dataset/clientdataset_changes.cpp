@@ -112,7 +112,7 @@ void ClientDataSet::post() {
     for (int i = 0; i < defs_.size(); ++i)
         if (defs_[i].required && buffer_.at(i).isEmpty())
             throw Error(QStringLiteral("Field '%1' must have a value").arg(defs_[i].name));
-    shareTexts(buffer_);
+    if (compactStored_) shareTexts(buffer_);
     // The row takes the buffer's values over; the buffer is left empty.
     if (state_ == State::Insert) {
         Row* row = new Row{std::exchange(buffer_, QStringList()), ++nextSeq_, {}};
@@ -186,7 +186,7 @@ int ClientDataSet::applyUpdates() {
         if (outcome[i].isEmpty()) {
             Row* row = it->row;
             it = log_.erase(it);
-            if (row) compactRow(row);
+            if (row && compactStored_) compactRow(row);
             continue;
         }
         failures << failureOf(it->change, outcome[i]);

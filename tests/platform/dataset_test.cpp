@@ -389,6 +389,7 @@ TEST_F(DataSetTest, RowsTheDatabaseTookKeepTheirValues) {
     QList<Failure> seen;
     setFailureSink([&](const Failure& f) { seen << f; });
     db.execute("INSERT INTO EMP (CODEMP, ANOMES, DESCRI) VALUES ('0003', '2004-01', '')");
+    data.setCompactStored(true);
     data.open();
     const auto linhas = [&] {
         QStringList out;
