@@ -32,26 +32,9 @@ const QStringList kTabelas = {"ZVCCAD", "ZVCCAD2", "ZVCFUN", "ZVCSAL", "ZVCLOT",
 // own; each run converts into a new data database that holds the companies
 // and their employees' function.
 struct Grupo : bancada::Conversao {
-    explicit Grupo(int funcionarios) : funcionarios(funcionarios) {
+    explicit Grupo(int quantos) : funcionarios(quantos) {
         drive.writeFile("Dados/FpaCad.TXT", bancada::funcionarios(funcionarios, 10));
-        // Per employee twelve monthly lines, each with a new salary.
-        QByteArray mensal;
-        for (int f = 0; f < funcionarios; ++f) {
-            const QByteArray emp = bancada::empresaDoFuncionario(f, funcionarios, 10),
-                             cad = bancada::numero(f + 1, 7);
-            for (int m = 1; m <= 12; ++m)
-                mensal +=
-                    bancada::linha(160, {{1, emp},
-                                         {5, cad},
-                                         {16, "2008" + bancada::numero(m, 2)},
-                                         {22, "51"},
-                                         {24, "01"},
-                                         {26, "AUX01"},
-                                         {36, "1"},
-                                         {37, bancada::numero(1000000000 + f + m * 1000000, 12)},
-                                         {49, "00010002"}});
-        }
-        drive.writeFile("Dados/FpaCds.TXT", mensal);
+        drive.writeFile("Dados/FpaCds.TXT", bancada::mensais(funcionarios, 10));
         c.CkCadastro = c.CkCadMensal = true;
         // Each data database holds the office's function table and companies.
         preparo = QStringLiteral(

@@ -1,32 +1,26 @@
-// A parameter file made of company lines only (record 041: one company row
-// and one row of its parameters per line, every special field filled)
-// converted with the sample work group's maps into a new data database,
-// beside the same rows inserted in one transaction into a new database of
-// the same kind. A company line spends on its field loop (some 40 fields
-// feeding two rows, the defaults of two new rows) as well as on its two
-// INSERTs: the ratio of the two rates says how much the loop adds.
+// The employee files of N employees of two companies (the first half of
+// 0001, the rest of 0002) converted into a new data database with the
+// sample maps: per employee a register line, one dependant and twelve
+// monthly lines, each with a new salary. 14 lines and 18 rows per employee.
 //
-//   CompanyFile/forced:F/companies:N     the whole run of "Converter" with
-//                                        "Parâmetros" ticked
-//   OneTransaction/forced:F/companies:N  the rows that run wrote, inserted
-//                                        again in one transaction
-//   SideBySide/forced:F/companies:N      both, one after the other in every
-//                                        iteration (the time measured is the
-//                                        run's); "ratio" is the run's rate
-//                                        over the one transaction's, each
-//                                        summed over the iterations
+//   CompanyOrder/forced:1/employees:N    the run of "Converter" over both
+//                                        files in company order
+//   Alternating/forced:1/employees:N     the same lines, the two companies
+//                                        taking turns every 17 lines (an
+//                                        export appended to another, a file
+//                                        merged by hand)
+//   OneTransaction/forced:1/employees:N  the rows the run wrote, read back,
+//                                        inserted in one transaction
 //
-// F is 1 for forced writes (a database as zvschema makes it), 0 without.
-// The machine may be shared: read the ratio of SideBySide, or of the first
-// two taken in the same run, with repetitions and random interleaving:
-//   build/benchmarks/empresas_benchmark --benchmark_enable_random_interleaving=true
-//       --benchmark_repetitions=5
+// Forced writes on, as zvschema makes a database. A company change costs as
+// much whatever the size of the companies when Alternating takes about as
+// long as CompanyOrder, and ten times the employees about ten times as long.
+//
+// Run by hand: build/benchmarks/empresas_benchmark
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <map>
+#include <memory>
 
 #include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
@@ -35,130 +29,89 @@ namespace {
 
 using namespace zv;
 
-// What a run of company lines writes: the companies, their parameters and
-// the registry's default rows that a first company makes.
-const QStringList kTabelas = {"ZVTEMP", "ZVTEMP2", "ZVTTAB"};
+const QStringList kTabelas = {"ZVCCAD", "ZVCCAD2", "ZVCFUN", "ZVCSAL", "ZVCLOT", "ZVCDEP"};
+constexpr int kEmpresas = 2;
+constexpr int kBloco = 17;
 
-// An office converts once after the program starts: the memory the run's
-// rows take is new to the process. The memory an earlier run freed goes back
-// to the system, so a measured run does not find it ready.
-void memoriaDeInicio() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-struct Ambiente : bancada::Conversao {
-    Ambiente() : bancada::Conversao({QStringLiteral("tabelas.map")}) { c.CkParametro = true; }
-    void exportacao(int empresas) {
-        if (empresas_ == empresas) return;
-        drive.writeFile("Dados/FpaTab.TXT", bancada::empresas(empresas));
-        empresas_ = empresas;
-    }
-    // Every row a run of the companies wrote: the rows the plain loop
-    // inserts. Read once per size.
-    const QList<bancada::LinhasDaTabela>& escritas(int empresas) {
-        if (!escritas_.contains(empresas)) {
-            exportacao(empresas);
-            dadosNovos(false);
-            converte();
-            escritas_.insert(empresas, bancada::leTabelas(mapas.SGDBZolvanD, kTabelas));
+// The export files of N employees on a drive of their own, in company order
+// or alternating; each run converts into a new data database that holds the
+// two companies and their employees' function.
+struct Grupo : bancada::Conversao {
+    Grupo(int quantos, bool alternando) : funcionarios(quantos), alternado(alternando) {
+        QByteArray cadastro = bancada::funcionarios(funcionarios, kEmpresas);
+        QByteArray mensal = bancada::mensais(funcionarios, kEmpresas);
+        if (alternado) {
+            cadastro = bancada::alternadas(cadastro, kBloco);
+            mensal = bancada::alternadas(mensal, kBloco);
         }
-        return escritas_[empresas];
+        drive.writeFile("Dados/FpaCad.TXT", cadastro);
+        drive.writeFile("Dados/FpaCds.TXT", mensal);
+        c.CkCadastro = c.CkCadMensal = true;
+        preparo = QStringLiteral(
+            "insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR');\n"
+            "insert into ZVTEMP (CODEMP) values ('0001');\n"
+            "insert into ZVTEMP (CODEMP) values ('0002');\n");
     }
 
-    int empresas_ = 0;
-    QMap<int, QList<bancada::LinhasDaTabela>> escritas_;
+    const int funcionarios;
+    const bool alternado;
 };
 
-Ambiente& ambiente() {
-    static Ambiente a;
-    return a;
+// The group asked for. One at a time: a group's drive is the drive
+// (ZV_DRIVE) while it lives.
+Grupo& grupo(int funcionarios, bool alternado) {
+    static std::unique_ptr<Grupo> g;
+    if (!g || g->funcionarios != funcionarios || g->alternado != alternado) {
+        g.reset();
+        g = std::make_unique<Grupo>(funcionarios, alternado);
+    }
+    return *g;
 }
 
-void CompanyFile(benchmark::State& state) {
-    const bool forcadas = state.range(0) != 0;
-    Ambiente& a = ambiente();
-    a.exportacao(static_cast<int>(state.range(1)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString diferenca = a.dadosNovos(forcadas);
-        memoriaDeInicio();
-        state.ResumeTiming();
-        if (!diferenca.isEmpty()) {
-            state.SkipWithError(qPrintable(diferenca));
-            return;
-        }
-        if (a.converte() < 0) {
-            state.SkipWithError("the run reported errors");
-            return;
-        }
+void conversao(benchmark::State& state, bool alternado) {
+    Grupo& g = grupo(static_cast<int>(state.range(1)), alternado);
+    const int linhas = g.converteEmBancosNovos(state, state.range(0) != 0);
+    if (linhas >= 0 && linhas != g.funcionarios * 18)
+        state.SkipWithError("unexpected number of rows");
+    bancada::relataLinhas(state, linhas);
+}
+
+void CompanyOrder(benchmark::State& state) {
+    conversao(state, false);
+}
+
+void Alternating(benchmark::State& state) {
+    conversao(state, true);
+}
+
+// The rows a run in company order wrote, read back once.
+const QList<bancada::LinhasDaTabela>& escritas(int funcionarios) {
+    static std::map<int, QList<bancada::LinhasDaTabela>> lidas;
+    auto& linhas = lidas[funcionarios];
+    if (linhas.isEmpty()) {
+        Grupo& g = grupo(funcionarios, false);
+        g.dadosNovos(false);
+        g.converte();
+        linhas = bancada::leTabelas(g.mapas.SGDBZolvanD, kTabelas);
     }
-    bancada::relataLinhas(state,
-                          bancada::contaLinhas(bancada::leTabelas(a.mapas.SGDBZolvanD, kTabelas)));
+    return linhas;
 }
 
 void OneTransaction(benchmark::State& state) {
-    bancada::insereEmBancoNovo(state, ambiente().escritas(static_cast<int>(state.range(1))),
+    bancada::insereEmBancoNovo(state, escritas(static_cast<int>(state.range(1))),
                                state.range(0) != 0, std::numeric_limits<int>::max());
 }
 
-// The run and the plain loop of the same rows one right after the other, so
-// that both meet the same load of a shared machine.
-void SideBySide(benchmark::State& state) {
-    const bool forcadas = state.range(0) != 0;
-    const int empresas = static_cast<int>(state.range(1));
-    Ambiente& a = ambiente();
-    const QList<bancada::LinhasDaTabela>& escritas = a.escritas(empresas);
-    a.exportacao(empresas);
-    qint64 nsRun = 0, nsUma = 0;
-    int linhas = 0;
-    for (auto _ : state) {
-        QString diferenca = a.dadosNovos(forcadas);
-        memoriaDeInicio();
-        QElapsedTimer t;
-        t.start();
-        const int escritasNoRun = diferenca.isEmpty() ? a.converte() : 0;
-        const qint64 ns = t.nsecsElapsed();
-        nsRun += ns;
-        state.SetIterationTime(double(ns) / 1e9);
-
-        QTemporaryDir pasta;
-        sql::Connection destino;
-        if (diferenca.isEmpty())
-            diferenca = bancada::bancoNovo(destino, pasta.filePath(QStringLiteral("D.FDB")),
-                                           forcadas);
-        if (!diferenca.isEmpty()) {
-            state.SkipWithError(qPrintable(diferenca));
-            return;
-        }
-        if (escritasNoRun < 0) {
-            state.SkipWithError("the run reported errors");
-            return;
-        }
-        t.restart();
-        linhas = bancada::insereNumaTransacao(destino, escritas);
-        nsUma += t.nsecsElapsed();
-    }
-    const double n = double(linhas) * double(state.iterations());
-    state.counters["rows"] = linhas;
-    state.counters["rows/s"] = nsRun > 0 ? n * 1e9 / double(nsRun) : 0.0;
-    state.counters["one_transaction rows/s"] = nsUma > 0 ? n * 1e9 / double(nsUma) : 0.0;
-    state.counters["ratio"] = nsRun > 0 ? double(nsUma) / double(nsRun) : 0.0;
+// 7 000 and 70 000 lines (9 000 and 90 000 rows), forced writes on.
+void argumentos(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"forced", "employees"});
+    for (int n : {500, 5000})
+        b->Args({1, n});
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 }
-
-// Forced writes on, as zvschema makes a database, and off (where the disk
-// of a busy machine weighs less); 1 809 and 18 009 rows.
-void tamanhos(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"forced", "companies"});
-    for (int forcadas : {1, 0})
-        for (int n : {900, 9000})
-            b->Args({forcadas, n});
-    b->Unit(benchmark::kMillisecond)->MinTime(1.0);
-}
-BENCHMARK(CompanyFile)->Apply(tamanhos)->UseRealTime();
-BENCHMARK(OneTransaction)->Apply(tamanhos)->UseRealTime();
-BENCHMARK(SideBySide)->Apply(tamanhos)->UseManualTime();
+BENCHMARK(CompanyOrder)->Apply(argumentos);
+BENCHMARK(Alternating)->Apply(argumentos);
+BENCHMARK(OneTransaction)->Apply(argumentos);
 
 }  // namespace
 

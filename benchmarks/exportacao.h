@@ -6,19 +6,20 @@
 // does all the work an office's file makes it do.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
+
+#include "tests/support/testsupport.h"
 
 namespace zv::bancada {
 
 // A line of `largura` columns: the texts placed at their columns (counted
 // from 1), blanks elsewhere, and the line end of the export files.
 inline QByteArray linha(int largura, std::initializer_list<std::pair<int, QByteArray>> partes) {
-    QByteArray texto(largura, ' ');
-    for (const auto& [coluna, parte] : partes)
-        texto.replace(coluna - 1, parte.size(), parte);
-    return texto + "\r\n";
+    return test::emColunas(QByteArray(largura, ' '), partes) + "\r\n";
 }
 
 // A number as the export writes its codes: zeros in front, `largura` digits.
@@ -135,6 +136,54 @@ inline QByteArray funcionarios(int quantos, int empresas) {
                              {74, "20240101"}});
     }
     return texto;
+}
+
+// The monthly file of the same employees: per employee twelve lines of
+// 2008, each with a new salary (a new salary history row each).
+inline QByteArray mensais(int quantos, int empresas) {
+    QByteArray texto;
+    for (int f = 0; f < quantos; ++f) {
+        const QByteArray emp = empresaDoFuncionario(f, quantos, empresas), cad = numero(f + 1, 7);
+        for (int m = 1; m <= 12; ++m)
+            texto += linha(160, {{1, emp},
+                                 {5, cad},
+                                 {16, "2008" + numero(m, 2)},
+                                 {22, "51"},
+                                 {24, "01"},
+                                 {26, "AUX01"},
+                                 {36, "1"},
+                                 {37, numero(1000000000 + f + m * 1000000, 12)},
+                                 {49, "00010002"}});
+    }
+    return texto;
+}
+
+// The lines of a file in company order, the companies taking turns every
+// `bloco` lines instead, as in an export appended to another or a file
+// merged by hand: each company's lines keep their order.
+inline QByteArray alternadas(const QByteArray& texto, int bloco) {
+    QList<QList<QByteArray>> porEmpresa;
+    QList<QByteArray> empresas;
+    for (const QByteArray& l : texto.split('\n')) {
+        if (l.isEmpty()) continue;
+        const QByteArray empresa = l.left(4);
+        qsizetype i = empresas.indexOf(empresa);
+        if (i < 0) {
+            i = empresas.size();
+            empresas << empresa;
+            porEmpresa << QList<QByteArray>();
+        }
+        porEmpresa[i] << l + '\n';
+    }
+    qsizetype maior = 0;
+    for (const QList<QByteArray>& linhas : porEmpresa)
+        maior = std::max(maior, linhas.size());
+    QByteArray saida;
+    for (qsizetype inicio = 0; inicio < maior; inicio += bloco)
+        for (const QList<QByteArray>& linhas : porEmpresa)
+            for (qsizetype k = inicio; k < inicio + bloco && k < linhas.size(); ++k)
+                saida += linhas[k];
+    return saida;
 }
 
 }  // namespace zv::bancada

@@ -108,8 +108,8 @@ AplicacaoCronometrada* aplicacao() {
 struct Escritorio {
     // With `soEmpresas` the export folder holds a FpaTab.TXT of company lines
     // alone.
-    Escritorio(int quantos, bool forcadas, bool soEmpresas = false)
-        : n(quantos), forcadas(forcadas) {
+    Escritorio(int quantos, bool forcar, bool soEmpresas = false)
+        : n(quantos), forcadas(forcar) {
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\Drumo\\ZvCnv\\ZolvanP.FDB\r\n"
                         "User_Name=SYSDBA\r\nSQLDialect=3\r\n");

@@ -46,7 +46,7 @@ enum class Escritor { Folhas, Financeiro, Digitado };
 // own; each run converts into a new data database that holds what the lines
 // name (companies, payroll 01, 9 pay items).
 struct Ambiente : bancada::Conversao {
-    Ambiente(Escritor escritor, int tamanho) : escritor(escritor), tamanho(tamanho) {
+    Ambiente(Escritor qual, int quantos) : escritor(qual), tamanho(quantos) {
         c.Ckcalculado = escritor != Escritor::Digitado;
         c.CkDigitado = escritor == Escritor::Digitado;
         if (escritor == Escritor::Folhas) {

@@ -6,7 +6,10 @@
 
 namespace zv::op {
 
-const QList<int> kStandard = {13, 21, 22, 23, 24, 31, 32, 41, 42, 43, 44, 51};
+const QList<int> kStandard = {acesso::localiza, acesso::posta,   acesso::incluiComChave,
+                              acesso::exclui,   acesso::desfaz,  acesso::edita,
+                              acesso::cancela,  acesso::proximo, acesso::anterior,
+                              acesso::primeiro, acesso::ultimo,  acesso::testaModificado};
 
 namespace {
 
@@ -28,40 +31,40 @@ void addStandard(ViewDef& def, const Style& s, const QList<int>& codes) {
     for (int code : codes) {
         Operation op;
         switch (code) {
-            case 13:
+            case acesso::localiza:
                 op = locate(s.cancelInLocate);
                 break;
-            case 21:
+            case acesso::posta:
                 op = post();
                 break;
-            case 22:
+            case acesso::incluiComChave:
                 op = insertWithKey();
                 break;
-            case 23:
+            case acesso::exclui:
                 op = remove();
                 break;
-            case 24:
+            case acesso::desfaz:
                 op = undo(s.undo);
                 break;
-            case 31:
+            case acesso::edita:
                 op = edit();
                 break;
-            case 32:
+            case acesso::cancela:
                 op = cancel();
                 break;
-            case 41:
+            case acesso::proximo:
                 op = next(s.step, s.cancelInMoves);
                 break;
-            case 42:
+            case acesso::anterior:
                 op = prior(s.step, s.cancelInMoves);
                 break;
-            case 43:
+            case acesso::primeiro:
                 op = first(s.ends, s.cancelInMoves);
                 break;
-            case 44:
+            case acesso::ultimo:
                 op = last(s.ends, s.cancelInMoves);
                 break;
-            case 51:
+            case acesso::testaModificado:
                 op = modifiedTest();
                 break;
             default:

@@ -22,49 +22,51 @@ struct Style {
     Undo undo = Undo::CancelInsertElseDelete;
     Step step = Step::StepThenTest;
     Ends ends = Ends::Plain;
-    bool cancelInMoves = true;   // 41 to 44 cancel a pending row first
-    bool cancelInLocate = true;  // 13 cancels a pending row first
+    bool cancelInMoves = true;   // proximo to ultimo cancel a pending row first
+    bool cancelInLocate = true;  // localiza cancels a pending row first
 };
 
-// The codes most views share: 13, 21, 22, 23, 24, 31, 32, 41, 42, 43, 44, 51.
+// The codes most views share: localiza, posta, incluiComChave, exclui, desfaz,
+// edita, cancela, proximo, anterior, primeiro, ultimo and testaModificado.
 extern const QList<int> kStandard;
 // Adds the listed common codes to the view with the style's variants.
 void addStandard(ViewDef& def, const Style& style = {}, const QList<int>& codes = kStandard);
 
 Operation locate(bool cancelPending = true,
-                 int count = -1);         // 13: on the first count key columns (all)
-Operation post();                         // 21
-Operation insertWithKey(int count = -1);  // 22: the first count key columns (all: -1)
+                 int count = -1);         // localiza: on the first count key columns (all)
+Operation post();                         // posta
+Operation insertWithKey(int count = -1);  // incluiComChave: the first count key columns (all: -1)
 Operation insertWithColumns(
-    const QStringList& columns);  // 22: these columns from the values in order
-Operation remove();               // 23
-Operation undo(Undo variant);     // 24
-Operation edit();                 // 31
-Operation cancel();               // 32
-Operation next(Step variant, bool cancelPending = true);   // 41
-Operation prior(Step variant, bool cancelPending = true);  // 42
-Operation first(Ends variant, bool cancelPending = true);  // 43
-Operation last(Ends variant, bool cancelPending = true);   // 44
-Operation modifiedTest();                                  // 51
+    const QStringList& columns);  // incluiComChave: these columns from the values in order
+Operation remove();               // exclui
+Operation undo(Undo variant);     // desfaz
+Operation edit();                 // edita
+Operation cancel();               // cancela
+Operation next(Step variant, bool cancelPending = true);   // proximo
+Operation prior(Step variant, bool cancelPending = true);  // anterior
+Operation first(Ends variant, bool cancelPending = true);  // primeiro
+Operation last(Ends variant, bool cancelPending = true);   // ultimo
+Operation modifiedTest();                                  // testaModificado
 
 // Re-query with a new selection, then stand on the first (or last) row.
 Operation requery(SelectBuilder select, Answer answer = Answer::Ok,
                   Position position = Position::First);
-// The view's default command text again (53).
+// The view's default command text again (tabelaInteira).
 Operation defaultSelection(Answer answer = Answer::Ok);
 // Deletes every row of the selection (after restricting it, when a select is given).
 Operation wholeSelection(SelectBuilder restrict = {});
 // Shows a message and answers "OK".
 Operation message(const QString& text);
 
-// Row in force at a year-month (15): the key column ANOMES (else the last key
-// column) holds the year-month, the columns before it lead, the columns after
-// it take no part; the compared columns decide whether a row belongs to the
-// wanted key.
+// Row in force at a year-month (linhaNoAnoMes): the key column ANOMES (else
+// the last key column) holds the year-month, the columns before it lead, the
+// columns after it take no part; the compared columns decide whether a row
+// belongs to the wanted key.
 Operation inForce(const QStringList& compared, bool cancelPending = true);
-// Row in force within one owner's rows (16, company form): cancels a pending
-// row; when the view is closed, empty or its current row's column differs from
-// the wanted value, re-queries with the select; then the row in force.
+// Row in force within one owner's rows (vigenteComReleitura, company form):
+// cancels a pending row; when the view is closed, empty or its current row's
+// column differs from the wanted value, re-queries with the select; then the
+// row in force.
 Operation reselectInForce(const QString& column, SelectBuilder select, const QStringList& compared);
 // Nearest key on the first key columns; "OK" when the row reached has them.
 // (Past the end the last row is below the values, so it never matches.)

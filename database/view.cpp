@@ -90,6 +90,15 @@ QString View::posicaoAtual(bool comFolha) const {
 }
 
 void View::requery(const QString& command, const sql::Params& params) {
+    if (adding_ && data_.active()) {
+        data_.cancel();
+        query_.close();
+        query_.setCommandText(command);
+        for (const sql::Param& p : params)
+            query_.setParam(p.name, p.value);
+        data_.addRows();
+        return;
+    }
     fecha();
     query_.setCommandText(command);
     for (const sql::Param& p : params)
@@ -119,6 +128,15 @@ void View::acessa(int code, const QStringList& keys, QString& ret) {
     }
     Access access{*this, code, values, ret};
     op->second(access);
+}
+
+void View::acrescenta(int code, const QStringList& keys, QString& ret) {
+    adding_ = true;
+    struct Fim {
+        bool& adding;
+        ~Fim() { adding = false; }
+    } fim{adding_};
+    acessa(code, keys, ret);
 }
 
 }  // namespace zv

@@ -54,9 +54,15 @@ class View {
 
     // The numbered access operation: the prologue, then the code's steps.
     void acessa(int code, const QStringList& keys, QString& ret);
+    // An access operation that re-queries the view (a restricting code),
+    // with the rows it reads added to those in memory instead of replacing
+    // them; the command text becomes the operation's. On a closed view, the
+    // operation as it is.
+    void acrescenta(int code, const QStringList& keys, QString& ret);
 
   private:
     void applyBeforeClose();
+    bool adding_ = false;
 
     ViewDef def_;
     ds::SqlDataSet query_;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "database/acesso.h"
 #include "platform/dataset/clientdataset.h"
 #include "platform/sql/parameters.h"
 

@@ -4,8 +4,6 @@
 
 namespace zv {
 
-TZvmCad* ZvmCad = nullptr;
-
 TZvmCad::TZvmCad(sql::Connection* connection) : DataModule(connection), zvproc(connection) {
     for (ViewDef& def : zvdcad::views())
         addView(std::move(def));
@@ -17,11 +15,6 @@ TZvmCad::TZvmCad(sql::Connection* connection) : DataModule(connection), zvproc(c
     };
     for (const auto& [view, column] : amounts)
         view->field(QLatin1String(column)).alignment = Qt::AlignRight;
-    ZvmCad = this;
-}
-
-TZvmCad::~TZvmCad() {
-    if (ZvmCad == this) ZvmCad = nullptr;
 }
 
 void TZvmCad::fecha_arquivos() {

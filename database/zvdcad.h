@@ -47,7 +47,6 @@ class TZvmCad : public DataModule {
   public:
     // The views run on the data database's connection.
     explicit TZvmCad(sql::Connection* connection);
-    ~TZvmCad() override;
 
     // Stored procedures called by name: "EXCLUIR_EMPRESA_CADASTRO" deletes
     // one company's register (the four-digit company code its one input).
@@ -191,8 +190,5 @@ class TZvmCad : public DataModule {
   private:
     ZV_ZVDCAD_VIEWS(ZV_VIEW_POINTER)
 };
-
-// The one instance of the program, while it exists.
-extern TZvmCad* ZvmCad;
 
 }  // namespace zv

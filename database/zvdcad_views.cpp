@@ -12,11 +12,11 @@ namespace {
 
 using op::Answer;
 
-// How a member answers the common codes 13 to 51.
+// How a member answers the common codes (op::kStandard).
 enum class Common {
-    All,          // 13, 21, 22, 23, 24, 31, 32, 41 to 44, 51
-    Without23,    // the same without 23 (a code outside the set)
-    WholeDelete,  // 23 deletes every row of the open selection
+    All,          // every common code
+    Without23,    // the same without exclui (a code outside the set)
+    WholeDelete,  // exclui deletes every row of the open selection
 };
 
 struct Member {
@@ -24,8 +24,8 @@ struct Member {
     const char* keys;    // locate key: the values the access operation takes, in order
     const char* suffix;  // message for codes outside the set (empty: silent)
     Common common;
-    bool cancelInMoves;   // 41 to 44 cancel a pending row first
-    bool cancelInLocate;  // 13 cancels a pending row first
+    bool cancelInMoves;   // proximo to ultimo cancel a pending row first
+    bool cancelInLocate;  // localiza cancels a pending row first
     const char* command;  // default command text
     const char* columns;
 };
@@ -174,14 +174,14 @@ ViewDef describe(const Member& m) {
     d.suffix = QString::fromLatin1(m.suffix);
     d.silentUnknown = d.suffix.isEmpty();
     QList<int> codes = op::kStandard;
-    if (m.common != Common::All) codes.removeOne(23);
+    if (m.common != Common::All) codes.removeOne(acesso::exclui);
     op::addStandard(d,
                     {.ends = op::Ends::Guarded,
                      .cancelInMoves = m.cancelInMoves,
                      .cancelInLocate = m.cancelInLocate},
                     codes);
     // The cancel before the delete loop drops a pending row in any state.
-    if (m.common == Common::WholeDelete) d.operations[23] = op::wholeSelection();
+    if (m.common == Common::WholeDelete) d.operations[acesso::exclui] = op::wholeSelection();
     return d;
 }
 
@@ -210,45 +210,50 @@ void addOwnOperations(QList<ViewDef>& defs) {
     };
 
     ViewDef& cad = def("zvccad");
-    cad.operations[15] = op::nearestKey(2);
-    cad.operations[52] = op::requery(op::select("ZVCCAD", {{"CODEMP", 0}}, "CODEMP,CODCAD"),
-                                     Answer::NotFoundIfEmpty);
-    cad.operations[53] = op::requery(op::command("Select * from ZVCCAD Order by CODEMP,CODCAD"));
-    cad.noPrologue = {52};
+    cad.operations[acesso::linhaNoAnoMes] = op::nearestKey(2);
+    cad.operations[acesso::restringe] = op::requery(
+        op::select("ZVCCAD", {{"CODEMP", 0}}, "CODEMP,CODCAD"), Answer::NotFoundIfEmpty);
+    cad.operations[acesso::tabelaInteira] =
+        op::requery(op::command("Select * from ZVCCAD Order by CODEMP,CODCAD"));
+    cad.noPrologue = {acesso::restringe};
 
-    // The contract history is kept to one company at a time (52, 16); the
-    // row in force compares the employee only, as the selection holds one
-    // company.
+    // The contract history is kept to one company at a time (restringe,
+    // vigenteComReleitura); the row in force compares the employee only, as
+    // the selection holds one company.
     ViewDef& cad2 = def("zvccad2");
     const auto companyRows = op::select("ZVCCAD2", {{"CODEMP", 0}}, kHistoryOrder);
-    cad2.operations[15] = op::inForce({"CODCAD"});
-    cad2.operations[16] = op::reselectInForce("CODEMP", companyRows, {"CODCAD"});
-    cad2.operations[22] = op::insertWithKey(2);
+    cad2.operations[acesso::linhaNoAnoMes] = op::inForce({"CODCAD"});
+    cad2.operations[acesso::vigenteComReleitura] =
+        op::reselectInForce("CODEMP", companyRows, {"CODCAD"});
+    cad2.operations[acesso::incluiComChave] = op::insertWithKey(2);
     // An empty company leaves its condition out like an empty employee code,
     // so no value pair builds an invalid command.
-    cad2.operations[52] = op::requery(op::select("ZVCCAD2",
-                                                 {{.column = "CODEMP", .arg = 0, .optional = true},
-                                                  {.column = "CODCAD", .arg = 1, .optional = true}},
-                                                 kHistoryOrder),
-                                      Answer::NotFoundIfEmpty);
-    cad2.operations[53] = op::requery(op::command("Select * from ZVCCAD2 Order by CODEMP,CODCAD"));
-    cad2.noPrologue = {11, 16, 52};
+    cad2.operations[acesso::restringe] =
+        op::requery(op::select("ZVCCAD2",
+                               {{.column = "CODEMP", .arg = 0, .optional = true},
+                                {.column = "CODCAD", .arg = 1, .optional = true}},
+                               kHistoryOrder),
+                    Answer::NotFoundIfEmpty);
+    cad2.operations[acesso::tabelaInteira] =
+        op::requery(op::command("Select * from ZVCCAD2 Order by CODEMP,CODCAD"));
+    cad2.noPrologue = {acesso::leituraProcedimento, acesso::vigenteComReleitura, acesso::restringe};
 
     for (const char* name : {"zvcfun", "zvclot", "zvcsal"}) {
         ViewDef& h = def(name);
-        h.operations[52] = op::requery(
+        h.operations[acesso::restringe] = op::requery(
             op::select(h.table, {{"CODEMP", 0}, {.column = "CODCAD", .arg = 1, .optional = true}},
                        kHistoryOrder));
-        h.noPrologue = {11, 52, 53};
+        h.noPrologue = {acesso::leituraProcedimento, acesso::restringe, acesso::tabelaInteira};
     }
-    def("zvcfun").operations[53] = op::defaultSelection();
+    def("zvcfun").operations[acesso::tabelaInteira] = op::defaultSelection();
     for (const char* name : {"zvclot", "zvcsal"}) {
         ViewDef& h = def(name);
-        h.operations[53] = op::requery(op::select(h.table, {{"CODEMP", 0}}, kHistoryOrder));
+        h.operations[acesso::tabelaInteira] =
+            op::requery(op::select(h.table, {{"CODEMP", 0}}, kHistoryOrder));
     }
 
     ViewDef& fer = def("zvcfer");
-    fer.operations[52] =
+    fer.operations[acesso::restringe] =
         op::requery(op::select("ZVCFER",
                                {{.column = "CODEMP", .arg = 0, .optional = true},
                                 {.column = "CODCAD", .arg = 1, .optional = true},
@@ -256,29 +261,31 @@ void addOwnOperations(QList<ViewDef>& defs) {
                                 {.column = "SEQUEN", .arg = 3, .optional = true, .zero = "0000"}},
                                "CODEMP,CODCAD,ANOREF,SEQUEN"),
                     Answer::NotFoundIfEmpty);
-    fer.operations[53] =
+    fer.operations[acesso::tabelaInteira] =
         op::requery(op::select("ZVCFER", {{.column = "CODEMP", .arg = 0, .optional = true}},
                                "CODEMP,CODCAD,ANOREF,SEQUEN"));
-    fer.noPrologue = {52, 53};
+    fer.noPrologue = {acesso::restringe, acesso::tabelaInteira};
 
-    // 23 empties the employee's union rows and leaves the view on that
-    // employee's (now empty) selection; 12, 52 and 53 do nothing at all.
+    // exclui empties the employee's union rows and leaves the view on that
+    // employee's (now empty) selection; releituraChave, restringe and
+    // tabelaInteira do nothing at all.
     ViewDef& sin = def("zvcsin");
-    sin.operations[23] =
+    sin.operations[acesso::exclui] =
         op::wholeSelection(op::select("ZVCSIN", {{"CODEMP", 0}, {"CODCAD", 1}}, "CODEMP,CODCAD"));
-    for (int code : {12, 52, 53})
+    for (int code : {acesso::releituraChave, acesso::restringe, acesso::tabelaInteira})
         sin.operations[code] = nothing();
-    sin.noPrologue = {12, 23, 52, 53};
+    sin.noPrologue = {acesso::releituraChave, acesso::exclui, acesso::restringe,
+                      acesso::tabelaInteira};
 
     ViewDef& pro = def("zvcpro");
-    pro.operations[13] = withDate(2, pro.operations[13]);
-    pro.operations[22] = withDate(2, pro.operations[22]);
+    pro.operations[acesso::localiza] = withDate(2, pro.operations[acesso::localiza]);
+    pro.operations[acesso::incluiComChave] = withDate(2, pro.operations[acesso::incluiComChave]);
 
     // Prices are kept for every company at once: the row in force compares
     // the company too, so a price never moves to another company's employee.
-    def("zvcpre").operations[15] = op::inForce({"CODEMP", "CODCAD", "CODPRC"});
+    def("zvcpre").operations[acesso::linhaNoAnoMes] = op::inForce({"CODEMP", "CODCAD", "CODPRC"});
 
-    def("zvcgru").operations[15] = op::nearestKey(1);
+    def("zvcgru").operations[acesso::linhaNoAnoMes] = op::nearestKey(1);
 }
 
 }  // namespace

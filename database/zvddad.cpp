@@ -44,7 +44,7 @@ ViewDef mapa(const QString& name, const QString& command, QList<ds::FieldDef> fi
                  {QStringLiteral("NOMCAM")});
 }
 
-// zvtpar 11: the description of a code, from the database's procedure.
+// zvtpar leituraProcedimento: the description of a code, from the database's procedure.
 Operation descricaoParametro() {
     return [](Access& a) {
         const QStringList out = a.view.query().connection()->executeProcedure(
@@ -54,7 +54,7 @@ Operation descricaoParametro() {
     };
 }
 
-// zvtcam 52: the catalogue restricted to the values given.
+// zvtcam restringe: the catalogue restricted to the values given.
 SelectBuilder selecaoCampos() {
     return [](const QStringList& keys, sql::Params& params) {
         static const char* columns[] = {"CODCAM", "CODGRU", "SUBGRU"};
@@ -135,11 +135,11 @@ QList<ViewDef> TZvmdad::definicoes() {
     par.plainAnswersOk = false;
     par.applyAtOnce = false;  // applied only by baixa_zvtpar
     op::addStandard(par, {.undo = op::Undo::DeleteOnlyWhileEditing});
-    par.operations[11] = descricaoParametro();
-    par.operations[52] = op::requery(op::command(
+    par.operations[acesso::leituraProcedimento] = descricaoParametro();
+    par.operations[acesso::restringe] = op::requery(op::command(
         QStringLiteral("Select * from ZVTPAR Where IDENTI=:xIdeTab Order By IDENTI,CODIGO"),
         {{QStringLiteral("xIdeTab"), 0}}));
-    par.operations[53] = op::defaultSelection();
+    par.operations[acesso::tabelaInteira] = op::defaultSelection();
     defs << par;
 
     ViewDef cam = visao(QStringLiteral("zvtcam"), QStringLiteral("ZVTCAM"),
@@ -159,10 +159,10 @@ QList<ViewDef> TZvmdad::definicoes() {
     cam.keys = {QStringLiteral("CODCAM"), QStringLiteral("CODGRU"), QStringLiteral("SUBGRU")};
     cam.applyAtOnce = false;  // applied only by baixa_zvtcam
     op::addStandard(cam, {.undo = op::Undo::DeleteOnlyWhileEditing});
-    cam.operations[13] = op::locate(true, 1);
-    cam.operations[22] = op::insertWithKey(1);
-    cam.operations[52] = op::requery(selecaoCampos(), op::Answer::Leave);
-    cam.operations[53] = op::defaultSelection();
+    cam.operations[acesso::localiza] = op::locate(true, 1);
+    cam.operations[acesso::incluiComChave] = op::insertWithKey(1);
+    cam.operations[acesso::restringe] = op::requery(selecaoCampos(), op::Answer::Leave);
+    cam.operations[acesso::tabelaInteira] = op::defaultSelection();
     defs << cam;
     return defs;
 }

@@ -5,18 +5,16 @@
 
 namespace zv {
 
-TZvmMov* ZvmMov = nullptr;
-
 TZvmMov::TZvmMov(sql::Connection* connection) : DataModule(connection), zvproc(connection) {
     for (ViewDef& def : viewDescriptors()) {
         if (def.name == Sigla("zvmfin")) {
             // Insert-only: the same selection, none of its rows read.
-            const Operation selecao = def.operations[52];
+            const Operation selecao = def.operations[acesso::restringe];
             const Operation vazia = op::requery([](const QStringList& k, sql::Params& params) {
                 params << sql::Param{QStringLiteral("k0"), k.value(0)};
                 return QStringLiteral("Select first 0 * from ZVMFIN Where CODEMP=:k0");
             });
-            def.operations[52] = [this, selecao, vazia](Access& a) {
+            def.operations[acesso::restringe] = [this, selecao, vazia](Access& a) {
                 (zvmfinSomenteInclusao_ ? vazia : selecao)(a);
             };
         }
@@ -41,12 +39,6 @@ TZvmMov::TZvmMov(sql::Connection* connection) : DataModule(connection), zvproc(c
     for (const auto& [v, columns] : hidden)
         for (const QString& column : columns)
             if (ds::Field* f = v->data().findField(column)) f->visible = false;
-    ZvmMov = this;
-}
-
-TZvmMov::~TZvmMov() {
-    // Nothing is closed here: the main window's close calls Fecha_Arquivos.
-    if (ZvmMov == this) ZvmMov = nullptr;
 }
 
 void TZvmMov::Fecha_Arquivos() {

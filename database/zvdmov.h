@@ -40,9 +40,9 @@ namespace zv {
 // re-query, which apply them first).
 class TZvmMov : public DataModule {
   public:
-    // The views run on the data database's connection.
+    // The views run on the data database's connection. Destroying the module
+    // closes none of them: the main window's close calls Fecha_Arquivos.
     explicit TZvmMov(sql::Connection* connection);
-    ~TZvmMov() override;
 
     // Every view of the module, in the order the module creates them.
     static QList<ViewDef> viewDescriptors();
@@ -62,7 +62,7 @@ class TZvmMov : public DataModule {
                        const QString& CODFOL, const QString& CODTOM, QString& Retorno_Acesso) {
         zvmmst_->acessa(Operacao_Acesso, {CODEMP, ANOMES, CODFOL, CODTOM}, Retorno_Acesso);
     }
-    // 55: the month's keyed-in items of one payroll; with an employee, also
+    // selecaoDigitado: the month's keyed-in items of one payroll; with an employee, also
     // those of the company-wide employee "9999999".
     void acessa_zvmdig(int16_t Operacao_Acesso, const QString& CODEMP, const QString& ANOMES,
                        const QString& CODFOL, const QString& CODCAD, const QString& CODVER,
@@ -70,8 +70,8 @@ class TZvmMov : public DataModule {
         zvmdig_->acessa(Operacao_Acesso, {CODEMP, ANOMES, CODFOL, CODCAD, CODVER, CODTOM, SEQVER},
                         Retorno_Acesso);
     }
-    // CODTOM is taken in its column's place but no operation uses it; 13 and
-    // 14 search the pay item CODVER.
+    // CODTOM is taken in its column's place but no operation uses it; localiza
+    // and proximaLinha search the pay item CODVER.
     void acessa_zvmfin(int16_t Operacao_Acesso, const QString& CODEMP, const QString& CODCAD,
                        const QString& ANOMES, const QString& CODFOL,
                        [[maybe_unused]] const QString& CODTOM, const QString& ANOFER,
@@ -102,7 +102,8 @@ class TZvmMov : public DataModule {
                        QString& Retorno_Acesso) {
         zvmsfp_->acessa(Operacao_Acesso, {CODEMP, CODNIV, ANOMES, CODFOL, CODTOM}, Retorno_Acesso);
     }
-    // 13 and 14 search the pay item CODVER; 23 deletes by vacation year and sequence.
+    // localiza and proximaLinha search the pay item CODVER; exclui deletes by
+    // vacation year and sequence.
     void acessa_zvmmfr(int16_t Operacao_Acesso, const QString& CODEMP, const QString& CODCAD,
                        const QString& ANOMES, const QString& CODFOL, const QString& ANOFER,
                        const QString& SEQFER, const QString& SEQUEN, const QString& CODVER,
@@ -148,7 +149,7 @@ class TZvmMov : public DataModule {
         zvmscl_->acessa(Operacao_Acesso, {GRUFOL, GRUCAL}, Retorno_Acesso);
     }
 
-    // Insert-only: zvmfin 52 restricts the view without reading the rows it
+    // Insert-only: zvmfin restringe restricts the view without reading the rows it
     // selects (the converter only inserts into it, and a company's financial
     // movement can be large); the view then holds the rows inserted since.
     void somenteInclusao_zvmfin(bool ligado) { zvmfinSomenteInclusao_ = ligado; }
@@ -164,8 +165,5 @@ class TZvmMov : public DataModule {
     ZV_ZVDMOV_VIEWS(ZV_VIEW_POINTER)
     bool zvmfinSomenteInclusao_ = false;
 };
-
-// The one instance of the program, while it exists.
-extern TZvmMov* ZvmMov;
 
 }  // namespace zv

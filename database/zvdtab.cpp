@@ -6,17 +6,13 @@
 
 namespace zv {
 
-TZvmTab* ZvmTab = nullptr;
-
 TZvmTab::TZvmTab(sql::Connection* connection) : DataModule(connection), zvproc(connection) {
     for (ViewDef& def : zvdtab::views(zvproc))
         addView(std::move(def));
     ZV_ZVDTAB_VIEWS(ZV_VIEW_BIND)
-    ZvmTab = this;
 }
 
 TZvmTab::~TZvmTab() {
-    if (ZvmTab == this) ZvmTab = nullptr;
     fecha_arquivos();
 }
 

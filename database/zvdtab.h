@@ -75,8 +75,8 @@ class TZvmTab : public DataModule {
     explicit TZvmTab(sql::Connection* connection);
     ~TZvmTab() override;  // closes the views of fecha_arquivos
 
-    // Stored procedures called by name: the register's read (code 11 of
-    // zvttab) and the deletion of one company's parameter data.
+    // Stored procedures called by name: the register's read
+    // (leituraProcedimento of zvttab) and the deletion of one company's parameter data.
     ds::StoredProc zvproc;
 
     // The view itself (`zvtemp2()`), abre_, fecha_ and baixa_ of every view.
@@ -353,8 +353,5 @@ class TZvmTab : public DataModule {
   private:
     ZV_ZVDTAB_VIEWS(ZV_VIEW_POINTER)
 };
-
-// The one instance of the program, while it exists.
-extern TZvmTab* ZvmTab;
 
 }  // namespace zv

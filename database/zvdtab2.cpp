@@ -2,8 +2,6 @@
 
 namespace zv {
 
-Tzvmtab2* zvmtab2 = nullptr;
-
 Tzvmtab2::Tzvmtab2(sql::Connection* connection) : DataModule(connection) {
     for (ViewDef& def : viewDescriptors())
         addView(std::move(def));
@@ -11,11 +9,9 @@ Tzvmtab2::Tzvmtab2(sql::Connection* connection) : DataModule(connection) {
     // The grid of a contribution class shows its rates, not its key.
     for (const char* column : {"CDFPAS", "ANOMES"})
         zvtfpa_->field(column).visible = false;
-    zvmtab2 = this;
 }
 
 Tzvmtab2::~Tzvmtab2() {
-    if (zvmtab2 == this) zvmtab2 = nullptr;
     fecha_arquivos();
 }
 

@@ -98,7 +98,4 @@ class Tzvmtab2 : public DataModule {
     ZV_ZVDTAB2_VIEWS(ZV_VIEW_POINTER)
 };
 
-// The one instance of the program, while it exists.
-extern Tzvmtab2* zvmtab2;
-
 }  // namespace zv

@@ -143,41 +143,44 @@ void addOwnCodes(ViewDef& d, ds::StoredProc& zvproc) {
     const QString name = d.name;
     if (name == QLatin1String("zvttab")) {
         d.plainAnswersOk = false;
-        d.operations[11] = readRegister(zvproc);
+        d.operations[acesso::leituraProcedimento] = readRegister(zvproc);
         const Operation group = op::requery(op::command(
             QStringLiteral("Select * from ZVTTAB Where IDENTI=:xIdeTab Order By IDENTI,CODIGO"),
             {{QStringLiteral("xIdeTab"), 0}}));
-        d.operations[12] = d.operations[52] = group;
-        d.operations[53] = op::defaultSelection();
+        d.operations[acesso::releituraChave] = d.operations[acesso::restringe] = group;
+        d.operations[acesso::tabelaInteira] = op::defaultSelection();
     } else if (name == QLatin1String("zvtver") || name == QLatin1String("zvtvrb")) {
-        d.noPrologue = {12, 52, 53};
-        d.operations[12] =
+        d.noPrologue = {acesso::releituraChave, acesso::restringe, acesso::tabelaInteira};
+        d.operations[acesso::releituraChave] =
             op::requery(op::select(t, {{"TABVER", 0}, {"CODVER", 1}}), Answer::NotFoundIfEmpty);
-        d.operations[52] = op::requery(op::select(t, {{"TABVER", 0}}, "TABVER,CODVER"));
-        d.operations[53] = op::defaultSelection();
+        d.operations[acesso::restringe] =
+            op::requery(op::select(t, {{"TABVER", 0}}, "TABVER,CODVER"));
+        d.operations[acesso::tabelaInteira] = op::defaultSelection();
     } else if (name == QLatin1String("zvtver2") || name == QLatin1String("zvtvrb2")) {
         const QString order = QStringLiteral("TABVER,CODVER,ANOMES");
-        d.noPrologue = {12, 16, 23, 52, 53};
-        d.operations[12] = op::requery(op::select(t, {{"TABVER", 0}, {"CODVER", 1}, {"ANOMES", 2}}),
-                                       Answer::NotFoundIfEmpty);
-        d.operations[16] = unlessCurrent(op::restrictInForce(
+        d.noPrologue = {acesso::releituraChave, acesso::vigenteComReleitura, acesso::exclui,
+                        acesso::restringe, acesso::tabelaInteira};
+        d.operations[acesso::releituraChave] = op::requery(
+            op::select(t, {{"TABVER", 0}, {"CODVER", 1}, {"ANOMES", 2}}), Answer::NotFoundIfEmpty);
+        d.operations[acesso::vigenteComReleitura] = unlessCurrent(op::restrictInForce(
             op::select(t, {{"TABVER", 0}, {"CODVER", 1}, {"ANOMES", 2, "<="}}, order), 2));
-        d.operations[23] = op::wholeSelection(op::select(t, {{"TABVER", 0}, {"CODVER", 1}}, order));
-        d.operations[52] =
+        d.operations[acesso::exclui] =
+            op::wholeSelection(op::select(t, {{"TABVER", 0}, {"CODVER", 1}}, order));
+        d.operations[acesso::restringe] =
             op::requery(op::select(t, {{"TABVER", 0}, {"CODVER", 1, "=", true}}, order));
-        d.operations[53] = op::defaultSelection();
+        d.operations[acesso::tabelaInteira] = op::defaultSelection();
     } else if (name == QLatin1String("zvtemp") || name == QLatin1String("zvtsin5")) {
-        d.operations[15] = op::nearestKey(1);
+        d.operations[acesso::linhaNoAnoMes] = op::nearestKey(1);
     } else if (name == QLatin1String("zvtemp2")) {
-        d.noPrologue = {12};
-        d.operations[12] =
+        d.noPrologue = {acesso::releituraChave};
+        d.operations[acesso::releituraChave] =
             op::requery(op::select(t, {{"CODEMP", 0}, {"ANOMES", 1}}), Answer::NotFoundIfEmpty);
-        d.operations[15] = op::inForce({QStringLiteral("CODEMP")});
+        d.operations[acesso::linhaNoAnoMes] = op::inForce({QStringLiteral("CODEMP")});
     } else if (name == QLatin1String("zvtemp3")) {
-        d.operations[15] = op::exactKey(2);
+        d.operations[acesso::linhaNoAnoMes] = op::exactKey(2);
     } else if (name == QLatin1String("zvtsin3")) {
-        // Without a code 53, all three values empty bring back the whole table.
-        d.operations[52] = op::requery(
+        // Without tabelaInteira, all three values empty bring back the whole table.
+        d.operations[acesso::restringe] = op::requery(
             op::select(
                 t, {{"CODSIN", 0, "=", true}, {"CLASSE", 1, "=", true}, {"ANOMES", 2, "=", true}},
                 "CODSIN,CLASSE,ANOMES"),
@@ -188,11 +191,12 @@ void addOwnCodes(ViewDef& d, ds::StoredProc& zvproc) {
             if (keys.size() > 1 && keys[1].isEmpty()) keys[1] = QStringLiteral("00");
         };
     } else if (name == QLatin1String("zvtsal")) {
-        d.operations[15] = op::nearestKey(2, false);
+        d.operations[acesso::linhaNoAnoMes] = op::nearestKey(2, false);
     } else if (name == QLatin1String("zvtsal2")) {
-        d.operations[15] = op::inForce({QStringLiteral("TABSAL"), QStringLiteral("CODSAL")}, false);
+        d.operations[acesso::linhaNoAnoMes] =
+            op::inForce({QStringLiteral("TABSAL"), QStringLiteral("CODSAL")}, false);
     } else if (name == QLatin1String("zvtfer")) {
-        d.operations[13] = locateHoliday();
+        d.operations[acesso::localiza] = locateHoliday();
     }
 }
 
@@ -211,7 +215,7 @@ QList<ViewDef> views(ds::StoredProc& zvproc) {
         d.tableKey = d.keys;
         d.suffix = QLatin1String(e.suffix);
         QList<int> codes = op::kStandard;
-        if (e.set == Set::S23) codes.removeOne(23);
+        if (e.set == Set::S23) codes.removeOne(acesso::exclui);
         op::addStandard(d, {}, codes);
         addOwnCodes(d, zvproc);
         defs << d;

@@ -12,8 +12,8 @@ namespace zv::zvdtab {
 // The fields a view declares, in order; raises for a view of another module.
 QList<ds::FieldDef> columns(const QString& view);
 
-// Every view of the module, in the order the module creates them. Code 11 of
-// the register runs its procedure on `zvproc`.
+// Every view of the module, in the order the module creates them.
+// leituraProcedimento of the register runs its procedure on `zvproc`.
 QList<ViewDef> views(ds::StoredProc& zvproc);
 
 }  // namespace zv::zvdtab

@@ -127,6 +127,16 @@ bool Digitos_E_Brancos(const QString& texto) {
     return true;
 }
 
+QStringView semBrancosNoFim(QStringView texto, Brancos quais) {
+    const auto tira = [quais](QChar c) {
+        return quais == Brancos::espacos ? c == u' ' : c <= u' ';
+    };
+    qsizetype fim = texto.size();
+    while (fim > 0 && tira(texto.at(fim - 1)))
+        --fim;
+    return texto.left(fim);
+}
+
 QString Corta_Separador(const QString& texto) {
     qsizetype end = texto.indexOf(u'.');
     if (end < 0) end = texto.indexOf(u' ');

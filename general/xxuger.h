@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 #include "platform/os/error.h"
 
@@ -40,6 +41,13 @@ bool So_Numeros(const QString& texto);  // only "0" to "9" (true when empty)
 // is zero-filled (Completa_Zeros drops every other character). True when empty.
 bool Digitos_E_Brancos(const QString& texto);
 QString Corta_Separador(const QString& texto);  // up to the first ".", else the first blank
+// What a trim takes off the end of a text: the blanks that pad a fixed-width
+// field, or also the control characters (tab, CR, NUL, ...) that a file
+// typed by hand may carry after its last field.
+enum class Brancos { espacos, controles };
+// The text without the given characters at its end. The view points into
+// `texto`: take what is needed of it while that text lives.
+QStringView semBrancosNoFim(QStringView texto, Brancos quais);
 // "GERAL" (or an empty list) holds every code; otherwise codes and ranges
 // "a-b" separated by ",", compared as integers. The code must be a number.
 bool Checa_Selecao(const QString& codigo, const QString& lista);

@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "general/falhas.h"
 #include "platform/os/error.h"
+#include "platform/os/paths.h"
 #include "platform/os/textfile.h"
 #include "platform/sql/connection.h"
 #include "schema/databases.h"
@@ -19,10 +21,18 @@
 
 namespace {
 
+// The tool speaks as the programs do: what failed, in their language, then
+// the library's own text (without its lines that only name the file again).
+int falha(const QString& oQue, const QString& caminhoLocal, const zv::Error& e) {
+    std::fprintf(stderr, "zvschema: %s\n%s\n", qPrintable(oQue),
+                 qPrintable(zv::Texto_Biblioteca(e.message(), caminhoLocal)));
+    return 1;
+}
+
 int uso() {
     std::fprintf(stderr,
-                 "usage: zvschema parametros|dados <database> [connection file]\n"
-                 "       zvschema mapas|linhas <database> <folder> [connection file]\n");
+                 "uso: zvschema parametros|dados <banco> [arquivo de conexão]\n"
+                 "     zvschema mapas|linhas <banco> <pasta> [arquivo de conexão]\n");
     return 2;
 }
 
@@ -37,32 +47,53 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) return uso();
+    const bool carga = args[1] == QLatin1String("mapas") || args[1] == QLatin1String("linhas");
+    if (!carga && args[1] != QLatin1String("parametros") && args[1] != QLatin1String("dados"))
+        return uso();
+    if (carga && args.size() < 4) return uso();
+    const int posicaoConexao = carga ? 4 : 3;
+    QStringList parametros;
     try {
-        if (args[1] == QLatin1String("mapas") || args[1] == QLatin1String("linhas")) {
-            if (args.size() < 4) return uso();
+        parametros = conexao(args, posicaoConexao);
+    } catch (const zv::Error& e) {
+        const QString arquivo = args[posicaoConexao];
+        return falha(QStringLiteral("não foi possível ler o arquivo de conexão ") + arquivo,
+                     zv::os::mapPath(arquivo), e);
+    }
+    const QString banco = args[2];
+    const QString bancoLocal = zv::sql::Connection::resolveDatabase(banco);
+    if (carga) {
+        const bool mapas = args[1] == QLatin1String("mapas");
+        try {
             QStringList linhas;
-            for (const QString& l : conexao(args, 4))
-                if (!l.trimmed().startsWith(QLatin1String("database"), Qt::CaseInsensitive)) linhas << l;
-            linhas << QStringLiteral("Database=") + args[2];
+            for (const QString& l : parametros)
+                if (!l.trimmed().startsWith(QLatin1String("database"), Qt::CaseInsensitive))
+                    linhas << l;
+            linhas << QStringLiteral("Database=") + banco;
             zv::sql::Connection db;
             db.setParameters(linhas);
             db.connect();
-            const bool mapas = args[1] == QLatin1String("mapas");
             const int n = zv::schema::carregaLinhas(
                 db, args[3],
                 mapas ? zv::schema::Database::Parametros : zv::schema::Database::Dados);
-            std::printf("zvschema: %d %s loaded from %s\n", n, mapas ? "map rows" : "rows",
+            std::printf("zvschema: %d %s de %s\n", n,
+                        mapas ? "linhas de mapas carregadas" : "linhas carregadas",
                         qPrintable(args[3]));
-            return 0;
+        } catch (const zv::Error& e) {
+            return falha(QStringLiteral("não foi possível carregar %1 no banco de dados %2")
+                             .arg(args[3], banco),
+                         bancoLocal, e);
         }
-        if (args[1] != QLatin1String("parametros") && args[1] != QLatin1String("dados")) return uso();
+        return 0;
+    }
+    try {
         zv::schema::createDatabase(args[1] == QLatin1String("dados")
                                        ? zv::schema::Database::Dados
                                        : zv::schema::Database::Parametros,
-                                   args[2], conexao(args, 3));
+                                   banco, parametros);
     } catch (const zv::Error& e) {
-        std::fprintf(stderr, "zvschema: %s\n", e.what());
-        return 1;
+        return falha(QStringLiteral("não foi possível criar o banco de dados ") + banco, bancoLocal,
+                     e);
     }
     return 0;
 }

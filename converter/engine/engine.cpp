@@ -105,15 +105,15 @@ QString causaPrimeiro(const QString& texto) {
     return linhas.join(QLatin1Char('\n'));
 }
 
-// "Conversão interrompida: why[ - where] - Firebird's text[ - the lines
-// whose rows were lost]", the error file's line of a run that its database
-// ended.
+// "Conversão interrompida: why[ - where] - Firebird's text[ - what became
+// of the lines whose rows the run had not committed]", the error file's line
+// of a run that its database ended.
 QString linhaInterrupcao(const sql::DatabaseFailure& falha, const QString& onde,
                          const QString& perdidas) {
     QString linha = QStringLiteral("Conversão interrompida: ") + motivo(falha);
     if (!onde.isEmpty()) linha += QStringLiteral(" - ") + onde;
     linha += QStringLiteral(" - ") + numaLinha(falha.message());
-    if (!perdidas.isEmpty()) linha += QStringLiteral(" - gravações desfeitas: ") + perdidas;
+    if (!perdidas.isEmpty()) linha += QStringLiteral(" - ") + perdidas;
     return linha;
 }
 
@@ -287,15 +287,16 @@ void Conversor::Executa(const RunSettings& c) {
 
 void Conversor::Banco_Falhou(const sql::DatabaseFailure& falha) {
     bancoFalhou_ = true;
-    const QString perdidas = Desfaz_Nao_Confirmados();
+    const QString perdidas = Desfaz_Nao_Confirmados(falha);
     const bool dados = falha.database() == mapas_.SGDBZolvanD.databasePath();
     const QString banco =
         dados ? Arquivo_Dados
               : QStringLiteral("de parâmetros ") +
                     mapas_.SGDBZolvanP.parameters().value(QStringLiteral("DataBase"));
     const QString linha = Linha_Em_Conversao();
-    // The error file names the lines whose rows were lost; a re-run of them
-    // writes those rows again. (The dialog has no room for them.)
+    // The error file names the lines whose rows were lost, or may have been;
+    // a re-run of them writes those rows again. (The dialog has no room for
+    // them.)
     if (e_.ArqErr_Aberto) {
         if (e_.Numero_Linha == 0) e_.Linha_Atual.clear();
         try {
@@ -335,7 +336,7 @@ void Conversor::encerraTransacao() noexcept {
     try {
         Encerra_Transacao();
     } catch (const sql::DatabaseFailure& falha) {
-        const QString perdidas = Desfaz_Nao_Confirmados();
+        const QString perdidas = Desfaz_Nao_Confirmados(falha);
         try {
             if (e_.ArqErr_Aberto) Grava_ArqErr(linhaInterrupcao(falha, {}, perdidas));
             mapas_.esqueceDados();
@@ -370,6 +371,9 @@ void Conversor::encerra() {
         painel_.Para_Relogio();
     }
     emExecucao_ = false;
+    // The register views' companies were gathered for this run: the next
+    // one reads them again, with whatever changed in between.
+    e_.empresasNasVisoes.clear();
     pipeline_.Fim_Execucao();
     painel_.Fim_Conversao();
 }

@@ -144,6 +144,18 @@ class Conversor {
     // four keys, sequence, payroll code, code-table keys, checks by kind,
     // then the special treatment or the field loop of each target table.
     virtual void Processa_Registro();
+
+  private:
+    // Its stages, each of which answers whether the line goes on.
+    bool periodoLido();
+    bool chavesLidas();
+    bool sequenciaEFolhaLidas();
+    void chavesDeTabela();  // not a stage: it runs whether the line goes on or not
+    bool temChave();
+    bool registroConferido();
+    bool camposSelecionados(bool comNulo);
+
+  protected:
     void inicializa_linha();
     void Trata_Periodo();
     void Testa_Periodo();
@@ -232,12 +244,16 @@ class Conversor {
     void Confirma_Antes_De_Mostrar() noexcept;
     void Encerra_Transacao();
     void encerraTransacao() noexcept;  // the same on a run already failing
-    // The lines whose rows a lost run transaction took with it, as the
-    // error file names them; empty when none.
-    QString Linhas_Perdidas() const;
-    // The run transaction abandoned: its rows come off "Incluídos". Answers
-    // the lines they came from (Linhas_Perdidas).
-    QString Desfaz_Nao_Confirmados();
+    // What became of the rows of the lines the run had not committed, as the
+    // error file says it: undone ("gravações desfeitas: linhas 5 a 9 de
+    // FpaCad.TXT"), or, when the commit that held them got no answer, that
+    // they may or may not be written; empty when no line is pending.
+    QString Linhas_Perdidas(const sql::DatabaseFailure& falha) const;
+    // The run transaction abandoned: the rows it surely lost come off
+    // "Incluídos" (all it had not committed; after a commit that got no
+    // answer, only those still waiting for their batch). Answers
+    // Linhas_Perdidas.
+    QString Desfaz_Nao_Confirmados(const sql::DatabaseFailure& falha);
     // Makes the writer families and installs them (converter/writers).
     void instalaEscritores();
     void encerra();

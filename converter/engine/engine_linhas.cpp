@@ -80,14 +80,35 @@ void Conversor::Analisa_Registro() {
     e_.SubCodigo_Registro.clear();
     e_.Codigo_Empresa.clear();
 
+    // A NUL byte where the record is named leaves the record unknown: the
+    // line is reported, as one with a NUL in a key is, and is not taken for
+    // a record the run does not convert.
+    const auto semNulo = [&](qsizetype inicio, qsizetype tamanho) {
+        const qsizetype nulo = QStringView(linha).mid(inicio, tamanho).indexOf(QChar());
+        if (nulo < 0) return true;
+        Campo_Nulo(QStringLiteral("CODREG"), static_cast<int>(inicio + nulo + 1));
+        return false;
+    };
+
+    qsizetype coluna = 21;
     if (tipo == u'T') {
-        e_.Codigo_Registro = linha.mid(0, 2);
+        coluna = 0;
     } else if (tipo == u'D') {
+        // Keyed-in lines begin with their company, so those of companies
+        // 3200-3299 and 3400-3499 begin as records 32 and 34 do: columns 1-2
+        // name the record only when that record is selected.
+        const bool registro32 = selecionados_.contains(QStringLiteral("D32"));
+        const bool registro34 = selecionados_.contains(QStringLiteral("D34"));
+        if ((registro32 || registro34) && !semNulo(0, 2)) return;
         const QStringView inicio = QStringView(linha).left(2);
-        e_.Codigo_Registro =
-            inicio == Sigla("32") || inicio == Sigla("34") ? linha.mid(0, 2) : linha.mid(14, 2);
-    } else {
-        e_.Codigo_Registro = linha.mid(21, 2);
+        coluna =
+            (registro32 && inicio == Sigla("32")) || (registro34 && inicio == Sigla("34")) ? 0 : 14;
+    }
+    if (!semNulo(coluna, 2)) return;
+    e_.Codigo_Registro = linha.mid(coluna, 2);
+    if (tipo == u'T') {
+        if (e_.Codigo_Registro == "04" && !semNulo(2, 1)) return;
+        if (e_.Codigo_Registro == "12" && !semNulo(5, 1)) return;
     }
 
     if (!e_.Codigo_Registro.isEmpty() && e_.Codigo_Registro != e_.Codigo_Registro_Anterior) {

@@ -3,6 +3,7 @@
 // hand-over to a special treatment or to the field loop of its tables.
 #include "converter/engine/engine.h"
 #include "converter/engine/grupos.h"
+#include "converter/engine/selecaoempresa.h"
 #include "database/zvdcad.h"
 #include "database/zvddad.h"
 #include "database/zvdmov.h"
@@ -33,6 +34,14 @@ QString grupoTabela(const QString& codreg, bool comContabil) {
 
 QString zerosSeNumero(const QString& valor, int largura) {
     return So_Numeros(valor) ? Completa_Zeros(valor, largura) : valor;
+}
+
+// What a code that is no number could not be checked against: a selection of
+// codes, named; the whole selection (empty or "GERAL") checks no code, and
+// naming it would make it the cause of the skip.
+QString semConferir(const QString& conferencia, const QString& selecao) {
+    if (selecao.isEmpty() || selecao == Sigla("GERAL")) return {};
+    return QStringLiteral(": não pode ser %1 \"%2\"").arg(conferencia, selecao);
 }
 
 }  // namespace
@@ -67,7 +76,6 @@ void Conversor::checa_tabver() {
 // ---- the line ----
 
 void Conversor::Processa_Registro() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
     inicializa_linha();
 
     // A NUL byte is damage, never data: a line with one in a key goes to the
@@ -78,69 +86,92 @@ void Conversor::Processa_Registro() {
         return;
     }
 
-    if (!l.IDEPER.isEmpty()) {
+    const bool lida = periodoLido() && chavesLidas() && sequenciaEFolhaLidas();
+    // A code-table line's keys are its row's whether the line goes on or not.
+    chavesDeTabela();
+    if (!lida || !temChave() || !registroConferido() || !camposSelecionados(comNulo)) return;
+
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVCFIX" &&
+        (e_.Nome_Grupo == grupos::KORVE || e_.Nome_Grupo == grupos::BALTRO))
+        e_.Item = e_.Linha_Atual.mid(30, 4);
+
+    Despacha_Registro();
+}
+
+bool Conversor::periodoLido() {
+    if (!e_.Leiaute_Registro.IDEPER.isEmpty()) {
         Trata_Periodo();
     } else {
         e_.Ano_Mes = QStringLiteral("0000-00");
         e_.Periodo_Valido = true;
     }
     if (!e_.Periodo_Valido) e_.Processar_Linha = false;
+    return e_.Processar_Linha;
+}
 
-    if (e_.Processar_Linha) {
-        if (!l.IDECHA1.isEmpty())
-            trata_Chave1();
-        else if (l.NOMTAB1 == "ZVTTAB")
-            e_.Valor_Chave1 = grupoTabela(l.CODREG, true);
+bool Conversor::chavesLidas() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    if (!l.IDECHA1.isEmpty())
+        trata_Chave1();
+    else if (l.NOMTAB1 == "ZVTTAB")
+        e_.Valor_Chave1 = grupoTabela(l.CODREG, true);
+    if (!e_.Processar_Linha) return false;
+
+    if (!l.IDECHA2.isEmpty()) {
+        trata_Chave2();
+        // An empty key 2 has stopped the line: nothing to translate.
+        if (e_.Processar_Linha) trata_Tomador();
+    } else if (l.NOMTAB1 == "ZVTSIN") {
+        e_.Valor_Chave2 = QStringLiteral("0000");
     }
+    if (!e_.Processar_Linha) return false;
 
-    if (e_.Processar_Linha) {
-        if (!l.IDECHA2.isEmpty()) {
-            trata_Chave2();
-            // An empty key 2 has stopped the line: nothing to translate.
-            if (e_.Processar_Linha) trata_Tomador();
-        } else if (l.NOMTAB1 == "ZVTSIN") {
-            e_.Valor_Chave2 = QStringLiteral("0000");
-        }
-    }
+    if (!l.IDECHA3.isEmpty()) trata_Chave3();
+    if (e_.Processar_Linha && !l.IDECHA4.isEmpty()) trata_Chave4();
+    return e_.Processar_Linha;
+}
 
-    if (e_.Processar_Linha) {
-        if (!l.IDECHA3.isEmpty()) trata_Chave3();
-        if (e_.Processar_Linha && !l.IDECHA4.isEmpty()) trata_Chave4();
-    }
+bool Conversor::sequenciaEFolhaLidas() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    if (!l.IDESEQ.isEmpty())
+        Trata_Seq();
+    else if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVMBSS")
+        e_.Sequencia = QStringLiteral("0");
+    if (!e_.Processar_Linha) return false;
 
-    if (e_.Processar_Linha) {
-        if (!l.IDESEQ.isEmpty())
-            Trata_Seq();
-        else if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVMBSS")
-            e_.Sequencia = QStringLiteral("0");
-    }
+    if (!l.IDEFOL.isEmpty())
+        Trata_CodFol();
+    else
+        e_.Codigo_Folha = QStringLiteral("00");
+    return e_.Processar_Linha;
+}
 
-    if (e_.Processar_Linha) {
-        if (!l.IDEFOL.isEmpty())
-            Trata_CodFol();
-        else
-            e_.Codigo_Folha = QStringLiteral("00");
-    }
+// A code-table registry line: the group and the code of its row.
+void Conversor::chavesDeTabela() {
+    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    if (e_.Valor_Chave1.isEmpty() || l.NOMTAB1 != "ZVTTAB") return;
+    e_.Valor_Chave2 = zerosSeNumero(e_.Valor_Chave1, 4);
+    e_.Valor_Chave1 = grupoTabela(l.CODREG, false);
+}
 
-    // A code-table registry line: the group and the code of its row.
-    if (!e_.Valor_Chave1.isEmpty() && l.NOMTAB1 == "ZVTTAB") {
-        e_.Valor_Chave2 = zerosSeNumero(e_.Valor_Chave1, 4);
-        e_.Valor_Chave1 = grupoTabela(l.CODREG, false);
-    }
-
+bool Conversor::temChave() {
     if (e_.Valor_Chave1.isEmpty() && e_.Valor_Chave2.isEmpty() && e_.Valor_Chave3.isEmpty() &&
         e_.Valor_Chave4.isEmpty())
         e_.Processar_Linha = false;
+    return e_.Processar_Linha;
+}
 
-    if (e_.Processar_Linha) Checa_Registro();
-
+bool Conversor::registroConferido() {
+    Checa_Registro();
     // The monthly file converts the termination payrolls only from record 58.
     if (e_.Processar_Linha && e_.Tipo_Arquivo == "C" && e_.SubTipo_Arquivo == "S" &&
         (e_.Codigo_Folha == "51" || e_.Codigo_Folha == "52") && e_.Codigo_Registro != "58")
         e_.Processar_Linha = false;
+    return e_.Processar_Linha;
+}
 
-    if (!e_.Processar_Linha) return;
-
+bool Conversor::camposSelecionados(bool comNulo) {
     // The line has passed its checks: its record kind, company and employee
     // are no longer new. An employee change alone ends here too, or the next
     // lines of the employee would all count as a change.
@@ -149,16 +180,9 @@ void Conversor::Processa_Registro() {
     pipeline_.Seleciona_Campos();
     // Nor is a field of the record written from a line with a NUL byte in
     // it; NULs in columns no field of the record reads are left alone.
-    if (comNulo && !Campos_Sem_Nulo()) {
-        e_.Processar_Linha = false;
-        return;
-    }
-
-    if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVCFIX" &&
-        (e_.Nome_Grupo == grupos::KORVE || e_.Nome_Grupo == grupos::BALTRO))
-        e_.Item = e_.Linha_Atual.mid(30, 4);
-
-    Despacha_Registro();
+    if (!comNulo || Campos_Sem_Nulo()) return true;
+    e_.Processar_Linha = false;
+    return false;
 }
 
 // Literal texts are static: resetting a line allocates nothing.
@@ -238,10 +262,11 @@ bool Conversor::Chave_Empresa(QString& chave, const QString& nomeMapa) {
     const QString lido = Completa_Zeros(chave, 4);
     chave = pipeline_.Converte_DePara(QStringLiteral("CODEMP"), lido);
     if (So_Numeros(chave)) return true;
-    Grava_ArqErr(QStringLiteral("Empresa %1 (tradução de %2 no grupo CODEMP) não é numérica: não "
-                                "pode ser conferida com a seleção de Empresa \"%3\" - linha "
-                                "ignorada")
-                     .arg(chave, lido, e_.Selecao_Empresas.str()));
+    Grava_ArqErr(QStringLiteral("Empresa %1 (tradução de %2 no grupo CODEMP) não é numérica%3 - "
+                                "linha ignorada")
+                     .arg(chave, lido,
+                          semConferir(QStringLiteral("conferida com a seleção de Empresa"),
+                                      e_.Selecao_Empresas.str())));
     e_.Processar_Linha = false;
     return false;
 }
@@ -363,9 +388,10 @@ void Conversor::trata_Chave2() {
     // of any code.
     if (!So_Numeros(chave)) {
         Grava_ArqErr(QStringLiteral("Funcionário %1 (tradução de %2 no grupo CODCAD) não é "
-                                    "numérico: não pode ser conferido com a seleção de "
-                                    "Funcionários \"%3\" - linha ignorada")
-                         .arg(chave, lido, e_.Selecao_Funcionarios.str()));
+                                    "numérico%3 - linha ignorada")
+                         .arg(chave, lido,
+                              semConferir(QStringLiteral("conferido com a seleção de Funcionários"),
+                                          e_.Selecao_Funcionarios.str())));
         e_.Processar_Linha = false;
         return;
     }
@@ -489,9 +515,11 @@ void Conversor::Checa_Registro() {
         if (e_.Empresa_Alterada) {
             leituras_.Ler_Empresa();
             if (e_.Empresa_Valida) {
-                m_.tab.acessa_zvtemp2(15, empresa, QStringLiteral("0000-00"), retorno);
-                m_.cad.acessa_ZvcCad(52, empresa, QString(), retorno);
-                m_.cad.acessa_ZvcCad2(52, empresa, QString(), QString(), QString(), retorno);
+                m_.tab.acessa_zvtemp2(acesso::linhaNoAnoMes, empresa, QStringLiteral("0000-00"), retorno);
+                // Each company's register rows are read once in the run: a
+                // file whose companies take turns reads none of them again.
+                selecionaEmpresa(m_.cad.zvccad(), empresa, e_);
+                selecionaEmpresa(m_.cad.zvccad2(), empresa, e_);
             }
         }
         if (e_.Empresa_Valida && e_.Funcionario_Alterado) leituras_.Ler_Funcionario();
@@ -503,11 +531,14 @@ void Conversor::Checa_Registro() {
         if (e_.SubTipo_Arquivo == "S" && e_.Recarregar_Funcionario) {
             // The monthly file's histories follow the employee.
             const QString& cadastro = e_.Codigo_Cadastro;
-            m_.cad.acessa_zvcFun(52, empresa, cadastro, QString(), QString(), retorno);
-            m_.cad.acessa_ZvcSal(52, empresa, cadastro, QString(), QString(), retorno);
-            m_.cad.acessa_ZvcLot(52, empresa, cadastro, QString(), QString(), retorno);
-            m_.mov.acessa_zvmbss(52, empresa, cadastro, QString(), QString(), QString(), QString(),
-                                 QString(), retorno);
+            m_.cad.acessa_zvcFun(acesso::restringe, empresa, cadastro, QString(), QString(),
+                                 retorno);
+            m_.cad.acessa_ZvcSal(acesso::restringe, empresa, cadastro, QString(), QString(),
+                                 retorno);
+            m_.cad.acessa_ZvcLot(acesso::restringe, empresa, cadastro, QString(), QString(),
+                                 retorno);
+            m_.mov.acessa_zvmbss(acesso::restringe, empresa, cadastro, QString(), QString(),
+                                 QString(), QString(), QString(), retorno);
         }
         return;
     }
@@ -536,12 +567,14 @@ void Conversor::Checa_Registro() {
         if (e_.Empresa_Alterada) {
             leituras_.Ler_Empresa();
             if (e_.Empresa_Valida) {
-                m_.cad.acessa_ZvcCad(52, empresa, QString(), retorno);
-                m_.mov.acessa_zvmfin(52, empresa, QString(), QString(), QString(), QString(),
-                                     QString(), QString(), QString(), QString(), retorno);
+                m_.cad.acessa_ZvcCad(acesso::restringe, empresa, QString(), retorno);
+                m_.mov.acessa_zvmfin(acesso::restringe, empresa, QString(), QString(), QString(),
+                                     QString(), QString(), QString(), QString(), QString(),
+                                     retorno);
                 if (e_.Distribuir_Ferias)
-                    m_.mov.acessa_zvmmfr(52, empresa, QString(), QString(), QString(), QString(),
-                                         QString(), QString(), QString(), retorno);
+                    m_.mov.acessa_zvmmfr(acesso::restringe, empresa, QString(), QString(),
+                                         QString(), QString(), QString(), QString(), QString(),
+                                         retorno);
             }
         }
         if (!e_.Empresa_Valida) {

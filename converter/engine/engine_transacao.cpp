@@ -58,24 +58,37 @@ void Conversor::Encerra_Transacao() {
     if (dados.inRun()) dados.endRun();
 }
 
-QString Conversor::Desfaz_Nao_Confirmados() {
-    // What the run had not committed is rolled back (or gone with the
-    // connection): its rows are no longer written ones.
-    const QString perdidas = Linhas_Perdidas();
+QString Conversor::Desfaz_Nao_Confirmados(const sql::DatabaseFailure& falha) {
+    const QString perdidas = Linhas_Perdidas(falha);
     mapas_.SGDBZolvanD.abandonRun();
-    e_.Total_Incluidos = incluidosConfirmados_;
+    if (falha.unconfirmed()) {
+        // The server may have committed what the run sent: those rows stay
+        // counted. The financial rows still waiting for their batch were
+        // never sent.
+        e_.Total_Incluidos -= tratMovimento_->Pendentes_Lote().linhas;
+    } else {
+        // What the run had not committed is rolled back (or gone with the
+        // connection): its rows are no longer written ones.
+        e_.Total_Incluidos = incluidosConfirmados_;
+    }
     Mostra_RegInc(e_.Total_Incluidos);
     return perdidas;
 }
 
-QString Conversor::Linhas_Perdidas() const {
+QString Conversor::Linhas_Perdidas(const sql::DatabaseFailure& falha) const {
     if (e_.Nome_Arquivo.isEmpty()) return {};
     const int primeira = arquivoPendente_ == e_.Nome_Arquivo ? primeiraPendente_ : 1;
     const int ultima = e_.Numero_Linha;
     if (ultima < primeira) return {};
-    if (primeira == ultima)
-        return QStringLiteral("linha %1 de %2").arg(primeira).arg(e_.Nome_Arquivo);
-    return QStringLiteral("linhas %1 a %2 de %3").arg(primeira).arg(ultima).arg(e_.Nome_Arquivo);
+    const bool uma = primeira == ultima;
+    const QString linhas =
+        uma ? QStringLiteral("linha %1 de %2").arg(primeira).arg(e_.Nome_Arquivo)
+            : QStringLiteral("linhas %1 a %2 de %3").arg(primeira).arg(ultima).arg(e_.Nome_Arquivo);
+    if (!falha.unconfirmed()) return QStringLiteral("gravações desfeitas: ") + linhas;
+    return (uma ? QStringLiteral("gravação da ") : QStringLiteral("gravação das ")) + linhas +
+           QStringLiteral(" não confirmada: ") +
+           (uma ? QStringLiteral("pode estar gravada") : QStringLiteral("podem estar gravadas")) +
+           QStringLiteral(" ou não; uma nova conversão dos mesmos arquivos completa os dados");
 }
 
 }  // namespace zv

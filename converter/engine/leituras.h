@@ -12,7 +12,7 @@ namespace zv {
 // exist in the work group's data database and lie in the run's selection.
 // Each lookup remembers the last code it answered (RunState's memories) and
 // reads again only when the code changes; the pay items and benefits of the
-// run's tables are held in the run state's caches, loaded once per table.
+// run's tables are held in the run state's caches, loaded once per run.
 class Leituras {
   public:
     // Errors of the current line go to the error file through `grava`.

@@ -22,13 +22,6 @@ bool numerico(const QString& tipcam) {
     return tipcam == Sigla("9") || tipcam == Sigla("S9");
 }
 
-QStringView withoutTrailingBlanks(QStringView texto) {
-    qsizetype n = texto.size();
-    while (n > 0 && texto.at(n - 1) == u' ')
-        --n;
-    return texto.left(n);
-}
-
 // The views of the maps are opened once; a view already open is left as it is.
 ds::ClientDataSet& aberto(View& v) {
     v.abre();
@@ -318,13 +311,13 @@ QString FieldPipeline::Captura(const LinhaMapa& mapa, int largura) {
         e_.Campo_Bruto = bruto.toString();
         // Trailing blanks are no part of a value: the translation table
         // holds its values without them.
-        const QStringView lido = withoutTrailingBlanks(bruto);
+        const QStringView lido = semBrancosNoFim(bruto, Brancos::espacos);
         e_.Campo_Lido = lido.size() == bruto.size() ? e_.Campo_Bruto : lido.toString();
         // Company and employee codes are translated by the key routines,
         // after they are zero-filled.
         if (mapa.traduz) {
             Converte_DePara(mapa.TABCNV);
-            e_.Campo_Lido.truncate(withoutTrailingBlanks(e_.Campo_Lido).size());
+            e_.Campo_Lido.truncate(semBrancosNoFim(e_.Campo_Lido, Brancos::espacos).size());
         }
     }
 

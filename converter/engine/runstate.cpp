@@ -12,9 +12,12 @@ void RunState::esqueceMemorias() {
     Funcionario_Lido.clear();
     Folha_Lida.clear();
     Funcao_Anterior.clear();
+    empresasNasVisoes.clear();
     Leiautes_Avisados.clear();
     Descricoes_TIPINF.clear();
     Linha_Renumerada.clear();
+    Tabela_Verbas_Carregada.clear();
+    Tabela_Beneficios_Carregada.clear();
 }
 
 void RunState::esqueceLeituras() {

@@ -177,15 +177,27 @@ struct RunState {
     Texto<5> Empresa_Lida;
     Texto<9> Funcionario_Lido;
     Texto<2> Folha_Lida;
-    // The pay-item and benefit tables in the caches (empty: none loaded).
+    // The pay-item and benefit tables in the caches (empty: none loaded);
+    // loaded at the start of each run.
     Texto<4> Tabela_Verbas_Carregada;
     Texto<4> Tabela_Beneficios_Carregada;
     TCache_Verbas Cache_Verbas;
     QList<Texto<1>> Cache_Beneficios;  // 1 to 9999: "S" for a benefit code
+    // The companies whose rows each register view holds (by view name), read
+    // once in the run: the view's reading they joined (a view read again
+    // holds only its new selection) and their codes.
+    struct EmpresasDaVisao {
+        quint64 leitura = 0;
+        QSet<QString> empresas;
+    };
+    QHash<QString, EmpresasDaVisao> empresasNasVisoes;
 
     // Forgets the codes last looked up, so that every answer is given again
     // (the start of a run: its selection may differ from the last run's),
-    // and what was reported once per run.
+    // the companies the register views hold, what was reported once per run,
+    // and which tables the caches hold: the run reads its pay items and
+    // benefits as the database holds them when it starts (the pay-item
+    // converter includes them while this program stays connected).
     void esqueceMemorias();
     // Forgets those and empties both caches, the union data and the registry
     // check: nothing read from one work group's database, or from data since

@@ -19,15 +19,8 @@ namespace {
 constexpr int kGrupo = 0, kDe = 10, kPara = 20, kDescricao = 30;
 constexpr int kLargura = 10, kLarguraDescricao = 30;
 
-QString semBrancosFinais(const QString& texto) {
-    qsizetype fim = texto.size();
-    while (fim > 0 && texto.at(fim - 1) <= QLatin1Char(' '))
-        --fim;
-    return texto.left(fim);
-}
-
 QString campo(const QString& linha, int coluna, int largura) {
-    return semBrancosFinais(linha.mid(coluna, largura));
+    return semBrancosNoFim(linha.mid(coluna, largura), Brancos::controles).toString();
 }
 
 void completa(QString& linha, int coluna) {
@@ -172,9 +165,9 @@ Importacao TrocaTraducao::Importa(const QString& arquivo, const QString& tabelaV
                 Falha_Sem_Grupo(QStringLiteral("A verba %1 não pode ser verificada").arg(codigo)));
         QString retorno;
         // ZvVer may have added pay items since the view was read.
-        if (!verbasLidas) tab_.acessa_zvtver(53, {}, {}, retorno);
+        if (!verbasLidas) tab_.acessa_zvtver(acesso::tabelaInteira, {}, {}, retorno);
         verbasLidas = true;
-        tab_.acessa_zvtver(13, tabelaVerbas, codigo, retorno);
+        tab_.acessa_zvtver(acesso::localiza, tabelaVerbas, codigo, retorno);
         if (retorno != QLatin1String("OK")) return std::nullopt;
         return tab_.zvtver().text(QStringLiteral("NOMVER"));
     };

@@ -7,7 +7,8 @@
 namespace zv {
 
 Aplicacao::Aplicacao()
-    : Zvfini(*this),
+    : janela_(std::make_unique<Tzvfini>(*this)),
+      Zvfini(*janela_),
       ZvmTab(&Zvmdad.SGDBZolvanD),
       zvmtab2(&Zvmdad.SGDBZolvanD),
       ZvmCad(&Zvmdad.SGDBZolvanD),
@@ -26,6 +27,7 @@ Aplicacao::Aplicacao()
 }
 
 Aplicacao::~Aplicacao() {
+    janela_.reset();
     ds::setFailureSink({});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "converter/engine/runstate.h"
 #include "converter/window/zvuini.h"
 #include "database/zvdcad.h"
@@ -16,6 +18,10 @@ namespace zv {
 // is the program's main window; all of them exist before it is first shown.
 // The program installs the dialogs as the presenter of the messages. The
 // state the converter's routines share comes before them all.
+//
+// At the end the window goes first: its pages and its conversion engine use
+// the data modules up to their last moment, so they must still be there.
+// The other members then go in the reverse of their creation.
 class Aplicacao {
   public:
     Aplicacao();
@@ -25,7 +31,11 @@ class Aplicacao {
 
     RunState estado;
 
-    Tzvfini Zvfini;            // main window
+  private:
+    std::unique_ptr<Tzvfini> janela_;  // made first, ended first
+
+  public:
+    Tzvfini& Zvfini;           // main window
     DialogPresenter dialogos;  // xxfdir, xxfmsg3, xxfmsg1, xxfmsg2
     TZvmdad Zvmdad;            // connections and conversion maps
     TZvmTab ZvmTab;            // code tables

@@ -81,18 +81,43 @@ void legivelBloqueado(QWidget* w) {
 
 PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) {
     // Created in tab order: Enter walks the controls in this order.
+    montaGrupoArquivos();
+    montaOrigem();
+    montaErros();
+    montaParametros();
+    montaConversao();
+    montaExclusao();
+    montaAndamento();
+    montaHorario();
+    montaObservacoes();
+    montaAguarde();
+    dispoeGrupos();
+
+    for (QWidget* figura :
+         std::initializer_list<QWidget*>{LbRegErr, LbRegPar, LbEntPar, LbRegCad, LbEntCad, LbRegCds,
+                                         LbEntCds, LbRegDig, LbEntDig, LbRegmov, LbEntmov, LbRegLid,
+                                         LbRegInc, BrBarra, LbHoraIni, LbHoraFin, LbHoraTot})
+        legivelBloqueado(figura);
+    vinculaParametros();
+}
+
+void PaginaConversao::montaGrupoArquivos() {
     GbGrupoArq = new QGroupBox(QStringLiteral("Grupo de Trabalho"), this);
     EdGrupoArq = new QComboBox(GbGrupoArq);
     EdGrupoArq->setEditable(false);
     (new QHBoxLayout(GbGrupoArq))->addWidget(EdGrupoArq);
+}
 
+void PaginaConversao::montaOrigem() {
     GbOrigem = new QGroupBox(QStringLiteral("Caminho dos Arquivos de Origem"), this);
     EdDirTxt = edicao(GbOrigem, {});
     SpeedButton1 = botaoRapido(GbOrigem, QStringLiteral("..."), QStringLiteral("Escolher pasta"));
     auto* origem = new QHBoxLayout(GbOrigem);
     origem->addWidget(EdDirTxt);
     origem->addWidget(SpeedButton1);
+}
 
+void PaginaConversao::montaErros() {
     GbErros = new QGroupBox(QStringLiteral("Arquivo de Erros"), this);
     EdDirErr = edicao(GbErros, {});
     SpeedButton3 = botaoRapido(GbErros, QStringLiteral("..."), QStringLiteral("Escolher arquivo"));
@@ -103,7 +128,9 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     erros->addWidget(SpeedButton3);
     erros->addWidget(SpEdArqErr);
     erros->addWidget(LbRegErr, 0, kDireita);
+}
 
+void PaginaConversao::montaParametros() {
     GbParametros = new QGroupBox(QStringLiteral("Parametros"), this);
     auto* faixas = new QGridLayout(GbParametros);
     EdCnvEmp = edicao(GbParametros, {});
@@ -118,7 +145,9 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     faixas->addWidget(EdPerIni, 2, 1);
     faixas->addWidget(rotulo(GbParametros, QStringLiteral("a")), 2, 2);
     faixas->addWidget(EdPerFin, 2, 3);
+}
 
+void PaginaConversao::montaConversao() {
     GbConversao = new QGroupBox(QStringLiteral("Dados a Converter"), this);
     auto* tipos = new QGridLayout(GbConversao);
     const auto tipo = [&](int linha, const QString& texto, QLabel*& lidos, QLabel*& total) {
@@ -136,7 +165,9 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     CkCadMensal = tipo(2, QStringLiteral("Func Mensal"), LbRegCds, LbEntCds);
     CkDigitado = tipo(3, QStringLiteral("Digitado"), LbRegDig, LbEntDig);
     Ckcalculado = tipo(4, QStringLiteral("Movimento"), LbRegmov, LbEntmov);
+}
 
+void PaginaConversao::montaExclusao() {
     GbExclusao = new QGroupBox(QStringLiteral("Exclusão de Dados"), this);
     auto* exclusao = new QVBoxLayout(GbExclusao);
     const auto botao = [&](const QString& texto) {
@@ -149,7 +180,10 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     BtExcCad = botao(QStringLiteral("Cadastros"));
     BtExcDig = botao(QStringLiteral("Digitado"));
     BtExcCal = botao(QStringLiteral("Financeiro"));
+}
 
+// The current line, the rows written and the gauge.
+void PaginaConversao::montaAndamento() {
     GroupBox3 = new QGroupBox(QStringLiteral("Registro Atual"), this);
     LbRegLid = rotulo(GroupBox3, {});
     // The start of a line: at most 30 characters, mostly digits and blanks.
@@ -161,7 +195,9 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     GroupBox1 = new QGroupBox(this);
     BrBarra = new widgets::Gauge(GroupBox1, 20);
     (new QHBoxLayout(GroupBox1))->addWidget(BrBarra);
+}
 
+void PaginaConversao::montaHorario() {
     GbHorario = new QGroupBox(this);
     auto* horario = new QGridLayout(GbHorario);
     LbHoraIni = hora(GbHorario);
@@ -177,7 +213,9 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     horario->addWidget(LbHoraFin, 1, 1);
     horario->addWidget(LbHoraTot, 1, 2);
     horario->setRowStretch(1, 1);  // the times in the middle of the space below their titles
+}
 
+void PaginaConversao::montaObservacoes() {
     GroupBox2 = new QGroupBox(QStringLiteral("Observacoes"), this);
     auto* notas = new QVBoxLayout(GroupBox2);
     LbArqPar = rotulo(GroupBox2, {});
@@ -185,13 +223,17 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     LbArqDad = rotulo(GroupBox2, {});
     for (QLabel* l : {LbArqPar, LbGerais, LbArqDad})
         notas->addWidget(l);
+}
 
+void PaginaConversao::montaAguarde() {
     PnGeral = new QFrame(this);
     PnGeral->setFrameShape(QFrame::StyledPanel);
     LbAguarde = rotulo(PnGeral, {});
     LbAguarde->setAlignment(Qt::AlignCenter);
     (new QHBoxLayout(PnGeral))->addWidget(LbAguarde);
+}
 
+void PaginaConversao::dispoeGrupos() {
     auto* grade = new QGridLayout(this);
     grade->addWidget(GbGrupoArq, 0, 0);
     grade->addWidget(GbOrigem, 1, 0);
@@ -205,13 +247,9 @@ PaginaConversao::PaginaConversao(QWidget* parent) : PaginaComParametros(parent) 
     grade->addWidget(GbHorario, 4, 2, 2, 1);
     grade->addWidget(GroupBox2, 6, 0, 1, 3);
     grade->addWidget(PnGeral, 7, 0, 1, 3);
+}
 
-    for (QWidget* figura :
-         std::initializer_list<QWidget*>{LbRegErr, LbRegPar, LbEntPar, LbRegCad, LbEntCad, LbRegCds,
-                                         LbEntCds, LbRegDig, LbEntDig, LbRegmov, LbEntmov, LbRegLid,
-                                         LbRegInc, BrBarra, LbHoraIni, LbHoraFin, LbHoraTot})
-        legivelBloqueado(figura);
-
+void PaginaConversao::vinculaParametros() {
     using controles::vincula;
     using P = Parametros;
     vinculos_ << vincula(EdDirTxt, &P::EdDirTxt) << vincula(EdDirErr, &P::EdDirErr)

@@ -96,6 +96,21 @@ class PaginaConversao : public controles::PaginaComParametros {
 
     QList<QPushButton*> botoesExclusao() const;
     QList<QCheckBox*> tiposConversao() const;
+
+  private:
+    // One builder for each group box, called in tab order.
+    void montaGrupoArquivos();
+    void montaOrigem();
+    void montaErros();
+    void montaParametros();
+    void montaConversao();
+    void montaExclusao();
+    void montaAndamento();
+    void montaHorario();
+    void montaObservacoes();
+    void montaAguarde();
+    void dispoeGrupos();
+    void vinculaParametros();
 };
 
 }  // namespace zv

@@ -42,11 +42,12 @@ PlanoCodigos planeja_codigos(const QList<Verba>& verbas, const QList<InicioTipo>
     PlanoCodigos plano;
     QSet<QString> usados;  // the codes of the rows, as the inclusion reads them
     for (const QString& codigo : emUso)
-        usados.insert(codigo_ajustado(codigo));
+        usados.insert(codigo_verba(codigo));
     for (const Verba& v : verbas) {
         plano.codigos << v.VERATU;
-        if (!v.VERATU.isEmpty()) usados.insert(codigo_ajustado(v.VERATU));
+        usados.insert(codigo_verba(v.VERATU));
     }
+    usados.remove(QString());  // rows whose code names no pay item
     for (int i = 0; i < verbas.size(); ++i) {
         const Verba& v = verbas[i];
         const auto tipo = porTipo.find(v.TIPANT);

@@ -25,8 +25,10 @@ int carrega_fpaver(TDados& dados, const QString& arquivo) {
     for (int numero = 1; leitor.readLine(linha); ++numero) {
         std::optional<Verba> v = le_linha_fpaver(linha);
         if (!v) continue;
-        if (!v->VERATU.isEmpty() &&
-            ver.locate(QStringLiteral("TABVER;CODVER"), {QStringLiteral("0000"), v->VERATU}))
+        // The pay item the inclusion will take the code for.
+        const QString codigo = codigo_verba(v->VERATU);
+        if (!codigo.isEmpty() &&
+            ver.locate(QStringLiteral("TABVER;CODVER"), {QStringLiteral("0000"), codigo}))
             v->NOMATU = dados.zvtver.text(QStringLiteral("NOMVER")).left(30);
         cnv.insert();
         dados.escreve_verba(*v);

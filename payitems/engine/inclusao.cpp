@@ -62,9 +62,9 @@ ResultadoInclusao inclui_verbas(TDados& dados) {
         ver2.first();
         for (cnv.first(); !cnv.eof(); cnv.next()) {
             const Verba v = dados.verba_atual();
-            const QString codigo = codigo_ajustado(v.VERATU);
+            const QString codigo = codigo_verba(v.VERATU);
             QString status;
-            if (codigo.toInt() < 1) {
+            if (codigo.isEmpty() || codigo.toInt() < 1) {
                 status = QStringLiteral("9");
             } else if (ver.locate(QStringLiteral("TABVER;CODVER"),
                                   {QStringLiteral("0000"), codigo})) {

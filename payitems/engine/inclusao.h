@@ -16,10 +16,10 @@ struct Verba;
 QList<QPair<QString, QString>> versao_inicial(const QString& codigo, const Verba& v);
 
 // The inclusion of the work table's new pay items into the group's pay-item
-// table "0000": every row whose code (zero-filled to four digits) is greater
-// than zero and not a pay item yet becomes one, in ZVTVER and, as its initial
-// version, in ZVTVER2; each row's STATUS tells what became of it ("1"
-// included, "2" the code existed, "9" no code). ZVTVER and ZVTVER2 are
+// table "0000": every row whose code names a pay item (codigo_verba) greater
+// than zero that is not a pay item yet becomes one, in ZVTVER and, as its
+// initial version, in ZVTVER2; each row's STATUS tells what became of it ("1"
+// included, "2" the code existed, "9" no code, or one that names no pay item). ZVTVER and ZVTVER2 are
 // applied in one transaction: when the database refuses any row, nothing is
 // included, the rows' STATUS stay as they were, the group's pay items are
 // read again as the database holds them and the refusals are answered. The

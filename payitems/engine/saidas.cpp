@@ -14,10 +14,11 @@ QString delimita_espacos(const QString& texto, int n) {
 namespace {
 
 // The new code as the inclusion gives it to the pay item (four digits), so
-// that the data converter finds the pay item by it; a code that is no number
-// (a blank, letters) as it stands.
+// that the data converter finds the pay item by it; a code that names no pay
+// item (a blank, letters) as it stands.
 QString codigo_escrito(const QString& VERATU) {
-    return !VERATU.isEmpty() && So_Numeros(VERATU) ? codigo_ajustado(VERATU) : VERATU;
+    const QString codigo = codigo_verba(VERATU);
+    return codigo.isEmpty() ? VERATU : codigo;
 }
 
 }  // namespace

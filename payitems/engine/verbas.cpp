@@ -8,10 +8,8 @@ namespace {
 
 // Columns first to last (counted from 1), without the blanks on the right.
 QString colunas(const QString& linha, int primeira, int ultima) {
-    QString texto = linha.mid(primeira - 1, ultima - primeira + 1);
-    while (texto.endsWith(QLatin1Char(' ')))
-        texto.chop(1);
-    return texto;
+    return semBrancosNoFim(linha.mid(primeira - 1, ultima - primeira + 1), Brancos::espacos)
+        .toString();
 }
 
 QString porLetra(const QString& letra, const char* letras, const char* valores,
@@ -59,6 +57,17 @@ QString codigo_ajustado(const QString& texto) {
 
 QString codigo_ajustado(qint64 numero) {
     return Completa_Zeros(QString::number(numero), 4);
+}
+
+QString codigo_verba(const QString& VERATU) {
+    qsizetype inicio = 0;
+    qsizetype fim = VERATU.size();
+    while (inicio < fim && VERATU.at(inicio) == QLatin1Char(' '))
+        ++inicio;
+    while (fim > inicio && VERATU.at(fim - 1) == QLatin1Char(' '))
+        --fim;
+    const QString codigo = VERATU.mid(inicio, fim - inicio);
+    return !codigo.isEmpty() && So_Numeros(codigo) ? codigo_ajustado(codigo) : QString();
 }
 
 }  // namespace zv

@@ -39,4 +39,10 @@ QString tipo_informacao(const QString& TIPINF);
 QString codigo_ajustado(const QString& texto);
 QString codigo_ajustado(qint64 numero);
 
+// The pay item a row's new code names: its four-digit code when the code is
+// digits only once the blanks around it are gone; empty for any other code
+// (none, a blank, letters, blanks between digits), which names no pay item:
+// zero-filling only its digits would take it for another pay item's code.
+QString codigo_verba(const QString& VERATU);
+
 }  // namespace zv

@@ -6,7 +6,7 @@
 
 namespace zv {
 
-AplicacaoVer::AplicacaoVer() : ZvfVer(*this) {
+AplicacaoVer::AplicacaoVer() : janela_(std::make_unique<TZvfVer>(*this)), ZvfVer(*janela_) {
     // A change the database refuses is never silent.
     ds::setFailureSink([](const ds::Failure& f) {
         Mostra_Aviso(
@@ -16,6 +16,7 @@ AplicacaoVer::AplicacaoVer() : ZvfVer(*this) {
 }
 
 AplicacaoVer::~AplicacaoVer() {
+    janela_.reset();
     ds::setFailureSink({});
 }
 

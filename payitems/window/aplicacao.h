@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "general/dialogpresenter.h"
 #include "payitems/engine/zvudad.h"
 #include "payitems/window/zvuver.h"
@@ -8,7 +10,8 @@ namespace zv {
 
 // The pay-item converter: its window and its data module, each created once,
 // in this order (the window first, so it is the program's main window), and
-// kept until the program ends; the dialogs show its messages.
+// kept until the program ends; the dialogs show its messages. At the end the
+// window goes first: its grids show the data module's views.
 class AplicacaoVer {
   public:
     AplicacaoVer();
@@ -16,7 +19,11 @@ class AplicacaoVer {
     AplicacaoVer(const AplicacaoVer&) = delete;
     AplicacaoVer& operator=(const AplicacaoVer&) = delete;
 
-    TZvfVer ZvfVer;
+  private:
+    std::unique_ptr<TZvfVer> janela_;  // made first, ended first
+
+  public:
+    TZvfVer& ZvfVer;
     DialogPresenter dialogos;
     TDados Dados;
 };

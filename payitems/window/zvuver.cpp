@@ -52,6 +52,35 @@ QToolButton* botao(QWidget* pai, const QString& texto, const QString& dica = {})
     return b;
 }
 
+// The navigator's buttons never take the focus from the grid.
+QToolButton* botaoNavegador(QWidget* pai, const QString& texto, const QString& dica) {
+    QToolButton* b = botao(pai, texto, dica);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// A grid's box: the search line (its shortcut key, the text, search and
+// filter), the grid, and below it an empty row for the grid's navigator, the
+// row answered.
+QBoxLayout* dispoeGrade(QGroupBox* caixa, const QString& tecla, QLineEdit* texto,
+                        QWidget* pesquisa, QWidget* filtro, widgets::DataSetGrid* grade) {
+    // Both grids select whole rows and take nothing typed: a new code comes
+    // only from the assignment commands (automatic, menu, double click).
+    grade->setMode(widgets::DataSetGrid::Mode::Browse);
+    auto* coluna = new QVBoxLayout(caixa);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(new QLabel(tecla, caixa));
+    linha->addWidget(new QLabel(QStringLiteral("+Ctrl"), caixa));
+    linha->addWidget(texto, 1);
+    linha->addWidget(pesquisa);
+    linha->addWidget(filtro);
+    coluna->addLayout(linha);
+    coluna->addWidget(grade, 1);
+    auto* navegador = new QHBoxLayout;
+    coluna->addLayout(navegador);
+    return navegador;
+}
+
 // The component pack's balloon hints start a new line at each "&".
 QString dicaBalao(QString texto) {
     return texto.replace(QLatin1Char('&'), QLatin1Char('\n'));
@@ -208,109 +237,95 @@ QWidget* TZvfVer::montaGrades() {
     auto* pai = new QWidget(this);
     auto* lado = new QHBoxLayout(pai);
     lado->setContentsMargins(0, 0, 0, 0);
+    lado->addWidget(montaTabelaAtual(pai), 2);
+    lado->addWidget(montaTabelaConversao(pai), 3);
+    return pai;
+}
 
-    // The group's pay items.
-    auto* esquerda = new QGroupBox(QStringLiteral("Tabela Verbas Atual "), pai);
-    auto* le = new QVBoxLayout(esquerda);
-    DBTabVer = new widgets::DataSetGrid(esquerda);
+// The group's pay items.
+QGroupBox* TZvfVer::montaTabelaAtual(QWidget* pai) {
+    auto* caixa = new QGroupBox(QStringLiteral("Tabela Verbas Atual "), pai);
+    DBTabVer = new widgets::DataSetGrid(caixa);
     DBTabVer->setToolTip(dicaBalao(
         QStringLiteral("Dê um duplo click na verba &para selecionar o código.")));
-    Edpesquisa1 = new QLineEdit(esquerda);
-    BtPesquisa1 = botao(esquerda, QStringLiteral("?"), QStringLiteral("Pesquisar"));
-    BtFiltrar1 = botao(esquerda, QStringLiteral("="), QStringLiteral("Filtrar"));
-    auto* pe = new QHBoxLayout;
-    pe->addWidget(new QLabel(QStringLiteral("F4 "), esquerda));
-    pe->addWidget(new QLabel(QStringLiteral("+Ctrl"), esquerda));
-    pe->addWidget(Edpesquisa1, 1);
-    pe->addWidget(BtPesquisa1);
-    pe->addWidget(BtFiltrar1);
-    le->addLayout(pe);
-    le->addWidget(DBTabVer, 1);
-    auto* navegador1 = new QHBoxLayout;
-    le->addLayout(navegador1);
+    Edpesquisa1 = new QLineEdit(caixa);
+    BtPesquisa1 = botao(caixa, QStringLiteral("?"), QStringLiteral("Pesquisar"));
+    BtFiltrar1 = botao(caixa, QStringLiteral("="), QStringLiteral("Filtrar"));
+    QBoxLayout* navegador =
+        dispoeGrade(caixa, QStringLiteral("F4 "), Edpesquisa1, BtPesquisa1, BtFiltrar1, DBTabVer);
+    montaNavegador(navegador, DBTabVer);
+    navegador->addStretch(1);
+    return caixa;
+}
 
-    // The work table.
-    auto* direita = new QGroupBox(QStringLiteral("Tabela Verbas para conversão "), pai);
-    auto* ld = new QVBoxLayout(direita);
-    DbgFpaver = new widgets::DataSetGrid(direita);
+// The work table.
+QGroupBox* TZvfVer::montaTabelaConversao(QWidget* pai) {
+    auto* caixa = new QGroupBox(QStringLiteral("Tabela Verbas para conversão "), pai);
+    DbgFpaver = new widgets::DataSetGrid(caixa);
     DbgFpaver->setToolTip(dicaBalao(
         QStringLiteral("Dê um duplo click na verba &para atribuir o código sequencial &ou botão "
                        "direito para zerar verba.")));
     DbgFpaver->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Both grids select whole rows and take nothing typed: a new code comes
-    // only from the assignment commands (automatic, menu, double click).
-    DBTabVer->setMode(widgets::DataSetGrid::Mode::Browse);
-    DbgFpaver->setMode(widgets::DataSetGrid::Mode::Browse);
-    EdPesquisa2 = new QLineEdit(direita);
-    BtPesquisa2 = new QPushButton(QStringLiteral("Pesquisar"), direita);
-    BtFiltrar2 = new QPushButton(QStringLiteral("Filtrar"), direita);
-    BtSalva = new QPushButton(QStringLiteral("Salvar TabVer"), direita);
-    auto* pd = new QHBoxLayout;
-    pd->addWidget(new QLabel(QStringLiteral("F5"), direita));
-    pd->addWidget(new QLabel(QStringLiteral("+Ctrl"), direita));
-    pd->addWidget(EdPesquisa2, 1);
-    pd->addWidget(BtPesquisa2);
-    pd->addWidget(BtFiltrar2);
-    ld->addLayout(pd);
-    ld->addWidget(DbgFpaver, 1);
-    auto* navegador2 = new QHBoxLayout;
-    ld->addLayout(navegador2);
+    EdPesquisa2 = new QLineEdit(caixa);
+    BtPesquisa2 = new QPushButton(QStringLiteral("Pesquisar"), caixa);
+    BtFiltrar2 = new QPushButton(QStringLiteral("Filtrar"), caixa);
+    BtSalva = new QPushButton(QStringLiteral("Salvar TabVer"), caixa);
+    QBoxLayout* navegador =
+        dispoeGrade(caixa, QStringLiteral("F5"), EdPesquisa2, BtPesquisa2, BtFiltrar2, DbgFpaver);
+    montaNavegador(navegador, DbgFpaver);
+    navegador->addWidget(botaoExcluiVerba());
+    navegador->addStretch(1);
+    navegador->addWidget(BtSalva);
+    navegador->addWidget(BtExcluir);
+    return caixa;
+}
 
-    // Record navigators: first, prior, next, last (and delete).
-    const auto navegador = [this](QBoxLayout* linha, widgets::DataSetGrid* grade, bool exclui) {
-        const struct {
-            const char* texto;
-            const char* dica;
-            void (ds::ClientDataSet::*passo)();
-        } passos[] = {{"|<", "Primeiro", &ds::ClientDataSet::first},
-                      {"<", "Anterior", &ds::ClientDataSet::prior},
-                      {">", "Próximo", &ds::ClientDataSet::next},
-                      {">|", "Último", &ds::ClientDataSet::last}};
-        for (const auto& p : passos) {
-            QToolButton* b = botao(grade->parentWidget(), QString::fromUtf8(p.texto),
-                                   QString::fromUtf8(p.dica));
-            b->setFocusPolicy(Qt::NoFocus);
-            const auto passo = p.passo;
-            connect(b, &QToolButton::clicked, this, [grade, passo] {
-                Executa_Protegido([grade, passo] {
-                    ds::ClientDataSet* dados = grade->model().dataSet();
-                    if (!dados || !dados->active()) return;
-                    (dados->*passo)();
-                    grade->refresh();
-                });
+// Record navigator: first, prior, next, last.
+void TZvfVer::montaNavegador(QBoxLayout* linha, widgets::DataSetGrid* grade) {
+    const struct {
+        const char* texto;
+        const char* dica;
+        void (ds::ClientDataSet::*passo)();
+    } passos[] = {{"|<", "Primeiro", &ds::ClientDataSet::first},
+                  {"<", "Anterior", &ds::ClientDataSet::prior},
+                  {">", "Próximo", &ds::ClientDataSet::next},
+                  {">|", "Último", &ds::ClientDataSet::last}};
+    for (const auto& p : passos) {
+        QToolButton* b = botaoNavegador(grade->parentWidget(), QString::fromUtf8(p.texto),
+                                        QString::fromUtf8(p.dica));
+        const auto passo = p.passo;
+        connect(b, &QToolButton::clicked, this, [grade, passo] {
+            Executa_Protegido([grade, passo] {
+                ds::ClientDataSet* dados = grade->model().dataSet();
+                if (!dados || !dados->active()) return;
+                (dados->*passo)();
+                grade->refresh();
             });
-            linha->addWidget(b);
-        }
-        if (exclui) {
-            QToolButton* b = botao(grade->parentWidget(), QStringLiteral("-"),
-                                   QStringLiteral("Excluir"));
-            b->setFocusPolicy(Qt::NoFocus);
-            connect(b, &QToolButton::clicked, this, [this, grade] {
-                Executa_Protegido([this, grade] {
-                    ds::ClientDataSet* dados = grade->model().dataSet();
-                    if (!dados || !dados->active() || dados->isEmpty()) return;
-                    if (!Confirma(QStringLiteral("Confirma a EXCLUSÃO da verba ") +
-                                  dados->fieldByName(QStringLiteral("VERANT")).asString() +
-                                  QStringLiteral(" ? ")))
-                        return;
-                    dados->remove();
-                    atualizaContadores();
-                    habilitaCarga();
-                    grade->refresh();
-                });
-            });
-            linha->addWidget(b);
-        }
-        linha->addStretch(1);
-    };
-    navegador(navegador1, DBTabVer, false);
-    navegador(navegador2, DbgFpaver, true);
-    navegador2->addWidget(BtSalva);
-    navegador2->addWidget(BtExcluir);
+        });
+        linha->addWidget(b);
+    }
+}
 
-    lado->addWidget(esquerda, 2);
-    lado->addWidget(direita, 3);
-    return pai;
+// The navigator's delete button of the work table.
+QToolButton* TZvfVer::botaoExcluiVerba() {
+    widgets::DataSetGrid* grade = DbgFpaver;
+    QToolButton* b =
+        botaoNavegador(grade->parentWidget(), QStringLiteral("-"), QStringLiteral("Excluir"));
+    connect(b, &QToolButton::clicked, this, [this, grade] {
+        Executa_Protegido([this, grade] {
+            ds::ClientDataSet* dados = grade->model().dataSet();
+            if (!dados || !dados->active() || dados->isEmpty()) return;
+            if (!Confirma(QStringLiteral("Confirma a EXCLUSÃO da verba ") +
+                          dados->fieldByName(QStringLiteral("VERANT")).asString() +
+                          QStringLiteral(" ? ")))
+                return;
+            dados->remove();
+            atualizaContadores();
+            habilitaCarga();
+            grade->refresh();
+        });
+    });
+    return b;
 }
 
 QMenu* TZvfVer::montaMenu() {

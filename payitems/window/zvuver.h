@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <functional>
 
+class QBoxLayout;
 class QComboBox;
 class QFileDialog;
+class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -155,6 +157,10 @@ class TZvfVer : public QWidget {
     void montaGrupo(QWidget* pai);
     QWidget* montaControles();
     QWidget* montaGrades();
+    QGroupBox* montaTabelaAtual(QWidget* pai);
+    QGroupBox* montaTabelaConversao(QWidget* pai);
+    void montaNavegador(QBoxLayout* linha, widgets::DataSetGrid* grade);
+    QToolButton* botaoExcluiVerba();
     QMenu* montaMenu();
     void ligaControles();
     void atualizaContadores();

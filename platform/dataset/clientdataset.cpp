@@ -3,6 +3,8 @@
 // change log in clientdataset_changes.cpp.
 #include "platform/dataset/clientdataset.h"
 
+#include <atomic>
+
 #include "platform/os/error.h"
 
 namespace zv::ds {
@@ -91,6 +93,8 @@ Field& ClientDataSet::fieldByName(const QString& name) {
 }
 
 void ClientDataSet::clearRows() {
+    static std::atomic<quint64> readings{0};
+    reading_ = ++readings;
     ++generation_;
     lastPosted_ = nullptr;
     folds_.clear();
@@ -121,6 +125,30 @@ void ClientDataSet::open() {
     current_ = begin_;
     bof_ = true;
     eof_ = isEmpty();
+}
+
+void ClientDataSet::addRows() {
+    if (!active())
+        throw Error(
+            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    cancel();
+    const bool semAtual = isEmpty() || current_ == rows_.end();
+    const QList<QStringList> rows = provider_->load(defs_);
+    // The rows come in key order: each goes next to the one before.
+    Iter hint = rows_.end();
+    for (const QStringList& values : rows) {
+        Row* row = new Row{values, ++nextSeq_, {}};
+        hint = std::next(rows_.insert(hint, row));
+        for (auto& [count, fold] : folds_)
+            fold.insert(row);
+    }
+    updateBounds();
+    if (semAtual) first();
+}
+
+bool ClientDataSet::holds(const QStringList& values) const {
+    const auto it = rows_.lower_bound(Prefix{&values});
+    return it != rows_.end() && comparePrefix(*it, values) == 0;
 }
 
 void ClientDataSet::close() {

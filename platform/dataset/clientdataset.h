@@ -91,6 +91,17 @@ class ClientDataSet {
     // selection. A pending edit or insert is cancelled; changes not yet
     // applied refuse it.
     void dropRows();
+    // Reads the provider's rows and adds them to those in memory, each in its
+    // key position: a view that gathers several selections reads each once.
+    // The rows already there stay as they are, with their logged changes, and
+    // so does the current row (the first one when there was none); a pending
+    // edit or insert is cancelled. The caller sees that no row read is there already.
+    void addRows();
+    // Whether a row's leading index fields equal the values (a range aside).
+    bool holds(const QStringList& values) const;
+    // Names the rows as read: another open, refresh, close or drop of the rows
+    // gives another number (no dataset ever had it); rows added keep it.
+    quint64 reading() const { return reading_; }
     bool active() const { return state_ != State::Inactive; }
     State state() const { return state_; }
     bool modified() const { return modified_; }
@@ -275,6 +286,7 @@ class ClientDataSet {
     bool bof_ = true;
     bool eof_ = true;
     quint64 nextSeq_ = 0;
+    quint64 reading_ = 0;
     bool ranged_ = false;
     QStringList rangeLow_;
     QStringList rangeHigh_;

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "platform/os/paths.h"
+#include "platform/sql/causes.h"
 #include "platform/sql/connection_impl.h"
 #include "platform/sql/script.h"
 
@@ -63,7 +64,7 @@ void Connection::Impl::raise(IStatus* status) const {
     if (watchdog && watchdog->fired()) throw noAnswer(text);
     const Breakdown kind = breakdownOf(status->getErrors());
     if (kind != Breakdown::None) throw DatabaseFailure(text, kind, path);
-    throw Error(text);
+    throw Error(explained(causeOf(status->getErrors()), text));
 }
 
 void Connection::Impl::disconnect() {
@@ -173,19 +174,27 @@ void Connection::connect() {
     const QString dialect = p.value(QStringLiteral("SQLDialect"));
     impl_->dialect = dialect.isEmpty() ? 3 : dialect.toUInt();
     const QString path = resolveDatabase(p.value(QStringLiteral("Database")));
+    const auto started = std::chrono::steady_clock::now();
     try {
-        guarded([&] {
-            const std::vector<unsigned char> dpb = buildDpb(p, path, false);
-            impl_->readTpb = impl_->buildTpb(false);
-            impl_->writeTpb = impl_->buildTpb(true);
-            Status s;
-            const QByteArray file = path.toUtf8();
-            const KeepSignalHandlers keepHandlers;
-            impl_->attachment = master()->getDispatcher()->attachDatabase(
-                &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
-        });
-    } catch (const Error& e) {
-        throw Error(QStringLiteral("Cannot open the database %1\n%2").arg(path, e.message()));
+        const std::vector<unsigned char> dpb = buildDpb(p, path, false);
+        impl_->readTpb = impl_->buildTpb(false);
+        impl_->writeTpb = impl_->buildTpb(true);
+        Status s;
+        const QByteArray file = path.toUtf8();
+        const KeepSignalHandlers keepHandlers;
+        impl_->attachment = master()->getDispatcher()->attachDatabase(
+            &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
+    } catch (const FbException& e) {
+        // A rejection that came only when the connect ran out its time (the
+        // library may count it in whole seconds) is a server that never
+        // answered.
+        const bool timedOut =
+            isServerPath(path) &&
+            std::chrono::steady_clock::now() - started >=
+                std::chrono::seconds(kConnectTimeoutSeconds) - std::chrono::milliseconds(500);
+        const Cause cause = causeOf(e.getStatus()->getErrors(), timedOut);
+        throw Error(QStringLiteral("Cannot open the database %1\n%2")
+                        .arg(path, explained(cause, statusText(e.getStatus()))));
     }
     impl_->path = path;
     impl_->watchServer();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "platform/os/error.h"
@@ -30,11 +31,21 @@ class DatabaseFailure : public Error {
     const QString& database() const { return database_; }
     // How long a call waited for its server before it was ended (NoAnswer).
     std::chrono::milliseconds waited() const { return waited_; }
+    // The run's commit was on its way when the connection was lost or the
+    // server stopped answering: the server may have committed it or not, so
+    // what it held may or may not be in the database.
+    bool unconfirmed() const { return unconfirmed_; }
+    DatabaseFailure asUnconfirmed() const {
+        DatabaseFailure failure(*this);
+        failure.unconfirmed_ = true;
+        return failure;
+    }
 
   private:
     Breakdown kind_;
     QString database_;
     std::chrono::milliseconds waited_;
+    bool unconfirmed_ = false;
 };
 
 // Rows of a select: every value is text; a null QString is NULL. Dates come
@@ -144,8 +155,14 @@ class Connection {
     // DatabaseFailure (Breakdown::Commit when the database itself did not
     // fail): the run is lost, and every statement, commit or savepoint of
     // the connection raises that failure again until abandonRun, so nothing
-    // after it is written outside the run.
+    // after it is written outside the run. A commit sent whose answer never
+    // came (the connection lost, the server silent) raises it unconfirmed():
+    // only one refused, or never sent, certainly wrote nothing.
     void commitRun();
+    // Runs `action` each time the run's commit is about to be sent: a test
+    // stops or kills the server there, so that the commit is on its way
+    // when the server fails. The action must not replace itself.
+    void setBeforeRunCommit(std::function<void()> action);
     // Commits and ends the run, failing as commitRun does.
     void endRun();
     // Rolls back what was not committed and ends the run; never raises.

@@ -66,6 +66,7 @@ struct Connection::Impl {
     // outside it, every statement fails as the commit did until the run is
     // abandoned.
     std::optional<DatabaseFailure> lost;
+    std::function<void()> beforeRunCommit;  // Connection::setBeforeRunCommit
 
     void requireConnected() const {
         if (!attachment) throw Error(QStringLiteral("Database not connected"));

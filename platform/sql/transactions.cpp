@@ -159,16 +159,34 @@ void Connection::commitRun() {
     if (!impl_->running) throw Error(QStringLiteral("No run transaction is open"));
     if (impl_->lost) throw *impl_->lost;
     ITransaction* t = std::exchange(impl_->runTransaction, nullptr);
+    if (!t) return;
+    if (impl_->beforeRunCommit) impl_->beforeRunCommit();
+    bool sent = false;
     try {
-        impl_->end(t, true);
+        impl_->call([&] {
+            sent = true;
+            Status s;
+            t->commit(&s);
+        });
     } catch (const Error& e) {
-        // Still open after a failed commit: what it holds is lost.
+        // Still open after a failed commit: what it holds is lost, unless
+        // the server committed it and its answer was what got lost.
         impl_->discard(t);
         const auto* failure = dynamic_cast<const DatabaseFailure*>(&e);
-        impl_->lost = failure ? *failure
-                              : DatabaseFailure(e.message(), Breakdown::Commit, impl_->path);
+        if (!failure) {
+            impl_->lost = DatabaseFailure(e.message(), Breakdown::Commit, impl_->path);
+        } else if (sent && (failure->kind() == Breakdown::Connection ||
+                            failure->kind() == Breakdown::NoAnswer)) {
+            impl_->lost = failure->asUnconfirmed();
+        } else {
+            impl_->lost = *failure;
+        }
         throw *impl_->lost;
     }
+}
+
+void Connection::setBeforeRunCommit(std::function<void()> action) {
+    impl_->beforeRunCommit = std::move(action);
 }
 
 void Connection::endRun() {

@@ -210,12 +210,12 @@ DataSetGrid::DataSetGrid(QWidget* parent) : QTableView(parent) {
     connect(qApp, &QApplication::focusChanged, this, &DataSetGrid::focusLeft);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DataSetGrid::titleClicked);
     connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
-        ds::ClientDataSet* data = model_.dataSet();
-        if (!data) return;
+        ds::ClientDataSet* dataSet = model_.dataSet();
+        if (!dataSet) return;
         const int chars = fontMetrics().averageCharWidth();
         const QFontMetrics titles(horizontalHeader()->font());
         for (int c = 0; c < model_.columnCount(); ++c) {
-            const ds::Field* f = data->findField(model_.fieldAt(c));
+            const ds::Field* f = dataSet->findField(model_.fieldAt(c));
             const QString title = model_.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
             setColumnWidth(c, std::max(((f ? f->size() : 4) + 1) * chars + 8,
                                        titles.horizontalAdvance(title) + 16));
@@ -247,8 +247,8 @@ void DataSetGrid::commitEditor() {
     }
 }
 
-void DataSetGrid::bind(ds::ClientDataSet* data, QList<DataSetModel::Column> columns) {
-    model_.bind(data, std::move(columns));
+void DataSetGrid::bind(ds::ClientDataSet* dataSet, QList<DataSetModel::Column> columns) {
+    model_.bind(dataSet, std::move(columns));
     refresh();
 }
 
@@ -260,9 +260,9 @@ void DataSetGrid::refresh() {
     refreshing_ = true;
     const int column = std::max(0, currentIndex().column());
     model_.refresh();
-    ds::ClientDataSet* data = model_.dataSet();
+    ds::ClientDataSet* dataSet = model_.dataSet();
     const int pending = model_.pendingRow();
-    const int row = pending >= 0 ? pending : data ? data->recNo() : -1;
+    const int row = pending >= 0 ? pending : dataSet ? dataSet->recNo() : -1;
     if (row >= 0 && model_.columnCount() > 0) {
         const QModelIndex at = model_.index(row, std::min(column, model_.columnCount() - 1));
         setCurrentIndex(at);
@@ -308,7 +308,7 @@ void DataSetGrid::setMode(Mode mode) {
 }
 
 bool DataSetGrid::guarded(const std::function<void()>& change) {
-    ds::ClientDataSet* data = model_.dataSet();
+    ds::ClientDataSet* dataSet = model_.dataSet();
     const auto ok = [&] {
         try {
             change();
@@ -316,7 +316,7 @@ bool DataSetGrid::guarded(const std::function<void()>& change) {
         } catch (...) {
             // What the dataset refused is not kept pending: the grid shows
             // what the dataset holds.
-            if (data) data->cancel();
+            if (dataSet) dataSet->cancel();
             throw;
         }
     };
@@ -333,23 +333,23 @@ bool DataSetGrid::guarded(const std::function<void()>& change) {
 // Leaving a pending row in edit mode: a changed row is posted, an unchanged
 // one dropped. Answers whether a row was posted (the rows may have moved).
 bool DataSetGrid::leavePending() {
-    ds::ClientDataSet* data = model_.dataSet();
-    if (!data) return false;
-    const auto st = data->state();
+    ds::ClientDataSet* dataSet = model_.dataSet();
+    if (!dataSet) return false;
+    const auto st = dataSet->state();
     if (st != ds::State::Edit && st != ds::State::Insert)
         return false;
-    if (!data->modified()) {
-        data->cancel();
+    if (!dataSet->modified()) {
+        dataSet->cancel();
         return false;
     }
-    guarded([data] { data->post(); });
+    guarded([dataSet] { dataSet->post(); });
     return true;
 }
 
 void DataSetGrid::startRow() {
-    ds::ClientDataSet* data = model_.dataSet();
-    if (!data || !data->active()) return;
-    if (!guarded([data] { data->insert(); })) return;
+    ds::ClientDataSet* dataSet = model_.dataSet();
+    if (!dataSet || !dataSet->active()) return;
+    if (!guarded([dataSet] { dataSet->insert(); })) return;
     refresh();
     if (const int pending = model_.pendingRow(); pending >= 0 && model_.columnCount() > 0) {
         refreshing_ = true;
@@ -376,15 +376,15 @@ void DataSetGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    ds::ClientDataSet* data = model_.dataSet();
-    const bool pending = data && (data->state() == ds::State::Edit ||
-                                  data->state() == ds::State::Insert);
+    ds::ClientDataSet* dataSet = model_.dataSet();
+    const bool pending =
+        dataSet && (dataSet->state() == ds::State::Edit || dataSet->state() == ds::State::Insert);
     if (key == Qt::Key_Escape) {
         if (!pending) {
             event->ignore();  // the window's cancel button
             return;
         }
-        data->cancel();
+        dataSet->cancel();
         refresh();
         event->accept();
         return;
@@ -415,15 +415,15 @@ void DataSetGrid::focusLeft(QWidget* before, QWidget* now) {
 
 void DataSetGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    ds::ClientDataSet* data = model_.dataSet();
-    if (refreshing_ || !data || !current.isValid() || current.row() == previous.row()) return;
+    ds::ClientDataSet* dataSet = model_.dataSet();
+    if (refreshing_ || !dataSet || !current.isValid() || current.row() == previous.row()) return;
     const int pending = model_.pendingRow();
     if (pending >= 0 && current.row() == pending) return;
-    bool hadPending = pending >= 0 || data->state() == ds::State::Edit;
-    const bool editing = pending < 0 && data->state() == ds::State::Edit;
-    const int edited = data->recNo();
+    bool hadPending = pending >= 0 || dataSet->state() == ds::State::Edit;
+    const bool editing = pending < 0 && dataSet->state() == ds::State::Edit;
+    const int edited = dataSet->recNo();
     if (mode_ == Mode::Edit && hadPending && leavePending()) {
-        if (!editing || data->recNo() != edited) {
+        if (!editing || dataSet->recNo() != edited) {
             // The posted row took its key's place: the grid follows it.
             QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
             return;
@@ -433,8 +433,8 @@ void DataSetGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
                                 model_.index(edited, model_.columnCount() - 1));
         hadPending = false;
     }
-    if (current.row() < data->recordCount() && (hadPending || current.row() != data->recNo()))
-        data->moveTo(current.row());  // a move: any other pending change is cancelled
+    if (current.row() < dataSet->recordCount() && (hadPending || current.row() != dataSet->recNo()))
+        dataSet->moveTo(current.row());  // a move: any other pending change is cancelled
     if (hadPending) {
         QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
         return;

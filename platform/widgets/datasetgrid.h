@@ -102,7 +102,7 @@ class DataSetGrid : public QTableView {
     explicit DataSetGrid(QWidget* parent = nullptr);
 
     DataSetModel& model() { return model_; }
-    void bind(ds::ClientDataSet* data, QList<DataSetModel::Column> columns);
+    void bind(ds::ClientDataSet* dataSet, QList<DataSetModel::Column> columns);
     void refresh();
 
     // Free keeps the grid's own editing rules (the editable fields of the

@@ -34,13 +34,30 @@ class AmostraTeste : public ConversaoTeste {
         for (const QString& nome : exportacao.entryList({"*.TXT"}, QDir::Files))
             ASSERT_TRUE(QFile::copy(exportacao.filePath(nome), drive.path("Dados/" + nome)));
         mapas.Seleciona2_zvtcnv2("$%");  // the record list as the window shows it
+        dadosDaAmostra();
+        c = execucaoGeral(QStringLiteral("DEMO"));
+    }
+
+    // The rows the sample's data database starts with.
+    void dadosDaAmostra() {
         // The operator includes the group's pay items with ZvVer first.
         incluiVerbasAmostra(mapas.SGDBZolvanD);
         // The kinds of payroll the calculated movement names, as the Windows
         // edition's database holds them (scripts/demo loads the same rows).
         schema::carregaLinhas(mapas.SGDBZolvanD, QStringLiteral(ZV_SAMPLES "/dados"),
                               schema::Database::Dados);
-        c = execucaoGeral(QStringLiteral("DEMO"));
+    }
+
+    // The data database as the test started with it, in place of the one
+    // the test's runs wrote into; nothing read from that one is remembered,
+    // as the program forgets it when the operator changes the group.
+    void dadosNovos() {
+        mapas.DesconectarZolvanD();
+        estado.esqueceLeituras();
+        QFile::remove(drive.path("ZolvanD.FDB"));
+        ASSERT_TRUE(DadosModelo::copia(drive.path("ZolvanD.FDB")));
+        conectaDados();
+        dadosDaAmostra();
     }
 
     // Removes the sample's five export files from "Dados", so that a run

@@ -40,7 +40,14 @@ TEST_F(Amostra, EveryFileConvertsWithoutErrorsAndASecondRunChangesNothing) {
     // reports each of its rows as refused, and nothing else.
     converte();
     const QStringList e = erros();
-    const int recusadas = e.filter(QRegularExpression("^   \\*\\*\\* ZVM(DIG|FIN) ")).size();
+    const QStringList repetidas = e.filter(QRegularExpression("^   \\*\\*\\* ZVM(DIG|FIN) "));
+    const int recusadas = repetidas.size();
+    // Each says what the refusal means before Firebird's text.
+    for (const QString& l : repetidas)
+        EXPECT_TRUE(
+            l.contains(" - A linha já existe no banco (gravada antes, como numa conversão "
+                       "repetida). "))
+            << l.toStdString();
     EXPECT_EQ(recusadas, primeira.value("ZVMDIG").size() + primeira.value("ZVMFIN").size());
     EXPECT_EQ(e.filter(QRegularExpression("^   \\*\\*\\* ")).size(), recusadas)
         << e.join('\n').toStdString();
@@ -102,17 +109,18 @@ TEST_F(Amostra, LinesWithNulBytesInTheirFieldsAreReportedAndNotWritten) {
 // the register's fixed items, the company's included, then find their pay
 // items under the new codes.
 TEST_F(Amostra, FixedItemsTakeTheNewCodesOfTheImportedTranslation) {
-    auto& dados = mapas.SGDBZolvanD;
+    auto& banco = mapas.SGDBZolvanD;
     for (const char* verba : {"0001", "0010"}) {
-        dados.execute(QStringLiteral("delete from ZVTVER2 where CODVER = :c"), {{"c", verba}});
-        dados.execute(QStringLiteral("delete from ZVTVER where CODVER = :c"), {{"c", verba}});
+        banco.execute(QStringLiteral("delete from ZVTVER2 where CODVER = :c"), {{"c", verba}});
+        banco.execute(QStringLiteral("delete from ZVTVER where CODVER = :c"), {{"c", verba}});
     }
     for (const auto& [dos, nova] : {std::pair{"0001", "1300"}, std::pair{"0010", "2550"}}) {
-        dados.execute(QStringLiteral("insert into ZVTVER (TABVER, CODVER, NOMVER) "
+        banco.execute(QStringLiteral("insert into ZVTVER (TABVER, CODVER, NOMVER) "
                                      "values ('0000', :c, 'VERBA ' || :c)"),
                       {{"c", QLatin1String(nova)}});
         mapas.SGDBZolvanP.execute(
-            QStringLiteral("insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODVER', :d, :n)"),
+            QStringLiteral(
+                "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODVER', :d, :n)"),
             {{"d", QLatin1String(dos)}, {"n", QLatin1String(nova)}});
     }
     c.CkParametro = c.CkCadastro = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/converter/amostra.h"
 
 namespace zv {
@@ -21,12 +23,20 @@ class CadastroLinhas : public test::AmostraTeste {
     }
 
     // The parameter file's company records of the sample for these companies
-    // (each its first version at the export's year-month).
-    void empresas(const QStringList& codigos) {
+    // (each its first version at the export's year-month), and its records
+    // of the kinds named (record code first).
+    void empresas(const QStringList& codigos, const QStringList& registros = {}) {
         QStringList linhas;
-        for (const QString& l : os::readLines(QStringLiteral(ZV_SAMPLES "/exportacao/FpaTab.TXT")))
-            if (l.startsWith("041") && codigos.contains(l.mid(3, 4))) linhas << l;
-        ASSERT_EQ(linhas.size(), codigos.size());
+        qsizetype achadas = 0;
+        for (const QString& l :
+             os::readLines(QStringLiteral(ZV_SAMPLES "/exportacao/FpaTab.TXT"))) {
+            const bool empresa = l.startsWith("041") && codigos.contains(l.mid(3, 4));
+            achadas += empresa;
+            if (empresa || std::any_of(registros.begin(), registros.end(),
+                                       [&](const QString& r) { return l.startsWith(r); }))
+                linhas << l;
+        }
+        ASSERT_EQ(achadas, codigos.size());
         arquivo("FpaTab.TXT", linhas);
         c.CkParametro = true;
     }
@@ -36,18 +46,10 @@ class CadastroLinhas : public test::AmostraTeste {
     static QString linha(const QString& empresa, const QString& cadastro, const QString& periodo,
                          const QString& registro, const QString& folha,
                          std::initializer_list<std::pair<int, QString>> partes) {
-        QString texto(160, u' ');
-        const auto poe = [&](int coluna, const QString& parte) {
-            texto.replace(coluna - 1, parte.size(), parte);
-        };
-        poe(1, empresa);
-        poe(5, cadastro);
-        poe(16, periodo);
-        poe(22, registro);
-        poe(24, folha);
-        for (const auto& [coluna, parte] : partes)
-            poe(coluna, parte);
-        return texto;
+        const QString chave = test::emColunas(
+            QString(160, u' '),
+            {{1, empresa}, {5, cadastro}, {16, periodo}, {22, registro}, {24, folha}});
+        return test::emColunas(chave, partes);
     }
     // A monthly record of the test's own: its layout writes only `tabela`,
     // keyed by company, employee, year-month (16-21) and payroll (24-25);
@@ -99,11 +101,10 @@ TEST_F(CadastroLinhas, TheServiceTakerOfACompanyConvertedFromTheParameterFile) {
     c.EdNivTom = "4";
     mapas.SGDBZolvanP.execute(
         "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODTOM', '00010015', '00010033')");
-    const auto cadastro = [](const QString& empresa, const QString& cadastro,
-                             const QString& setor) {
+    const auto cadastro = [](const QString& empresa, const QString& codigo, const QString& setor) {
         return linha(
-            empresa, cadastro, "", "02", "",
-            {{24, "FUNCIONARIO " + cadastro}, {73, "20050201"}, {149, "0001"}, {153, setor}});
+            empresa, codigo, "", "02", "",
+            {{24, "FUNCIONARIO " + codigo}, {73, "20050201"}, {149, "0001"}, {153, setor}});
     };
     arquivo("FpaCad.TXT", {cadastro("0001", "0000101", "0015"), cadastro("0002", "0000201", "0016"),
                            cadastro("0003", "0000301", "0015")});
@@ -169,14 +170,14 @@ TEST_F(CadastroLinhas, ALaterLineWithoutACauseKeepsTheTerminationsCause) {
 TEST_F(CadastroLinhas, AMonthlyLineWithoutChangesAddsNoContractRow) {
     empresas({"0001"});
     leiauteMensal("54", "ZVCCAD2", {{"CODCAT", 26, 2}, {"TURTRA", 28, 2}});
-    const auto cadastro = [](const QString& cadastro) {
+    const auto cadastro = [](const QString& codigo) {
         return linha(
-            "0001", cadastro, "", "02", "",
+            "0001", codigo, "", "02", "",
             {{24, "FUNCIONARIO"}, {73, "20050201"}, {110, "S11"}, {113, "11"}, {116, "11"}});
     };
-    const auto contrato = [](const QString& cadastro, const QString& periodo,
+    const auto contrato = [](const QString& codigo, const QString& periodo,
                              const QString& valores) {
-        return linha("0001", cadastro, periodo, "54", "01", {{26, valores}});
+        return linha("0001", codigo, periodo, "54", "01", {{26, valores}});
     };
     arquivo("FpaCad.TXT", {cadastro("0000101"), cadastro("0000102")});
     arquivo("FpaCds.TXT",
@@ -190,6 +191,94 @@ TEST_F(CadastroLinhas, AMonthlyLineWithoutChangesAddsNoContractRow) {
                       {"0000101", "2008-02", "01", "ALTERAÇÃO", "21", "21", "0022", "S"},
                       {"0000102", "0000-00", "00", "INICIAL", "11", "11", "0011", "N"},
                       {"0000102", "2008-04", "01", "ALTERAÇÃO", "21", "21", "0022", "S"}}));
+}
+
+// Two companies' lines taking turns, as in an export appended to another or
+// a file merged by hand, write the rows that the same lines write in company
+// order, column by column, and a second run of them changes nothing. The
+// companies number their employees alike, and the lines of several employees
+// come before and after the other company's.
+TEST_F(CadastroLinhas, CompaniesTakingTurnsWriteWhatCompanyOrderWrites) {
+    empresas({"0001", "0002"}, {"15"});  // and the job functions
+    // The lines of one of the sample's employees, for another company and employee.
+    const auto modelo = [](const QString& arquivo, const QString& de) {
+        QStringList linhas;
+        for (const QString& l : os::readLines(QStringLiteral(ZV_SAMPLES "/exportacao/") + arquivo))
+            if (l.startsWith(de)) linhas << l;
+        return linhas;
+    };
+    // Every register record, a dismissal and a leave among them; the salary,
+    // function and location of three months and the monthly bases.
+    const QList<QStringList> cadastros = {modelo("FpaCad.TXT", "00010000101"),
+                                          modelo("FpaCad.TXT", "00020000201"),
+                                          modelo("FpaCad.TXT", "00010000102")};
+    const QStringList mensal =
+        modelo("FpaCds.TXT", "00010000101") + modelo("FpaCds.TXT", "00020000201");
+    const QStringList daEmpresa = modelo("FpaCad.TXT", "00019999999");
+    ASSERT_EQ(cadastros[0].size(), 8);
+    ASSERT_EQ(mensal.size(), 4);
+    ASSERT_EQ(daEmpresa.size(), 1);
+    const auto de = [](const QStringList& linhas, const QString& empresa, const QString& cadastro) {
+        QStringList suas;
+        for (const QString& l : linhas)
+            suas << empresa + cadastro + l.mid(11);
+        return suas;
+    };
+    struct Funcionario {
+        const char* cadastro;
+        int modelo;
+    };
+    const std::pair<QString, QList<Funcionario>> funcionarios[] = {
+        {"0001", {{"0000101", 0}, {"0000102", 1}, {"0000103", 2}}},
+        {"0002", {{"0000101", 1}, {"0000102", 0}, {"0000104", 2}}},
+    };
+    QList<QStringList> cadastro, mensais;  // per company, in the export's order
+    for (const auto& [empresa, deles] : funcionarios) {
+        QStringList doCadastro = de(daEmpresa, empresa, "9999999"), doMensal;
+        for (const Funcionario& f : deles) {
+            doCadastro += de(cadastros[f.modelo], empresa, f.cadastro);
+            doMensal += de(mensal, empresa, f.cadastro);
+        }
+        cadastro << doCadastro;
+        mensais << doMensal;
+    }
+    // The companies taking turns every `bloco` lines.
+    const auto alternadas = [](const QList<QStringList>& porEmpresa, int bloco) {
+        QStringList linhas;
+        for (qsizetype inicio = 0; inicio < porEmpresa[0].size() || inicio < porEmpresa[1].size();
+             inicio += bloco)
+            for (const QStringList& dela : porEmpresa)
+                linhas += dela.mid(inicio, bloco);
+        return linhas;
+    };
+    const auto confere = [](const QMap<QString, Linhas>& obtido,
+                            const QMap<QString, Linhas>& esperado, const char* caso) {
+        for (auto t = esperado.begin(); t != esperado.end(); ++t)
+            EXPECT_EQ(obtido.value(t.key()), t.value()) << caso << " " << t.key().toStdString();
+    };
+
+    arquivo("FpaCad.TXT", alternadas(cadastro, 4));
+    arquivo("FpaCds.TXT", alternadas(mensais, 3));
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select CODEMP, CODCAD, NOMFUN from ZVCCAD order by CODEMP, CODCAD"),
+              (Linhas{{"0001", "0000101", "ANA SOUZA"},
+                      {"0001", "0000102", "JOÃO PEREIRA"},
+                      {"0001", "0000103", "BRUNO LIMA"},
+                      {"0002", "0000101", "JOÃO PEREIRA"},
+                      {"0002", "0000102", "ANA SOUZA"},
+                      {"0002", "0000104", "BRUNO LIMA"}}));
+    const auto alternando = retrato();
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    confere(retrato(), alternando, "second run");
+
+    dadosNovos();
+    arquivo("FpaCad.TXT", cadastro[0] + cadastro[1]);
+    arquivo("FpaCds.TXT", mensais[0] + mensais[1]);
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    confere(retrato(), alternando, "company order");
 }
 
 }  // namespace

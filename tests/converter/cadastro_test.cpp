@@ -73,21 +73,22 @@ class Cadastro : public test::AmostraTeste {
     template <size_t N>
     void confere(const CasoRegra (&casos)[N]) {
         estado.Sequencia = "0001";
-        for (const CasoRegra& c : casos) {
-            const QString tabela = c.tabela;
-            const QString caso = QString("%1.%2 \"%3\"").arg(tabela, c.coluna, c.valor);
-            estado.Valor_Chave3 = c.chave3;
+        for (const CasoRegra& regra : casos) {
+            const QString tabela = regra.tabela;
+            const QString caso = QString("%1.%2 \"%3\"").arg(tabela, regra.coluna, regra.valor);
+            estado.Valor_Chave3 = regra.chave3;
             familia.Acessa_ArqCAD(tabela);
             View& v = visao(tabela);
-            for (const auto& [coluna, valor] : c.antes)
+            for (const auto& [coluna, valor] : regra.antes)
                 v.setText(coluna, valor);
-            estado.Campo_Lido = estado.Campo_Convertido = c.valor;
-            estado.Campo_Bruto = QString(c.bruto).isEmpty() ? QString(c.valor) : QString(c.bruto);
+            estado.Campo_Lido = estado.Campo_Convertido = regra.valor;
+            estado.Campo_Bruto =
+                QString(regra.bruto).isEmpty() ? QString(regra.valor) : QString(regra.bruto);
             estado.Campo_Tratado = false;
-            familia.Trata_ARQCAD(tabela, c.coluna);
+            familia.Trata_ARQCAD(tabela, regra.coluna);
             if (!estado.Campo_Tratado)
-                cadastro::escreveSeDifere(v, c.coluna, estado.Campo_Convertido);
-            for (const auto& [coluna, valor] : c.esperado)
+                cadastro::escreveSeDifere(v, regra.coluna, estado.Campo_Convertido);
+            for (const auto& [coluna, valor] : regra.esperado)
                 EXPECT_EQ(v.text(coluna), valor) << caso.toStdString() << " " << coluna.toStdString();
             v.cancelPending();
         }
@@ -227,7 +228,7 @@ TEST_P(Historicos, TheRegisterFileFindsTheEmployeeWhateverTheViewHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cadastro, Historicos, ::testing::ValuesIn(kHistoricos),
-                         [](const auto& info) { return std::string(info.param.tabela); });
+                         [](const auto& parametro) { return std::string(parametro.param.tabela); });
 
 TEST_F(Cadastro, TheSalaryHistoryMarksANewRowAsAnAdjustment) {
     sql("insert into ZVCSAL (CODEMP, CODCAD, ANOMES, CODFOL, TIPAJU, DESAJU, VALSL1) "
@@ -246,9 +247,9 @@ TEST_F(Cadastro, ANewContractTakesTheRegisterDefaultsOfTheSettings) {
     const QStringList caixas = {"CALADT", "INSALU", "PERICU", "ADINOT",
                                 "ASSIDU", "PRODUT", "VTRANS"};
     for (const bool marcado : {true, false}) {
-        RunSettings& c = estado.Controles;
-        c.CkADTSAL = c.CkINSALU = c.CkPERICU = c.CkADINOT = c.CkASSIDU = c.CkPRODUT =
-            c.CkVTRANS = marcado;
+        RunSettings& controles = estado.Controles;
+        controles.CkADTSAL = controles.CkINSALU = controles.CkPERICU = controles.CkADINOT =
+            controles.CkASSIDU = controles.CkPRODUT = controles.CkVTRANS = marcado;
         linha("0001", marcado ? "0000101" : "0000102", "2008-03", "01");
         familia.Acessa_ArqCAD("ZVCCAD2");
         View& v = visao("ZVCCAD2");
@@ -376,17 +377,19 @@ TEST_F(Cadastro, TheFgtsRatesAreWorkedOutAndComparedAsNumbers) {
         {"0,00", "15,00", "1,50", "2,00"},      // no base: the captured rate
     };
     int folha = 0;
-    for (const Caso& c : casos) {
+    for (const Caso& caso : casos) {
         linha("0002", "0000201", "2008-03", QString("%1").arg(++folha, 2, 10, QChar('0')));
         estado.Codigo_Tomador = "0000";
         estado.Ano_Ferias = "0000";
         estado.Seq_Ferias = "00";
-        grava("ZVMBSS", {{"FGTBAS13", c.base}, {"FGTVAL13", c.valor}, {"FGTALQ13", c.taxa},
+        grava("ZVMBSS", {{"FGTBAS13", caso.base},
+                         {"FGTVAL13", caso.valor},
+                         {"FGTALQ13", caso.taxa},
                          {"INSBASSL", "1,00"}});
         EXPECT_EQ(linhas(QString("select FGTALQ13, FGTALQSL from ZVMBSS where CODFOL = '%1'")
                              .arg(estado.Codigo_Folha)),
-                  (Linhas{{c.esperada, "0,00"}}))
-            << c.base << " " << c.valor << " " << c.taxa;
+                  (Linhas{{caso.esperada, "0,00"}}))
+            << caso.base << " " << caso.valor << " " << caso.taxa;
     }
 }
 
@@ -506,22 +509,23 @@ TEST_F(Cadastro, DismissalSteps) {
         {"20080315", false, "15/03/2008|2008|90|S||90"},      // a dismissal
         {"20080410", true, "||00|S|10/04/2008|33"},           // partial: only prepared
     };
-    for (const Caso& c : casos) {
+    for (const Caso& caso : casos) {
         estado.Demissao_Pendente = false;
         estado.Folha_Rescisao = "00";
-        estado.Rescisao_Parcial = c.parcial;
+        estado.Rescisao_Parcial = caso.parcial;
         estado.Data_Demissao_Parcial.clear();
-        estado.Codigo_Folha = c.parcial ? "33" : "00";
+        estado.Codigo_Folha = caso.parcial ? "33" : "00";
         familia.Acessa_ArqCAD("ZVCCAD");
         campo("DATADM", "20050201");
-        campo("DATDEM", c.datdem);
+        campo("DATDEM", caso.datdem);
         View& v = visao("ZVCCAD");
-        EXPECT_EQ(QStringList({v.text("DATDEM"), v.text("ANORES").left(4) == "0000" ? "" : v.text("ANORES"),
+        EXPECT_EQ(QStringList({v.text("DATDEM"),
+                               v.text("ANORES").left(4) == "0000" ? "" : v.text("ANORES"),
                                v.text("FOLRES"), estado.Demissao_Pendente ? "S" : "N",
                                estado.Data_Demissao_Parcial, estado.Folha_Rescisao})
                       .join('|'),
-                  c.esperado)
-            << c.datdem;
+                  caso.esperado)
+            << caso.datdem;
         v.cancelPending();
     }
 }
@@ -595,22 +599,22 @@ TEST_F(Cadastro, LocationAndServiceTakers) {
         {"0003", "CODSET", "", "||"},
         {"0003", "CODDEP", "", "|0002|"},
     };
-    const auto confere = [&](const Caso& c) {
-        linha(c.empresa, "0000101", "0000-00", "00");
+    const auto confere = [&](const Caso& caso) {
+        linha(caso.empresa, "0000101", "0000-00", "00");
         familia.Acessa_ArqCAD("ZVCLOT");
         View& v = visao("ZVCLOT");
         v.setText("CODSET", "0002");
-        estado.Campo_Lido = estado.Campo_Convertido = c.valor;
+        estado.Campo_Lido = estado.Campo_Convertido = caso.valor;
         estado.Campo_Tratado = false;
-        familia.Trata_ARQCAD("ZVCLOT", c.coluna);
+        familia.Trata_ARQCAD("ZVCLOT", caso.coluna);
         EXPECT_TRUE(estado.Campo_Tratado);
         EXPECT_EQ(QStringList({v.text("CODDEP"), v.text("CODSET"), v.text("CODTOM")}).join('|'),
-                  c.esperado)
-            << c.empresa << " " << c.coluna << " " << c.valor;
+                  caso.esperado)
+            << caso.empresa << " " << caso.coluna << " " << caso.valor;
         v.cancelPending();
     };
-    for (const Caso& c : casos)
-        confere(c);
+    for (const Caso& caso : casos)
+        confere(caso);
 
     // The company's later parameters (SFPEMP "0" from 2008-01) in view: the
     // rule still reads its first version.
@@ -805,10 +809,7 @@ TEST_F(CadastroAmostra, UnknownFunctionsAndNumbersTooWideAreReported) {
     sql("insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR ADMINISTRATIVO')");
     // A line of the register file: the texts at their columns, blanks elsewhere.
     const auto registro = [](std::initializer_list<std::pair<int, QString>> partes) {
-        QString texto(160, u' ');
-        for (const auto& [coluna, parte] : partes)
-            texto.replace(coluna - 1, parte.size(), parte);
-        return texto.trimmed();
+        return test::emColunas(QString(160, u' '), partes).trimmed();
     };
     const QStringList linhasCad = {
         registro({{1, "0001"}, {5, "0000101"}, {22, "02"}, {24, "ANA SOUZA"}, {73, "20050201"},

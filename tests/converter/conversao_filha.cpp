@@ -4,10 +4,18 @@
 // (the parameter database is the drive's, through its ZolvanP.INI).
 //
 // The lines on standard output tell the test where the run is: "inicio"
-// when the conversion starts, "fim <rows written> <errors>" when it ended.
-// Exit status 0 only for a run that reached its end.
+// when the conversion starts, "linha <n>" once it has converted n lines of
+// the export files (counting on from one file to the next), "fim <rows
+// written> <errors>" when it ended. Exit status 0 only for a run that reached
+// its end.
+//
+// A test that kills the run after its n-th line gives a second argument, a
+// line a little further on: there the run waits to be killed, so that a slow
+// test on a busy machine still kills it before its end.
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "converter/engine/engine.h"
 #include "general/messages.h"
@@ -17,13 +25,38 @@ namespace {
 
 using namespace zv;
 
-// Says when the conversion starts, at once: the test's clock starts there.
+// Says, at once, when the conversion starts and each line it has converted.
 class PainelFilho : public Painel {
   public:
+    explicit PainelFilho(int espera) : espera_(espera) {}
+
     void Inicio_Conversao() override {
         std::fputs("inicio\n", stdout);
         std::fflush(stdout);
     }
+    // Each file's lines are counted from 1; the run's count goes on from the
+    // files before.
+    void Mostra_Lidos(Passo passo, int linha, const QString&) override {
+        if (passo != passo_) {
+            anteriores_ += ultima_;
+            ultima_ = 0;
+            passo_ = passo;
+        }
+        if (linha <= ultima_) return;
+        ultima_ = linha;
+        const int convertidas = anteriores_ + ultima_;
+        std::printf("linha %d\n", convertidas);
+        std::fflush(stdout);
+        // Nothing ever comes on standard input: this waits for the kill. A
+        // test that is gone leaves the input closed, and the run ends here.
+        if (espera_ > 0 && convertidas >= espera_ && std::getchar() == EOF) std::_Exit(3);
+    }
+
+  private:
+    const int espera_;
+    std::optional<Passo> passo_;
+    int anteriores_ = 0;  // lines of the files converted before this one
+    int ultima_ = 0;      // last line reported of this file
 };
 
 // No operator: every question is answered "N" (the closing offer to open the
@@ -42,10 +75,11 @@ class SemOperador : public Presenter {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: conversao_filha <data database>\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("usage: conversao_filha <data database> [line to wait at]\n", stderr);
         return 2;
     }
+    const int espera = argc == 3 ? std::atoi(argv[2]) : 0;
     SemOperador operador;
     setPresenter(&operador);
     try {
@@ -59,7 +93,7 @@ int main(int argc, char** argv) {
         RunSettings c = test::execucaoGeral(QStringLiteral("DEMO"));
         c.CkParametro = c.CkCadastro = c.CkCadMensal = c.CkDigitado = c.Ckcalculado = true;
         RunState estado;
-        PainelFilho painel;
+        PainelFilho painel(espera);
         bool terminou = false;
         {
             Conversor conversor(estado, dados.modulos(), painel);

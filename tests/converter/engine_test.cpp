@@ -207,6 +207,108 @@ TEST_F(EngineTest, IdentifiesEachLineFromTheColumnsOfItsFile) {
     EXPECT_EQ(tela.barra, std::make_pair(5, 5));
 }
 
+// Keyed-in lines start with their company, so companies 3200-3299 and
+// 3400-3499 begin "32" and "34" as records 32 and 34 do. Columns 1-2 name the
+// record only when that record is selected; otherwise the line is read from
+// columns 15-16 like any other, or the movement of those companies vanishes.
+TEST_F(EngineTest, KeyedInLinesOfCompanies32And34KeepTheirRecordUnlessThatRecordIsSelected) {
+    arquivo("FpaDig.TXT", {
+                              linha(26, {{1, "3101"}, {15, "58"}}),
+                              linha(26, {{1, "3201"}, {15, "58"}}),
+                              linha(26, {{1, "3201"}, {15, "10"}}),
+                              linha(26, {{1, "3401"}, {15, "58"}}),
+                              linha(26, {{1, "3401"}, {15, "59"}}),
+                              linha(26, {{1, "32"}, {15, "58"}}),  // a record 32
+                              linha(26, {{1, "34"}, {15, "77"}}),  // a record 34
+                          });
+    c.CkDigitado = true;
+    const auto dig = [](int numero, const char* registro, bool novo) {
+        return Processada{"FpaDig.TXT", numero, registro, novo, "", ""};
+    };
+
+    seleciona({"D58", "D59", "D10"});
+    conversor.Converter(c);
+    EXPECT_EQ(conversor.processadas, QList<Processada>({
+                                         dig(1, "D58", true),
+                                         dig(2, "D58", false),
+                                         dig(3, "D10", true),
+                                         dig(4, "D58", true),
+                                         dig(5, "D59", true),
+                                         dig(6, "D58", true),
+                                         // "77" names no selected record
+                                     }));
+    EXPECT_TRUE(erros().isEmpty());
+
+    // With record 34 selected, the lines of company 3401 are read as it.
+    conversor.processadas.clear();
+    seleciona({"D34"});
+    conversor.Converter(c);
+    EXPECT_EQ(conversor.processadas, QList<Processada>({
+                                         dig(1, "D58", true),
+                                         dig(2, "D58", false),
+                                         dig(3, "D10", true),
+                                         dig(4, "D34", true),
+                                         dig(5, "D34", false),
+                                         dig(6, "D58", true),
+                                         dig(7, "D34", true),
+                                     }));
+    EXPECT_TRUE(erros().isEmpty());
+}
+
+// A NUL byte where the record is named leaves the line's record unknown: it
+// goes to the error file like a NUL in a key, not passed over as a record the
+// run does not convert. The lines after it are read as ever.
+TEST_F(EngineTest, ANulByteInTheColumnsOfTheRecordIsReportedAndItsLineSkipped) {
+    seleciona({"T041", "T12", "C08", "D32", "D58", "M82"});
+    const auto nulo = [](QString texto, int coluna) {
+        texto[coluna - 1] = QChar();
+        return texto;
+    };
+    const QStringList tabs = {
+        nulo(linha(21, {{1, "041"}}), 2),            // the record code
+        nulo(linha(21, {{1, "041"}}), 3),            // its sub-code
+        linha(21, {{1, "041"}}),                     //
+        nulo(linha(21, {{1, "12"}, {10, "x"}}), 6),  // the sub-code of "12"
+        linha(21, {{1, "12"}, {6, "1"}}),            //
+    };
+    const QStringList cads = {nulo(linha(31, {{22, "08"}}), 23), linha(31, {{22, "08"}})};
+    const QStringList digs = {
+        nulo(linha(26, {{1, "3201"}, {15, "58"}}), 2),  // record 32 or company 32xx?
+        nulo(linha(26, {{1, "0001"}, {15, "58"}}), 15),
+        linha(26, {{1, "0001"}, {15, "58"}}),
+    };
+    const QStringList movs = {nulo(linha(31, {{22, "82"}}), 22), linha(31, {{22, "82"}})};
+    arquivo("FpaTab.TXT", tabs);
+    arquivo("FpaCad.TXT", cads);
+    arquivo("FpaDig.TXT", digs);
+    arquivo("FpaMov.TXT", movs);
+    recordingPresenter().respostas = {"N"};
+    c.CkParametro = c.CkCadastro = c.CkDigitado = c.Ckcalculado = true;
+    conversor.Converter(c);
+
+    const auto erro = [](const QString& cabecalho, QString texto, int coluna) {
+        return QStringList{cabecalho + texto.replace(QChar(), u' '),
+                           QStringLiteral("   *** Campo CODREG contém caractere nulo (NUL) na "
+                                          "coluna %1 - linha ignorada")
+                               .arg(coluna)};
+    };
+    EXPECT_EQ(erros(), erro("FPATAB.TXT(0000001)=", tabs[0], 2) +
+                           erro("FPATAB.TXT(0000002)=", tabs[1], 3) +
+                           erro("FPATAB.TXT(0000004)=", tabs[3], 6) +
+                           erro("FPACAD.TXT(0000001)=", cads[0], 23) +
+                           erro("FPADIG.TXT(0000001)=", digs[0], 2) +
+                           erro("FPADIG.TXT(0000002)=", digs[1], 15) +
+                           erro("FPAMOV.TXT(0000001)=", movs[0], 22));
+    EXPECT_EQ(estado.Total_Erros, 7);
+    EXPECT_EQ(conversor.processadas, QList<Processada>({
+                                         {"FpaTab.TXT", 3, "T041", true, "", ""},
+                                         {"FpaTab.TXT", 5, "T121", true, "", ""},
+                                         {"FpaCad.TXT", 2, "C08", true, "", ""},
+                                         {"FpaDig.TXT", 3, "D58", true, "", ""},
+                                         {"FpaMov.TXT", 2, "M82", true, "", ""},
+                                     }));
+}
+
 TEST_F(EngineTest, WithNothingSelectedOnlyThePriceTreatmentAndTheFlushesRun) {
     arquivo("FpaDig.TXT",
             {linha(26, {{15, "40"}}), linha(26, {{15, "40"}}), linha(26, {{15, "41"}})});

@@ -14,18 +14,21 @@
 namespace zv {
 namespace {
 
-// The window of a run: the last line it was shown, and something that happens
+// The window of a run: the last line it was shown (line 0 is a file's start,
+// before its first line), the count "Incluídos", and something that happens
 // once a given line of a file has been converted.
 struct Tela : Painel {
     void Mostra_Lidos(Passo passo, int n, const QString&) override {
         ultima = {passo, n};
         if (aoChegar && passo == quando.first && n == quando.second) std::exchange(aoChegar, {})();
     }
+    void Mostra_Incluidos(int n) override { incluidos = n; }
     void Fim_Conversao() override { ++fins; }
 
     std::pair<Passo, int> ultima{Passo::Parametro, -1};
     std::pair<Passo, int> quando;
     std::function<void()> aoChegar;
+    int incluidos = 0;
     int fins = 0;
 };
 
@@ -50,10 +53,14 @@ class FalhaBanco : public test::AmostraTeste {
         mapas.SGDBZolvanD.connect();
     }
 
-    // A run that a failure ends: answers the message it raised.
+    // A run that a failure ends: answers the message it raised. The run's
+    // clock stands still unless the test moves it, so that the run commits
+    // only at the end of each file and the failure meets the statement or
+    // the commit the test chose.
     QString converteAteFalhar() {
         Conversor conversor(estado, dados.modulos(), tela);
         conversor.setIntervaloEventos(0);
+        conversor.setRelogio([this] { return agora; });
         try {
             conversor.Converter(c);
         } catch (const Error& e) {
@@ -66,8 +73,11 @@ class FalhaBanco : public test::AmostraTeste {
     // The run stopped at its first failure: the message names why, the
     // database, the group file and the line being converted; the error file
     // holds that line and one message; no later line was read; the window is
-    // given back and the data database let go of. Answers the line's number.
-    int paradaNaPrimeiraFalha(const QString& mensagem, const QString& motivo) {
+    // given back and the data database let go of. The message ends with what
+    // became of the rows the run had not committed: `desfecho` when given,
+    // else that they were undone, up to this line. Answers the line's number.
+    int paradaNaPrimeiraFalha(const QString& mensagem, const QString& motivo,
+                              const QString& desfecho = {}) {
         EXPECT_TRUE(mensagem.startsWith("Conversão interrompida: " + motivo + "\nBanco " +
                                         Arquivo_Dados + " do grupo " + Arquivo_Grupo + ", linha "))
             << mensagem.toStdString();
@@ -87,17 +97,22 @@ class FalhaBanco : public test::AmostraTeste {
         EXPECT_TRUE(e.value(1).startsWith("   *** Conversão interrompida: " + motivo + " - banco " +
                                           Arquivo_Dados + " do grupo " + Arquivo_Grupo))
             << e.value(1).toStdString();
-        // What the run had not committed is named: lines up to this one,
-        // which a re-run writes again.
-        const QRegularExpressionMatch desfeitas =
-            QRegularExpression("gravações desfeitas: linhas? (\\d+)(?: a (\\d+))? de (\\S+)$")
-                .match(e.value(1));
-        EXPECT_TRUE(desfeitas.hasMatch()) << e.value(1).toStdString();
-        const int ultimaDesfeita = desfeitas.captured(2).isEmpty() ? desfeitas.captured(1).toInt()
-                                                                   : desfeitas.captured(2).toInt();
-        EXPECT_EQ(ultimaDesfeita, numero);
-        EXPECT_LE(desfeitas.captured(1).toInt(), numero);
-        EXPECT_EQ(desfeitas.captured(3), arquivo);
+        if (!desfecho.isEmpty()) {
+            EXPECT_TRUE(e.value(1).endsWith(" - " + desfecho)) << e.value(1).toStdString();
+        } else {
+            // What the run had not committed is named: lines up to this one,
+            // which a re-run writes again.
+            const QRegularExpressionMatch desfeitas =
+                QRegularExpression("gravações desfeitas: linhas? (\\d+)(?: a (\\d+))? de (\\S+)$")
+                    .match(e.value(1));
+            EXPECT_TRUE(desfeitas.hasMatch()) << e.value(1).toStdString();
+            const int ultimaDesfeita = desfeitas.captured(2).isEmpty()
+                                           ? desfeitas.captured(1).toInt()
+                                           : desfeitas.captured(2).toInt();
+            EXPECT_EQ(ultimaDesfeita, numero);
+            EXPECT_LE(desfeitas.captured(1).toInt(), numero);
+            EXPECT_EQ(desfeitas.captured(3), arquivo);
+        }
         EXPECT_EQ(estado.Total_Erros, 1);
         // The window shows the line at which the run stopped, and no later one.
         EXPECT_EQ(origem(tela.ultima.first).arquivo, arquivo);
@@ -118,6 +133,7 @@ class FalhaBanco : public test::AmostraTeste {
     }
 
     Tela tela;
+    qint64 agora = 0;
 };
 
 // A disk that fills up mid-run: the run stops at the first write the
@@ -175,6 +191,25 @@ class FalhaServidor : public FalhaBanco, protected test::SuiteServer {
         tela.quando = {Passo::Cadastro, 6};
         tela.aoChegar = std::move(acao);
     }
+    // What happens to the server when the run's next commit is about to be
+    // sent (once), and the count "Incluídos" showed then.
+    void naProximaConfirmacao(std::function<void()> acao) {
+        mapas.SGDBZolvanD.setBeforeRunCommit(
+            [this, acao = std::move(acao), feita = false]() mutable {
+                if (std::exchange(feita, true)) return;
+                incluidosAoConfirmar = tela.incluidos;
+                acao();
+            });
+    }
+    // The line of the error file that says what became of the rows of the
+    // lines a commit that got no answer held.
+    static QString naoConfirmada(const QString& linhas) {
+        return "gravação " + linhas + " não confirmada: " +
+               (linhas.startsWith("da linha ") ? "pode estar gravada" : "podem estar gravadas") +
+               " ou não; uma nova conversão dos mesmos arquivos completa os dados";
+    }
+
+    int incluidosAoConfirmar = -1;
 };
 
 // A server killed mid-run: the run stops at the line it was converting and
@@ -184,7 +219,10 @@ TEST_F(FalhaServidor, AServerThatDiesEndsTheRunAndARunAfterItsRestartRestoresThe
     conectaNoServidor();
     aposALinha6([] { server->kill(); });
     const QString mensagem = converteAteFalhar();
-    EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "a conexão com o banco de dados caiu"), 7);
+    // What the run wrote since its last commit is gone with the server.
+    EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "a conexão com o banco de dados caiu",
+                                    "gravações desfeitas: linhas 1 a 7 de FpaCad.TXT"),
+              7);
 
     server->start();
     conectaNoServidor();
@@ -208,9 +246,67 @@ TEST_F(FalhaServidor, AServerThatStopsAnsweringEndsTheRunAfterTheLimit) {
     const QString mensagem = converteAteFalhar();
     EXPECT_LT(relogio.elapsed(), 15000);
     const QString nome = QStringLiteral("127.0.0.1/%1").arg(server->port());
-    EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "o servidor " + nome + " não respondeu em 1 s"), 7);
+    EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "o servidor " + nome + " não respondeu em 1 s",
+                                    "gravações desfeitas: linhas 1 a 7 de FpaCad.TXT"),
+              7);
 
     server->resume();
+    conectaNoServidor();
+    converte();
+    const auto depois = retrato();
+    EXPECT_EQ(depois, referencia());
+}
+
+// A commit on its way when the server stops answering: the server may have
+// committed it or not. The run stops as for any silent server, but the error
+// file says that the lines the commit held may or may not be written, and
+// "Incluídos" keeps their rows; a run of the same files completes the data.
+TEST_F(FalhaServidor, ACommitWhoseAnswerNeverCameIsReportedUnconfirmedAndKeepsItsRows) {
+    using namespace std::chrono_literals;
+    const auto antes = sql::Connection::answerLimit();
+    sql::Connection::setAnswerLimit(1s);
+    conectaNoServidor();
+    sql::Connection::setAnswerLimit(antes);
+    aposALinha6([this] {
+        // The next line ends past 100 ms of the run's clock: its commit
+        // goes to a stopped server.
+        agora += Conversor::kIntervaloConfirmacao;
+        naProximaConfirmacao([] { server->pause(); });
+    });
+    const QString mensagem = converteAteFalhar();
+    const QString nome = QStringLiteral("127.0.0.1/%1").arg(server->port());
+    EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "o servidor " + nome + " não respondeu em 1 s",
+                                    naoConfirmada("das linhas 1 a 7 de FpaCad.TXT")),
+              7);
+    EXPECT_GT(incluidosAoConfirmar, 0);
+    EXPECT_EQ(estado.Total_Incluidos, incluidosAoConfirmar);
+    EXPECT_EQ(tela.incluidos, incluidosAoConfirmar);
+
+    server->resume();
+    conectaNoServidor();
+    converte();
+    const auto depois = retrato();
+    EXPECT_EQ(depois, referencia());
+}
+
+// The same for a server that dies while the commit of a file's first line is
+// on its way: the one line is named as such.
+TEST_F(FalhaServidor, ACommitCutByADyingServerIsReportedUnconfirmed) {
+    conectaNoServidor();
+    tela.quando = {Passo::Cadastro, 0};
+    tela.aoChegar = [this] {
+        agora += Conversor::kIntervaloConfirmacao;
+        naProximaConfirmacao([] { server->kill(); });
+    };
+    const QString mensagem = converteAteFalhar();
+    EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "a conexão com o banco de dados caiu",
+                                    naoConfirmada("da linha 1 de FpaCad.TXT")),
+              1);
+    EXPECT_GT(incluidosAoConfirmar, 0);
+    EXPECT_EQ(estado.Total_Incluidos, incluidosAoConfirmar);
+    EXPECT_EQ(tela.incluidos, incluidosAoConfirmar);
+
+    server->start();
     conectaNoServidor();
     converte();
     const auto depois = retrato();

@@ -5,11 +5,11 @@
 //
 // The runs are made by conversao_filha in a process of their own, over the
 // sample grown into an office of a few thousand lines (amostra_ampliada.h).
-// The moments of the kills come from a seeded generator; the seed is printed,
-// and ZV_SEMENTE_INTERRUPCAO sets it to repeat a failure.
+// Each killed run is killed once it reports a line that a seeded generator
+// chose, so a busy machine moves the kill no nearer the end of the run; the
+// seed is printed, and ZV_SEMENTE_INTERRUPCAO sets it to repeat a failure.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
@@ -25,6 +25,9 @@ namespace {
 constexpr int kCopias = 30;       // copies of the sample's lines: a run of about a second
 constexpr int kInterrupcoes = 3;  // killed runs, each then run again
 constexpr int kEspera = 120000;   // longest wait for a run, in ms
+// Lines a killed run may convert after the one it is killed at, while the
+// test gets to the kill; there it waits for it.
+constexpr int kFolga = 40;
 
 using Tabelas = QMap<QString, QList<QStringList>>;
 
@@ -90,9 +93,12 @@ class ConversaoInterrompida : public test::AmostraTeste {
 
     // The database engine's own check of every page and record; an error it
     // reports fails the test. A process killed while it writes may leave
-    // pages it had set aside for a table and not yet linked to it: the check
-    // reports them as page warnings ("Page N is an orphan" in the engine's
-    // log) and lets them go; they hold no rows, so they are no loss.
+    // pages it had set aside for a table and not yet linked to it, and a data
+    // page whose "full" mark had not yet reached the table's pointer page: the
+    // check reports them as page and pointer page warnings ("Page N is an
+    // orphan", "Pointer page N ... bits ... are not consistent with data page
+    // N ... state ... full" in the engine's log) and lets them go; they hold
+    // no rows, so they are no loss.
     static void valida(const QString& arquivo, const char* quando) {
         if (QStringLiteral(ZV_GFIX).isEmpty()) return;  // the tool is not installed
         QProcess gfix;
@@ -106,7 +112,9 @@ class ConversaoInterrompida : public test::AmostraTeste {
         for (const QString& linha : saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QString l = linha.trimmed();
             if (l == QLatin1String("Summary of validation errors")) continue;
-            if (l.startsWith(QLatin1String("Number of database page warnings"))) continue;
+            if (l.startsWith(QLatin1String("Number of database page warnings")) ||
+                l.startsWith(QLatin1String("Number of pointer page warnings")))
+                continue;
             limpa = false;
         }
         EXPECT_TRUE(gfix.exitStatus() == QProcess::NormalExit && gfix.exitCode() == 0 && limpa)
@@ -114,84 +122,90 @@ class ConversaoInterrompida : public test::AmostraTeste {
             << saida.toStdString();
     }
 
-    // A run in a process of its own, into the database given.
+    // A run in a process of its own, into the database given; one that is
+    // to be killed waits at the line given.
     struct Filha {
         QProcess processo;
         QString saida;
+        int convertidas = 0;  // the lines the run has said it converted
+        qsizetype lida = 0;   // where the lines not yet looked at start
 
-        explicit Filha(const QString& arquivo) {
-            processo.start(QStringLiteral(ZV_CONVERSAO_FILHA), {arquivo});
+        explicit Filha(const QString& arquivo, int espera = 0) {
+            QStringList argumentos{arquivo};
+            if (espera > 0) argumentos << QString::number(espera);
+            processo.start(QStringLiteral(ZV_CONVERSAO_FILHA), argumentos);
         }
-        // Waits until the conversion starts; false when the process ended first.
-        bool iniciou() {
-            while (!saida.contains(QLatin1String("inicio\n"))) {
-                if (!processo.waitForReadyRead(kEspera)) return false;
-                saida += QString::fromLocal8Bit(processo.readAllStandardOutput());
+        // What the run has said since the last look.
+        void le() {
+            saida += QString::fromLocal8Bit(processo.readAllStandardOutput());
+            for (qsizetype fim; (fim = saida.indexOf(QLatin1Char('\n'), lida)) >= 0;
+                 lida = fim + 1) {
+                const QStringView linha = QStringView(saida).sliced(lida, fim - lida);
+                if (linha.startsWith(QLatin1String("linha ")))
+                    convertidas = linha.sliced(6).toInt();
             }
+        }
+        // Waits until the run has converted n lines; false when it ended first.
+        bool converteu(int n) {
+            for (le(); convertidas < n; le())
+                if (!processo.waitForReadyRead(kEspera)) return false;
             return true;
         }
         // Waits for the end of the run; its "fim" line, or what it said instead.
         QString termina() {
             processo.waitForFinished(kEspera);
-            saida += QString::fromLocal8Bit(processo.readAllStandardOutput());
+            le();
             const QRegularExpressionMatch fim =
                 QRegularExpression(QStringLiteral("^fim .*$"), QRegularExpression::MultilineOption)
                     .match(saida);
             if (processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0 &&
                 fim.hasMatch())
                 return fim.captured();
+            // The last of what it said: its line reports come before.
             return QStringLiteral("no end: exit %1\n%2%3")
                 .arg(processo.exitCode())
-                .arg(saida, QString::fromLocal8Bit(processo.readAllStandardError()));
+                .arg(saida.right(2000), QString::fromLocal8Bit(processo.readAllStandardError()));
         }
     };
 };
 
 TEST_F(ConversaoInterrompida, AKilledRunEndsAsAnUninterruptedOneOnceItsFilesAreConvertedAgain) {
-    // The run the others must end as, and its length.
+    // The run the others must end as, and the lines it converts.
     const QString referencia = banco(QStringLiteral("Referencia"));
     Filha inteira(referencia);
-    ASSERT_TRUE(inteira.iniciou()) << inteira.termina().toStdString();
-    QElapsedTimer relogio;
-    relogio.start();
     const QString fim = inteira.termina();
-    const qint64 duracao = relogio.elapsed();
+    const int linhas = inteira.convertidas;
     ASSERT_TRUE(fim.endsWith(QLatin1String(" 0"))) << fim.toStdString();  // no error
     ASSERT_EQ(erros(), QStringList());
+    ASSERT_GT(linhas, 20 * kFolga);
     const Tabelas esperadas = conteudo(referencia);
 
     const QByteArray dada = qgetenv("ZV_SEMENTE_INTERRUPCAO");
     const unsigned semente = dada.isEmpty() ? std::random_device{}() : dada.toUInt();
-    std::cout << "ZV_SEMENTE_INTERRUPCAO=" << semente << " (a whole run: " << duracao << " ms)"
+    std::cout << "ZV_SEMENTE_INTERRUPCAO=" << semente << " (a whole run: " << linhas << " lines)"
               << std::endl;
     RecordProperty("ZV_SEMENTE_INTERRUPCAO", std::to_string(semente));
-    // The moments are shares of the whole run, so that a seed kills a slower
-    // or faster run at about the same line; the early ones leave room for a
-    // run that goes faster than the first.
+    // Anywhere from the first lines to near the end: the run then still has
+    // lines of its own to write when it waits for the kill.
     std::mt19937 gerador(semente);
-    std::uniform_int_distribution<int> milesimo(50, 700);
+    std::uniform_int_distribution<int> ponto(1, linhas - 2 * kFolga);
 
     int interrompidas = 0;
     for (int i = 0; i < kInterrupcoes; ++i) {
-        const int parte = milesimo(gerador);
-        const int ms = static_cast<int>(duracao * parte / 1000);
-        std::cout << "kill " << i << " at " << parte << "/1000 of the run (" << ms << " ms)"
-                  << std::endl;
+        const int linha = ponto(gerador);
+        std::cout << "kill " << i << " after line " << linha << " of " << linhas << std::endl;
         SCOPED_TRACE(QStringLiteral("seed %1, kill %2").arg(semente).arg(i).toStdString());
         const QString arquivo = banco(QStringLiteral("Interrompida%1").arg(i));
         {
-            Filha morta(arquivo);
-            ASSERT_TRUE(morta.iniciou()) << morta.termina().toStdString();
-            if (!morta.processo.waitForFinished(ms)) {
-                morta.processo.kill();  // SIGKILL: nothing of the run's own runs after it
-                morta.processo.waitForFinished(kEspera);
-            }
-            if (morta.processo.exitStatus() == QProcess::CrashExit) {
-                valida(arquivo, "after the kill");
-                if (!diferencas(esperadas, conteudo(arquivo)).isEmpty()) ++interrompidas;
-            } else {
-                std::cout << "kill " << i << ": the run ended before it" << std::endl;
-            }
+            Filha morta(arquivo, linha + kFolga);
+            ASSERT_TRUE(morta.converteu(linha)) << morta.termina().toStdString();
+            morta.processo.kill();  // SIGKILL: nothing of the run's own runs after it
+            ASSERT_TRUE(morta.processo.waitForFinished(kEspera));
+            ASSERT_EQ(morta.processo.exitStatus(), QProcess::CrashExit);
+            morta.le();
+            std::cout << "kill " << i << ": killed after line " << morta.convertidas << std::endl;
+            valida(arquivo, "after the kill");
+            if (!diferencas(esperadas, conteudo(arquivo)).isEmpty()) ++interrompidas;
         }
         Filha outra(arquivo);
         const QString fimOutra = outra.termina();

@@ -6,10 +6,7 @@ namespace zv::test {
 
 // A line of blanks with the texts placed at their columns (counted from 1).
 inline QString texto(int tamanho, std::initializer_list<std::pair<int, QString>> partes) {
-    QString t(tamanho, QLatin1Char(' '));
-    for (const auto& [coluna, parte] : partes)
-        t.replace(coluna - 1, parte.size(), parte);
-    return t;
+    return emColunas(QString(tamanho, QLatin1Char(' ')), partes);
 }
 
 // An amount of the export: `centavos` as 13 digits with 2 implied decimals.

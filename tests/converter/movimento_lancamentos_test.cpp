@@ -251,6 +251,35 @@ TEST_F(Lancamentos, FinancialItemsAreRemappedNumberedAndDescribed) {
             << n;
 }
 
+// A register file of several companies leaves their contracts in one view;
+// a financial line finds the union of its own company's contract in force,
+// not that of another company's employee of the same code.
+TEST_F(Lancamentos, TheUnionIsThatOfTheLinesCompanyAfterARegisterOfSeveralCompanies) {
+    verba("0124", "2", "50,00", "0012");
+    descricao("2", "Horas trabalhadas");
+    // Company 0002's contract starts after the period: its earliest row is the one in force.
+    dado(
+        "insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) values "
+        "('0001', '0000100', '2007-01', '01', '0006', '0001')");
+    dado(
+        "insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) values "
+        "('0002', '0000100', '2008-06', '01', '0005', '0001')");
+    for (const auto& [sindicato, adinotp] : {std::pair{"0005", "20,00"}, {"0006", "35,00"}})
+        dado(QStringLiteral("insert into ZVTSIN3 (CODSIN, CLASSE, ANOMES, ADINOTV, ADINOTP) "
+                            "values ('%1', '0001', '2007-01', '0124', '%2')")
+                 .arg(sindicato, adinotp));
+    // Register lines of both companies (of an employee neither has).
+    arquivo("FpaCad.TXT", {texto(40, {{1, "0001"}, {5, "0000999"}, {22, "11"}, {24, "NOTA"}}),
+                           texto(40, {{1, "0002"}, {5, "0000999"}, {22, "11"}, {24, "NOTA"}})});
+    arquivo("FpaMov.TXT", {mov("0002", "0000100", "200801", "01",
+                               {{"0124", "000000100", "000000002500000", "0000000090000", "P"}})});
+    c.CkCadastro = c.Ckcalculado = true;
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select CODEMP, CODVER, PERVER from ZVMFIN"),
+              (QList<QStringList>{{"0002", "0124", "20,00"}}));
+}
+
 // The union's night-shift percentage is that of the employee's history row
 // and the union's row in force at the period, also when the wanted key lies
 // after the last row of the company's history or of ZVTSIN3. The rows are
@@ -284,14 +313,14 @@ TEST_F(Lancamentos, TheNightShiftRateIsFoundAfterTheLastRowOfEachTable) {
     };
     QStringList linhasMov;
     QList<QStringList> esperadas;
-    for (const Caso& c : casos) {
-        for (const Historico& h : c.historico)
+    for (const Caso& caso : casos) {
+        for (const Historico& h : caso.historico)
             dado("insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) "
-                 "values ('0001', '" + c.cadastro + "', '" + h.anomes + "', '" + h.folha +
+                 "values ('0001', '" + caso.cadastro + "', '" + h.anomes + "', '" + h.folha +
                  "', '" + h.sindicato + "', '0000')");
-        linhasMov << mov("0001", c.cadastro, "200801", "01",
+        linhasMov << mov("0001", caso.cadastro, "200801", "01",
                          {Item{"0124", "000000100", "000000000000000", "0000000001000", "P"}});
-        esperadas << QStringList{c.cadastro, c.perver};
+        esperadas << QStringList{caso.cadastro, caso.perver};
     }
     arquivo("FpaMov.TXT", linhasMov);
     c.Ckcalculado = true;

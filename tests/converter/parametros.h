@@ -69,10 +69,7 @@ struct ModulosDados {
 // A line of the length given, "x" everywhere but the texts placed at their
 // columns (counted from 1).
 inline QString linha(int tamanho, std::initializer_list<std::pair<int, QString>> partes) {
-    QString texto(tamanho, QLatin1Char('x'));
-    for (const auto& [coluna, parte] : partes)
-        texto.replace(coluna - 1, parte.size(), parte);
-    return texto;
+    return test::emColunas(QString(tamanho, QLatin1Char('x')), partes);
 }
 
 // The settings of a run of the group over the export folder "\Dados": every

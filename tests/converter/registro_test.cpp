@@ -6,6 +6,7 @@
 #include "converter/engine/grupos.h"
 #include "general/messages.h"
 #include "platform/os/textfile.h"
+#include "platform/sql/connection.h"
 #include "tests/converter/conversao.h"
 #include "tests/support/testsupport.h"
 
@@ -309,8 +310,10 @@ TEST_F(RegistroTest, KeysPeriodAndChecksDecideWhatReachesTheWriters) {
 // A company or employee code that is not a number, as exported or after its
 // translation, is no code the run can select or write: the zero fill would
 // make another employee of it, a movement line would be written under it.
-// Such a line goes to the error file, naming the field or the code and the
-// selection, and is skipped; leading blanks stay a number's.
+// Such a line goes to the error file, naming the field or the code and what
+// it became, and is skipped; leading blanks stay a number's. A selection is
+// named only where it is one the code could not be checked against: the
+// whole selection (empty or "GERAL") is no cause of the skip.
 TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
     mapas.SGDBZolvanP.execute(
         "insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA) values ('CODEMP', '0004', 'X004')");
@@ -331,37 +334,58 @@ TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
     arquivo("FpaMov.TXT", movs);
     arquivo("FpaTab.TXT", {tab1});
     arquivo("FpaDig.TXT", {dig1, dig("0001", "", "200601", "10", "x", "01")});
-    c.EdCnvEmp = c.EdCnvFun = "GERAL";
     c.CkParametro = c.CkCadastro = c.CkDigitado = c.Ckcalculado = true;
-    conversor.Converter(c);
 
-    EXPECT_EQ(chegadas.destinos,
-              QStringList({"FpaCad:5 ZVCFIX", "FpaDig:2 ZVMMST", "FpaMov:2 *ZVMFIN"}));
-    EXPECT_EQ(chegadas.lista.first().section(' ', 2, 2), "0001/0000100/0116/");
     const QString empresa =
-        "   *** Empresa X004 (tradução de 0004 no grupo CODEMP) não é numérica: "
-        "não pode ser conferida com a seleção de Empresa \"GERAL\" - linha "
-        "ignorada";
+        "   *** Empresa X004 (tradução de 0004 no grupo CODEMP) não é numérica - linha ignorada";
     const QString funcionario =
-        "   *** Funcionário A000103 (tradução de 0000103 no grupo CODCAD) não é numérico: não "
-        "pode ser conferido com a seleção de Funcionários \"GERAL\" - linha ignorada";
-    EXPECT_EQ(erros(), QStringList({
-                           "FPATAB.TXT(0000001)=" + tab1,
-                           empresa,
-                           "FPACAD.TXT(0000001)=" + cads[0],
-                           empresa,
-                           "FPACAD.TXT(0000002)=" + cads[1],
-                           funcionario,
-                           "FPACAD.TXT(0000003)=" + cads[2],
-                           "   *** Campo C08-CODCAD não numérico: \"00009X4\" - linha ignorada",
-                           "FPACAD.TXT(0000004)=" + cads[3],
-                           "   *** Campo C08-CODEMP não numérico: \"0X01\" - linha ignorada",
-                           "FPADIG.TXT(0000001)=" + dig1,
-                           empresa,
-                           "FPAMOV.TXT(0000001)=" + movs[0],
-                           funcionario,
-                       }));
-    EXPECT_EQ(estado.Total_Erros, 7);
+        "   *** Funcionário A000103 (tradução de 0000103 no grupo CODCAD) não é numérico - linha "
+        "ignorada";
+    const struct {
+        QString empresas, funcionarios;
+        QString empresa, funcionario;  // the messages of the translated codes
+    } casos[] = {
+        {"GERAL", "GERAL", empresa, funcionario},
+        {"", "", empresa, funcionario},
+        {"0-9", "GERAL",
+         "   *** Empresa X004 (tradução de 0004 no grupo CODEMP) não é numérica: não pode ser "
+         "conferida com a seleção de Empresa \"0-9\" - linha ignorada",
+         funcionario},
+        {"GERAL", "1-200",
+         empresa,
+         "   *** Funcionário A000103 (tradução de 0000103 no grupo CODCAD) não é numérico: não "
+         "pode ser conferido com a seleção de Funcionários \"1-200\" - linha ignorada"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE((caso.empresas + " / " + caso.funcionarios).toStdString());
+        chegadas.destinos.clear();
+        chegadas.lista.clear();
+        recordingPresenter().respostas = {"N"};
+        c.EdCnvEmp = caso.empresas;
+        c.EdCnvFun = caso.funcionarios;
+        conversor.Converter(c);
+
+        EXPECT_EQ(chegadas.destinos,
+                  QStringList({"FpaCad:5 ZVCFIX", "FpaDig:2 ZVMMST", "FpaMov:2 *ZVMFIN"}));
+        EXPECT_EQ(chegadas.lista.value(0).section(' ', 2, 2), "0001/0000100/0116/");
+        EXPECT_EQ(erros(), QStringList({
+                               "FPATAB.TXT(0000001)=" + tab1,
+                               caso.empresa,
+                               "FPACAD.TXT(0000001)=" + cads[0],
+                               caso.empresa,
+                               "FPACAD.TXT(0000002)=" + cads[1],
+                               caso.funcionario,
+                               "FPACAD.TXT(0000003)=" + cads[2],
+                               "   *** Campo C08-CODCAD não numérico: \"00009X4\" - linha ignorada",
+                               "FPACAD.TXT(0000004)=" + cads[3],
+                               "   *** Campo C08-CODEMP não numérico: \"0X01\" - linha ignorada",
+                               "FPADIG.TXT(0000001)=" + dig1,
+                               caso.empresa,
+                               "FPAMOV.TXT(0000001)=" + movs[0],
+                               caso.funcionario,
+                           }));
+        EXPECT_EQ(estado.Total_Erros, 7);
+    }
 }
 
 // Only "GERAL" (or nothing) and codes and ranges of digits, blanks, "," and
@@ -482,7 +506,7 @@ TEST_F(RegistroTest, LookupsReadOnlyWhenTheCodeChanges) {
     EXPECT_EQ(estado.Total_Erros, 0);
 }
 
-TEST_F(RegistroTest, PayItemCachesLoadOncePerTableUntilTheWorkGroupChanges) {
+TEST_F(RegistroTest, PayItemCachesLoadAtTheStartOfEachRunAndForgetTheWorkGroup) {
     for (const auto& [tabela, codigo, nome] : {std::array<const char*, 3>{"0000", "0001", "Salario"},
                                                {"0000", "0003", "Horas"},
                                                {"0000", "ABCD", "Letras"},
@@ -541,20 +565,42 @@ TEST_F(RegistroTest, PayItemCachesLoadOncePerTableUntilTheWorkGroupChanges) {
     leituras.Ler_Nomben();
     EXPECT_EQ(estado.Nome_Beneficio, "");
 
-    // The same table in the next run: no reload.
-    dado("insert into ZVTVER (TABVER, CODVER) values ('0000', '0002')", {});
+    // The office's loop: a pay item the run did not find is included by the
+    // pay-item converter while this program stays connected; the same
+    // conversion again finds it, and the benefit included with it.
+    estado.Codigo_Verba = "1500";
+    leituras.Ler_Verba();
+    EXPECT_FALSE(estado.Verba_Encontrada);
+    {
+        sql::Connection outro;
+        outro.setParameters(test::embeddedParameters(drive.path("ZolvanD.FDB")));
+        outro.connect();
+        outro.execute("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '1500', 'Nova')");
+        outro.execute("insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) "
+                      "values ('0000', '1500', '0000-00', 'P', '3,00', '0150')");
+        outro.execute("insert into ZVTVER (TABVER, CODVER) values ('B000', '0009')");
+    }
     conversor.Converter(c);
-    EXPECT_EQ(cache.existe[2], "");
+    estado.Codigo_Verba = "1500";
+    leituras.Ler_Verba();
+    EXPECT_TRUE(estado.Verba_Encontrada);
+    EXPECT_EQ(cache.TIPINF[1500], "P");
+    EXPECT_EQ(cache.PERCEN[1500], "3,00");
+    EXPECT_EQ(cache.ROTINA[1500], "0150");
+    EXPECT_EQ(cache.existe[1], "S");
+    EXPECT_EQ(estado.Cache_Beneficios[9], "S");
+    EXPECT_EQ(estado.Cache_Beneficios[7], "S");
 
     // Another work group's database: everything read before is forgotten.
     mapas.DesconectarZolvanD();
     EXPECT_EQ(cache.existe[1], "");
+    EXPECT_EQ(cache.existe[1500], "");
     EXPECT_EQ(estado.Cache_Beneficios[7], "");
     conectaDados();
     conversor.Converter(c);
-    EXPECT_EQ(cache.existe[2], "S");
-    EXPECT_EQ(cache.TIPINF[2], "X");
+    EXPECT_EQ(cache.existe[1500], "S");
     EXPECT_EQ(cache.existe[1], "S");
+    EXPECT_EQ(estado.Cache_Beneficios[9], "S");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class TabelasTeste : public ConversaoTeste {
         ConversaoTeste::SetUp();
         e.Tipo_Arquivo = "T";
         e.Codigo_Classe = "0000";
-        ds::setFailureSink([this](const ds::Failure& f) { recusas << ds::describe(f); });
+        ds::setFailureSink([this](const ds::Failure& falha) { recusas << ds::describe(falha); });
         conversor.pipeline().Grava_ArqErr = [this](const QString& m) { erros << m; };
     }
     void TearDown() override { ds::setFailureSink({}); }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
 #include <functional>
@@ -245,9 +247,22 @@ TEST_F(Janela, TheProgramAskedToEndClosesItsWindowAndSavesItsSettings) {
     programa.setProcessEnvironment(ambiente);
     programa.start(QStringLiteral(ZV_PROGRAM));
     ASSERT_TRUE(programa.waitForStarted(10000));
-    // The embedded engine lets one process at a time open a database, so the
-    // start-up is given its time instead of being watched.
-    QTest::qWait(4000);
+    // The request to end waits for the event being handled. Once the program
+    // has the parameter database open, that is its start-up, which then loads
+    // the settings before the request is taken.
+    const auto conectado = [this] {
+        return parametros(
+                   "select count(*) from MON$ATTACHMENTS "
+                   "where MON$SYSTEM_FLAG = 0 and MON$ATTACHMENT_ID <> CURRENT_CONNECTION")
+                   .rows.value(0)
+                   .value(0) != "0";
+    };
+    QDeadlineTimer prazo(120000);
+    while (!conectado()) {
+        ASSERT_EQ(programa.state(), QProcess::Running) << programa.readAll().toStdString();
+        ASSERT_FALSE(prazo.hasExpired()) << "the program never opened its parameter database";
+        QThread::msleep(50);
+    }
     programa.terminate();
     ASSERT_TRUE(programa.waitForFinished(30000)) << "the program did not end";
     EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);

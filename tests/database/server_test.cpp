@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "database/zvddad.h"
@@ -129,6 +130,14 @@ TEST_F(ServerTest, AFailedConnectionNamesTheDatabaseAndGivesUpWithinSeconds) {
         EXPECT_FALSE(m.SGDBZolvanP.isConnected());
     }
 
+    // A server that takes the connection and never answers: the client
+    // library's words say it rejected the connection, so ours say first
+    // what happened.
+    const QStringList calado = mensagens.value("a server that never answers").split('\n');
+    ASSERT_EQ(calado.size(), 4) << mensagens.value("a server that never answers").toStdString();
+    EXPECT_EQ(calado[2], "O servidor não respondeu.");
+    EXPECT_EQ(calado[3], "connection rejected by remote interface");
+
     // The server's own words for a wrong password are longer than the room
     // the dialog leaves after the database and the connection file: they are
     // cut after a whole word, and what is kept is theirs.
@@ -146,8 +155,8 @@ TEST_F(ServerTest, AFailedConnectionNamesTheDatabaseAndGivesUpWithinSeconds) {
     EXPECT_EQ(lines[0], "Não foi possível abrir o banco de parâmetros " + parametros);
     EXPECT_EQ(lines[1], "Conexão: \\Drumo\\ZvCnv\\ZolvanP.INI");
     EXPECT_TRUE(lines[2].endsWith("...")) << lines[2].toStdString();
-    EXPECT_TRUE(test::cabeNoTexto(lines[2], razao))
-        << lines[2].toStdString() << "\n--\n" << razao.toStdString();
+    EXPECT_TRUE(test::cabeNoTexto(lines[2], razao)) << lines[2].toStdString() << "\n--\n"
+                                                    << razao.toStdString();
 }
 
 // The answer limit of the connections made while it lives.
@@ -235,6 +244,62 @@ TEST_F(ServerTest, AWatchedCallWithoutAnswerWithinTheLimitIsEnded) {
         ~Retoma() { s->resume(); }
     } retoma{server};
     semResposta(parado, [&] { parado.select("SELECT C FROM T"); });
+}
+
+// The run's commit on its way when its server stops answering may have been
+// committed or not: the failure says its outcome is unknown. A commit that
+// never left, because the connection had given up already, wrote nothing,
+// and neither does one the server refuses (see the SQL tests).
+TEST_F(ServerTest, ARunCommitWhoseAnswerNeverCameIsUnconfirmed) {
+    using namespace std::chrono_literals;
+    const AnswerLimit limit(1s);
+    const QString banco = server->database("CONFIRMA.FDB");
+    sql::Connection::createDatabase(banco, file(banco));
+    {
+        sql::Connection dono;
+        dono.setParameters(file(banco));
+        dono.connect();
+        dono.executeScript("CREATE TABLE T (C VARCHAR(4) NOT NULL PRIMARY KEY);");
+    }
+    struct Retoma {
+        TestServer* s;
+        ~Retoma() { s->resume(); }
+    } retoma{server};
+    const auto falhaAoConfirmar = [&](const QString& codigo, bool pausaAntesDoInsert) {
+        sql::Connection conexao;
+        conexao.setParameters(file(banco));
+        conexao.connect();
+        conexao.watchAnswers(true);
+        conexao.beginRun();
+        conexao.execute("INSERT INTO T (C) VALUES (:c)", {{"c", codigo}});
+        if (pausaAntesDoInsert) {
+            server->pause();
+            EXPECT_THROW(conexao.execute("INSERT INTO T (C) VALUES (:c)", {{"c", codigo + "1"}}),
+                         sql::DatabaseFailure);
+        } else {
+            conexao.setBeforeRunCommit([] { server->pause(); });
+        }
+        std::optional<sql::DatabaseFailure> falha;
+        try {
+            conexao.commitRun();
+            ADD_FAILURE() << "committed";
+        } catch (const sql::DatabaseFailure& f) {
+            falha = f;
+        }
+        conexao.abandonRun();
+        server->resume();
+        return falha;
+    };
+
+    const auto enviada = falhaAoConfirmar("001", false);
+    ASSERT_TRUE(enviada);
+    EXPECT_EQ(enviada->kind(), sql::Breakdown::NoAnswer);
+    EXPECT_TRUE(enviada->unconfirmed());
+
+    const auto naoEnviada = falhaAoConfirmar("002", true);
+    ASSERT_TRUE(naoEnviada);
+    EXPECT_EQ(naoEnviada->kind(), sql::Breakdown::NoAnswer);
+    EXPECT_FALSE(naoEnviada->unconfirmed());
 }
 
 }  // namespace

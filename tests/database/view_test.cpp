@@ -172,6 +172,43 @@ TEST_F(ViewTest, ACodeOutsideTheSetShowsTheCodeAndLeavesTheAnswer) {
     View s(silent, &db);
     EXPECT_EQ(call(s, 17, {}, "xx"), "xx");
     EXPECT_EQ(recordingPresenter().avisos.size(), 1);
+
+    // A named code the view does not answer shows its number, not its name.
+    recordingPresenter().avisos.clear();
+    EXPECT_EQ(call(v, acesso::selecaoDigitado, {}, "xx"), "xx");
+    EXPECT_EQ(recordingPresenter().avisos, QStringList({"55 - ZvtHis"}));
+}
+
+// Callers, views and messages all know the operations by these numbers.
+TEST(AcessoTest, EveryNamedOperationKeepsItsNumber) {
+    const struct {
+        int name;
+        int number;
+        const char* meaning;
+    } codes[] = {
+        {acesso::leituraProcedimento, 11, "stored-procedure read"},
+        {acesso::releituraChave, 12, "re-query by the full key"},
+        {acesso::localiza, 13, "locate by key"},
+        {acesso::proximaLinha, 14, "next row of the same item"},
+        {acesso::linhaNoAnoMes, 15, "row at a year-month"},
+        {acesso::vigenteComReleitura, 16, "row in force with re-query"},
+        {acesso::posta, 21, "post if modified"},
+        {acesso::incluiComChave, 22, "insert with the key"},
+        {acesso::exclui, 23, "delete"},
+        {acesso::desfaz, 24, "undo"},
+        {acesso::edita, 31, "edit"},
+        {acesso::cancela, 32, "cancel"},
+        {acesso::proximo, 41, "next"},
+        {acesso::anterior, 42, "prior"},
+        {acesso::primeiro, 43, "first"},
+        {acesso::ultimo, 44, "last"},
+        {acesso::testaModificado, 51, "modified test"},
+        {acesso::restringe, 52, "restrict to leading key values"},
+        {acesso::tabelaInteira, 53, "whole table again"},
+        {acesso::selecaoDigitado, 55, "keyed-in movement selection"},
+    };
+    for (const auto& c : codes)
+        EXPECT_EQ(c.name, c.number) << c.meaning;
 }
 
 TEST_F(ViewTest, DuplicaCopiesTheCurrentRowIntoAnUnpostedOne) {

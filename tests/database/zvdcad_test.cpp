@@ -311,6 +311,36 @@ TEST_F(RegisterTest, RestrictionsOfTheRegister) {
     EXPECT_EQ(call(cad.zvcfun(), 44, {}), "99");
 }
 
+// A restriction whose rows join those in memory: the rows of several
+// companies, each read once, with the rows written since; on a closed view
+// it is the restriction as it is.
+TEST_F(RegisterTest, ARestrictionAddedReadsOnlyItsOwnRows) {
+    View& v = cad.zvccad2();
+    QString r;
+    v.acrescenta(52, {"0002", "", "", ""}, r);
+    EXPECT_EQ(r, "OK");
+    EXPECT_EQ(v.data().recordCount(), 1);
+    const quint64 lida = v.data().reading();
+    // Written through the view, and behind its back.
+    EXPECT_EQ(call(v, 22, {"0002", "000005", "", ""}), "OK");
+    v.setText("ANOMES", "2008-01");
+    v.setText("CODFOL", "01");
+    EXPECT_EQ(call(v, 21, {}), "OK");
+    insert("ZVCCAD2", {"CODEMP", "CODCAD", "ANOMES", "CODFOL"},
+           {{"0002", "000009", "2004-01", "01"}});
+    v.acrescenta(52, {"0001", "", "", ""}, r);
+    EXPECT_EQ(v.data().reading(), lida);
+    EXPECT_EQ(v.data().recordCount(), 5);
+    EXPECT_EQ(row(v, {"CODEMP", "CODCAD", "ANOMES"}), "0001 000001 2004-01");  // the first row
+    EXPECT_EQ(call(v, 13, {"0002", "000005", "2008-01", "01"}), "OK");
+    EXPECT_EQ(call(v, 13, {"0002", "000009", "2004-01", "01"}), "99");
+    EXPECT_EQ(v.query().params().value(0).value, "0001");
+    // Restricted again, the view holds that selection only.
+    EXPECT_EQ(call(v, 52, {"0002", "", "", ""}), "OK");
+    EXPECT_EQ(v.data().recordCount(), 3);
+    EXPECT_NE(v.data().reading(), lida);
+}
+
 TEST_F(RegisterTest, WholeTableAfterARestrictionWhichOutlivesClosing) {
     EXPECT_EQ(call(cad.zvccad2(), 52, {"0002", "", "", ""}), "OK");
     cad.fecha_zvccad2();

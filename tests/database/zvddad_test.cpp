@@ -8,6 +8,7 @@
 #include "database/zvdmov.h"
 #include "database/zvdtab.h"
 #include "database/zvdtab2.h"
+#include "general/falhas.h"
 #include "general/grupo.h"
 #include "general/messages.h"
 #include "schema/databases.h"
@@ -145,6 +146,50 @@ TEST_F(ZvmdadTest, AFailedConnectionNamesItsFileDatabaseOrGroup) {
     }
 }
 
+// A program that opened the group's database with the engine's default
+// (exclusive) configuration, as isql does without our configuration folder,
+// keeps ours out: the message says so before Firebird's words, within the
+// dialog's 200 characters.
+TEST_F(ZvmdadTest, ADatabaseAnotherProgramHoldsWithoutTheSharedModeIsSaidToBe) {
+    schema::createDatabase(schema::Database::Parametros, drive.path("grupo.fdb"),
+                           test::fastDatabase());
+    QProcess isql;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.remove("FIREBIRD");
+    isql.setProcessEnvironment(ambiente);
+    isql.start(QStringLiteral(ZV_FIREBIRD_ISQL),
+               {"-q", "-user", "SYSDBA", drive.path("grupo.fdb")});
+    isql.write("select 'aberto' from rdb$database;\n");
+    QByteArray saida;
+    while (!saida.contains("aberto") && isql.waitForReadyRead(30000))
+        saida += isql.readAllStandardOutput();
+    ASSERT_TRUE(saida.contains("aberto")) << isql.readAllStandardError().toStdString();
+
+    Arquivo_Grupo = "\\Drumo\\Zolvan\\Demo.Gru";
+    Arquivo_Dados = "\\grupo.fdb";
+    QString mensagem;
+    try {
+        m.ConectarZolvanD();
+        ADD_FAILURE() << "connected";
+    } catch (const Error& e) {
+        mensagem = e.message();
+    }
+    EXPECT_FALSE(m.SGDBZolvanD.isConnected());
+    isql.closeWriteChannel();
+    EXPECT_TRUE(isql.waitForFinished(30000));
+
+    const QStringList linhas = mensagem.split('\n');
+    ASSERT_EQ(linhas.size(), 3) << mensagem.toStdString();
+    EXPECT_EQ(linhas[0],
+              "Não foi possível abrir o banco de dados \\grupo.fdb do grupo "
+              "\\Drumo\\Zolvan\\Demo.Gru");
+    EXPECT_EQ(linhas[1], "Outro programa abriu o arquivo do banco sem o modo compartilhado.");
+    EXPECT_TRUE(test::cabeNoTexto(
+        linhas[2], "Database already opened with engine instance, incompatible with current"))
+        << mensagem.toStdString();
+    EXPECT_LE(mensagem.size(), kTamanhoMensagem);
+}
+
 TEST_F(ZvmdadTest, DisconnectingTheDataDatabaseClosesTheRegisteredViews) {
     DataModule other(&m.SGDBZolvanP);
     View& v = other.addView(TZvmdad::definicoes().first());
@@ -264,6 +309,17 @@ TEST(SchemaTool, CreatesADatabaseThatEveryViewOpens) {
     again.start(QStringLiteral(ZV_SCHEMA_TOOL), {"parametros", drive.path("novo.fdb")});
     ASSERT_TRUE(again.waitForFinished(60000));
     EXPECT_NE(again.exitCode(), 0);  // an existing database is never overwritten
+    // The tool speaks as the programs do: what failed first, in their
+    // language, then the engine's own text.
+    const QStringList erro = QString::fromUtf8(again.readAllStandardError()).split('\n');
+    EXPECT_EQ(erro.value(0),
+              "zvschema: não foi possível criar o banco de dados " + drive.path("novo.fdb"));
+    EXPECT_FALSE(erro.value(1).isEmpty());
+    QProcess semArgumentos;
+    semArgumentos.start(QStringLiteral(ZV_SCHEMA_TOOL), QStringList());
+    ASSERT_TRUE(semArgumentos.waitForFinished(60000));
+    EXPECT_EQ(semArgumentos.exitCode(), 2);
+    EXPECT_TRUE(semArgumentos.readAllStandardError().startsWith("uso: zvschema parametros|dados "));
 }
 
 TEST(SchemaTool, CreatesADataDatabaseThatEveryViewOfEveryModuleOpens) {

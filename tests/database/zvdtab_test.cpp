@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 
 #include "database/schema.h"
 #include "database/zvdtab.h"
 #include "general/messages.h"
+#include "schema/databases.h"
 #include "schema/sqlfiles.h"
 #include "tests/support/testsupport.h"
 
@@ -53,7 +56,8 @@ class ZvdtabTest : public ::testing::Test {
     TZvmTab m{db};
 };
 
-TEST_F(ZvdtabTest, EveryViewOpensAndDeclaresTheColumnsOfItsTable) {
+// The module's views are the 52 of the code tables, each once, on 46 tables.
+TEST_F(ZvdtabTest, TheViewsAreThoseOfTheCodeTables) {
     const QStringList expectedViews = {
         "zvttab",  "zvtver",  "zvtvrb",  "zvtver2", "zvtvrb2", "zvtemp",  "zvtemp2", "zvtemp3",
         "zvttom",  "zvttom2", "zvttom3", "zvtdep",  "zvtdep2", "zvtdep3", "zvtorg",  "zvtorg2",
@@ -62,15 +66,40 @@ TEST_F(ZvdtabTest, EveryViewOpensAndDeclaresTheColumnsOfItsTable) {
         "zvtsin3", "zvtsin5", "zvthor",  "zvtfun",  "zvtfun2", "zvtfun3", "zvtcau",  "zvtcau2",
         "zvtsal",  "zvtsal2", "zvttbx",  "zvttbx2", "zvtben",  "zvtbas",  "zvtacu",  "zvtcmp",
         "zvtats",  "zvtctc",  "zvtctl",  "zvtfer"};
-    QStringList names;
-    for (View* v : m.views()) {
-        names << v->name();
-        EXPECT_NO_THROW(v->abre()) << v->name().toStdString();
-        EXPECT_TRUE(v->data().active());
-    }
-    EXPECT_EQ(names, expectedViews);
+    QSet<QString> names;
+    for (const ViewDef& def : m.viewDefs())
+        names.insert(def.name);
+    EXPECT_EQ(names, QSet<QString>(expectedViews.begin(), expectedViews.end()));
+    EXPECT_EQ(m.viewDefs().size(), expectedViews.size());
     EXPECT_EQ(tables->size(), 46);
+}
 
+// On a data database made as the schema tool makes it, every view opens and
+// each of its fields is a column of its table.
+TEST_F(ZvdtabTest, EveryViewOpensOnANewDatabaseAndNamesOnlyColumnsOfItsTable) {
+    const QString path = drive->path("novo.fdb");
+    schema::createDatabase(schema::Database::Dados, path, test::fastDatabase());
+    sql::Connection novo;
+    novo.setParameters(test::embeddedParameters(path));
+    novo.connect();
+    const sql::Rows catalogo = novo.select(
+        "select trim(RDB$RELATION_NAME), trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS");
+    QHash<QString, QSet<QString>> columns;
+    for (const QStringList& r : catalogo.rows)
+        columns[r[0]].insert(r[1]);
+    TZvmTab modulo(&novo);
+    for (View* v : modulo.views()) {
+        SCOPED_TRACE(v->name().toStdString());
+        EXPECT_NO_THROW(v->abre());
+        EXPECT_TRUE(v->data().active());
+        const QSet<QString> ofTable = columns.value(v->def().table);
+        EXPECT_FALSE(ofTable.isEmpty()) << v->def().table.toStdString();
+        for (const ds::FieldDef& f : v->def().fields)
+            EXPECT_TRUE(ofTable.contains(f.name)) << f.name.toStdString();
+    }
+}
+
+TEST_F(ZvdtabTest, EveryViewDeclaresItsColumns) {
     // A sample of each view's declaration: field, width, required.
     struct Field {
         const char* view;
@@ -350,7 +379,6 @@ TEST_F(ZvdtabTest, ModuleMembers) {
         TZvmTab::verifica_idetab(c.identifier, title);
         EXPECT_EQ(title, c.title);
     }
-    EXPECT_EQ(ZvmTab, &m);
 
     insert("ZVTEMP2", "CODEMP, ANOMES", {"'0001','0000-00'", "'0001','2005-01'"});
     QString ret, posicao;

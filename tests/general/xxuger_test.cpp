@@ -73,6 +73,33 @@ TEST(Codes, DigitsSeparatorsAndUpperCase) {
         EXPECT_FALSE(Digitos_E_Brancos(t)) << t.toStdString();
 }
 
+// A field of a fixed-width line loses only the blanks that pad it; a line of
+// the translation file, typed by hand, also loses tabs, CRs and NULs after
+// its value. Nothing in front of the value or inside it goes.
+TEST(Codes, SemBrancosNoFimTakesOffOnlyWhatItIsAskedTo) {
+    struct Trim {
+        QString texto;
+        QString espacos, controles;  // what is left by each
+    } cases[] = {
+        {"", "", ""},
+        {"   ", "", ""},
+        {"ABC", "ABC", "ABC"},
+        {"  A B  ", "  A B", "  A B"},
+        {"A\t", "A\t", "A"},
+        {"A \r", "A \r", "A"},
+        {QString("A ") + QChar(u'\0') + " ", QString("A ") + QChar(u'\0'), "A"},
+        {"A\t ", "A\t", "A"},
+        {"\tA", "\tA", "\tA"},
+        {QStringLiteral(u"AÇÃO\u00a0"), QStringLiteral(u"AÇÃO\u00a0"),
+         QStringLiteral(u"AÇÃO\u00a0")},  // a no-break space is a character of the value
+    };
+    for (const Trim& c : cases) {
+        SCOPED_TRACE(c.texto.toStdString());
+        EXPECT_EQ(semBrancosNoFim(c.texto, Brancos::espacos).toString(), c.espacos);
+        EXPECT_EQ(semBrancosNoFim(c.texto, Brancos::controles).toString(), c.controles);
+    }
+}
+
 TEST(Codes, TaxNumbersAreZeroFilledAndMasked) {
     expectAll(Formata_CNPJ, {{"12345678000190", "12.345.678/0001-90"},
                              {"12.345.678/0001-90", "12.345.678/0001-90"},

@@ -131,6 +131,10 @@ TEST(AtribuicaoTest, StartCodesCountUpByKindAndAClashStopsThePass) {
          "Atribuição parada na verba 0003: o código 1300 já é o código de outra verba da TabVer"},
         {"no code past 9999", {verba("P"), verba("P", {}, "0004")}, {{"P", "9999"}}, {},
          {"9999", ""}, 1, "Atribuição parada na verba 0004: o código 10000 passa de 9999"},
+        {"a code with letters or inner blanks holds no pay item's code",
+         {verba("P", "12B"), verba("P", {}, "0005"), verba("P", {}, "0006")}, {{"P", "12"}},
+         {"1 2", " 13"}, {"12B", "0012", ""}, 2,
+         "Atribuição parada na verba 0006: o código 13 já é o código de outra verba da TabVer"},
     };
     for (const Caso& c : casos) {
         const PlanoCodigos p = planeja_codigos(c.verbas, inicios(c.textos), existe, c.emUso);
@@ -167,8 +171,11 @@ TEST(InclusaoTest, TheInitialVersionOfANewPayItem) {
     EXPECT_EQ(colunas, esperado);
     v.TIPANT = "X";
     v.TIPINF = "Z";
-    for (const auto& [c, valor] : versao_inicial("0001", v))
-        if (c == "TIPVER" || c == "TIPINF") EXPECT_EQ(valor, "") << c.toStdString();
+    for (const auto& [c, valor] : versao_inicial("0001", v)) {
+        if (c == "TIPVER" || c == "TIPINF") {
+            EXPECT_EQ(valor, "") << c.toStdString();
+        }
+    }
 }
 
 TEST(SaidasTest, TheTranslationAndListLinesKeepTheirColumns) {
@@ -215,6 +222,7 @@ TEST(SaidasTest, BothFilesCarryANumericNewCodeAsTheCodeIncluded) {
     } casos[] = {
         {"77", "0077"}, {"0077", "0077"}, {"1300", "1300"}, {"12345", "2345"},
         {"0000", "0000"}, {" ", " "},     {"", "____"},     {"A1", "A1"},
+        {" 12", "0012"},  {"12B", "12B"}, {"1 2", "1 2"},   {"A123", "A123"},
     };
     Verba v;
     v.IDENTI = "CODVER";

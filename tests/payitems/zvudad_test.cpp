@@ -221,6 +221,57 @@ TEST_F(Verbas, AShortCodeIsIncludedAndWrittenAsFourDigits) {
     EXPECT_EQ(situacao(), QStringList({"0010|77|1", "0011||9"}));
 }
 
+// A code is a pay item's only when it is digits once the blanks around it are
+// gone; any other stays the row's own, names no pay item and is not included.
+TEST_F(Verbas, ACodeWithLettersOrInnerBlanksNamesNoPayItem) {
+    dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0123', 'EXISTENTE')");
+    const struct {
+        QString verant, colunas21a24;
+        QString veratu, nomatu, status, escrito;  // the row, and FPAVERw.TXT's columns 21-30
+    } casos[] = {
+        {"0001", "12B ", "12B", "", "9", "12B"},
+        {"0002", "A123", "A123", "", "9", "A123"},
+        {"0003", "1 2 ", "1 2", "", "9", "1 2"},
+        {"0004", " 12 ", " 12", "", "1", "0012"},
+        {"0005", "ABCD", "ABCD", "", "9", "ABCD"},
+        {"0006", "0500", "0500", "", "1", "0500"},
+        {"0007", "123 ", "123", "EXISTENTE", "2", "0123"},
+    };
+    QStringList export_, esperado;
+    for (const auto& c : casos) {
+        export_ << linhaFpaver({{1, "CODVER"}, {11, c.verant}, {21, c.colunas21a24},
+                                {31, "VERBA " + c.verant}, {63, "P"}});
+        esperado << c.verant + "|" + c.veratu + "|" + c.nomatu + "|" + c.status;
+    }
+    fpaver(export_);
+    conecta();
+    carrega_fpaver(d, "C:\\ZVCNV\\FPAVER.TXT");
+    d.seleciona_zvtcnv(QString());
+    const ResultadoInclusao r = inclui_verbas(d);
+    ASSERT_TRUE(r.recusas.isEmpty());
+    EXPECT_EQ(r.incluidas, 2);
+    EXPECT_EQ(r.existentes, 1);
+    EXPECT_EQ(linhas(parametros("select VERANT, VERATU, NOMATU, STATUS from ZVTCNV9 "
+                                "order by VERANT")),
+              esperado);
+    EXPECT_EQ(linhas(dados("select CODVER, NOMVER from ZVTVER order by CODVER")),
+              QStringList({"0012|VERBA 0004", "0123|EXISTENTE", "0500|VERBA 0006"}));
+    EXPECT_EQ(linhas(dados("select CODVER from ZVTVER2 order by CODVER")),
+              QStringList({"0012", "0500"}));
+
+    gera_arquivo(d, "C:\\ZVCNV\\FPAVERw.TXT", "C:\\ZVCNV\\VERBAS.TXT");
+    const QStringList traducao = arquivo("ZVCNV/FPAVERw.TXT");
+    ASSERT_EQ(traducao.size(), std::size(casos));
+    for (qsizetype i = 0; i < traducao.size(); ++i)
+        EXPECT_EQ(traducao[i].mid(10, 20),
+                  (casos[i].verant + QString(10, ' ')).left(10) +
+                      (casos[i].escrito + QString(10, ' ')).left(10));
+    const QStringList verbas = arquivo("ZVCNV/VERBAS.TXT");
+    ASSERT_EQ(verbas.size(), 3);
+    EXPECT_EQ(verbas[1].left(24), "0004   0012   VERBA 0004");
+    EXPECT_EQ(verbas[2].left(24), "0006   0500   VERBA 0006");
+}
+
 TEST_F(Verbas, ARefusedPayItemUndoesTheWholeInclusion) {
     dados("alter table ZVTVER2 add constraint CK_TESTE check (CODVER <> '2550')");
     tabver({{"0001", "1300", "SALARIO", "P", "V"}, {"0007", "2550", "ADICIONAL", "V", "H"}});

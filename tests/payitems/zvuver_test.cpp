@@ -332,6 +332,12 @@ TEST_F(Janela, ARefusedInclusionShowsTheGroupsPayItemsAndNamesTheRow) {
     }
     const QString resto = aviso.mid(nosso.size() + 1);
     ASSERT_FALSE(resto.isEmpty());
+    // What the refusal means is kept whole within the dialog's 200
+    // characters; Firebird's longer text after it is what gets cut.
+    EXPECT_TRUE(resto.startsWith(
+        "A linha já existe no banco (gravada antes, como numa conversão repetida).\n"))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith("...")) << aviso.toStdString();
     EXPECT_TRUE(test::cabeNoTexto(resto, razao)) << aviso.toStdString() << "\n--\n"
                                                    << razao.toStdString();
 }

@@ -507,6 +507,51 @@ TEST_F(DataSetTest, CancelUpdatesRestoresTheRowsAsRead) {
     EXPECT_EQ(data.fieldByName("DESCRI").asString(), "Um");
 }
 
+// Another selection's rows join those in memory, in key order; the rows
+// already there are not read again and keep their changes not yet applied,
+// the current row stays, and the rows keep the reading they had.
+TEST_F(DataSetTest, AddedRowsJoinThoseReadKeepingTheirChangesAndTheCurrentRow) {
+    EXPECT_THROW(data.addRows(), Error);  // closed
+    query.setCommandText("select * from EMP where CODEMP = '0001'");
+    data.open();
+    const quint64 lida = data.reading();
+    EXPECT_TRUE(data.holds({"0001"}));
+    EXPECT_FALSE(data.holds({"0002"}));
+    ASSERT_TRUE(data.locate("CODEMP;ANOMES", {"0001", "2005-06"}));
+    data.edit();
+    data.fieldByName("DESCRI").setAsString("mudado");
+    data.post();
+    data.insert();  // pending: cancelled
+    data.fieldByName("CODEMP").setAsString("0003");
+    db.execute("UPDATE EMP SET DESCRI = 'lido' WHERE CODEMP = '0001' AND ANOMES = '2004-01'");
+    db.execute("INSERT INTO EMP (CODEMP, ANOMES) VALUES ('0002', '2003-01')");
+    query.close();
+    query.setCommandText("select * from EMP where CODEMP = '0002'");
+    data.addRows();
+    EXPECT_EQ(data.state(), State::Browse);
+    EXPECT_EQ(data.fieldByName("ANOMES").asString(), "2005-06");
+    EXPECT_EQ(data.fieldByName("DESCRI").asString(), "mudado");
+    EXPECT_EQ(data.reading(), lida);
+    EXPECT_TRUE(data.holds({"0002"}));
+    EXPECT_EQ(keys(),
+              QStringList({"0001/2004-01", "0001/2005-06", "0002/2003-01", "0002/2004-01"}));
+    data.first();
+    EXPECT_EQ(data.fieldByName("DESCRI").asString(), "um");  // not read again
+    EXPECT_EQ(data.changeCount(), 1);
+    EXPECT_EQ(data.applyUpdates(), 0);
+    EXPECT_EQ(stored(), QStringList({"0001/2004-01/lido", "0001/2005-06/mudado", "0002/2003-01/",
+                                     "0002/2004-01/dois"}));
+    // Added to no rows: the first one is current.
+    data.dropRows();
+    EXPECT_NE(data.reading(), lida);
+    data.addRows();
+    EXPECT_EQ(data.fieldByName("ANOMES").asString(), "2003-01");
+    data.refresh();
+    const quint64 relida = data.reading();
+    data.close();
+    EXPECT_NE(data.reading(), relida);
+}
+
 TEST_F(DataSetTest, DroppedRowsLeaveTheDatasetOpenAndReadNothing) {
     EXPECT_THROW(data.dropRows(), Error);  // closed
     data.open();

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <vector>
 
+#include "platform/sql/causes.h"
 #include "platform/sql/connection.h"
 #include "tests/support/testsupport.h"
 
@@ -146,6 +147,10 @@ TEST_F(SqlTest, ARefusedStatementCarriesFirebirdsMessage) {
         db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0001')");
         FAIL() << "duplicate key accepted";
     } catch (const Error& e) {
+        // What it means comes first; Firebird's own text follows.
+        EXPECT_TRUE(e.message().startsWith(
+            "A linha já existe no banco (gravada antes, como numa conversão repetida).\n"))
+            << e.what();
         EXPECT_TRUE(e.message().contains("PRIMARY or UNIQUE KEY")) << e.what();
     }
     EXPECT_THROW(db.select("SELECT NADA FROM PESSOA"), Error);
@@ -270,6 +275,7 @@ SET TERM ; ^
         ADD_FAILURE() << "committed";
     } catch (const DatabaseFailure& e) {
         EXPECT_EQ(e.kind(), Breakdown::Commit);
+        EXPECT_FALSE(e.unconfirmed());  // refused: nothing of it was written
         EXPECT_TRUE(e.message().contains("commit refused")) << e.message().toStdString();
     }
     // Lost until abandoned: nothing is written past the failure, not even
@@ -304,7 +310,11 @@ TEST_F(SqlTest, ARunWaitsForARowAnotherProgramHoldsOnlyForALimitedTime) {
         ADD_FAILURE() << "the held row was written";
     } catch (const DatabaseFailure& e) {
         ADD_FAILURE() << "a held row ended the run: " << e.message().toStdString();
-    } catch (const Error&) {
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().startsWith(
+            "Outro programa segurou ou alterou a linha enquanto ela era gravada.\n"))
+            << e.what();
+        EXPECT_TRUE(e.message().contains("update conflicts with concurrent update")) << e.what();
     }
     holder.rollback();
     db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0003')");
@@ -393,6 +403,92 @@ TEST(SqlBreakdown, OnlyAFailureOfTheDatabaseItselfIsOne) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(breakdownOf(c.status.data()), c.kind) << c.what;
+}
+
+// Where a common cause has a plain answer, the operator reads it first and
+// Firebird's own text after it; the cause is read from Firebird's codes,
+// wherever they stand in the status vector, never from its words.
+TEST(SqlCause, ACommonCauseComesBeforeFirebirdsText) {
+    const auto text = [](const char* t) { return reinterpret_cast<intptr_t>(t); };
+    const QString retida = "Outro programa segurou ou alterou a linha enquanto ela era gravada.";
+    const QString existe =
+        "A linha já existe no banco (gravada antes, como numa conversão repetida).";
+    const QString aberto = "Outro programa abriu o arquivo do banco sem o modo compartilhado.";
+    const QString conflito =
+        "deadlock\n-update conflicts with concurrent update\n-concurrent transaction number is 5";
+    const QString chave =
+        "violation of PRIMARY or UNIQUE KEY constraint \"PK_ZVMFIN\" on table \"ZVMFIN\"\n"
+        "-Problematic key value is (\"CODEMP\" = '0001', \"SEQFIN\" = 1)";
+    const QString indice =
+        "attempt to store duplicate value (visible to active transactions) in unique index "
+        "\"UX_ZVTVER\"\n-Problematic key value is (\"TABVER\" = '0000', \"CODVER\" = '0700')";
+    const QString emUso =
+        "I/O error during \"lock\" operation for file \"/dados/DEMO.FDB\"\n"
+        "-Database already opened with engine instance, incompatible with current";
+    const QString recusada = "connection rejected by remote interface";
+    const QString coluna = "Dynamic SQL Error\n-SQL error code = -206\n-Column unknown\n-NADA";
+    struct Case {
+        const char* what;
+        std::vector<intptr_t> status;
+        bool connectTimedOut;
+        QString firebird;
+        QString operador;
+    } cases[] = {
+        {"the wait for a row another program holds ran out",
+         {isc_arg_gds, isc_deadlock, isc_arg_gds, isc_update_conflict, isc_arg_gds,
+          isc_concurrent_transaction, isc_arg_number, 5, isc_arg_end},
+         false,
+         conflito,
+         retida + "\n" + conflito},
+        {"a row another program changed, without waiting",
+         {isc_arg_gds, isc_lock_conflict, isc_arg_gds, isc_deadlock, isc_arg_gds,
+          isc_update_conflict, isc_arg_end},
+         false,
+         "lock conflict on no wait transaction\n-" + conflito,
+         retida + "\nlock conflict on no wait transaction\n-" + conflito},
+        {"a repeated row",
+         {isc_arg_gds, isc_unique_key_violation, isc_arg_string, text("PK_ZVMFIN"), isc_arg_string,
+          text("ZVMFIN"), isc_arg_gds, isc_idx_key_value, isc_arg_string, text("k"), isc_arg_end},
+         false,
+         chave,
+         existe + "\n" + chave},
+        {"a repeated row of a unique index",
+         {isc_arg_gds, isc_no_dup, isc_arg_string, text("UX_ZVTVER"), isc_arg_gds,
+          isc_idx_key_value, isc_arg_string, text("k"), isc_arg_end},
+         false,
+         indice,
+         existe + "\n" + indice},
+        {"a file another program holds without the shared mode",
+         {isc_arg_gds, isc_io_error, isc_arg_string, text("lock"), isc_arg_string,
+          text("/dados/DEMO.FDB"), isc_arg_gds, isc_already_opened, isc_arg_end},
+         false,
+         emUso,
+         aberto + "\n" + emUso},
+        {"a server that took the connection and never answered",
+         {isc_arg_gds, isc_connect_reject, isc_arg_end},
+         true,
+         recusada,
+         "O servidor não respondeu.\n" + recusada},
+        {"a server that rejected the connection at once",
+         {isc_arg_gds, isc_connect_reject, isc_arg_end},
+         false,
+         recusada,
+         recusada},
+        {"a statement refused for another reason",
+         {isc_arg_gds, isc_dsql_error, isc_arg_gds, isc_sqlerr, isc_arg_number, -206, isc_arg_gds,
+          isc_dsql_field_err, isc_arg_gds, isc_random, isc_arg_string, text("NADA"), isc_arg_end},
+         false,
+         coluna,
+         coluna},
+        {"an argument that reads like a code",
+         {isc_arg_gds, isc_random, isc_arg_number, isc_update_conflict, isc_arg_end},
+         false,
+         "random",
+         "random"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(explained(causeOf(c.status.data(), c.connectTimedOut), c.firebird), c.operador)
+            << c.what;
 }
 
 TEST(SqlConnection, ConnectFailureLeavesTheConnectionDisconnected) {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "platform/os/textfile.h"
+#include "platform/sql/connection.h"
 #include "platform/sql/engineconfig.h"
 #include "platform/sql/parameters.h"
 
@@ -91,6 +92,8 @@ class TestServer {
 
         // The security database and its user, written by the engine itself.
         const QString user = login.value(QStringLiteral("User_Name"));
+        login_ = {QStringLiteral("User_Name=") + user,
+                  QStringLiteral("Password=") + login.value(QStringLiteral("Password"))};
         QProcess isql;
         isql.setProcessEnvironment(environment_);
         isql.start(QStringLiteral(ZV_FIREBIRD_ISQL), {QStringLiteral("-q"), QStringLiteral("-b")});
@@ -119,6 +122,24 @@ class TestServer {
                 throw std::runtime_error("server " ZV_FIREBIRD_SERVER " did not start: " +
                                          server_.readAll().toStdString());
             server_.waitForFinished(100);
+        }
+        // Taking connections is not yet answering them (a loaded machine, a
+        // server that recovers from one killed before it): it is ready once
+        // an attach gets its answer, here that the file does not exist.
+        for (int tries = 0;; ++tries) {
+            sql::Connection probe;
+            probe.setParameters(QStringList(login_) << QStringLiteral("Database=") +
+                                                           database(QStringLiteral("nenhum.fdb")));
+            try {
+                probe.connect();
+                return;
+            } catch (const Error& e) {
+                if (!e.message().contains(QLatin1String("connection rejected by remote interface")))
+                    return;
+                if (tries == 10)
+                    throw std::runtime_error("server " ZV_FIREBIRD_SERVER " does not answer: " +
+                                             e.message().toStdString());
+            }
         }
     }
     void stop() {
@@ -150,6 +171,7 @@ class TestServer {
 
   private:
     QTemporaryDir dir_;
+    QStringList login_;
     int port_ = 0;
     QProcessEnvironment environment_;
     QProcess server_;

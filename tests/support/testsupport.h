@@ -4,8 +4,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -49,6 +51,16 @@ QStringList createEmbeddedDatabase(const QString& databasePath);
 // last one possibly cut after a whole word and marked "...". Firebird's
 // continuation lines count without their leading "-".
 bool cabeNoTexto(const QString& mostrado, const QString& biblioteca);
+// A line of the export files' fixed layout: `base` (blanks, or a filler the
+// test would notice being read) with the texts placed at their columns,
+// counted from 1. For texts (QString) and for the bytes of a file (QByteArray).
+template <class Texto>
+Texto emColunas(Texto base, std::initializer_list<std::pair<int, Texto>> partes) {
+    for (const auto& [coluna, parte] : partes)
+        base.replace(coluna - 1, parte.size(), parte);
+    return base;
+}
+
 // Letters at random: rows of them fill a database file, where repeated ones
 // would be compressed to almost nothing.
 QString randomLetters(int count);

@@ -74,13 +74,13 @@ void Campo::espelhaNoCadastro(const QString& nome, const QString& novo) {
     }
     QString retorno;
     if (!proprio) {
-        cadastro.acessa(13, {e.Codigo_Empresa, e.Codigo_Cadastro}, retorno);
+        cadastro.acessa(acesso::localiza, {e.Codigo_Empresa, e.Codigo_Cadastro}, retorno);
         if (retorno != Sigla("OK")) return;
     }
     if (cadastro.text(nome) == novo.left(cadastro.field(nome).size())) return;
-    cadastro.acessa(31, {}, retorno);
+    cadastro.acessa(acesso::edita, {}, retorno);
     cadastro.setText(nome, novo);
-    cadastro.acessa(21, {}, retorno);
+    cadastro.acessa(acesso::posta, {}, retorno);
 }
 
 Regra_Campo regraCampo(const QString& tabela, const QString& coluna) {

@@ -277,7 +277,8 @@ bool nivelDoTomador(const QString& coluna, const QString& nivel) {
 // company without parameters does not.
 bool empresaComTomador(Campo& c) {
     QString retorno;
-    c.m.tab.acessa_zvtemp2(15, c.e.Codigo_Empresa, QStringLiteral("0000-00"), retorno);
+    c.m.tab.acessa_zvtemp2(acesso::linhaNoAnoMes, c.e.Codigo_Empresa, QStringLiteral("0000-00"),
+                           retorno);
     if (retorno != Sigla("OK")) return false;
     const QString sfpemp = c.m.tab.zvtemp2().text(QStringLiteral("SFPEMP"));
     return sfpemp == Sigla("1") || sfpemp == Sigla("2");

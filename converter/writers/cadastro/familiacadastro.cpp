@@ -3,6 +3,7 @@
 #include "converter/writers/cadastro/familiacadastro.h"
 
 #include "converter/engine/engine.h"
+#include "converter/engine/selecaoempresa.h"
 #include "converter/writers/cadastro/camposcadastro.h"
 #include "database/operations.h"
 #include "database/view.h"
@@ -46,16 +47,20 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
     View& v = *t->visao(m_);
     switch (t->regra) {
         case Regra::Localiza:
-            if (acessa(v, 13, t->chaves(e_)))
-                acessa(v, 31);
+            if (acessa(v, acesso::localiza, t->chaves(e_)))
+                acessa(v, acesso::edita);
             else
                 insere(*t, v);
             return;
         case Regra::EmVigor:
             // The row of the line's own year-month and payroll first: it is
             // written in place, and a later row never becomes a copy of it.
-            if (acessa(v, 13, t->chaves(e_)) || acessa(v, 15, t->chaves(e_))) {
-                acessa(v, 31);
+            // The contracts of every company the run has met are in the
+            // view: the row in force is the line's company's.
+            if (acessa(v, acesso::localiza, t->chaves(e_)) ||
+                (t->nome == Sigla("ZVCCAD2") ? emVigor(v, t->chaves(e_))
+                                             : acessa(v, acesso::linhaNoAnoMes, t->chaves(e_)))) {
+                acessa(v, acesso::edita);
                 return;
             }
             // The contract starts with its initial row, and the line's later
@@ -75,43 +80,38 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
 }
 
 void FamiliaCadastro::insere(const Tabela& t, View& v) {
-    acessa(v, 22, t.chaves(e_));
+    acessa(v, acesso::incluiComChave, t.chaves(e_));
     for (const cadastro::Padrao& p : t.padroes)
         v.setText(p.coluna, p.de(e_));
 }
 
-// A history by company and employee: the row of the line's year-month and
-// payroll; else the employee's row in force at the year-month (the last one
-// not after it, the first when every row is later), found by key whatever
-// else the view holds; else the employee's initial row, which the line's
-// later tables follow.
-void FamiliaCadastro::posicionaHistorico(const Tabela& t, View& v) {
-    static const Operation emVigor =
+// The employee's row in force at the year-month of the keys (company,
+// employee, year-month, payroll): the last one not after it, the first when
+// every row is later; found by key whatever else the view holds.
+bool FamiliaCadastro::emVigor(View& v, const QStringList& chaves) {
+    static const Operation doFuncionario =
         op::inForce({QStringLiteral("CODEMP"), QStringLiteral("CODCAD")});
-    if (e_.SubTipo_Arquivo != "S") selecionaEmpresa(v);
-    const QStringList chaves = t.chaves(e_);
-    if (acessa(v, 13, chaves)) {
-        acessa(v, 31);
-        return;
-    }
     QString retorno;
     Access vigente{v, 15, chaves, retorno};
-    emVigor(vigente);
-    if (retorno == kOK) {
-        acessa(v, 31);
+    doFuncionario(vigente);
+    return retorno == kOK;
+}
+
+// A history by company and employee: the row of the line's year-month and
+// payroll; else the employee's row in force at the year-month; else the
+// employee's initial row, which the line's later tables follow.
+void FamiliaCadastro::posicionaHistorico(const Tabela& t, View& v) {
+    // The register file works on the rows of every company it has met, each
+    // read once; the monthly file restricts the histories to its employee.
+    if (e_.SubTipo_Arquivo != "S") selecionaEmpresa(v, e_.Codigo_Empresa, e_);
+    const QStringList chaves = t.chaves(e_);
+    if (acessa(v, acesso::localiza, chaves) || emVigor(v, chaves)) {
+        acessa(v, acesso::edita);
         return;
     }
     e_.Ano_Mes = kAnoMesZero;
     e_.Codigo_Folha = kFolhaZero;
     insere(t, v);
-}
-
-// The monthly file leaves the histories restricted to its last employee; the
-// register file works on the whole company's rows, read once per company.
-void FamiliaCadastro::selecionaEmpresa(View& v) {
-    const sql::Params& p = v.query().params();
-    if (v.data().active() && p.size() == 1 && p.first().value == e_.Codigo_Empresa.str()) return;
-    acessa(v, 52, {e_.Codigo_Empresa, QString(), QString(), QString()});
 }
 
 // The dismissal cause and the partial-termination values belong to one

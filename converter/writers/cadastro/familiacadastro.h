@@ -60,8 +60,8 @@ class FamiliaCadastro : public WriterFamily, public TratamentosCadastro {
     // Positioning
     bool acessa(View& v, int operacao, const QStringList& chaves = {});
     void insere(const Tabela& t, View& v);
+    bool emVigor(View& v, const QStringList& chaves);
     void posicionaHistorico(const Tabela& t, View& v);
-    void selecionaEmpresa(View& v);
     void acompanhaFuncionario();
     void rescisaoDoCadastro();
 

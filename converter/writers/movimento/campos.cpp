@@ -53,9 +53,9 @@ const Regra* regraDe(const QString& tabela, const QString& coluna) {
     static const QHash<QString, Regra> regras = [] {
         QHash<QString, Regra> r;
         for (const Conversao& c : kConversoes)
-            for (const QString& coluna :
+            for (const QString& nome :
                  QString::fromLatin1(c.colunas).split(u' ', Qt::SkipEmptyParts))
-                r.insert(QString::fromLatin1(c.tabela) + u'.' + coluna, c.regra);
+                r.insert(QString::fromLatin1(c.tabela) + u'.' + nome, c.regra);
         return r;
     }();
     const QString grupo =

@@ -41,13 +41,6 @@ QString valor(const QString& digitos, int lidos, int escritos) {
     return r;
 }
 
-QString semBrancosNoFim(const QString& texto) {
-    qsizetype n = texto.size();
-    while (n > 0 && texto.at(n - 1) == u' ')
-        --n;
-    return texto.left(n);
-}
-
 bool escreveNumero(Conversor& c, View& v, const QString& coluna, const QString& numero) {
     return escreveNumero(c, v, v.field(coluna), numero);
 }

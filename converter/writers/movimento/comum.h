@@ -24,9 +24,6 @@ QString valor(const QString& digitos, int lidos, int escritos);
 // termination payroll (90) and the payrolls 41 and 42 move some codes.
 QString Troca_Verba_Folha(const QString& folha, const QString& verba);
 
-// The text without the blanks that pad it on the right.
-QString semBrancosNoFim(const QString& texto);
-
 // Writes a number into the column when its text differs, made to fit the
 // column's width without changing its value; a number that cannot fit is
 // reported on the current line, and the column keeps what it held. Answers

@@ -87,7 +87,7 @@ void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
         // What is pending belongs to the company before.
         Checa_DigGra();
         QString r;
-        mov.acessa_zvmdig(52, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, r);
+        mov.acessa_zvmdig(acesso::restringe, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, r);
     }
     ds::ClientDataSet& d = v.data();
     d.insert();

@@ -24,7 +24,7 @@ void FamiliaMovimento::Procura_Registro_Ferias() {
     };
     if (!doFuncionario()) {
         QString r;
-        cad.acessa_ZvcFer(52, e_.Codigo_Empresa, e_.Codigo_Cadastro, {}, {}, r);
+        cad.acessa_ZvcFer(acesso::restringe, e_.Codigo_Empresa, e_.Codigo_Cadastro, {}, {}, r);
         e_.Ferias_Encontrada = false;
         e_.Ferias_Carregada = false;
     }
@@ -95,7 +95,7 @@ void FamiliaMovimento::Grava_Mes_ZVMMFR(const QString& mes, const QString& quant
     if (!movimento::restrita(v, {e_.Codigo_Empresa})) {
         // The company's month rows, read once while its lines pass.
         QString r;
-        mov.acessa_zvmmfr(52, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, r);
+        mov.acessa_zvmmfr(acesso::restringe, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, r);
     }
     ds::ClientDataSet& d = v.data();
     const QStringList chave = {e_.Codigo_Empresa, e_.Codigo_Cadastro, mes,         e_.Codigo_Folha,

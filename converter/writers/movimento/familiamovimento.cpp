@@ -152,14 +152,14 @@ void FamiliaMovimento::Acessa_ArqMOV(Tabela t) {
                      e_.Codigo_Tomador};
     }
     QString r;
-    v->acessa(13, chave, r);
+    v->acessa(acesso::localiza, chave, r);
     if (r == kOK) {
-        v->acessa(31, chave, r);
+        v->acessa(acesso::edita, chave, r);
         lidos_ = v->data().currentValues();
         return;
     }
     lidos_.clear();
-    v->acessa(22, chave, r);
+    v->acessa(acesso::incluiComChave, chave, r);
     switch (t) {
         case Tabela::ZVMMST:
             padroesZVMMST();
@@ -183,7 +183,7 @@ void FamiliaMovimento::Acessa_ArqMOV(Tabela t) {
 void FamiliaMovimento::padroesZVMMST() {
     View& v = c_.modulos().mov.zvmmst();
     QString r;
-    c_.modulos().tab.acessa_zvtfol(13, e_.Codigo_Folha, QStringLiteral("00"), r);
+    c_.modulos().tab.acessa_zvtfol(acesso::localiza, e_.Codigo_Folha, QStringLiteral("00"), r);
     const QString folha = r == kOK ? c_.modulos().tab.zvtfol().text(QStringLiteral("DESCRI"))
                                    : QStringLiteral("Folha ") + e_.Codigo_Folha;
     v.setText("DESCRI",
@@ -203,7 +203,8 @@ void FamiliaMovimento::padroesZVMGPS() {
     View& v = c_.modulos().mov.zvmgps();
     View& emp2 = c_.modulos().tab.zvtemp2();
     QString r;
-    c_.modulos().tab.acessa_zvtemp2(15, e_.Codigo_Empresa, QStringLiteral("0000-00"), r);
+    c_.modulos().tab.acessa_zvtemp2(acesso::linhaNoAnoMes, e_.Codigo_Empresa,
+                                    QStringLiteral("0000-00"), r);
     const bool propria = emp2.data().active() && !emp2.data().isEmpty() &&
                          emp2.text(QStringLiteral("CODEMP")) == e_.Codigo_Empresa.str();
     for (const QString& coluna : kParametrosGPS)
@@ -249,7 +250,7 @@ void FamiliaMovimento::gravaSeNaoZerado(View& v, const QStringList& valores) {
                                     [&](const QString& coluna) { return v.text(coluna) == kZero; });
     QString r;
     if (zerado)
-        v.acessa(32, {}, r);
+        v.acessa(acesso::cancela, {}, r);
     else
         gravaEConta(v);
 }
@@ -279,10 +280,10 @@ void FamiliaMovimento::totaisZVMGPS() {
 void FamiliaMovimento::gravaEConta(View& v) {
     QString r;
     if (v.data().state() == ds::State::Edit && v.data().currentValues() == lidos_) {
-        v.acessa(32, {}, r);
+        v.acessa(acesso::cancela, {}, r);
         return;
     }
-    Posta_Conta(v, [&] { v.acessa(21, {}, r); });
+    Posta_Conta(v, [&] { v.acessa(acesso::posta, {}, r); });
 }
 
 }  // namespace zv

@@ -134,9 +134,9 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     View& v = mov.zvmfin();
     QString r;
     if (!v.data().active())
-        mov.acessa_zvmfin(52, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, {}, r);
-    mov.acessa_zvmfin(22, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Ano_Mes, e_.Codigo_Folha, {},
-                      e_.Ano_Ferias, e_.Seq_Ferias, e_.Sequencia, {}, r);
+        mov.acessa_zvmfin(acesso::restringe, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, {}, r);
+    mov.acessa_zvmfin(acesso::incluiComChave, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Ano_Mes,
+                      e_.Codigo_Folha, {}, e_.Ano_Ferias, e_.Seq_Ferias, e_.Sequencia, {}, r);
     const int indice = Leituras::indiceVerba(e_.Codigo_Verba);
     const QString tipinf = e_.Cache_Verbas.TIPINF[indice];
     ColunasFinanceiro& f = colunasFinanceiro();
@@ -210,7 +210,8 @@ QString FamiliaMovimento::Descricao_TIPINF(const QString& tipinf) {
     auto i = e_.Descricoes_TIPINF.constFind(tipinf);
     if (i == e_.Descricoes_TIPINF.cend()) {
         QString descricao;
-        c_.modulos().mapas.acessa_zvtpar(11, QStringLiteral("TIPINF"), tipinf, descricao);
+        c_.modulos().mapas.acessa_zvtpar(acesso::leituraProcedimento, QStringLiteral("TIPINF"),
+                                         tipinf, descricao);
         const qsizetype branco = descricao.indexOf(u' ');
         i = e_.Descricoes_TIPINF.insert(tipinf, branco < 0 ? descricao : descricao.left(branco));
     }
@@ -247,7 +248,7 @@ bool FamiliaMovimento::Procura_Funcionario() {
     View& v = cad.zvccad2();
     QString r;
     if (!movimento::restrita(v, {e_.Codigo_Empresa}))
-        cad.acessa_ZvcCad2(52, e_.Codigo_Empresa, {}, {}, {}, r);
+        cad.acessa_ZvcCad2(acesso::restringe, e_.Codigo_Empresa, {}, {}, {}, r);
     ds::ClientDataSet& d = v.data();
     if (d.isEmpty()) return false;
     const QString& cadastro = e_.Codigo_Cadastro;
@@ -255,16 +256,20 @@ bool FamiliaMovimento::Procura_Funcionario() {
     // the end flag then): only the keys decide a step back, since past the
     // end that last row may well be the one in force.
     d.findNearest({e_.Codigo_Empresa, cadastro, e_.Ano_Mes, QString()});
-    const auto codcad = [&] { return v.text(QStringLiteral("CODCAD")); };
-    if (codcad() > cadastro) {
+    // The register file leaves the contracts of every company it met in the
+    // view: the company and the employee decide, in key order.
+    const auto compara = [&] {
+        const int c = QString::compare(v.text(QStringLiteral("CODEMP")), e_.Codigo_Empresa.str());
+        return c != 0 ? c : QString::compare(v.text(QStringLiteral("CODCAD")), cadastro);
+    };
+    if (compara() > 0) {
         d.prior();
-    } else if (codcad() == cadastro && v.text(QStringLiteral("ANOMES")) > e_.Ano_Mes.str()) {
+    } else if (compara() == 0 && v.text(QStringLiteral("ANOMES")) > e_.Ano_Mes.str()) {
         // Every row of the employee is later: the earliest one.
         d.prior();
-        if (codcad() != cadastro) d.next();
+        if (compara() != 0) d.next();
     }
-    if (codcad() != cadastro || v.text(QStringLiteral("CODEMP")) != e_.Codigo_Empresa.str())
-        return false;
+    if (compara() != 0) return false;
     Sindicato_Funcionario = v.text(QStringLiteral("CODSIN"));
     Classe_Funcionario = v.text(QStringLiteral("CLASIN"));
     return true;
@@ -275,7 +280,7 @@ bool FamiliaMovimento::Procura_Sindicato() {
     TZvmTab& tab = c_.modulos().tab;
     View& v = tab.zvtsin3();
     QString r;
-    if (!v.data().active()) tab.acessa_zvtsin3(52, {}, {}, {}, r);
+    if (!v.data().active()) tab.acessa_zvtsin3(acesso::restringe, {}, {}, {}, r);
     ds::ClientDataSet& d = v.data();
     if (d.isEmpty()) return false;
     const QString& sindicato = Sindicato_Funcionario;

@@ -41,11 +41,11 @@ void FamiliaMovimento::Tratamento_Especial_ZVCFIX() {
     // The company's items take the sequences above the employees'.
     e_.Sequencia = Completa_Zeros(QString::number(Le_Inteiro(e_.Sequencia) + 30), 4);
     QString r;
-    mov.acessa_zvmfxe(13, e_.Codigo_Empresa, e_.Sequencia, r);
+    mov.acessa_zvmfxe(acesso::localiza, e_.Codigo_Empresa, e_.Sequencia, r);
     if (r == kOK)
-        mov.acessa_zvmfxe(31, e_.Codigo_Empresa, e_.Sequencia, r);
+        mov.acessa_zvmfxe(acesso::edita, e_.Codigo_Empresa, e_.Sequencia, r);
     else
-        mov.acessa_zvmfxe(22, e_.Codigo_Empresa, e_.Sequencia, r);
+        mov.acessa_zvmfxe(acesso::incluiComChave, e_.Codigo_Empresa, e_.Sequencia, r);
 
     // The fields of the record's own map ("C08-CODVER", ...).
     const QString prefixo = e_.Prefixo_Campos;
@@ -81,7 +81,7 @@ void FamiliaMovimento::Tratamento_Especial_ZVCFIX() {
         movimento::escreveNumero(
             c_, v, QLatin1String(coluna),
             movimento::valor(p.Captura(prefixo + QLatin1String(coluna), 0), lidos, escritos));
-    mov.acessa_zvmfxe(21, e_.Codigo_Empresa, e_.Sequencia, r);
+    mov.acessa_zvmfxe(acesso::posta, e_.Codigo_Empresa, e_.Sequencia, r);
 }
 
 // ---- hour-class prices ----
@@ -109,8 +109,9 @@ FamiliaMovimento::HoraAula FamiliaMovimento::leHoraAula() {
     h.preco = movimento::valor(linha.mid(101, 15), 6, 6);
     // The note runs to column 168, or to the line's last character but one;
     // like every captured text, without the blanks that pad it.
-    h.nota = movimento::semBrancosNoFim(
-        linha.size() >= 170 ? linha.mid(138, 30) : linha.mid(138, linha.size() - 1 - 138));
+    const QString nota =
+        linha.size() >= 170 ? linha.mid(138, 30) : linha.mid(138, linha.size() - 1 - 138);
+    h.nota = semBrancosNoFim(nota, Brancos::espacos).toString();
     return h;
 }
 
@@ -166,7 +167,7 @@ void FamiliaMovimento::nomeHoraAula() {
     if (e_.Verba_Encontrada)
         c_.leituras().Ler_NomVer();
     else
-        e_.Nome_Verba = movimento::semBrancosNoFim(e_.Linha_Atual.mid(35, 40));
+        e_.Nome_Verba = semBrancosNoFim(e_.Linha_Atual.mid(35, 40), Brancos::espacos).toString();
 }
 
 // The month after the last one closes the price: no quantity, no price.
@@ -181,12 +182,15 @@ void FamiliaMovimento::Grava_ZvcPre_Hora_Aula(const HoraAula& h) {
     TZvmCad& cad = c_.modulos().cad;
     View& v = cad.zvcpre();
     QString r;
-    cad.acessa_ZvcPre(13, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba, h.mes, r);
+    cad.acessa_ZvcPre(acesso::localiza, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba,
+                      h.mes, r);
     if (r != kOK) {
-        cad.acessa_ZvcPre(22, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba, h.mes, r);
+        cad.acessa_ZvcPre(acesso::incluiComChave, e_.Codigo_Empresa, e_.Codigo_Cadastro,
+                          e_.Codigo_Verba, h.mes, r);
         v.setText(QStringLiteral("NOMPRC"), e_.Nome_Verba);
     } else {
-        cad.acessa_ZvcPre(31, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba, h.mes, r);
+        cad.acessa_ZvcPre(acesso::edita, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba,
+                          h.mes, r);
     }
     const auto escreve = [&](const QString& coluna, const QString& valor) {
         if (v.text(coluna) != valor) v.setText(coluna, valor);
@@ -194,7 +198,8 @@ void FamiliaMovimento::Grava_ZvcPre_Hora_Aula(const HoraAula& h) {
     escreve(QStringLiteral("QUAPRC"), h.quantidade);
     movimento::escreveNumero(c_, v, QStringLiteral("VALPRC"), h.preco);
     escreve(QStringLiteral("OBSPRC"), h.nota);
-    cad.acessa_ZvcPre(21, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba, h.mes, r);
+    cad.acessa_ZvcPre(acesso::posta, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba, h.mes,
+                      r);
 }
 
 // The table's price of the month, when it differs (as a number) from the

@@ -130,7 +130,7 @@ void FamiliaTabelas::Posiciona(const Regra& r, View& v) {
     }
     if (r.registro && r.registraAntes) Checa_zvttab(QLatin1String(r.registro), e_.Valor_Chave1);
     if (r.antesDeInserir) (this->*r.antesDeInserir)(r, v);
-    acessa(v, 22, chaves(r));
+    acessa(v, acesso::incluiComChave, chaves(r));
     antes_.remove(&v);
     Padroes(r, v);
     if (r.registro && !r.registraAntes) Checa_zvttab(QLatin1String(r.registro), e_.Valor_Chave1);
@@ -138,7 +138,7 @@ void FamiliaTabelas::Posiciona(const Regra& r, View& v) {
 }
 
 void FamiliaTabelas::Edita(const Regra& r, View& v) {
-    acessa(v, 31, chaves(r));
+    acessa(v, acesso::edita, chaves(r));
     antes_.insert(&v, v.data().currentValues());
 }
 
@@ -228,13 +228,16 @@ void FamiliaTabelas::Linha_Descricao(const QString& tabela, const QString& campo
     View& v = *t->linhas;
     e_.Codigo_Dsp = campo.mid(4, 2);
     const QStringList chave = chaves(t->regra->dono) << e_.Codigo_Dsp;
-    acessa(v, acessa(v, 13, chave) == Sigla("OK") ? 31 : 22, chave);
+    acessa(
+        v,
+        acessa(v, acesso::localiza, chave) == Sigla("OK") ? acesso::edita : acesso::incluiComChave,
+        chave);
     if (v.text(QStringLiteral("CONTEU")) != e_.Campo_Lido)
         v.setText(QStringLiteral("CONTEU"), e_.Campo_Lido);
-    if (acessa(v, 51, chave) == Sigla("OK"))
-        Posta_Conta(v, [&] { acessa(v, 21, chave); });
+    if (acessa(v, acesso::testaModificado, chave) == Sigla("OK"))
+        Posta_Conta(v, [&] { acessa(v, acesso::posta, chave); });
     else
-        acessa(v, 32, chave);  // the line already read so: leave it as it was
+        acessa(v, acesso::cancela, chave);  // the line already read so: leave it as it was
 }
 
 // ---- posting ----
@@ -245,16 +248,16 @@ void FamiliaTabelas::Grava_ArqTAB(const QString& tabela) {
     const Regra& r = *t->regra;
     View& v = *t->visao;
     if (r.antesDoTeste) (this->*r.antesDoTeste)(r, v);
-    if (acessa(v, 51, chaves(r)) != Sigla("OK")) return;
+    if (acessa(v, acesso::testaModificado, chaves(r)) != Sigla("OK")) return;
     // A row the record wrote back as it was is not posted either.
     const auto antes = antes_.constFind(&v);
     if (v.data().state() == ds::State::Edit && antes != antes_.constEnd() &&
         antes.value() == v.data().currentValues()) {
-        acessa(v, 32, chaves(r));
+        acessa(v, acesso::cancela, chaves(r));
         return;
     }
     if (r.antesDeGravar) (this->*r.antesDeGravar)(r, v);
-    const bool gravou = Posta_Conta(v, [&] { acessa(v, 21, chaves(r)); });
+    const bool gravou = Posta_Conta(v, [&] { acessa(v, acesso::posta, chaves(r)); });
     if (gravou && r.depoisDeGravar) (this->*r.depoisDeGravar)(r, v);
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "converter/engine/pipeline.h"
+#include "database/acesso.h"
 
 namespace zv {
 
@@ -84,7 +85,7 @@ class FamiliaTabelas : public WriterFamily {
         QList<Chave> dono{};
         Modulo modulo = Modulo::Tab;
         QList<Chave> chaves{};
-        int localiza = 13;  // the access code that finds the row (13 or 15)
+        int localiza = acesso::localiza;  // the access code that finds the row (or linhaNoAnoMes)
         QList<Padrao> padroes{};
         // The registry group of V1, made when a row is inserted (before the
         // insert when registraAntes).

@@ -35,7 +35,7 @@ QString FamiliaTabelas::Descricao_zvttab(const QString& IDENTI, const QString& C
     if (IDENTI == Sigla("TABTOM")) {
         TZvmTab& tab = c_.modulos().tab;
         QString retorno;
-        tab.acessa_zvtemp(13, CODIGO, retorno);
+        tab.acessa_zvtemp(acesso::localiza, CODIGO, retorno);
         return retorno == Sigla("OK") ? QStringLiteral("Tomadores ") + tab.zvtemp().text("NOMINT")
                                       : QStringLiteral("Tabela Tomadores ") + CODIGO;
     }
@@ -61,7 +61,7 @@ void FamiliaTabelas::Checa_tabelas() {
     if (e_.Tabelas_Checadas) return;
     TZvmTab& tab = c_.modulos().tab;
     QString retorno;
-    tab.acessa_zvttab(53, QString(), QString(), retorno);
+    tab.acessa_zvttab(acesso::tabelaInteira, QString(), QString(), retorno);
     for (const auto& [identi, codigo] : kTabelasPadrao)
         Checa_zvttab(QLatin1String(identi), QLatin1String(codigo));
     e_.Tabelas_Checadas = true;

@@ -67,7 +67,7 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
             {.tabela = "ZVTEMP2",
              .visao = "zvtemp2",
              .chaves = {C::V1, C::AnoMes},
-             .localiza = 15,
+             .localiza = acesso::linhaNoAnoMes,
              .padroes =
                  {{"TABFER", "0000"},        {"TABCFG", "0000"},        {"TABCNT", "0000"},
                   {"TABBEN", "B000"},        {"TABTOM", "0000"},        {"GPSGER", "1"},
@@ -121,7 +121,7 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
             {.tabela = "ZVTSAL2",
              .visao = "zvtsal2",
              .chaves = v1v2AnoMes,
-             .localiza = 15,
+             .localiza = acesso::linhaNoAnoMes,
              .antesDeInserir = &F::AnoMes_Inicial,
              .antesDeGravar = &F::Nova_Versao},
             {.tabela = "ZVTCTL",
@@ -216,8 +216,8 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
 // ZVTTAB: the registry row of the group and code, found or started on the
 // dataset itself.
 void FamiliaTabelas::Acessa_zvttab(const Regra& r, View& v) {
-    if (!v.data().active()) acessa(v, 53, chaves(r));
-    if (acessa(v, 13, chaves(r)) == Sigla("OK")) {
+    if (!v.data().active()) acessa(v, acesso::tabelaInteira, chaves(r));
+    if (acessa(v, acesso::localiza, chaves(r)) == Sigla("OK")) {
         v.data().edit();
         antes_.insert(&v, v.data().currentValues());
         return;
@@ -239,7 +239,7 @@ void FamiliaTabelas::Acessa_Versao_Unica(const Regra& r, View& v) {
     ds::ClientDataSet& d = v.data();
     if (d.isEmpty()) {
         e_.Ano_Mes = "0000-00";
-        acessa(v, 22, chaves(r));
+        acessa(v, acesso::incluiComChave, chaves(r));
         Padroes(r, v);
         return;
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace zv {
+
+class View;
+struct RunState;
+
+// Makes the employee-register view `v` hold the rows of the company: its
+// access operation 52 (restrict to the leading key values) for the company,
+// whose rows join those of the companies the view already holds in the run
+// instead of replacing them. A company met again reads nothing, whatever its
+// size: its rows are in memory with those the run wrote since. The
+// companies held are the run state's memory of the view, valid while the
+// view keeps the rows as read (another restriction, a close, a reopen start
+// it anew) and forgotten at the start and end of each run and with the
+// work group.
+void selecionaEmpresa(View& v, const QString& empresa, RunState& e);
+
+}  // namespace zv
