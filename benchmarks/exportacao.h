@@ -27,6 +27,43 @@ inline QByteArray numero(qint64 n, int largura) {
     return QByteArray::number(n).rightJustified(largura, '0');
 }
 
+// A company's register line in the parameter file (record 041): every
+// field of the company and of its parameters filled.
+inline QByteArray linhaEmpresa(int i) {
+    const QByteArray codigo = numero(i, 4);
+    return linha(350, {{1, "041"},
+                       {4, codigo},
+                       {8, "200603"},
+                       {14, "EMPRESA " + codigo},
+                       {44, "EMPRESA " + codigo + " COMERCIO E SERVICOS LTDA"},
+                       {94, "RUA " + codigo},
+                       {134, "100"},
+                       {144, "CENTRO"},
+                       {174, "SAO PAULO"},
+                       {204, "SP"},
+                       {206, "01310100"},
+                       {214, "011 3222-1010"},
+                       {229, "1"},
+                       {230, "12345678000195"},
+                       {258, "19980301"},
+                       {266, "0001"},
+                       {270, "01234"},
+                       {275, "12345-6"},
+                       {285, "P11152100507011503000100000100"},
+                       {315, "0001"},
+                       {319, codigo},
+                       {323, "00150000S3550308"}});
+}
+
+// The parameter file of an office of N companies made of their register
+// lines only: each line one company row and one row of its parameters.
+inline QByteArray empresas(int quantas) {
+    QByteArray texto;
+    for (int i = 1; i <= quantas; ++i)
+        texto += linhaEmpresa(i);
+    return texto;
+}
+
 // The parameter file of an office of N companies: per company its register
 // line, a line of descriptions and `departamentos` departments (levels 0010,
 // 0020, ...) with their parameters and a description.
@@ -34,28 +71,7 @@ inline QByteArray parametros(int empresas, int departamentos) {
     QByteArray texto;
     for (int i = 1; i <= empresas; ++i) {
         const QByteArray codigo = numero(i, 4);
-        texto += linha(350, {{1, "041"},
-                             {4, codigo},
-                             {8, "200603"},
-                             {14, "EMPRESA " + codigo},
-                             {44, "EMPRESA " + codigo + " COMERCIO E SERVICOS LTDA"},
-                             {94, "RUA " + codigo},
-                             {134, "100"},
-                             {144, "CENTRO"},
-                             {174, "SAO PAULO"},
-                             {204, "SP"},
-                             {206, "01310100"},
-                             {214, "011 3222-1010"},
-                             {229, "1"},
-                             {230, "12345678000195"},
-                             {258, "19980301"},
-                             {266, "0001"},
-                             {270, "01234"},
-                             {275, "12345-6"},
-                             {285, "P11152100507011503000100000100"},
-                             {315, "0001"},
-                             {319, codigo},
-                             {323, "00150000S3550308"}});
+        texto += linhaEmpresa(i);
         texto +=
             linha(350, {{1, "042"}, {4, codigo}, {8, "MATRIZ"}, {58, "ABERTA DE SEGUNDA A SEXTA"}});
         for (int d = 1; d <= departamentos; ++d) {

@@ -18,6 +18,11 @@
 //                       into a fresh copy of the same database: one prepared
 //                       INSERT and one commit per row ("per_row"), and all in
 //                       one transaction ("one_transaction")
+//   CompanyLines/N/fw   a run through the window with "Parâmetros" alone
+//                       ticked over a FpaTab.TXT of N company lines only,
+//                       each iteration followed by the same rows inserted in
+//                       one transaction: "ratio" is the run's rate over the
+//                       one transaction's
 //
 // Run by hand: build/benchmarks/janela_benchmark
 #include <benchmark/benchmark.h>
@@ -101,7 +106,10 @@ AplicacaoCronometrada* aplicacao() {
 // the connection files and the export folder. Every run converts into a
 // fresh copy of the model.
 struct Escritorio {
-    Escritorio(int quantos, bool forcar) : n(quantos), forcadas(forcar) {
+    // With `soEmpresas` the export folder holds a FpaTab.TXT of company lines
+    // alone.
+    Escritorio(int quantos, bool forcar, bool soEmpresas = false)
+        : n(quantos), forcadas(forcar) {
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\Drumo\\ZvCnv\\ZolvanP.FDB\r\n"
                         "User_Name=SYSDBA\r\nSQLDialect=3\r\n");
@@ -125,6 +133,11 @@ struct Escritorio {
             for (const TableSpec& t : schema::tables(schema::Database::Dados))
                 if (db.select(QStringLiteral("select first 1 1 from ") + t.name).rows.isEmpty())
                     vazias << t.name;
+        }
+        if (soEmpresas) {
+            drive.writeFile("Exporta/FpaTab.TXT", bancada::empresas(n));
+            linhas = n;
+            return;
         }
         drive.writeFile("Exporta/FpaTab.TXT", bancada::parametros(n, 1));
         drive.writeFile("Exporta/FpaCad.TXT", bancada::funcionarios(n, std::min(n, 10)));
@@ -156,12 +169,14 @@ struct Escritorio {
     QString falha;  // what differs from the databases asked for, if anything
 };
 
-// The settings the operator gives the run in the window and to the engine.
-RunSettings configuracao() {
+// The settings the operator gives the run in the window and to the engine;
+// with `soParametros` only "Parâmetros" is ticked.
+RunSettings configuracao(bool soParametros = false) {
     RunSettings c = test::execucaoGeral(QStringLiteral("Bancada"));
     c.EdDirTxt = QStringLiteral("\\Exporta");
     c.EdDirErr = QStringLiteral("\\Drumo\\ZvCnv\\ZvConv.ERR");
-    c.CkParametro = c.CkCadastro = true;
+    c.CkParametro = true;
+    c.CkCadastro = !soParametros;
     return c;
 }
 
@@ -174,12 +189,11 @@ void espera(const std::function<bool()>& pronto) {
 
 // The program: its window shown, its start-up run, the group chosen.
 struct Programa {
-    Programa() {
+    explicit Programa(const RunSettings& c = configuracao()) {
         app.Zvfini.resize(app.Zvfini.sizeHint());
         app.Zvfini.show();
         app.Zvfini.activateWindow();
         espera([this] { return conversao().EdGrupoArq->count() > 0; });
-        const RunSettings c = configuracao();
         conversao().EdDirTxt->setText(c.EdDirTxt);
         conversao().EdDirErr->setText(c.EdDirErr);
         conversao().EdCnvEmp->setText(c.EdCnvEmp);
@@ -187,7 +201,8 @@ struct Programa {
         conversao().EdPerIni->setText(c.EdPerIni);
         conversao().EdPerFin->setText(c.EdPerFin);
         for (QCheckBox* tipo : conversao().tiposConversao())
-            tipo->setChecked(tipo == conversao().CkParametro || tipo == conversao().CkCadastro);
+            tipo->setChecked((tipo == conversao().CkParametro && c.CkParametro) ||
+                             (tipo == conversao().CkCadastro && c.CkCadastro));
     }
     ~Programa() { app.Zvfini.close(); }
     PaginaConversao& conversao() { return *app.Zvfini.PgConversao; }
@@ -308,6 +323,65 @@ void PlainInserts(benchmark::State& state) {
     state.counters["per_row rows/s"] = nsPorLinha > 0 ? n * 1e9 / double(nsPorLinha) : 0.0;
     state.counters["one_transaction rows/s"] = nsUma > 0 ? n * 1e9 / double(nsUma) : 0.0;
 }
+
+// The window's run of company lines and, right after it in every iteration,
+// the rows it wrote inserted in one transaction into a fresh copy of the
+// same database: both meet the same load of a shared machine.
+void CompanyLines(benchmark::State& state) {
+    Escritorio escritorio(static_cast<int>(state.range(0)), state.range(1) != 0, true);
+    if (!escritorio.falha.isEmpty()) {
+        state.SkipWithError(qPrintable(escritorio.falha));
+        return;
+    }
+    Programa programa(configuracao(true));
+    Tzvfini& janela = programa.app.Zvfini;
+    recordingPresenter().respostas.clear();
+    qint64 nsRun = 0, nsUma = 0;
+    int linhas = 0;
+    for (auto _ : state) {
+        janela.EdGrupoArqEnter();
+        escritorio.dadosNovos();
+        janela.EdGrupoArqExit();
+        if (!programa.app.Zvmdad.SGDBZolvanD.isConnected()) {
+            state.SkipWithError("the group's data database did not connect");
+            return;
+        }
+        QCoreApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        janela.BtConverter->click();
+        const qint64 ns = t.nsecsElapsed();
+        nsRun += ns;
+        state.SetIterationTime(double(ns) / 1e9);
+        if (programa.app.estado.Total_Erros != 0) {
+            state.SkipWithError(qPrintable(escritorio.erros().mid(0, 4).join(QLatin1Char('|'))));
+            return;
+        }
+
+        janela.EdGrupoArqEnter();  // lets go of the data database
+        const QList<bancada::LinhasDaTabela> tabelas = escritorio.escritas();
+        escritorio.dadosNovos();
+        sql::Connection db;
+        db.setParameters(bancada::conexao(escritorio.dados(), escritorio.forcadas));
+        db.connect();
+        bancada::assentaDisco();
+        t.restart();
+        linhas = bancada::insereNumaTransacao(db, tabelas);
+        nsUma += t.nsecsElapsed();
+    }
+    const double n = double(linhas) * double(state.iterations());
+    state.counters["rows"] = linhas;
+    state.counters["rows/s"] = nsRun > 0 ? n * 1e9 / double(nsRun) : 0.0;
+    state.counters["one_transaction rows/s"] = nsUma > 0 ? n * 1e9 / double(nsUma) : 0.0;
+    state.counters["ratio"] = nsRun > 0 ? double(nsUma) / double(nsRun) : 0.0;
+}
+BENCHMARK(CompanyLines)
+    ->ArgNames({"companies", "forced"})
+    ->Args({9000, 1})
+    ->Args({9000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 // Companies (and as many employees), then forced writes on (1) or off (0).
 // With forced writes on every commit waits for the disk: fewer companies.

@@ -17,6 +17,8 @@ View::View(ViewDef def, sql::Connection* connection)
       data_(def_.name, def_.fields, def_.index) {
     query_.setCommandText(def_.command);
     data_.setProvider(&provider_);
+    // Posted rows stay for the view's life where each post is applied.
+    data_.setCompactStored(def_.applyAtOnce);
     if (def_.applyAtOnce) {
         data_.afterPost = [this](ds::ClientDataSet&) { baixa(); };
         data_.afterDelete = [this](ds::ClientDataSet&) { baixa(); };

@@ -1,5 +1,8 @@
 #include "general/xxuger.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "general/sigla.h"
 
 namespace zv {
@@ -163,15 +166,31 @@ bool Checa_Selecao(const QString& codigo, const QString& lista) {
     return false;
 }
 
+namespace {
+
+// The digits of `texto` zero-filled to their width, with each separator
+// placed before the digit at its position: one text made at once.
+QString mascara(const QString& texto, int largura,
+                std::initializer_list<std::pair<int, char16_t>> separadores) {
+    const QString z = Completa_Zeros(texto, largura);
+    QString r;
+    r.reserve(largura + qsizetype(separadores.size()));
+    int de = 0;
+    for (const auto& [antes, separador] : separadores) {
+        r.append(QStringView(z).sliced(de, antes - de)).append(QChar(separador));
+        de = antes;
+    }
+    return r.append(QStringView(z).sliced(de));
+}
+
+}  // namespace
+
 QString Formata_CNPJ(const QString& texto) {
-    const QString z = Completa_Zeros(texto, 14);
-    return z.left(2) + u'.' + z.mid(2, 3) + u'.' + z.mid(5, 3) + u'/' + z.mid(8, 4) + u'-' +
-           z.mid(12, 2);
+    return mascara(texto, 14, {{2, u'.'}, {5, u'.'}, {8, u'/'}, {12, u'-'}});
 }
 
 QString Formata_CPF(const QString& texto) {
-    const QString z = Completa_Zeros(texto, 11);
-    return z.left(3) + u'.' + z.mid(3, 3) + u'.' + z.mid(6, 3) + u'-' + z.mid(9, 2);
+    return mascara(texto, 11, {{3, u'.'}, {6, u'.'}, {9, u'-'}});
 }
 
 }  // namespace zv

@@ -119,9 +119,13 @@ FieldPipeline::CampoDoMapa* FieldPipeline::campoDoMapa() {
     if (!emExecucao_) return nullptr;
     const quint64 linha = mapas_.zvtcnv1X.data().currentRowId();
     if (linha == 0) return nullptr;
+    // Every step of a field asks for the same row.
+    if (linha == ultimaLinha_) return ultimoCampo_;
     const auto [c, novo] = camposDoMapa_.try_emplace(linha);
     if (novo) c->second.mapa = &linhaMapa(recordNOMCAM_.text());
-    return &c->second;
+    ultimaLinha_ = linha;
+    ultimoCampo_ = &c->second;
+    return ultimoCampo_;
 }
 
 ds::Field* FieldPipeline::Coluna_Destino(View& visao) {
@@ -152,9 +156,12 @@ void FieldPipeline::Processa_zvtcnv1x(const QString& tabela, const QString& alte
 
 void FieldPipeline::percorreCampos(const QString& tabelaMapa, const QString& tabela) {
     ds::ClientDataSet& campos = aberto(mapas_.zvtcnv1X);
+    // The table's dataset is the same for every field of the walk.
+    WriterFamily* f = familia();
+    View* visao = f ? f->Visao(tabela) : nullptr;
     for (campos.first(); !campos.eof(); campos.next()) {
         if (recordLOCCAM_.text() != tabelaMapa || !Campo_Valido()) continue;
-        if (!Coluna_Existe(tabela)) continue;
+        if (!Coluna_Existe(tabela, visao)) continue;
         Captura_Campo_Registro(tabela);
         e_.Campo_Tratado = false;
         Analisar_Campo_Registro(tabela, Mapa_NEWCAM());
@@ -162,9 +169,7 @@ void FieldPipeline::percorreCampos(const QString& tabelaMapa, const QString& tab
     }
 }
 
-bool FieldPipeline::Coluna_Existe(const QString& tabela) {
-    WriterFamily* f = familia();
-    View* v = f ? f->Visao(tabela) : nullptr;
+bool FieldPipeline::Coluna_Existe(const QString& tabela, View* v) {
     if (!v || Coluna_Destino(*v)) return true;
     const QString& coluna = recordNEWCAM_.text();
     const QString mapa = Mapa_NOMCAM();
@@ -194,6 +199,8 @@ bool FieldPipeline::Campo_Valido() const {
 void FieldPipeline::Inicia_Execucao() {
     semColuna_.clear();
     camposDoMapa_.clear();
+    ultimaLinha_ = 0;
+    ultimoCampo_ = nullptr;
     linhasMapa_.clear();
     emExecucao_ = true;
     for (WriterFamily* f : {tabelas_, cadastro_, movimento_})
@@ -202,6 +209,8 @@ void FieldPipeline::Inicia_Execucao() {
 
 void FieldPipeline::Fim_Execucao() {
     camposDoMapa_.clear();
+    ultimaLinha_ = 0;
+    ultimoCampo_ = nullptr;
     linhasMapa_.clear();
     emExecucao_ = false;
 }

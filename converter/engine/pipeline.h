@@ -160,10 +160,10 @@ class FieldPipeline {
 
   private:
     void percorreCampos(const QString& tabelaMapa, const QString& tabela);
-    // The current map row's target is a column of the table's dataset (or
-    // the table has none: its targets are description lines). A map row
+    // The current map row's target is a column of the table's dataset `v`
+    // (or the table has none: its targets are description lines). A map row
     // naming no column is reported once per run and skipped.
-    bool Coluna_Existe(const QString& tabela);
+    bool Coluna_Existe(const QString& tabela, View* v);
 
     RunState& e_;
     TZvmdad& mapas_;
@@ -206,6 +206,8 @@ class FieldPipeline {
     // The current field-map row's, during a run; none out of a run.
     CampoDoMapa* campoDoMapa();
     std::unordered_map<quint64, CampoDoMapa> camposDoMapa_;  // by the row's id
+    quint64 ultimaLinha_ = 0;  // the row asked for last and its entry
+    CampoDoMapa* ultimoCampo_ = nullptr;
     bool emExecucao_ = false;
     struct HashDoNome {
         size_t operator()(const QString& s) const noexcept { return qHash(s); }

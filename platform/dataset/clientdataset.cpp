@@ -96,6 +96,7 @@ void ClientDataSet::clearRows() {
     static std::atomic<quint64> readings{0};
     reading_ = ++readings;
     ++generation_;
+    lastPosted_ = nullptr;
     folds_.clear();
     log_.clear();
     logged_.clear();
@@ -170,7 +171,7 @@ void ClientDataSet::refresh() {
     QStringList key;
     if (!isEmpty())
         for (int i : index_)
-            key << (*current_)->values[i];
+            key << stored(*current_, i);
     const QList<QStringList> rows = provider_->load(defs_);
     clearRows();
     loadRows(rows);
@@ -197,6 +198,64 @@ void ClientDataSet::dropRows() {
 
 // ---- values ----
 
+namespace {
+
+const QString& nullText() {
+    static const QString null;
+    return null;
+}
+
+constexpr int kCompactColumns = 128;
+
+// The bits set in a word (the processor's own instruction is not assumed).
+int bitsSet(quint64 x) {
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
+}  // namespace
+
+const QString& ClientDataSet::storedCompact(const Row* row, int column) {
+    const int word = column >> 6;
+    const quint64 bit = quint64(1) << (column & 63);
+    if (!(row->present[word] & bit)) return nullText();
+    // Keys lead the columns and are never NULL: their places did not move.
+    if (word == 0 && (row->present[0] & (bit - 1)) == bit - 1) return row->values.at(column);
+    int before = bitsSet(row->present[word] & (bit - 1));
+    if (word > 0) before += bitsSet(row->present[0]);
+    return row->values.at(before);
+}
+
+QStringList ClientDataSet::storedValues(const Row* row) const {
+    if (!row->compact) return row->values;
+    QStringList values(defs_.size());
+    for (int i = 0, k = 0; i < defs_.size(); ++i)
+        if (row->present[i >> 6] & (quint64(1) << (i & 63))) values[i] = row->values.at(k++);
+    return values;
+}
+
+// In place: the texts move to the front of the row's own list, which then
+// gives its end back.
+void ClientDataSet::compactRow(Row* row) const {
+    QStringList& values = row->values;
+    if (row->compact || values.size() > kCompactColumns || !values.isDetached()) return;
+    std::array<quint64, 2> present{};
+    qsizetype textos = 0;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (std::as_const(values).at(i).isNull()) continue;
+        present[i >> 6] |= quint64(1) << (i & 63);
+        if (textos != i) values[textos].swap(values[i]);
+        ++textos;
+    }
+    if (textos == values.size()) return;
+    values.resize(textos);
+    values.squeeze();
+    row->present = present;
+    row->compact = true;
+}
+
 QString ClientDataSet::value(int index) const {
     return text(index);
 }
@@ -206,7 +265,7 @@ const QString& ClientDataSet::text(int index) const {
     if (state_ == State::Edit || state_ == State::Insert)
         v = &buffer_[index];
     else if (active() && !isEmpty() && current_ != rows_.end())
-        v = &(*current_)->values[index];
+        v = &stored(*current_, index);
     if (!v || v->isNull()) return emptyText();
     return *v;
 }
@@ -229,10 +288,9 @@ void ClientDataSet::setValue(int index, const QString& value) {
 bool ClientDataSet::differsFromStored() const {
     if (state_ == State::Insert) return modified_;
     if (state_ != State::Edit || !modified_) return false;
-    const QStringList& stored = (*current_)->values;
     for (int i = 0; i < buffer_.size(); ++i) {
         const QString& a = buffer_[i];
-        const QString& b = stored[i];
+        const QString& b = stored(*current_, i);
         if (a.isEmpty() != b.isEmpty() || (!a.isEmpty() && compareValues(i, a, b) != 0))
             return true;
     }

@@ -40,7 +40,8 @@ class Field {
 
     QString asString() const;
     // The same text without a copy, for a caller that reads it at once: it
-    // stays valid only until the dataset moves or its row is written.
+    // stays valid only until the dataset moves, its row is written or its
+    // changes are applied (a row the database took is kept smaller).
     const QString& text() const;
     void setAsString(const QString& value);
     bool isNull() const;
@@ -75,6 +76,11 @@ class ClientDataSet {
 
     const QString& name() const { return name_; }
     void setProvider(Provider* provider) { provider_ = provider; }
+    // Rows the database took are kept small: without their NULL columns and
+    // sharing the texts equal to those of the row posted before. Worth it
+    // where posted rows stay in memory for the dataset's life; a dataset
+    // that lets its rows go after each batch would only pay for it.
+    void setCompactStored(bool compact) { compactStored_ = compact; }
     Provider* provider() const { return provider_; }
     const QStringList& indexFields() const { return indexNames_; }
 
@@ -177,7 +183,8 @@ class ClientDataSet {
     const QList<FieldDef>& fieldDefs() const { return defs_; }
 
     QString value(int index) const;
-    // The same without a copy: valid until the dataset moves or is written.
+    // The same without a copy: valid until the dataset moves, is written or
+    // applies its changes.
     const QString& text(int index) const;
     void setValue(int index, const QString& value);
     QStringList currentValues() const;
@@ -188,9 +195,13 @@ class ClientDataSet {
 
   private:
     struct Row {
+        // Every column's text; once the database has the row, only the
+        // texts that are not NULL (see compact).
         QStringList values;
         quint64 seq;
         QStringList folded;  // index fields without regard to case, made when first needed
+        bool compact = false;
+        std::array<quint64, 2> present{};  // compact: the columns that hold a text
     };
     // A search for rows whose leading index fields equal (or follow) the values.
     struct Prefix {
@@ -220,6 +231,16 @@ class ClientDataSet {
         std::any origin;  // what the poster attached (Failure::origin)
     };
 
+    // The text of a stored row's column (a null text for NULL), and all of them.
+    static const QString& stored(const Row* row, int column) {
+        return row->compact ? storedCompact(row, column) : row->values.at(column);
+    }
+    static const QString& storedCompact(const Row* row, int column);
+    QStringList storedValues(const Row* row) const;
+    // A row the database has keeps only its texts that are not NULL: rows
+    // stay in memory for the dataset's life, and a wide table's rows are
+    // mostly NULL.
+    void compactRow(Row* row) const;
     int compareValues(int column, const QString& a, const QString& b) const;  // dates by time
     int compareKey(const Row* a, const Row* b) const;
     int comparePrefix(const Row* row, const QStringList& values) const;
@@ -234,6 +255,7 @@ class ClientDataSet {
     void dropRow(Iter it);
     void logChange(Row* row, Change::Kind kind, const QStringList& before, std::any origin = {});
     QList<int> keyColumns() const;
+    void shareTexts(QStringList& values) const;
     QString keyText(const QStringList& values) const;
     Failure failureOf(const LogEntry& entry, const QString& message) const;
     Iter insertRow(Row* row);  // into the rows and the case-folded indexes
@@ -261,6 +283,8 @@ class ClientDataSet {
     State state_ = State::Inactive;
     bool modified_ = false;
     QStringList buffer_;
+    bool compactStored_ = false;
+    Row* lastPosted_ = nullptr;  // the row posted last, whose texts a post shares
     Rows rows_;
     Iter current_;
     Iter begin_;  // visible rows: [begin_, end_)

@@ -1,5 +1,7 @@
 // The change log of a client dataset: inserts, edits, posts and deletes,
 // applying the log through the provider, and undoing refused changes.
+#include <utility>
+
 #include "platform/dataset/clientdataset.h"
 #include "platform/dataset/failures.h"
 #include "platform/os/error.h"
@@ -34,7 +36,7 @@ void ClientDataSet::insert() {
 void ClientDataSet::edit() {
     if (state_ == State::Edit || state_ == State::Insert) return;
     requireBrowseRow();
-    buffer_ = (*current_)->values;
+    buffer_ = storedValues(*current_);
     state_ = State::Edit;
     modified_ = false;
 }
@@ -43,7 +45,9 @@ void ClientDataSet::cancel() {
     if (state_ != State::Edit && state_ != State::Insert) return;
     state_ = State::Browse;
     modified_ = false;
-    buffer_.clear();
+    // Let go of the buffer: clearing a list it shares with the row would
+    // allocate a new one of the same capacity.
+    buffer_ = QStringList();
     if (isEmpty()) current_ = end_;
 }
 
@@ -67,7 +71,7 @@ void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& be
                               std::any origin) {
     auto found = logged_.find(row->seq);
     if (found == logged_.end()) {
-        log_.push_back({Change{kind, row->values, before},
+        log_.push_back({Change{kind, storedValues(row), before},
                         kind == Change::Kind::Delete ? nullptr : row, row->seq,
                         std::move(origin)});
         logged_.insert(row->seq, std::prev(log_.end()));
@@ -85,8 +89,29 @@ void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& be
         entry.row = nullptr;
         return;
     }
-    entry.change.values = row->values;  // an insert or update not yet applied takes the new values
+    // An insert or update not yet applied takes the new values.
+    entry.change.values = storedValues(row);
     if (origin.has_value()) entry.origin = std::move(origin);
+}
+
+// Rows kept in memory hold many texts equal to those of the row posted
+// before them (codes, flags, dates, places): such a text takes that row's
+// copy, so a row costs only the memory of its own texts.
+void ClientDataSet::shareTexts(QStringList& values) const {
+    const Row* anterior = lastPosted_;
+    if (!anterior || !values.isDetached()) return;
+    qsizetype k = 0;  // the next text of a compact row
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QString* velho = nullptr;
+        if (!anterior->compact)
+            velho = &anterior->values.at(i);
+        else if (anterior->present[i >> 6] & (quint64(1) << (i & 63)))
+            velho = &anterior->values.at(k++);
+        const QString& atual = std::as_const(values).at(i);
+        if (velho && !atual.isEmpty() && atual.size() == velho->size() &&
+            atual.constData() != velho->constData() && atual == *velho)
+            values[i] = *velho;
+    }
 }
 
 void ClientDataSet::post() {
@@ -97,25 +122,28 @@ void ClientDataSet::post(std::any origin) {
     if (state_ != State::Edit && state_ != State::Insert)
         throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
     for (int i = 0; i < defs_.size(); ++i)
-        if (defs_[i].required && buffer_[i].isEmpty())
+        if (defs_[i].required && buffer_.at(i).isEmpty())
             throw Error(QStringLiteral("Field '%1' must have a value").arg(defs_[i].name));
+    if (compactStored_) shareTexts(buffer_);
+    // The row takes the buffer's values over; the buffer is left empty.
     if (state_ == State::Insert) {
-        Row* row = new Row{buffer_, ++nextSeq_, {}};
+        Row* row = new Row{std::exchange(buffer_, QStringList()), ++nextSeq_, {}};
         state_ = State::Browse;
         modified_ = false;
-        buffer_.clear();
         addRow(row);
+        lastPosted_ = row;
         logChange(row, Change::Kind::Insert, {}, std::move(origin));
     } else {
         Row* row = *current_;
-        const QStringList before = row->values;
+        const QStringList before = storedValues(row);
         dropRow(current_);
-        row->values = buffer_;
+        row->values = std::exchange(buffer_, QStringList());
+        row->compact = false;
         row->folded.clear();
         state_ = State::Browse;
         modified_ = false;
-        buffer_.clear();
         addRow(row);
+        lastPosted_ = row;
         logChange(row, Change::Kind::Update, before, std::move(origin));
     }
     if (afterPost) afterPost(*this);
@@ -132,8 +160,9 @@ void ClientDataSet::remove() {
     const Iter following = std::next(current_);
     const bool wasLast = following == end_;
     const Row* nextRow = wasLast ? nullptr : *following;
-    logChange(row, Change::Kind::Delete, row->values);
+    logChange(row, Change::Kind::Delete, storedValues(row));
     dropRow(current_);
+    if (row == lastPosted_) lastPosted_ = nullptr;
     delete row;
     updateBounds();
     if (isEmpty()) {
@@ -167,7 +196,9 @@ int ClientDataSet::applyUpdates() {
     for (auto it = log_.begin(); it != log_.end(); ++i) {
         logged_.remove(it->seq);
         if (outcome[i].isEmpty()) {
+            Row* row = it->row;
             it = log_.erase(it);
+            if (row && compactStored_) compactRow(row);
             continue;
         }
         failures << failureOf(*it, outcome[i]);
@@ -200,7 +231,7 @@ void ClientDataSet::reportPending(const QString& message) const {
 // when that row is gone, on the row that now holds its place.
 void ClientDataSet::undo(const std::list<LogEntry>& entries) {
     Row* current = active() && !isEmpty() && current_ != rows_.end() ? *current_ : nullptr;
-    const QStringList place = current ? current->values : QStringList();
+    const QStringList place = current ? storedValues(current) : QStringList();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         const Change& c = it->change;
         if (c.kind == Change::Kind::Delete) {
@@ -212,9 +243,11 @@ void ClientDataSet::undo(const std::list<LogEntry>& entries) {
         dropRow(row);
         if (c.kind == Change::Kind::Insert) {
             if (it->row == current) current = nullptr;
+            if (it->row == lastPosted_) lastPosted_ = nullptr;
             delete it->row;
         } else {
             it->row->values = c.original;
+            it->row->compact = false;
             it->row->folded.clear();
             insertRow(it->row);
         }

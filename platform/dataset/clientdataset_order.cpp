@@ -49,7 +49,7 @@ int ClientDataSet::compareValues(int column, const QString& a, const QString& b)
 
 int ClientDataSet::compareKey(const Row* a, const Row* b) const {
     for (int i : index_) {
-        const int c = compareValues(i, a->values[i], b->values[i]);
+        const int c = compareValues(i, stored(a, i), stored(b, i));
         if (c != 0) return c;
     }
     return 0;
@@ -58,7 +58,7 @@ int ClientDataSet::compareKey(const Row* a, const Row* b) const {
 int ClientDataSet::comparePrefix(const Row* row, const QStringList& values) const {
     const int n = std::min<int>(values.size(), index_.size());
     for (int k = 0; k < n; ++k) {
-        const int c = compareValues(index_[k], row->values[index_[k]], values[k]);
+        const int c = compareValues(index_[k], stored(row, index_[k]), values[k]);
         if (c != 0) return c;
     }
     return 0;
@@ -67,7 +67,7 @@ int ClientDataSet::comparePrefix(const Row* row, const QStringList& values) cons
 const QStringList& ClientDataSet::foldedKey(Row* row) const {
     if (row->folded.isEmpty() && !index_.isEmpty())
         for (int i : index_)
-            row->folded << row->values[i].toCaseFolded();
+            row->folded << stored(row, i).toCaseFolded();
     return row->folded;
 }
 
@@ -286,7 +286,7 @@ bool ClientDataSet::locate(const QString& fieldNames, const QStringList& values)
     }
     const auto matches = [&](const Row* row, int from) {
         for (int k = from; k < columns.size(); ++k)
-            if (QString::compare(row->values[columns[k]], wanted[k], Qt::CaseInsensitive) != 0)
+            if (QString::compare(stored(row, columns[k]), wanted[k], Qt::CaseInsensitive) != 0)
                 return false;
         return true;
     };

@@ -48,7 +48,7 @@ QString ClientDataSet::valueAt(int position, int index) const {
     if (!active() || position < 0 || position >= recordCount() || index < 0 ||
         index >= defs_.size())
         return {};
-    const QString& v = (*rowAt(position))->values[index];
+    const QString& v = stored(*rowAt(position), index);
     return v.isNull() ? QLatin1String("") : v;
 }
 

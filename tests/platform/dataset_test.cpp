@@ -444,6 +444,72 @@ TEST_F(DataSetTest, DatesAndNulls) {
     EXPECT_TRUE(db.select("select DATINI from EMP where CODEMP='0007'").rows[0][0].isNull());
 }
 
+// A row the database took is kept without its NULL columns: read, ordered,
+// found, changed, refused and deleted by its values as before, an empty text
+// read from the database staying apart from NULL.
+TEST_F(DataSetTest, RowsTheDatabaseTookKeepTheirValues) {
+    QList<Failure> seen;
+    setFailureSink([&](const Failure& f) { seen << f; });
+    db.execute("INSERT INTO EMP (CODEMP, ANOMES, DESCRI) VALUES ('0003', '2004-01', '')");
+    data.setCompactStored(true);
+    data.open();
+    const auto linhas = [&] {
+        QStringList out;
+        for (data.first(); !data.eof(); data.next())
+            out << data.currentValues().join("/");
+        return out;
+    };
+    // A new row with a NULL between texts, and a stored row changed.
+    data.insert();
+    data.fieldByName("CODEMP").setAsString("0002");
+    data.fieldByName("ANOMES").setAsString("2003-12");
+    data.fieldByName("DATINI").setAsString("31/12/2003");
+    data.post();
+    ASSERT_TRUE(data.locate("CODEMP;ANOMES", {"0003", "2004-01"}));
+    data.edit();
+    data.fieldByName("DATINI").setAsString("01/01/2004");
+    data.post();
+    EXPECT_EQ(data.applyUpdates(), 0);
+    const QStringList esperadas = {"0001/2004-01/um/", "0001/2005-06/Um/",
+                                   "0002/2003-12//31/12/2003", "0002/2004-01/dois/",
+                                   "0003/2004-01//01/01/2004"};
+    EXPECT_EQ(linhas(), esperadas);
+    ASSERT_TRUE(data.locate("CODEMP;ANOMES", {"0002", "2003-12"}));
+    EXPECT_EQ(data.fieldByName("DATINI").asString(), "31/12/2003");
+    EXPECT_TRUE(data.fieldByName("DESCRI").isNull());
+
+    // Both are found by their values again: the empty text, the NULL and
+    // the date each match what the database holds.
+    data.edit();
+    data.fieldByName("DESCRI").setAsString("novo");
+    data.post();
+    ASSERT_TRUE(data.locate("CODEMP;ANOMES", {"0003", "2004-01"}));
+    data.edit();
+    data.fieldByName("DESCRI").setAsString("tres");
+    data.post();
+    EXPECT_EQ(data.applyUpdates(), 0);
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_EQ(stored(), QStringList({"0001/2004-01/um", "0001/2005-06/Um", "0002/2003-12/novo",
+                                     "0002/2004-01/dois", "0003/2004-01/tres"}));
+
+    // A change the database refuses gives the row its stored values back.
+    db.execute("UPDATE EMP SET DESCRI='outro' WHERE CODEMP='0002' AND ANOMES='2003-12'");
+    ASSERT_TRUE(data.locate("CODEMP;ANOMES", {"0002", "2003-12"}));
+    data.edit();
+    data.fieldByName("DATINI").setAsString("");
+    data.post();
+    EXPECT_EQ(data.applyUpdates(), 1);
+    ASSERT_TRUE(data.locate("CODEMP;ANOMES", {"0002", "2003-12"}));
+    EXPECT_EQ(data.currentValues(), QStringList({"0002", "2003-12", "novo", "31/12/2003"}));
+
+    data.remove();
+    ASSERT_TRUE(data.locate("CODEMP;ANOMES", {"0003", "2004-01"}));
+    data.remove();
+    EXPECT_EQ(data.applyUpdates(), 1);  // the first is no longer as read
+    EXPECT_EQ(stored(), QStringList({"0001/2004-01/um", "0001/2005-06/Um", "0002/2003-12/outro",
+                                     "0002/2004-01/dois"}));
+}
+
 // Whether a pending row differs from the row stored: by its values, not by
 // the modified flag that any write sets.
 TEST_F(DataSetTest, APendingRowDiffersFromTheStoredOneByItsValues) {

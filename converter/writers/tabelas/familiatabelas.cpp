@@ -183,8 +183,9 @@ void FamiliaTabelas::Escreve(const QString& tabela, const QString& coluna, const
     if (!v) return;
     ds::Field& campo = v->field(coluna);
     // The field keeps at most its width: compare what it would hold.
-    const QString novo = valor.left(campo.size());
-    if (campo.asString() != novo) campo.setAsString(novo);
+    const QStringView novo = QStringView(valor).left(campo.size());
+    if (campo.text() != novo)
+        campo.setAsString(novo.size() == valor.size() ? valor : novo.toString());
 }
 
 bool FamiliaTabelas::Escreve_Numero(const QString& tabela, const QString& coluna,

@@ -1,0 +1,165 @@
+// A parameter file made of company lines only (record 041: one company row
+// and one row of its parameters per line, every special field filled)
+// converted with the sample work group's maps into a new data database,
+// beside the same rows inserted in one transaction into a new database of
+// the same kind. A company line spends on its field loop (some 40 fields
+// feeding two rows, the defaults of two new rows) as well as on its two
+// INSERTs: the ratio of the two rates says how much the loop adds.
+//
+//   CompanyFile/forced:F/companies:N     the whole run of "Converter" with
+//                                        "Parâmetros" ticked
+//   OneTransaction/forced:F/companies:N  the rows that run wrote, inserted
+//                                        again in one transaction
+//   SideBySide/forced:F/companies:N      both, one after the other in every
+//                                        iteration (the time measured is the
+//                                        run's); "ratio" is the run's rate
+//                                        over the one transaction's, each
+//                                        summed over the iterations
+//
+// F is 1 for forced writes (a database as zvschema makes it), 0 without.
+// The machine may be shared: read the ratio of SideBySide, or of the first
+// two taken in the same run, with repetitions and random interleaving:
+//   build/benchmarks/linhasempresa_benchmark --benchmark_enable_random_interleaving=true
+//       --benchmark_repetitions=5
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "benchmarks/exportacao.h"
+#include "benchmarks/insercao_simples.h"
+
+namespace {
+
+using namespace zv;
+
+// What a run of company lines writes: the companies, their parameters and
+// the registry's default rows that a first company makes.
+const QStringList kTabelas = {"ZVTEMP", "ZVTEMP2", "ZVTTAB"};
+
+// An office converts once after the program starts: the memory the run's
+// rows take is new to the process. The memory an earlier run freed goes back
+// to the system, so a measured run does not find it ready.
+void memoriaDeInicio() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+struct Ambiente : bancada::Conversao {
+    Ambiente() : bancada::Conversao({QStringLiteral("tabelas.map")}) { c.CkParametro = true; }
+    void exportacao(int empresas) {
+        if (empresas_ == empresas) return;
+        drive.writeFile("Dados/FpaTab.TXT", bancada::empresas(empresas));
+        empresas_ = empresas;
+    }
+    // Every row a run of the companies wrote: the rows the plain loop
+    // inserts. Read once per size.
+    const QList<bancada::LinhasDaTabela>& escritas(int empresas) {
+        if (!escritas_.contains(empresas)) {
+            exportacao(empresas);
+            dadosNovos(false);
+            converte();
+            escritas_.insert(empresas, bancada::leTabelas(mapas.SGDBZolvanD, kTabelas));
+        }
+        return escritas_[empresas];
+    }
+
+    int empresas_ = 0;
+    QMap<int, QList<bancada::LinhasDaTabela>> escritas_;
+};
+
+Ambiente& ambiente() {
+    static Ambiente a;
+    return a;
+}
+
+void CompanyFile(benchmark::State& state) {
+    const bool forcadas = state.range(0) != 0;
+    Ambiente& a = ambiente();
+    a.exportacao(static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString diferenca = a.dadosNovos(forcadas);
+        memoriaDeInicio();
+        state.ResumeTiming();
+        if (!diferenca.isEmpty()) {
+            state.SkipWithError(qPrintable(diferenca));
+            return;
+        }
+        if (a.converte() < 0) {
+            state.SkipWithError("the run reported errors");
+            return;
+        }
+    }
+    bancada::relataLinhas(state,
+                          bancada::contaLinhas(bancada::leTabelas(a.mapas.SGDBZolvanD, kTabelas)));
+}
+
+void OneTransaction(benchmark::State& state) {
+    bancada::insereEmBancoNovo(state, ambiente().escritas(static_cast<int>(state.range(1))),
+                               state.range(0) != 0, std::numeric_limits<int>::max());
+}
+
+// The run and the plain loop of the same rows one right after the other, so
+// that both meet the same load of a shared machine.
+void SideBySide(benchmark::State& state) {
+    const bool forcadas = state.range(0) != 0;
+    const int empresas = static_cast<int>(state.range(1));
+    Ambiente& a = ambiente();
+    const QList<bancada::LinhasDaTabela>& escritas = a.escritas(empresas);
+    a.exportacao(empresas);
+    qint64 nsRun = 0, nsUma = 0;
+    int linhas = 0;
+    for (auto _ : state) {
+        QString diferenca = a.dadosNovos(forcadas);
+        memoriaDeInicio();
+        QElapsedTimer t;
+        t.start();
+        const int escritasNoRun = diferenca.isEmpty() ? a.converte() : 0;
+        const qint64 ns = t.nsecsElapsed();
+        nsRun += ns;
+        state.SetIterationTime(double(ns) / 1e9);
+
+        QTemporaryDir pasta;
+        sql::Connection destino;
+        if (diferenca.isEmpty())
+            diferenca = bancada::bancoNovo(destino, pasta.filePath(QStringLiteral("D.FDB")),
+                                           forcadas);
+        if (!diferenca.isEmpty()) {
+            state.SkipWithError(qPrintable(diferenca));
+            return;
+        }
+        if (escritasNoRun < 0) {
+            state.SkipWithError("the run reported errors");
+            return;
+        }
+        t.restart();
+        linhas = bancada::insereNumaTransacao(destino, escritas);
+        nsUma += t.nsecsElapsed();
+    }
+    const double n = double(linhas) * double(state.iterations());
+    state.counters["rows"] = linhas;
+    state.counters["rows/s"] = nsRun > 0 ? n * 1e9 / double(nsRun) : 0.0;
+    state.counters["one_transaction rows/s"] = nsUma > 0 ? n * 1e9 / double(nsUma) : 0.0;
+    state.counters["ratio"] = nsRun > 0 ? double(nsUma) / double(nsRun) : 0.0;
+}
+
+// Forced writes on, as zvschema makes a database, and off (where the disk
+// of a busy machine weighs less); 1 809 and 18 009 rows.
+void tamanhos(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"forced", "companies"});
+    for (int forcadas : {1, 0})
+        for (int n : {900, 9000})
+            b->Args({forcadas, n});
+    b->Unit(benchmark::kMillisecond)->MinTime(1.0);
+}
+BENCHMARK(CompanyFile)->Apply(tamanhos)->UseRealTime();
+BENCHMARK(OneTransaction)->Apply(tamanhos)->UseRealTime();
+BENCHMARK(SideBySide)->Apply(tamanhos)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
