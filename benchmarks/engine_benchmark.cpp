@@ -33,10 +33,10 @@ class Bancada : public ConversorComEscritores {
     void converte(const RunSettings& c) {
         e_.Controles = c;
         e_.esqueceMemorias();
-        Copia_Parametros(c);
-        Monta_Selecionados();
+        copiaParametros(c);
+        montaSelecionados();
         prepara_variaveis();
-        Define_Arquivo(Passo::Calculado);
+        defineArquivo(Passo::Calculado);
         ConverterRegistro();
     }
 };

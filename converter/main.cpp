@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     // Asked to end by the system: close the window as the operator would
     // (settings saved, databases disconnected; during a run it asks first).
     zv::os::onTerminationRequest(&zvcnv.Zvfini,
-                                 [&zvcnv] { zvcnv.Zvfini.Pedido_Encerramento(); });
+                                 [&zvcnv] { zvcnv.Zvfini.pedidoEncerramento(); });
     zvcnv.Zvfini.show();
     return app.exec();
 }

@@ -196,7 +196,7 @@ Operation nothing() {
 // stores 01/02/2004. A text that is no date raises the reader's error.
 Operation withDate(int arg, Operation inner) {
     return [=](Access& a) {
-        a.keys[arg] = Le_Data(a.key(arg)).toString(QStringLiteral("dd/MM/yyyy"));
+        a.keys[arg] = leData(a.key(arg)).toString(QStringLiteral("dd/MM/yyyy"));
         inner(a);
     };
 }

@@ -20,7 +20,7 @@ QStringList linhasConexao(const QString& arquivo) {
     try {
         return os::readLines(arquivo);
     } catch (const Error& e) {
-        throw Error(Falha_Arquivo_Conexao(arquivo, e.message()));
+        throw Error(falhaArquivoConexao(arquivo, e.message()));
     }
 }
 
@@ -218,9 +218,9 @@ void TZvmdad::ConectarZolvanP() {
         SGDBZolvanP.connect();
     } catch (const Error& e) {
         const QString banco = SGDBZolvanP.parameters().value(QStringLiteral("DataBase"));
-        throw sql::Error(Falha_Banco_Parametros(
+        throw sql::Error(falhaBancoParametros(
             banco, kArquivoP,
-            Texto_Biblioteca(e.message(), sql::Connection::resolveDatabase(banco))));
+            textoBiblioteca(e.message(), sql::Connection::resolveDatabase(banco))));
     }
 }
 
@@ -245,14 +245,14 @@ void TZvmdad::ConectarZolvanD() {
     }
     // A group file without its database line names no database: the
     // connection would go to whatever the connection file names, or nowhere.
-    if (Arquivo_Dados.trimmed().isEmpty()) throw Error(Falha_Grupo_Sem_Banco(Arquivo_Grupo));
+    if (Arquivo_Dados.trimmed().isEmpty()) throw Error(falhaGrupoSemBanco(Arquivo_Grupo));
     SGDBZolvanD.setParameters(parametrosDados(linhasConexao(kArquivoD), Arquivo_Dados));
     try {
         SGDBZolvanD.connect();
     } catch (const Error& e) {
-        throw sql::Error(Falha_Banco_Dados(
+        throw sql::Error(falhaBancoDados(
             Arquivo_Dados, Arquivo_Grupo,
-            Texto_Biblioteca(e.message(), sql::Connection::resolveDatabase(Arquivo_Dados))));
+            textoBiblioteca(e.message(), sql::Connection::resolveDatabase(Arquivo_Dados))));
     }
 }
 

@@ -152,7 +152,7 @@ class TZvmMov : public DataModule {
     // Insert-only: zvmfin restringe restricts the view without reading the rows it
     // selects (the converter only inserts into it, and a company's financial
     // movement can be large); the view then holds the rows inserted since.
-    void somenteInclusao_zvmfin(bool ligado) { zvmfinSomenteInclusao_ = ligado; }
+    void somenteInclusaoZvmfin(bool ligado) { zvmfinSomenteInclusao_ = ligado; }
 
     void duplica_zvmmst() { zvmmst_->duplica(); }
     void duplica_zvmbss() { zvmbss_->duplica(); }

@@ -109,7 +109,7 @@ Decimal Decimal::operator/(const Decimal& o) const {
     return bruto(divide(u_ * kEscala, o.u_));
 }
 
-QString Ajusta_Numero(const QString& numero, int largura) {
+QString ajustaNumero(const QString& numero, int largura) {
     if (numero.size() <= largura) return numero;
     QString t = numero;
     t.remove(QLatin1Char('.'));

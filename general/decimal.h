@@ -58,6 +58,6 @@ class Decimal {
 // end of its decimals (and the comma when none remain). A null QString when
 // even that is too wide: the writer then reports the line and leaves the
 // column as it was, instead of cutting the number into another number.
-QString Ajusta_Numero(const QString& numero, int largura);
+QString ajustaNumero(const QString& numero, int largura);
 
 }  // namespace zv

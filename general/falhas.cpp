@@ -4,7 +4,7 @@
 
 namespace zv {
 
-QString Cabe_Mensagem(const QString& nosso, const QString& biblioteca, int limite) {
+QString cabeMensagem(const QString& nosso, const QString& biblioteca, int limite) {
     QString texto = nosso.left(limite);
     const QLatin1String corte("...");
     // Firebird continues its text on lines that begin with "-".
@@ -26,11 +26,11 @@ QString Cabe_Mensagem(const QString& nosso, const QString& biblioteca, int limit
     return texto;
 }
 
-QString Mensagem_Falha(const QString& oQue, const QString& alvo, const QString& detalhe) {
-    return Cabe_Mensagem(oQue + QLatin1Char(' ') + alvo, detalhe);
+QString mensagemFalha(const QString& oQue, const QString& alvo, const QString& detalhe) {
+    return cabeMensagem(oQue + QLatin1Char(' ') + alvo, detalhe);
 }
 
-QString Texto_Biblioteca(const QString& texto, const QString& caminhoLocal) {
+QString textoBiblioteca(const QString& texto, const QString& caminhoLocal) {
     if (caminhoLocal.isEmpty()) return texto;
     const QStringList todas = texto.split(QLatin1Char('\n'));
     QStringList linhas;
@@ -49,95 +49,95 @@ QString Texto_Biblioteca(const QString& texto, const QString& caminhoLocal) {
     return linhas.isEmpty() || linhas == todas ? texto : linhas.join(QLatin1Char('\n'));
 }
 
-QString Falha_Arquivo_Conexao(const QString& arquivo, const QString& detalhe) {
-    return Mensagem_Falha(QStringLiteral("Não foi possível ler o arquivo de conexão"), arquivo,
+QString falhaArquivoConexao(const QString& arquivo, const QString& detalhe) {
+    return mensagemFalha(QStringLiteral("Não foi possível ler o arquivo de conexão"), arquivo,
                           detalhe);
 }
 
-QString Falha_Banco_Parametros(const QString& banco, const QString& conexao,
+QString falhaBancoParametros(const QString& banco, const QString& conexao,
                                const QString& detalhe) {
-    return Mensagem_Falha(QStringLiteral("Não foi possível abrir o banco de parâmetros"),
+    return mensagemFalha(QStringLiteral("Não foi possível abrir o banco de parâmetros"),
                           banco + QStringLiteral("\nConexão: ") + conexao, detalhe);
 }
 
-QString Falha_Banco_Dados(const QString& banco, const QString& arquivoGrupo,
+QString falhaBancoDados(const QString& banco, const QString& arquivoGrupo,
                           const QString& detalhe) {
-    return Mensagem_Falha(QStringLiteral("Não foi possível abrir o banco de dados"),
+    return mensagemFalha(QStringLiteral("Não foi possível abrir o banco de dados"),
                           banco + QStringLiteral(" do grupo ") + arquivoGrupo, detalhe);
 }
 
-QString Falha_Arquivo_Grupo(const QString& arquivoGrupo, const QString& detalhe) {
-    return Mensagem_Falha(QStringLiteral("Não foi possível ler o arquivo de grupo"), arquivoGrupo,
+QString falhaArquivoGrupo(const QString& arquivoGrupo, const QString& detalhe) {
+    return mensagemFalha(QStringLiteral("Não foi possível ler o arquivo de grupo"), arquivoGrupo,
                           detalhe);
 }
 
-QString Falha_Grupo_Sem_Banco(const QString& arquivoGrupo) {
-    return Mensagem_Falha(QStringLiteral("Falta a linha DIRDAD ou ARQDAD no arquivo de grupo"),
+QString falhaGrupoSemBanco(const QString& arquivoGrupo) {
+    return mensagemFalha(QStringLiteral("Falta a linha DIRDAD ou ARQDAD no arquivo de grupo"),
                           arquivoGrupo);
 }
 
-QString Falha_Arquivo_Dados_Ausente(const QString& banco, const QString& arquivoGrupo) {
-    return Cabe_Mensagem(QStringLiteral("Arq Dados não encontrado\n") + banco +
+QString falhaArquivoDadosAusente(const QString& banco, const QString& arquivoGrupo) {
+    return cabeMensagem(QStringLiteral("Arq Dados não encontrado\n") + banco +
                              QStringLiteral(" do grupo ") + arquivoGrupo,
                          {});
 }
 
-QString Falha_Arquivo_Erros(const QString& arquivo, const QString& detalhe) {
-    return Mensagem_Falha(QStringLiteral("Não foi possível criar o Arquivo de Erros"), arquivo,
+QString falhaArquivoErros(const QString& arquivo, const QString& detalhe) {
+    return mensagemFalha(QStringLiteral("Não foi possível criar o Arquivo de Erros"), arquivo,
                           detalhe);
 }
 
-QString Falha_Gravacao_Arquivo_Erros(const QString& arquivo, const QString& linha,
+QString falhaGravacaoArquivoErros(const QString& arquivo, const QString& linha,
                                      const QString& detalhe) {
     QString nosso =
         QStringLiteral("Conversão interrompida: não foi possível gravar o Arquivo de Erros ") +
         arquivo;
     if (!linha.isEmpty()) nosso += QStringLiteral(", ") + linha;
-    return Cabe_Mensagem(nosso, detalhe);
+    return cabeMensagem(nosso, detalhe);
 }
 
-QString Falha_Arquivo_Erros_Em_Uso(const QString& arquivo) {
+QString falhaArquivoErrosEmUso(const QString& arquivo) {
     return QStringLiteral("Arquivo de Erros em uso por outra conversão: ") + arquivo;
 }
 
-QString Falha_Banco_Conversao(const QString& motivo, const QString& banco,
+QString falhaBancoConversao(const QString& motivo, const QString& banco,
                               const QString& arquivoGrupo, const QString& linha,
                               const QString& detalhe) {
     QString nosso = QStringLiteral("Conversão interrompida: ") + motivo +
                     QStringLiteral("\nBanco ") + banco + QStringLiteral(" do grupo ") +
                     arquivoGrupo;
     if (!linha.isEmpty()) nosso += QStringLiteral(", ") + linha;
-    return Cabe_Mensagem(nosso, detalhe);
+    return cabeMensagem(nosso, detalhe);
 }
 
-QString Falha_Pasta_Origem(const QString& pasta, const QString& detalhe) {
+QString falhaPastaOrigem(const QString& pasta, const QString& detalhe) {
     if (detalhe.trimmed().isEmpty())
-        return Mensagem_Falha(QStringLiteral("Pasta dos arquivos de origem não encontrada:"), pasta);
-    return Mensagem_Falha(QStringLiteral("Não foi possível ler a pasta dos arquivos de origem"),
+        return mensagemFalha(QStringLiteral("Pasta dos arquivos de origem não encontrada:"), pasta);
+    return mensagemFalha(QStringLiteral("Não foi possível ler a pasta dos arquivos de origem"),
                           pasta, detalhe);
 }
 
-QString Falha_Arquivo_Origem(const QString& arquivo, const QString& detalhe) {
-    return Mensagem_Falha(QStringLiteral("Não foi possível ler o arquivo de origem"), arquivo,
+QString falhaArquivoOrigem(const QString& arquivo, const QString& detalhe) {
+    return mensagemFalha(QStringLiteral("Não foi possível ler o arquivo de origem"), arquivo,
                           detalhe);
 }
 
-QString Falha_Arquivo_Traducao(const QString& arquivo, const QString& detalhe) {
-    return Mensagem_Falha(QStringLiteral("Não foi possível usar o arquivo de tradução"), arquivo,
+QString falhaArquivoTraducao(const QString& arquivo, const QString& detalhe) {
+    return mensagemFalha(QStringLiteral("Não foi possível usar o arquivo de tradução"), arquivo,
                           detalhe);
 }
 
-QString Falha_Recusa(const QString& oQue, const QString& tabela, const QString& chave,
+QString falhaRecusa(const QString& oQue, const QString& tabela, const QString& chave,
                      const QString& motivo) {
-    return Cabe_Mensagem(oQue + QLatin1Char(' ') + tabela + QLatin1Char(' ') + chave, motivo);
+    return cabeMensagem(oQue + QLatin1Char(' ') + tabela + QLatin1Char(' ') + chave, motivo);
 }
 
-QString Falha_Sem_Grupo(const QString& oQue) {
+QString falhaSemGrupo(const QString& oQue) {
     return oQue + QStringLiteral(": nenhum grupo de trabalho conectado");
 }
 
-QString Falha_Programa(const QString& programa, const QString& detalhe) {
-    return Mensagem_Falha(QStringLiteral("Não foi possível iniciar o programa"), programa,
+QString falhaPrograma(const QString& programa, const QString& detalhe) {
+    return mensagemFalha(QStringLiteral("Não foi possível iniciar o programa"), programa,
                           detalhe);
 }
 

@@ -19,60 +19,60 @@ constexpr int kTamanhoMensagem = 200;
 // continuation lines) are kept while they fit, and the first that does not
 // is cut at the end of a word, marked "...". Our text is never cut for the
 // library's; alone it is cut only where it is longer than the dialog.
-QString Cabe_Mensagem(const QString& nosso, const QString& biblioteca,
+QString cabeMensagem(const QString& nosso, const QString& biblioteca,
                       int limite = kTamanhoMensagem);
 // What failed, what it concerns and the library's text, fitted as above.
-QString Mensagem_Falha(const QString& oQue, const QString& alvo, const QString& detalhe = {});
+QString mensagemFalha(const QString& oQue, const QString& alvo, const QString& detalhe = {});
 // The library's text for a message that names the file already: its lines
 // that only name it again, by its path on this machine, are left out, and a
 // line that names it before its reason ("Cannot write file /x/y: reason")
 // keeps the reason.
-QString Texto_Biblioteca(const QString& texto, const QString& caminhoLocal);
+QString textoBiblioteca(const QString& texto, const QString& caminhoLocal);
 
 // A connection file ("\Drumo\ZvCnv\ZolvanP.INI") that cannot be read.
-QString Falha_Arquivo_Conexao(const QString& arquivo, const QString& detalhe);
+QString falhaArquivoConexao(const QString& arquivo, const QString& detalhe);
 // The parameter database that cannot be opened (missing, locked by another
 // program, refused by its server), then the connection file that names it.
-QString Falha_Banco_Parametros(const QString& banco, const QString& conexao,
+QString falhaBancoParametros(const QString& banco, const QString& conexao,
                                const QString& detalhe);
 // A work group's data database that cannot be opened, with its group file.
-QString Falha_Banco_Dados(const QString& banco, const QString& arquivoGrupo,
+QString falhaBancoDados(const QString& banco, const QString& arquivoGrupo,
                           const QString& detalhe);
 // A work-group file that cannot be read, or that names no data database.
-QString Falha_Arquivo_Grupo(const QString& arquivoGrupo, const QString& detalhe);
-QString Falha_Grupo_Sem_Banco(const QString& arquivoGrupo);
+QString falhaArquivoGrupo(const QString& arquivoGrupo, const QString& detalhe);
+QString falhaGrupoSemBanco(const QString& arquivoGrupo);
 // A work group's data database file that is not where its group file says:
 // "Arq Dados não encontrado", then the database and the group file.
-QString Falha_Arquivo_Dados_Ausente(const QString& banco, const QString& arquivoGrupo);
+QString falhaArquivoDadosAusente(const QString& banco, const QString& arquivoGrupo);
 // The error file that cannot be created or written.
-QString Falha_Arquivo_Erros(const QString& arquivo, const QString& detalhe);
+QString falhaArquivoErros(const QString& arquivo, const QString& detalhe);
 // The error file that can no longer be written during a run, which stops at
 // the line named ("linha 12 de FpaCad.TXT"; empty before the first line).
-QString Falha_Gravacao_Arquivo_Erros(const QString& arquivo, const QString& linha,
+QString falhaGravacaoArquivoErros(const QString& arquivo, const QString& linha,
                                      const QString& detalhe);
 // The error file that another conversion holds while it runs.
-QString Falha_Arquivo_Erros_Em_Uso(const QString& arquivo);
+QString falhaArquivoErrosEmUso(const QString& arquivo);
 // A database that failed itself during a conversion (its disk, its
 // connection, its server), so that the run stopped: why, which database of
 // which group file, and the line being converted ("linha 12 de FpaCad.TXT";
 // empty before the first line).
-QString Falha_Banco_Conversao(const QString& motivo, const QString& banco,
+QString falhaBancoConversao(const QString& motivo, const QString& banco,
                               const QString& arquivoGrupo, const QString& linha,
                               const QString& detalhe);
 // The folder of the export files, missing (no library text) or unreadable,
 // and an export file that cannot be read.
-QString Falha_Pasta_Origem(const QString& pasta, const QString& detalhe = {});
-QString Falha_Arquivo_Origem(const QString& arquivo, const QString& detalhe);
+QString falhaPastaOrigem(const QString& pasta, const QString& detalhe = {});
+QString falhaArquivoOrigem(const QString& arquivo, const QString& detalhe);
 // The pay-item translation file that cannot be read or written.
-QString Falha_Arquivo_Traducao(const QString& arquivo, const QString& detalhe);
+QString falhaArquivoTraducao(const QString& arquivo, const QString& detalhe);
 // A change the database refused: what that means for the operator ("Gravação
 // recusada em", or what was undone), the table and the row's key, then the
 // database's reason as far as it fits.
-QString Falha_Recusa(const QString& oQue, const QString& tabela, const QString& chave,
+QString falhaRecusa(const QString& oQue, const QString& tabela, const QString& chave,
                      const QString& motivo);
 // What cannot be done while no work group's data database is connected.
-QString Falha_Sem_Grupo(const QString& oQue);
+QString falhaSemGrupo(const QString& oQue);
 // A program that could not be started (the text viewer, ZvVer).
-QString Falha_Programa(const QString& programa, const QString& detalhe = {});
+QString falhaPrograma(const QString& programa, const QString& detalhe = {});
 
 }  // namespace zv

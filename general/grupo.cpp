@@ -22,7 +22,7 @@ void Ler_ArqGru() {
     try {
         lines = os::readLines(Arquivo_Grupo);
     } catch (const Error& e) {
-        throw Error(Falha_Arquivo_Grupo(Arquivo_Grupo, e.message()));
+        throw Error(falhaArquivoGrupo(Arquivo_Grupo, e.message()));
     }
     for (const QString& whole : lines) {
         // Only the first 128 characters of a line count; the key is what
@@ -39,11 +39,11 @@ namespace {
 const QString kPastaGrupos = QStringLiteral("\\Drumo\\Zolvan\\");
 }
 
-QString Arquivo_Do_Grupo(const QString& nome, const QString& arquivo) {
+QString arquivoDoGrupo(const QString& nome, const QString& arquivo) {
     return kPastaGrupos + (arquivo.isEmpty() ? nome + QStringLiteral(".Gru") : arquivo);
 }
 
-QList<Grupo> Lista_Grupos() {
+QList<Grupo> listaGrupos() {
     QList<Grupo> grupos;
     for (const QString& arquivo : os::listFiles(kPastaGrupos, QStringLiteral("*.GRU")))
         grupos << Grupo{Corta_Separador(arquivo), arquivo};
@@ -64,7 +64,7 @@ bool Executa_Programa(const QString& linhaComando) {
         const QString rest = line.mid(blank + 1).trimmed();
         arguments << (os::isDrivePath(rest) ? os::mapPath(rest) : rest);
     }
-    Antes_De_Mostrar();
+    executaAntesDeMostrar();
     return os::startProgram(program, arguments);
 }
 

@@ -16,7 +16,7 @@ extern QString Arquivo_Dados;
 // from its last DIRDAD or ARQDAD line. Arquivo_Dados is cleared first, so a
 // file without such a line (or one that cannot be read) never leaves the
 // previous group's database in place. A file that cannot be read raises
-// zv::Error naming it (Falha_Arquivo_Grupo).
+// zv::Error naming it (falhaArquivoGrupo).
 void Ler_ArqGru();
 
 // The work groups: one per "*.GRU" file of "\Drumo\Zolvan\", listed by
@@ -27,10 +27,10 @@ struct Grupo {
     QString nome;
     QString arquivo;
 };
-QList<Grupo> Lista_Grupos();
+QList<Grupo> listaGrupos();
 // The path of a group's file: its own file, as listed; a name without one
 // gets "\Drumo\Zolvan\" + the name + ".Gru".
-QString Arquivo_Do_Grupo(const QString& nome, const QString& arquivo);
+QString arquivoDoGrupo(const QString& nome, const QString& arquivo);
 
 // Starts another program without waiting for it: the first word of the
 // command line is the program, the rest (one argument, blanks included) is

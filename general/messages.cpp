@@ -49,12 +49,12 @@ std::function<void()> setAntesDeMostrar(std::function<void()> acao) {
     return std::exchange(antesDeMostrar, std::move(acao));
 }
 
-void Antes_De_Mostrar() {
+void executaAntesDeMostrar() {
     if (antesDeMostrar) antesDeMostrar();
 }
 
 QString Mostra_Pergunta(const QString& mensagem, const QString& resposta) {
-    Antes_De_Mostrar();
+    executaAntesDeMostrar();
     Msg_Resposta = resposta.left(10);
     Msg_Texto = mensagem.left(200);
     presenter()->pergunta();
@@ -62,19 +62,19 @@ QString Mostra_Pergunta(const QString& mensagem, const QString& resposta) {
 }
 
 QString Mostra_Aviso(const QString& mensagem, const QString& resposta) {
-    Antes_De_Mostrar();
+    executaAntesDeMostrar();
     Msg_Resposta = resposta.left(10);
     Msg_Texto = mensagem.left(200);
     presenter()->aviso();
     return Msg_Resposta;
 }
 
-void Escolhe_Diretorio() {
-    Antes_De_Mostrar();
+void mostraEscolhaDiretorio() {
+    executaAntesDeMostrar();
     presenter()->escolheDiretorio();
 }
 
-bool Executa_Protegido(const std::function<void()>& acao) {
+bool executaProtegido(const std::function<void()>& acao) {
     try {
         acao();
         return true;

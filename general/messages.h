@@ -47,7 +47,7 @@ RecordingPresenter& recordingPresenter();  // the one used when none is set
 QString Mostra_Pergunta(const QString& mensagem, const QString& resposta);
 QString Mostra_Aviso(const QString& mensagem, const QString& resposta);
 // The folder chooser on Dir_Selecionado.
-void Escolhe_Diretorio();
+void mostraEscolhaDiretorio();
 
 // What runs before any dialog is shown (Mostra_Pergunta, Mostra_Aviso, the
 // folder chooser) and before another program is started: a conversion run
@@ -55,11 +55,11 @@ void Escolhe_Diretorio();
 // nor the other program waits on rows it holds. It must not raise. Answers
 // the action it replaces (empty: none).
 std::function<void()> setAntesDeMostrar(std::function<void()> acao);
-void Antes_De_Mostrar();
+void executaAntesDeMostrar();
 
 // The application's handler: runs an event handler's action; a failure it
 // raises ends the action there and is shown in the message dialog. Answers
 // whether the action ran to its end.
-bool Executa_Protegido(const std::function<void()>& acao);
+bool executaProtegido(const std::function<void()>& acao);
 
 }  // namespace zv

@@ -49,7 +49,7 @@ QString Maiusculas(const QString& texto) {
     return r;
 }
 
-qint64 Le_Inteiro(const QString& texto) {
+qint64 leInteiro(const QString& texto) {
     const QString t = texto.trimmed();
     qsizetype i = (t.startsWith(u'+') || t.startsWith(u'-')) ? 1 : 0;
     if (i == t.size()) notANumber(texto);
@@ -61,7 +61,7 @@ qint64 Le_Inteiro(const QString& texto) {
     return valor;
 }
 
-double Le_Numero(const QString& texto) {
+double leNumero(const QString& texto) {
     // Checked by hand and handed to QString::toDouble (which never uses the
     // locale) with the decimal comma turned into a point.
     const QString t = texto.trimmed();
@@ -121,7 +121,7 @@ bool So_Numeros(const QString& texto) {
     return true;
 }
 
-bool Digitos_E_Brancos(const QString& texto) {
+bool digitosEBrancos(const QString& texto) {
     for (QChar c : texto)
         if (!isDigit(c) && c != u' ') return false;
     return true;
@@ -146,7 +146,7 @@ QString Corta_Separador(const QString& texto) {
 bool Checa_Selecao(const QString& codigo, const QString& lista) {
     const QString l = lista.isEmpty() ? QStringLiteral("GERAL") : lista;
     if (l == Sigla("GERAL")) return true;
-    const qint64 c = Le_Inteiro(codigo.isEmpty() ? QStringLiteral("0") : codigo);
+    const qint64 c = leInteiro(codigo.isEmpty() ? QStringLiteral("0") : codigo);
 
     qsizetype i = 0;
     while (i < l.size()) {

@@ -27,9 +27,9 @@ QString Maiusculas(const QString& texto);
 
 // Strict readers: blanks around the text are allowed, anything else that is
 // not part of the number or date raises ConversionError.
-qint64 Le_Inteiro(const QString& texto);  // [sign] digits
-double Le_Numero(const QString& texto);   // [sign] digits [, digits] [E exponent]
-QDate Le_Data(const QString& texto);      // d/m/yyyy (two-digit years pivot at 50)
+qint64 leInteiro(const QString& texto);  // [sign] digits
+double leNumero(const QString& texto);   // [sign] digits [, digits] [E exponent]
+QDate leData(const QString& texto);      // d/m/yyyy (two-digit years pivot at 50)
 
 // Codes and texts
 // Digits of the text right-aligned in the width, "0" on the left; extra
@@ -39,7 +39,7 @@ QString Extrai_Digitos(const QString& texto);
 bool So_Numeros(const QString& texto);  // only "0" to "9" (true when empty)
 // Only digits and blanks: what a company or employee code may hold before it
 // is zero-filled (Completa_Zeros drops every other character). True when empty.
-bool Digitos_E_Brancos(const QString& texto);
+bool digitosEBrancos(const QString& texto);
 QString Corta_Separador(const QString& texto);  // up to the first ".", else the first blank
 // What a trim takes off the end of a text: the blanks that pad a fixed-width
 // field, or also the control characters (tab, CR, NUL, ...) that a file

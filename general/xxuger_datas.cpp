@@ -34,7 +34,7 @@ const QString monthNames[12] = {
 
 }  // namespace
 
-QDate Le_Data(const QString& texto) {
+QDate leData(const QString& texto) {
     const QStringList parts = texto.trimmed().split(u'/');
     const auto bad = [&]() -> QDate { throw ConversionError::notADate(texto); };
     if (parts.size() != 3) return bad();
@@ -84,8 +84,8 @@ QString Mostra_AnoMes(const QString& anoMes) {
 QString Soma_Meses(const QString& anoMes, const QString& meses) {
     if (anoMes.isEmpty() || anoMes == Sigla("0000-00") || meses.isEmpty() || meses == Sigla("00"))
         return anoMes;
-    qint64 year = Le_Inteiro(chars(anoMes, 1, 4));
-    qint64 month = Le_Inteiro(chars(anoMes, 6, 7)) + Le_Inteiro(meses);
+    qint64 year = leInteiro(chars(anoMes, 1, 4));
+    qint64 month = leInteiro(chars(anoMes, 6, 7)) + leInteiro(meses);
     // Whole years in one step; a negative count moves backwards.
     const qint64 carry = month > 0 ? (month - 1) / 12 : -((12 - month) / 12);
     year += carry;
@@ -96,7 +96,7 @@ QString Soma_Meses(const QString& anoMes, const QString& meses) {
 
 QString Soma_Dias(const QString& data, int dias) {
     const QString d = (data.isEmpty() || data == Sigla("0")) ? zeroDate : data;
-    const QDate result = Le_Data(d).addDays(dias);
+    const QDate result = leData(d).addDays(dias);
     return twoDigits(result.day()) + u'/' + twoDigits(result.month()) + u'/' +
            QStringLiteral("%1").arg(result.year(), 4, 10, QLatin1Char('0'));
 }
@@ -158,7 +158,7 @@ QString Data_Extenso(const QString& dia, const QString& mes, const QString& ano)
     if (dia.isEmpty() && mes.isEmpty() && ano.isEmpty()) return {};
     QString month = mes;
     if (!mes.isEmpty()) {
-        const qint64 n = Le_Inteiro(mes);
+        const qint64 n = leInteiro(mes);
         month = (n >= 1 && n <= 12) ? monthNames[n - 1] : mes.left(9);
     }
     if (!dia.isEmpty() && !mes.isEmpty() && !ano.isEmpty())
@@ -205,7 +205,7 @@ QString Multiplica_Horas(const QString& quantidade, const QString& horas) {
         QString q = quantidade.isEmpty() ? QStringLiteral("0") : quantidade;
         const qsizetype point = q.indexOf(u'.');
         if (point >= 0) q[point] = u',';
-        factor = Le_Numero(q);
+        factor = leNumero(q);
     } catch (const ConversionError&) {
         throw ConversionError::notANumber(quantidade);
     }
@@ -215,12 +215,12 @@ QString Multiplica_Horas(const QString& quantidade, const QString& horas) {
     qint64 minutes;
     try {
         if (colon < 0) {
-            minutes = Le_Inteiro(t);
+            minutes = leInteiro(t);
         } else {
             const QString h = t.left(colon);
-            const qint64 m = Le_Inteiro(t.mid(colon + 1));
+            const qint64 m = leInteiro(t.mid(colon + 1));
             // "-01:30" is minus one hour and a half, not minus half an hour.
-            minutes = Le_Inteiro(h) * 60 + (h.trimmed().startsWith(u'-') ? -m : m);
+            minutes = leInteiro(h) * 60 + (h.trimmed().startsWith(u'-') ? -m : m);
         }
     } catch (const ConversionError&) {
         throw ConversionError::notANumber(horas);

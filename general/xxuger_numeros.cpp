@@ -76,7 +76,7 @@ double Valor_Numerico(const QString& texto) {
     t.remove(u'.');
     if (t.isEmpty()) return 0.0;
     try {
-        return Le_Numero(t);
+        return leNumero(t);
     } catch (const ConversionError&) {
         throw ConversionError::notANumber(texto);  // as the caller gave it, points and all
     }

@@ -25,7 +25,7 @@ namespace {
 // the library's own text (without its lines that only name the file again).
 int falha(const QString& oQue, const QString& caminhoLocal, const zv::Error& e) {
     std::fprintf(stderr, "zvschema: %s\n%s\n", qPrintable(oQue),
-                 qPrintable(zv::Texto_Biblioteca(e.message(), caminhoLocal)));
+                 qPrintable(zv::textoBiblioteca(e.message(), caminhoLocal)));
     return 1;
 }
 

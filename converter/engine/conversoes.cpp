@@ -69,7 +69,7 @@ QString Recebe_Valor(const QString& texto, int decimais) {
     return negativo ? u'-' + r : r;
 }
 
-Data Converte_Data(const QString& aaaammdd) {
+Data converteData(const QString& aaaammdd) {
     QString v = aaaammdd;
     // Empty, "00" to "0000000", and anything that sorts below "0000000" ("0",
     // a value beginning with a blank) is no date.
@@ -108,11 +108,11 @@ Data Converte_Data(const QString& aaaammdd) {
     return d;
 }
 
-QString Converte_Valor(const QString& texto) {
+QString converteValor(const QString& texto) {
     return Formata_Numero(Recebe_Valor(texto, 2), 2);
 }
 
-Telefone Separa_Telefone(const QString& texto) {
+Telefone separaTelefone(const QString& texto) {
     const QString t = withoutLeading(texto, QStringLiteral("0 "));
     Telefone r;
     if (!t.isEmpty()) {
@@ -139,7 +139,7 @@ Telefone Separa_Telefone(const QString& texto) {
     return r;
 }
 
-Cep Separa_CEP(const QString& texto) {
+Cep separaCep(const QString& texto) {
     Cep c;
     c.numero = texto.left(10);
     c.campo = withoutLeadingBlanks(texto);
@@ -180,7 +180,7 @@ Cep Separa_CEP(const QString& texto) {
     return c;
 }
 
-QString Lista_Meses(const QString& flags) {
+QString listaMeses(const QString& flags) {
     const QString f = flags.left(12);
     QString r;
     for (qsizetype i = 0; i < f.size(); ++i) {
@@ -202,18 +202,18 @@ QString zeroFilledWhenDigits(const QString& codigo, int largura) {
 }
 }  // namespace
 
-QString Completa_Banco(const QString& codigo) {
+QString completaBanco(const QString& codigo) {
     return zeroFilledWhenDigits(codigo, 4);
 }
 
-QString Completa_Agencia(const QString& codigo) {
+QString completaAgencia(const QString& codigo) {
     return zeroFilledWhenDigits(codigo, 5);
 }
 
 // ---- wrappers over the run state ----
 
 void Trata_DATA(RunState& e) {
-    const Data d = Converte_Data(e.Campo_Lido);
+    const Data d = converteData(e.Campo_Lido);
     e.Campo_Convertido = d.texto();
     e.Campo_Lido = e.Campo_Convertido;
     e.Parte1 = d.dia;
@@ -222,25 +222,25 @@ void Trata_DATA(RunState& e) {
 }
 
 void Trata_VALOR(RunState& e) {
-    e.Campo_Convertido = Converte_Valor(e.Campo_Convertido);
+    e.Campo_Convertido = converteValor(e.Campo_Convertido);
     e.Campo_Lido = e.Campo_Convertido;
 }
 
 void Trata_TELEFO(RunState& e) {
-    const Telefone t = Separa_Telefone(e.Campo_Convertido);
+    const Telefone t = separaTelefone(e.Campo_Convertido);
     e.Parte1 = t.ddd;
     e.Parte2 = t.numero;
 }
 
 void Trata_NUMCEP(RunState& e) {
-    const Cep c = Separa_CEP(e.Campo_Convertido);
+    const Cep c = separaCep(e.Campo_Convertido);
     e.Campo_Convertido = c.campo;
     e.Numero_CEP = c.numero;
     e.Complemento_CEP = c.complemento;
 }
 
 void Trata_MESES(RunState& e) {
-    e.Campo_Convertido = Lista_Meses(e.Campo_Convertido);
+    e.Campo_Convertido = listaMeses(e.Campo_Convertido);
 }
 
 void Trata_ANOMES(RunState& e) {
@@ -249,11 +249,11 @@ void Trata_ANOMES(RunState& e) {
 }
 
 void Trata_CODBAN(RunState& e) {
-    e.Campo_Lido = Completa_Banco(e.Campo_Lido);
+    e.Campo_Lido = completaBanco(e.Campo_Lido);
 }
 
 void Trata_CODAGE(RunState& e) {
-    e.Campo_Lido = Completa_Agencia(e.Campo_Lido);
+    e.Campo_Lido = completaAgencia(e.Campo_Lido);
 }
 
 }  // namespace zv

@@ -30,31 +30,31 @@ struct Data {
     QString dia, mes, ano;
     QString texto() const { return dia + QLatin1Char('/') + mes + QLatin1Char('/') + ano; }
 };
-Data Converte_Data(const QString& aaaammdd);
+Data converteData(const QString& aaaammdd);
 
 // An amount with two implied decimals as "9.999,99" (the sign is dropped).
-QString Converte_Valor(const QString& texto);
+QString converteValor(const QString& texto);
 
 // A telephone number as area code and number; a number whose area code is
 // not recognised comes back whole, with no area code.
 struct Telefone {
     QString ddd, numero;
 };
-Telefone Separa_Telefone(const QString& texto);
+Telefone separaTelefone(const QString& texto);
 
 // A postal code as its five-digit number and three-digit complement, and the
 // field's text without leading blanks ("00000-000" when empty).
 struct Cep {
     QString campo, numero, complemento;
 };
-Cep Separa_CEP(const QString& texto);
+Cep separaCep(const QString& texto);
 
 // Twelve month flags ("S" includes the month) as runs of months: "1-3,5,7-12".
-QString Lista_Meses(const QString& flags);
+QString listaMeses(const QString& flags);
 
 // A bank (4 digits) or agency (5 digits) code zero-filled when it is all digits.
-QString Completa_Banco(const QString& codigo);
-QString Completa_Agencia(const QString& codigo);
+QString completaBanco(const QString& codigo);
+QString completaAgencia(const QString& codigo);
 
 // The wrappers over the run state.
 void Trata_DATA(RunState& e);    // Campo_Lido -> Campo_Convertido, Campo_Lido, Parte1..3

@@ -71,7 +71,7 @@ void Conversor::Converter(const RunSettings& c) {
     if (emExecucao_) return;
     // Truncating the error file must never destroy another file, and a run
     // on a folder it cannot read must not report a conversion.
-    if (const QString recusa = Checa_Inicio_Conversao(c, mapas_); !recusa.isEmpty()) {
+    if (const QString recusa = checaInicioConversao(c, mapas_); !recusa.isEmpty()) {
         Mostra_Aviso(recusa, QStringLiteral("S"));
         return;
     }
@@ -119,7 +119,7 @@ void Conversor::Executa(const RunSettings& c) {
     iniciaTransacao();
     converteArquivos(c);
     encerraTransacao();
-    painel_.Mostra_Pendentes();
+    painel_.mostraPendentes();
     terminaExecucao(c);
 }
 
@@ -133,12 +133,12 @@ void Conversor::preparaExecucao(const RunSettings& c) {
     e_.Grupo_TAVRINFAZENDA = e_.Nome_Grupo == grupos::TAVRINFAZENDA;
     // The flag is reset before counting, so a run after a cancelled one counts.
     e_.Conversao_Cancelada = false;
-    painel_.Inicio_Conversao();
+    painel_.inicioConversao();
     totais_.fill(0);
     Contar_Registro_Entrada();
 
     e_.Hora_Inicio = QDateTime::currentDateTime();
-    painel_.Inicia_Relogio(e_.Hora_Inicio);
+    painel_.iniciaRelogio(e_.Hora_Inicio);
     e_.Relogio_Ativo = true;
 
     // An answer given under another run's selection never stands, and no
@@ -147,15 +147,15 @@ void Conversor::preparaExecucao(const RunSettings& c) {
     for (DataModule* modulo : m_.dados())
         for (View* v : modulo->views())
             v->selecaoPadrao();
-    pipeline_.Inicia_Execucao();
+    pipeline_.iniciaExecucao();
     leiautesLidos_.clear();
-    Copia_Parametros(c);
+    copiaParametros(c);
     prepara_variaveis();
     mapas_.Seleciona2_zvtcnv3(QString());  // every translation group
     View& leiautes = mapas_.ZvtCnv4;       // every record layout
     if (!leiautes.data().active() || !leiautes.query().params().isEmpty())
         mapas_.Seleciona_zvtcnv4(QString());
-    Monta_Selecionados();
+    montaSelecionados();
     Inicializa_Mostra();
 }
 
@@ -165,8 +165,8 @@ void Conversor::converteArquivos(const RunSettings& c) {
     for (const Passo passo : kOrdem) {
         if (!c.marcado(passo) || e_.Conversao_Cancelada) continue;
         prepara_variaveis();
-        Define_Arquivo(passo);
-        painel_.Mostra_Barra(0, totais_[static_cast<int>(passo)]);
+        defineArquivo(passo);
+        painel_.mostraBarra(0, totais_[static_cast<int>(passo)]);
         painel_.Mostra_Mensagem(origem(passo).convertendo + e_.Nome_Arquivo);
         if (!os::fileExists(e_.Arquivo_Origem)) {
             arquivoAusente();
@@ -176,7 +176,7 @@ void Conversor::converteArquivos(const RunSettings& c) {
         if (passo == Passo::Digitado) Checa_DigGra();
         if (passo == Passo::Calculado) Checa_FinGra();
         Confirma();
-        painel_.Mostra_Pendentes();
+        painel_.mostraPendentes();
     }
 }
 
@@ -185,7 +185,7 @@ void Conversor::converteArquivos(const RunSettings& c) {
 void Conversor::terminaExecucao(const RunSettings& c) {
     fechaArquivoErros();
     e_.Relogio_Ativo = false;
-    painel_.Para_Relogio();
+    painel_.paraRelogio();
 
     if (e_.Conversao_Cancelada) {
         painel_.Mostra_Mensagem(QStringLiteral("PROCESSO CANCELADO PELO USUÁRIO"));
@@ -206,26 +206,26 @@ void Conversor::encerra() {
     }
     if (e_.Relogio_Ativo) {
         e_.Relogio_Ativo = false;
-        painel_.Para_Relogio();
+        painel_.paraRelogio();
     }
     emExecucao_ = false;
     // The register views' companies were gathered for this run: the next
     // one reads them again, with whatever changed in between.
     e_.empresasNasVisoes.clear();
-    pipeline_.Fim_Execucao();
-    painel_.Fim_Conversao();
+    pipeline_.fimExecucao();
+    painel_.fimConversao();
 }
 
-void Conversor::Define_Arquivo(Passo passo) {
+void Conversor::defineArquivo(Passo passo) {
     passo_ = passo;
     const Origem& o = origem(passo);
     e_.Tipo_Arquivo = o.tipo;
     e_.SubTipo_Arquivo = o.subtipo;
     e_.Nome_Arquivo = o.arquivo;
-    e_.Arquivo_Origem = Caminho_Origem(e_.Controles.EdDirTxt, passo);
+    e_.Arquivo_Origem = caminhoOrigem(e_.Controles.EdDirTxt, passo);
 }
 
-void Conversor::Copia_Parametros(const RunSettings& c) {
+void Conversor::copiaParametros(const RunSettings& c) {
     e_.Selecao_Empresas = c.EdCnvEmp;
     e_.Selecao_Funcionarios = c.EdCnvFun;
     e_.Periodo_Inicial = MesAno_Para_AnoMes(c.EdPerIni);
@@ -251,7 +251,7 @@ void Conversor::Copia_Parametros(const RunSettings& c) {
 // Every record id of the selection list as the window shows it that is
 // marked "S" (settings rows excluded), in the list's order; the list has no
 // fixed limit.
-void Conversor::Monta_Selecionados() {
+void Conversor::montaSelecionados() {
     e_.Registros_Selecionados.clear();
     e_.Total_Selecionados = 0;
     selecionados_.clear();
@@ -297,7 +297,7 @@ void Conversor::Inicializa_Mostra() {
 void Conversor::Contar_Registro_Entrada() {
     for (const Passo passo : kOrdem) {
         if (!e_.Controles.marcado(passo) || e_.Conversao_Cancelada) continue;
-        Define_Arquivo(passo);
+        defineArquivo(passo);
         if (!origem(passo).contando.isEmpty()) painel_.Mostra_Mensagem(origem(passo).contando);
         if (os::fileExists(e_.Arquivo_Origem)) Contar_Registro();
     }
@@ -317,13 +317,13 @@ void Conversor::Contar_Registro() {
     }
     e_.Contador_Exibicao = 0;
     Mostra_RegEnt(e_.Total_Lidos_Entrada);
-    painel_.Mostra_Pendentes();
+    painel_.mostraPendentes();
     totais_[static_cast<int>(passo_)] = e_.Total_Lidos_Entrada;
 }
 
 void Conversor::Mostra_RegEnt(int n) {
     if (e_.Contador_Exibicao == 0 || e_.Contador_Exibicao == 1000) {
-        painel_.Mostra_Total(passo_, n);
+        painel_.mostraTotal(passo_, n);
         e_.Contador_Exibicao = 0;
     }
     ++e_.Contador_Exibicao;
@@ -341,11 +341,11 @@ void Conversor::arquivoAusente() {
 }
 
 void Conversor::Mostra_RegErr(int n) {
-    painel_.Mostra_Erros(n);
+    painel_.mostraErros(n);
 }
 
 void Conversor::Mostra_RegInc(int n) {
-    painel_.Mostra_Incluidos(n);
+    painel_.mostraIncluidos(n);
 }
 
 void Conversor::BtCancelamentoClick() {
@@ -366,14 +366,14 @@ void Conversor::processaEventos() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
-bool Atualiza_Relogio(RunState& e, const QDateTime& agora) {
+bool atualizaRelogio(RunState& e, const QDateTime& agora) {
     if (!e.Relogio_Ativo) return false;
     e.Hora_Atual = agora;
     e.Tempo_Gasto = std::max<qint64>(0, e.Hora_Inicio.secsTo(agora));
     return true;
 }
 
-QString Mostra_Tempo(qint64 segundos) {
+QString mostraTempo(qint64 segundos) {
     const QLatin1Char zero('0');
     return QStringLiteral("%1:%2:%3")
         .arg(segundos / 3600, 2, 10, zero)

@@ -33,7 +33,7 @@ namespace zv {
 // every 30 ms, so a member only needs to set its widget, not repaint it. The
 // figures (totals, lines read, errors, rows written, gauge) may be reported
 // far more often than anyone can read them: the window may hold them back,
-// but shows them all when Mostra_Pendentes is called.
+// but shows them all when mostraPendentes is called.
 class Painel {
   public:
     virtual ~Painel() = default;
@@ -43,26 +43,26 @@ class Painel {
     // the filters of the translation and layout pages cleared (the run reads
     // both tables whole); the counters, gauge and clock of an earlier run
     // cleared, so a kind not read in this run never shows its figures.
-    virtual void Inicio_Conversao() {}
+    virtual void inicioConversao() {}
     // The run is over, however it ended: the cancel button disabled and
     // hidden, "Saida" and the page control enabled, the page control focused.
-    virtual void Fim_Conversao() {}
+    virtual void fimConversao() {}
 
     virtual void Mostra_Mensagem(const QString&) {}  // status line
-    virtual void Mostra_Total(Passo, int) {}         // total label of the kind
+    virtual void mostraTotal(Passo, int) {}         // total label of the kind
     // Read label of the kind and LbRegLid (the start of the current line).
-    virtual void Mostra_Lidos(Passo, int, const QString&) {}
-    virtual void Mostra_Erros(int) {}      // LbRegErr
-    virtual void Mostra_Incluidos(int) {}  // LbRegInc
-    virtual void Mostra_Barra(int /*posicao*/, int /*maximo*/) {}
+    virtual void mostraLidos(Passo, int, const QString&) {}
+    virtual void mostraErros(int) {}      // LbRegErr
+    virtual void mostraIncluidos(int) {}  // LbRegInc
+    virtual void mostraBarra(int /*posicao*/, int /*maximo*/) {}
     // Every figure reported, on screen now: a file has been counted, a
     // file's conversion is over, the files of the run are done (and
-    // Fim_Conversao, however the run ended).
-    virtual void Mostra_Pendentes() {}
+    // fimConversao, however the run ended).
+    virtual void mostraPendentes() {}
     // LbHoraIni := the start time, LbhorAtual := "Hora Atual".
-    virtual void Inicia_Relogio(const QDateTime&) {}
+    virtual void iniciaRelogio(const QDateTime&) {}
     // LbhorAtual := "Finalizado às".
-    virtual void Para_Relogio() {}
+    virtual void paraRelogio() {}
 };
 
 // The conversion of the DOS export files: the run started by "Converter"
@@ -103,11 +103,11 @@ class Conversor : public ServicosConversao {
     void setTratamentos(TratamentosCadastro* cadastro, TratamentosMovimento* movimento);
 
     // The whole run of the "Converter" button on the settings given. A run
-    // that Checa_Inicio_Conversao refuses (an error file that would destroy
+    // that checaInicioConversao refuses (an error file that would destroy
     // another file, a folder or file that cannot be read) shows why and
     // starts nothing.
     // However the run ends (an exception included), the error file is closed,
-    // the clock stopped and the window given back (Painel::Fim_Conversao).
+    // the clock stopped and the window given back (Painel::fimConversao).
     // A failure of a database itself (its disk, its connection, its server)
     // ends the run at once: nothing more is written, the error file gets one
     // line for it, and the run raises zv::Error with the message that names
@@ -177,7 +177,7 @@ class Conversor : public ServicosConversao {
     void checaCalculado();
 
   protected:
-    void inicializa_linha();
+    void inicializaLinha();
     void Trata_Periodo();
     void Testa_Periodo();
     void trata_Chave1();
@@ -186,11 +186,11 @@ class Conversor : public ServicosConversao {
     void trata_Chave4();
     void Trata_Seq();
     void Trata_CodFol();
-    void trata_Tomador();
-    void traduz_tomador();
+    void trataTomador();
+    void traduzTomador();
     // The line against the run's settings and the data database, by the
     // kind of its file; a line that fails them stops.
-    void Checa_Registro();
+    void checaRegistro();
     void despachaRegistro();
     // Damaged lines: a NUL byte in a key, or in a field of the record's map;
     // a company or employee key with other characters than digits and
@@ -218,11 +218,11 @@ class Conversor : public ServicosConversao {
     void Contar_Registro_Entrada();
     void Contar_Registro();
     void Mostra_RegEnt(int n);
-    void Copia_Parametros(const RunSettings& c);
-    void Monta_Selecionados();
+    void copiaParametros(const RunSettings& c);
+    void montaSelecionados();
     void prepara_variaveis();
     void Inicializa_Mostra();
-    void Define_Arquivo(Passo passo);
+    void defineArquivo(Passo passo);
 
     // The line loop
     void ConverterRegistro();
@@ -303,7 +303,7 @@ class Conversor : public ServicosConversao {
     QSet<QString> selecionados_;
     // The layouts of the record ids met in this run, as read from ZvtCnv4
     // (none: the id has no layout): the layouts stay as they are during a run.
-    QHash<QString, std::optional<TLeiaute_Registro>> leiautesLidos_;
+    QHash<QString, std::optional<LeiauteRegistro>> leiautesLidos_;
     os::TextWriter arqErr_;
     QElapsedTimer desdeEventos_;
     int intervaloEventos_ = 30;
@@ -334,8 +334,8 @@ class Conversor : public ServicosConversao {
 // The clock of a run, for the window's one-second timer: while it runs,
 // Hora_Atual := agora and Tempo_Gasto := the seconds since Hora_Inicio.
 // Answers whether the clock runs.
-bool Atualiza_Relogio(RunState& e, const QDateTime& agora);
+bool atualizaRelogio(RunState& e, const QDateTime& agora);
 // Seconds as hh:mm:ss (more than 24 hours keep counting the hours).
-QString Mostra_Tempo(qint64 segundos);
+QString mostraTempo(qint64 segundos);
 
 }  // namespace zv

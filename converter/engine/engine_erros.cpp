@@ -31,7 +31,7 @@ QString nomeDaLinha(const LinhaOrigem& linha) {
 // The system's text of a file that failed, for a message that names the
 // file already (as the program names it).
 QString textoDoSistema(const Error& falha, const QString& arquivo) {
-    return Texto_Biblioteca(falha.message(), os::mapPath(arquivo));
+    return textoBiblioteca(falha.message(), os::mapPath(arquivo));
 }
 
 }  // namespace
@@ -48,14 +48,14 @@ QString numaLinha(const QString& mensagem) {
 
 void Conversor::abreArquivoErros(const RunSettings& c) {
     e_.Ultima_Linha_Erro = 0;
-    e_.Arquivo_Ultimo_Erro.clear();
+    e_.arquivoUltimoErro.clear();
     if (!e_.ArqErr_Aberto) {
         // Held while the run lasts: another run cannot truncate this one's report.
         try {
             arqErr_.open(c.EdDirErr, os::TextWriter::Mode::Truncate,
                          os::TextWriter::Lock::Exclusive);
         } catch (const os::FileLocked&) {
-            throw Error(Falha_Arquivo_Erros_Em_Uso(c.EdDirErr));
+            throw Error(falhaArquivoErrosEmUso(c.EdDirErr));
         }
         e_.ArqErr_Aberto = true;
     }
@@ -77,7 +77,7 @@ void Conversor::fechaArquivoErros() {
     try {
         arqErr_.close();
     } catch (const Error& falha) {
-        throw Error(Falha_Gravacao_Arquivo_Erros(arquivo, {}, textoDoSistema(falha, arquivo)));
+        throw Error(falhaGravacaoArquivoErros(arquivo, {}, textoDoSistema(falha, arquivo)));
     }
 }
 
@@ -89,12 +89,12 @@ void Conversor::Grava_ArqErr(const QString& mensagem, const LinhaOrigem& linha) 
     // A report that can hold no more ends the run: what follows would be
     // converted without a word of its errors.
     try {
-        if (linha.numero != e_.Ultima_Linha_Erro || linha.arquivo != e_.Arquivo_Ultimo_Erro) {
+        if (linha.numero != e_.Ultima_Linha_Erro || linha.arquivo != e_.arquivoUltimoErro) {
             arqErr_.writeLine(Maiusculas(linha.arquivo) + QLatin1Char('(') +
                               QStringLiteral("%1").arg(linha.numero, 7, 10, QLatin1Char('0')) +
                               QStringLiteral(")=") + semNulos(linha.texto));
             e_.Ultima_Linha_Erro = linha.numero;
-            e_.Arquivo_Ultimo_Erro = linha.arquivo;
+            e_.arquivoUltimoErro = linha.arquivo;
         }
         arqErr_.writeLine(QStringLiteral("   *** ") + semNulos(mensagem));
         // On the disk at once: a disk that fills up stops the run at the line
@@ -103,7 +103,7 @@ void Conversor::Grava_ArqErr(const QString& mensagem, const LinhaOrigem& linha) 
         arqErr_.flush();
     } catch (const Error& falha) {
         const QString& arquivo = e_.Controles.EdDirErr;
-        throw Error(Falha_Gravacao_Arquivo_Erros(arquivo, nomeDaLinha(linha),
+        throw Error(falhaGravacaoArquivoErros(arquivo, nomeDaLinha(linha),
                                                  textoDoSistema(falha, arquivo)));
     }
     Mostra_RegErr(++e_.Total_Erros);
@@ -117,7 +117,7 @@ void Conversor::SpEdArqErrClick(const QString& arquivoErros) {
     if (!os::fileExists(arquivoErros)) return;
     const QString visualizador = QStringLiteral("\\Drumo\\Uteis\\WordPad.exe");
     if (!Executa_Programa(visualizador + QLatin1Char(' ') + arquivoErros))
-        Mostra_Aviso(Falha_Programa(visualizador, QStringLiteral("para abrir ") + arquivoErros),
+        Mostra_Aviso(falhaPrograma(visualizador, QStringLiteral("para abrir ") + arquivoErros),
                      QStringLiteral("S"));
 }
 

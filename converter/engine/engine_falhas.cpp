@@ -108,9 +108,9 @@ void Conversor::falhaDoBanco(const sql::DatabaseFailure& falha) {
     }
     // The dialog has room for little of Firebird's text: not for a line that
     // only names the database again.
-    QString detalhe = Texto_Biblioteca(falha.message(), falha.database());
+    QString detalhe = textoBiblioteca(falha.message(), falha.database());
     if (falha.kind() == sql::Breakdown::Storage) detalhe = causaPrimeiro(detalhe);
-    throw Error(Falha_Banco_Conversao(motivo(falha), banco, Arquivo_Grupo, linha, detalhe));
+    throw Error(falhaBancoConversao(motivo(falha), banco, Arquivo_Grupo, linha, detalhe));
 }
 
 // A run ended by an error other than a failure of its database keeps what
@@ -144,7 +144,7 @@ void Conversor::mostraInterrupcao() noexcept {
     try {
         if (e_.Numero_Linha > 0) {
             Mostra_RegLid(e_.Numero_Linha);
-            painel_.Mostra_Barra(e_.Numero_Linha, totais_[static_cast<int>(passo_)]);
+            painel_.mostraBarra(e_.Numero_Linha, totais_[static_cast<int>(passo_)]);
         }
         painel_.Mostra_Mensagem(QStringLiteral("PROCESSO INTERROMPIDO"));
     } catch (...) {

@@ -15,7 +15,7 @@ void Conversor::ConverterRegistro() {
     const int maximo = totais_[static_cast<int>(passo_)];
     e_.Numero_Linha = 0;
     Mostra_RegLid(0);
-    painel_.Mostra_Barra(0, maximo);
+    painel_.mostraBarra(0, maximo);
     os::TextReader arquivo(e_.Arquivo_Origem);
     int mostrada = 0;
     int reconhecidas = 0;  // lines identified as a record the run converts
@@ -34,13 +34,13 @@ void Conversor::ConverterRegistro() {
         if (horaDeMostrar()) {
             mostrada = e_.Numero_Linha;
             Mostra_RegLid(mostrada);
-            painel_.Mostra_Barra(mostrada, maximo);
+            painel_.mostraBarra(mostrada, maximo);
             processaEventos();
         }
     }
     if (mostrada != e_.Numero_Linha) {
         Mostra_RegLid(e_.Numero_Linha);
-        painel_.Mostra_Barra(e_.Numero_Linha, maximo);
+        painel_.mostraBarra(e_.Numero_Linha, maximo);
     }
     // A ticked file of which no line is a record of the run (an empty file,
     // the wrong file, a damaged one) converts nothing: like a missing file,
@@ -64,7 +64,7 @@ bool Conversor::linhaDePrecos() const {
 }
 
 void Conversor::Mostra_RegLid(int n) {
-    painel_.Mostra_Lidos(passo_, n, e_.Linha_Atual.left(origem(passo_).minimo));
+    painel_.mostraLidos(passo_, n, e_.Linha_Atual.left(origem(passo_).minimo));
 }
 
 void Conversor::Analisa_Registro() {
@@ -159,7 +159,7 @@ void Conversor::inicializa_dados() {
     if (!emExecucao_) leiautesLidos_.clear();
     auto lido = leiautesLidos_.constFind(registro);
     if (lido == leiautesLidos_.constEnd()) {
-        std::optional<TLeiaute_Registro> leiaute;
+        std::optional<LeiauteRegistro> leiaute;
         View& leiautes = mapas_.ZvtCnv4;
         if (leiautes.data().locate(QStringLiteral("IDEREG"), {registro})) {
             leiaute.emplace();

@@ -76,7 +76,7 @@ void Conversor::checa_tabver() {
 // ---- the line ----
 
 void Conversor::Processa_Registro() {
-    inicializa_linha();
+    inicializaLinha();
 
     // A NUL byte is damage, never data: a line with one in a key goes to the
     // error file before its keys are read, so it is not dropped unseen.
@@ -91,7 +91,7 @@ void Conversor::Processa_Registro() {
     chavesDeTabela();
     if (!lida || !temChave() || !registroConferido() || !camposSelecionados(comNulo)) return;
 
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVCFIX" &&
         (e_.Nome_Grupo == grupos::KORVE || e_.Nome_Grupo == grupos::BALTRO))
         e_.Item = e_.Linha_Atual.mid(30, 4);
@@ -111,7 +111,7 @@ bool Conversor::periodoLido() {
 }
 
 bool Conversor::chavesLidas() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     if (!l.IDECHA1.isEmpty())
         trata_Chave1();
     else if (l.NOMTAB1 == "ZVTTAB")
@@ -121,7 +121,7 @@ bool Conversor::chavesLidas() {
     if (!l.IDECHA2.isEmpty()) {
         trata_Chave2();
         // An empty key 2 has stopped the line: nothing to translate.
-        if (e_.Processar_Linha) trata_Tomador();
+        if (e_.Processar_Linha) trataTomador();
     } else if (l.NOMTAB1 == "ZVTSIN") {
         e_.Valor_Chave2 = QStringLiteral("0000");
     }
@@ -133,7 +133,7 @@ bool Conversor::chavesLidas() {
 }
 
 bool Conversor::sequenciaEFolhaLidas() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     if (!l.IDESEQ.isEmpty())
         Trata_Seq();
     else if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVMBSS")
@@ -149,7 +149,7 @@ bool Conversor::sequenciaEFolhaLidas() {
 
 // A code-table registry line: the group and the code of its row.
 void Conversor::chavesDeTabela() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     if (e_.Valor_Chave1.isEmpty() || l.NOMTAB1 != "ZVTTAB") return;
     e_.Valor_Chave2 = zerosSeNumero(e_.Valor_Chave1, 4);
     e_.Valor_Chave1 = grupoTabela(l.CODREG, false);
@@ -163,7 +163,7 @@ bool Conversor::temChave() {
 }
 
 bool Conversor::registroConferido() {
-    Checa_Registro();
+    checaRegistro();
     // The monthly file converts the termination payrolls only from record 58.
     if (e_.Processar_Linha && e_.Tipo_Arquivo == "C" && e_.SubTipo_Arquivo == "S" &&
         (e_.Codigo_Folha == "51" || e_.Codigo_Folha == "52") && e_.Codigo_Registro != "58")
@@ -186,7 +186,7 @@ bool Conversor::camposSelecionados(bool comNulo) {
 }
 
 // Literal texts are static: resetting a line allocates nothing.
-void Conversor::inicializa_linha() {
+void Conversor::inicializaLinha() {
     e_.Valor_Chave1.clear();
     e_.Valor_Chave2.clear();
     e_.Valor_Chave3.clear();
@@ -214,11 +214,11 @@ void Conversor::inicializa_linha() {
 // ---- damaged lines ----
 
 bool Conversor::chavesSemNulo() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     for (const QString& nome : {l.IDEPER.str(), l.IDECHA1.str(), l.IDECHA2.str(), l.IDECHA3.str(),
                                 l.IDECHA4.str(), l.IDESEQ.str(), l.IDEFOL.str()}) {
         if (nome.isEmpty()) continue;
-        if (const int coluna = pipeline_.Coluna_Nula(nome); coluna > 0) {
+        if (const int coluna = pipeline_.colunaNula(nome); coluna > 0) {
             campoNulo(nome, coluna);
             return false;
         }
@@ -228,7 +228,7 @@ bool Conversor::chavesSemNulo() {
 
 bool Conversor::camposSemNulo() {
     int coluna = 0;
-    const QString nome = pipeline_.Campo_Com_Nulo(coluna);
+    const QString nome = pipeline_.campoComNulo(coluna);
     if (nome.isEmpty()) return true;
     campoNulo(nome, coluna);
     return false;
@@ -250,7 +250,7 @@ void Conversor::campoNulo(const QString& nomeMapa, int coluna) {
 }
 
 bool Conversor::chaveLegivel(const QString& valor, const QString& nomeMapa) {
-    if (Digitos_E_Brancos(valor)) return true;
+    if (digitosEBrancos(valor)) return true;
     Grava_ArqErr(
         QStringLiteral("Campo %1 não numérico: \"%2\" - linha ignorada").arg(nomeMapa, valor));
     e_.Processar_Linha = false;
@@ -274,7 +274,7 @@ bool Conversor::chaveEmpresa(QString& chave, const QString& nomeMapa) {
 // ---- period ----
 
 void Conversor::Trata_Periodo() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     e_.Ano_Mes = pipeline_.Captura(l.IDEPER, 0);
     Trata_ANOMES(e_);
     e_.Ano_Mes = e_.Parte1 + u'-' + e_.Parte2;
@@ -296,7 +296,7 @@ void Conversor::Testa_Periodo() {
 // ---- keys ----
 
 void Conversor::trata_Chave1() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     e_.Valor_Chave1 = pipeline_.Captura(l.IDECHA1, 0);
     if (e_.Valor_Chave1.isEmpty()) {
         e_.Processar_Linha = false;
@@ -357,7 +357,7 @@ void Conversor::trata_Chave1() {
 }
 
 void Conversor::trata_Chave2() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     e_.Valor_Chave2 = pipeline_.Captura(l.IDECHA2, 0);
     if (e_.Valor_Chave2.isEmpty()) {
         e_.Processar_Linha = false;
@@ -439,7 +439,7 @@ QString Conversor::eliminaDV(const QString& cadastro) {
 }
 
 void Conversor::trata_Chave3() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     e_.Valor_Chave3 = pipeline_.Captura(l.IDECHA3, 0);
     if (e_.Valor_Chave3.isEmpty()) {
         e_.Processar_Linha = false;
@@ -455,7 +455,7 @@ void Conversor::trata_Chave4() {
 }
 
 void Conversor::Trata_Seq() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     e_.Sequencia = pipeline_.Captura(l.IDESEQ, 0);
     if (e_.Tipo_Arquivo != "C") return;
     if (l.NOMTAB1 == "ZVCFIX" || l.NOMTAB1 == "ZVCAFA")
@@ -472,9 +472,9 @@ void Conversor::Trata_CodFol() {
 // Key 2 of the service-taker table and of the keyed-in social-security
 // records is a service taker: translated, and for the keyed-in records only
 // when it is of the run's level.
-void Conversor::trata_Tomador() {
+void Conversor::trataTomador() {
     if (e_.Tipo_Arquivo == "T" && e_.Leiaute_Registro.NOMTAB1 == "ZVTTOM") {
-        traduz_tomador();
+        traduzTomador();
         return;
     }
     if (e_.Tipo_Arquivo != "D" || (e_.Codigo_Registro != "58" && e_.Codigo_Registro != "59"))
@@ -484,13 +484,13 @@ void Conversor::trata_Tomador() {
         e_.Processar_Linha = false;
         return;
     }
-    if (e_.Valor_Chave2 > QStringLiteral("0000")) traduz_tomador();
+    if (e_.Valor_Chave2 > QStringLiteral("0000")) traduzTomador();
     e_.Codigo_Tomador = Completa_Zeros(e_.Valor_Chave2, 4);
 }
 
 // The service taker of key 2, in its company of key 1, as the register
 // writers translate it.
-void Conversor::traduz_tomador() {
+void Conversor::traduzTomador() {
     e_.Empresa_Tomador = e_.Valor_Chave1;
     e_.Codigo_Tomador_Conv = e_.Valor_Chave2;
     tratCadastro_->checa_conversao_tomador();
@@ -499,7 +499,7 @@ void Conversor::traduz_tomador() {
 
 // ---- checks by kind ----
 
-void Conversor::Checa_Registro() {
+void Conversor::checaRegistro() {
     if (e_.Tipo_Arquivo == "T")
         checaTabelas();
     else if (e_.Tipo_Arquivo == "C")
@@ -600,7 +600,7 @@ void Conversor::checaCalculado() {
 // ---- dispatch ----
 
 void Conversor::despachaRegistro() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     const bool fixo = e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVCFIX";
 
     if (fixo && e_.Codigo_Cadastro == "9999999") {
@@ -608,16 +608,16 @@ void Conversor::despachaRegistro() {
         return;
     }
     if (fixo && e_.Nome_Grupo == grupos::KORVE &&
-        Item_Hora_Aula(Itens_Hora_Aula_KORVE(), e_.Item)) {
+        itemHoraAula(itensHoraAulaKorve(), e_.Item)) {
         // An employee who left before the price table began has no prices.
-        const QString datdem = leituras_.Demissao_Funcionario();
-        if (!Data_Zerada(datdem) && Data_Para_AnoMes(datdem) < grupos::KORVE_Inicio_Precos) return;
+        const QString datdem = leituras_.demissaoFuncionario();
+        if (!Data_Zerada(datdem) && Data_Para_AnoMes(datdem) < grupos::kKorveInicioPrecos) return;
         if (!linhaSemNulo()) return;
         tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA();
         return;
     }
     if (fixo && e_.Nome_Grupo == grupos::BALTRO &&
-        Item_Hora_Aula(Itens_Hora_Aula_BALTRO(), e_.Item)) {
+        itemHoraAula(itensHoraAulaBaltro(), e_.Item)) {
         if (!linhaSemNulo()) return;
         tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA_2();
         return;

@@ -35,7 +35,7 @@ void Conversor::Confirma(bool entreLinhas) {
     dados.commitRun();
     // The financial rows still waiting for their batch were counted but are
     // not in the database yet: the commit did not make them lasting.
-    const TratamentosMovimento::Lote lote = tratMovimento_->Pendentes_Lote();
+    const TratamentosMovimento::Lote lote = tratMovimento_->pendentesLote();
     incluidosConfirmados_ = e_.Total_Incluidos - lote.linhas;
     arquivoPendente_ = e_.Nome_Arquivo;
     if (lote.linhas > 0)
@@ -65,7 +65,7 @@ QString Conversor::desfazNaoConfirmados(const sql::DatabaseFailure& falha) {
         // The server may have committed what the run sent: those rows stay
         // counted. The financial rows still waiting for their batch were
         // never sent.
-        e_.Total_Incluidos -= tratMovimento_->Pendentes_Lote().linhas;
+        e_.Total_Incluidos -= tratMovimento_->pendentesLote().linhas;
     } else {
         // What the run had not committed is rolled back (or gone with the
         // connection): its rows are no longer written ones.

@@ -76,12 +76,12 @@ QString Exclusoes::banco() const {
     return dados().parameters().value(QStringLiteral("DataBase"));
 }
 
-void Exclusoes::Checa_Conexao() const {
-    if (!dados().isConnected()) throw Error(Falha_Sem_Grupo(QStringLiteral("Nada foi excluído")));
+void Exclusoes::checaConexao() const {
+    if (!dados().isConnected()) throw Error(falhaSemGrupo(QStringLiteral("Nada foi excluído")));
 }
 
-void Exclusoes::Exclui_Tipo(const TipoExclusao& tipo) {
-    Checa_Conexao();
+void Exclusoes::excluiDadosDoTipo(const TipoExclusao& tipo) {
+    checaConexao();
     // Anything a view still holds is applied or dropped now, before the rows
     // go, and nothing read before stays for the next conversion.
     m_.mapas.esqueceDados();
@@ -97,14 +97,14 @@ void Exclusoes::Exclui_Tipo(const TipoExclusao& tipo) {
     } catch (const sql::Error& e) {
         const QString onde = tabela.isEmpty() ? QStringLiteral("na gravação")
                                               : QStringLiteral("na tabela ") + tabela;
-        throw sql::Error(Mensagem_Falha(
+        throw sql::Error(mensagemFalha(
             QStringLiteral("Exclusão de %1 desfeita: falha %2 de").arg(tipo.nome, onde), banco(),
             e.message()));
     }
 }
 
-void Exclusoes::Exclui_Empresa(int tipo, const QString& empresa) {
-    Checa_Conexao();
+void Exclusoes::excluiEmpresa(int tipo, const QString& empresa) {
+    checaConexao();
     const exclusoes::Empresa& e = exclusoes::kEmpresa.at(tipo);
     ds::StoredProc& proc = tipo == exclusoes::kParametros ? m_.tab.zvproc
                            : tipo == exclusoes::kCadastro ? m_.cad.zvproc
@@ -117,14 +117,14 @@ void Exclusoes::Exclui_Empresa(int tipo, const QString& empresa) {
         proc.execProc();
     } catch (const Error& falha) {
         throw sql::Error(
-            Mensagem_Falha(QStringLiteral("Exclusão de %1 da empresa %2 não feita (%3) em")
+            mensagemFalha(QStringLiteral("Exclusão de %1 da empresa %2 não feita (%3) em")
                                .arg(e.nome, empresa, e.procedimento),
                            banco(), falha.message()));
     }
 }
 
-QString Exclusoes::Checa_Tabela(const QString& texto) const {
-    Checa_Conexao();
+QString Exclusoes::checaTabela(const QString& texto) const {
+    checaConexao();
     const QString procurado = texto.trimmed();
     const sql::Rows tabelas = dados().select(
         QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
@@ -136,20 +136,20 @@ QString Exclusoes::Checa_Tabela(const QString& texto) const {
         if (Maiusculas(nome) == Maiusculas(procurado)) semCaixa = nome;
     }
     if (semCaixa.isEmpty())
-        throw Error(Mensagem_Falha(QStringLiteral("A tabela \"%1\" não existe em").arg(procurado),
+        throw Error(mensagemFalha(QStringLiteral("A tabela \"%1\" não existe em").arg(procurado),
                                    banco() + QStringLiteral(": nada foi excluído.")));
     return semCaixa;
 }
 
-QString Exclusoes::Comando_Tabela(const QString& tabela) {
+QString Exclusoes::comandoTabela(const QString& tabela) {
     QString comando = QStringLiteral("DELETE FROM ") + tabela;
     if (Maiusculas(tabela) == exclusoes::kTabelaContabil)
         comando += QStringLiteral(" Where CODCTC < '1000'");
     return comando;
 }
 
-void Exclusoes::Exclui_Tabela(const QString& texto) {
-    const QString tabela = Checa_Tabela(texto);
+void Exclusoes::excluiTabela(const QString& texto) {
+    const QString tabela = checaTabela(texto);
     m_.mapas.esqueceDados();
     QString comando = QStringLiteral("DELETE FROM ") + ds::quoteIdentifier(tabela);
     sql::Params valores;
@@ -161,7 +161,7 @@ void Exclusoes::Exclui_Tabela(const QString& texto) {
         dados().execute(comando, valores);
     } catch (const sql::Error& e) {
         throw sql::Error(
-            Mensagem_Falha(QStringLiteral("Exclusão da tabela %1 não feita em").arg(tabela),
+            mensagemFalha(QStringLiteral("Exclusão da tabela %1 não feita em").arg(tabela),
                            banco(), e.message()));
     }
 }

@@ -57,24 +57,24 @@ class Exclusoes {
     explicit Exclusoes(const Modulos& modulos) : m_(modulos) {}
 
     // Refuses (zv::Error) when no work group's data database is connected.
-    void Checa_Conexao() const;
+    void checaConexao() const;
 
     // Empties the kind's tables; a table that fails rolls the kind back and
     // raises, naming the table and the database's message.
-    void Exclui_Tipo(const TipoExclusao& tipo);
+    void excluiDadosDoTipo(const TipoExclusao& tipo);
 
     // One company's data of one kind (exclusoes::TipoEmpresa).
-    void Exclui_Empresa(int tipo, const QString& empresa);
+    void excluiEmpresa(int tipo, const QString& empresa);
 
     // The data database's table that the operator's text names: the text,
     // blanks trimmed, must be exactly one table's name, in any letter case.
     // Anything else is refused (zv::Error) before any statement runs.
-    QString Checa_Tabela(const QString& texto) const;
+    QString checaTabela(const QString& texto) const;
     // The statement the question shows for a table ("DELETE FROM ZVTCTC
     // Where CODCTC < '1000'" for the accounting entries).
-    static QString Comando_Tabela(const QString& tabela);
-    // Empties the table the text names (as Checa_Tabela checks it).
-    void Exclui_Tabela(const QString& texto);
+    static QString comandoTabela(const QString& tabela);
+    // Empties the table the text names (as checaTabela checks it).
+    void excluiTabela(const QString& texto);
 
   private:
     sql::Connection& dados() const;

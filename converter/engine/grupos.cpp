@@ -25,15 +25,15 @@ constexpr ItemHoraAula kBALTRO[] = {
 
 }  // namespace
 
-std::span<const ItemHoraAula> Itens_Hora_Aula_KORVE() {
+std::span<const ItemHoraAula> itensHoraAulaKorve() {
     return kKORVE;
 }
 
-std::span<const ItemHoraAula> Itens_Hora_Aula_BALTRO() {
+std::span<const ItemHoraAula> itensHoraAulaBaltro() {
     return kBALTRO;
 }
 
-const ItemHoraAula* Item_Hora_Aula(std::span<const ItemHoraAula> itens, const QString& item) {
+const ItemHoraAula* itemHoraAula(std::span<const ItemHoraAula> itens, const QString& item) {
     for (const ItemHoraAula& i : itens)
         if (item == i.item) return &i;
     return nullptr;

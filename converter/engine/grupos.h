@@ -17,9 +17,9 @@ inline constexpr QLatin1StringView BALTRO{"BALTRO"};                // hour-clas
 
 // KORVE's price table begins in this month: an employee who left before it
 // gets no hour-class prices.
-inline constexpr QLatin1StringView KORVE_Inicio_Precos{"2008-01"};
+inline constexpr QLatin1StringView kKorveInicioPrecos{"2008-01"};
 // ... and its last month: an open-ended price is looked up to it.
-inline constexpr QLatin1StringView KORVE_Fim_Precos{"2009-08"};
+inline constexpr QLatin1StringView kKorveFimPrecos{"2009-08"};
 }  // namespace grupos
 
 // A pay item of a work group that is paid by the hour-class: its code as the
@@ -31,10 +31,10 @@ struct ItemHoraAula {
 };
 
 // The hour-class items of KORVE (36, each with its price slot) and BALTRO (9).
-std::span<const ItemHoraAula> Itens_Hora_Aula_KORVE();
-std::span<const ItemHoraAula> Itens_Hora_Aula_BALTRO();
+std::span<const ItemHoraAula> itensHoraAulaKorve();
+std::span<const ItemHoraAula> itensHoraAulaBaltro();
 
 // The entry of the item in the list (compared as text), none when it is not one.
-const ItemHoraAula* Item_Hora_Aula(std::span<const ItemHoraAula> itens, const QString& item);
+const ItemHoraAula* itemHoraAula(std::span<const ItemHoraAula> itens, const QString& item);
 
 }  // namespace zv

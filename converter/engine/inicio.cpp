@@ -46,7 +46,7 @@ QString arquivoProtegido(const RunSettings& c, const TZvmdad& mapas) {
     };
     for (int i = 0; i < kPassos; ++i) {
         const Passo passo = static_cast<Passo>(i);
-        if (mesmo(os::mapPath(Caminho_Origem(c.EdDirTxt, passo))))
+        if (mesmo(os::mapPath(caminhoOrigem(c.EdDirTxt, passo))))
             return QStringLiteral("Arquivo de Erros não pode ser o arquivo de origem ") +
                    origem(passo).arquivo;
     }
@@ -60,8 +60,8 @@ QString arquivoProtegido(const RunSettings& c, const TZvmdad& mapas) {
         if (mesmo(os::mapPath(conexao)))
             return QStringLiteral("Arquivo de Erros não pode ser o arquivo de conexão ") + conexao;
     QStringList grupos;
-    for (const Grupo& g : Lista_Grupos())
-        grupos << Arquivo_Do_Grupo(g.nome, g.arquivo);
+    for (const Grupo& g : listaGrupos())
+        grupos << arquivoDoGrupo(g.nome, g.arquivo);
     if (!Arquivo_Grupo.isEmpty()) grupos << Arquivo_Grupo;
     for (const QString& grupo : grupos)
         if (mesmo(os::mapPath(grupo)))
@@ -75,24 +75,24 @@ QString arquivoProtegido(const RunSettings& c, const TZvmdad& mapas) {
 // and changes nothing in it: the run truncates it only once it starts.
 QString arquivoGravavel(const QString& erros) {
     if (erros.trimmed().isEmpty())
-        return Falha_Arquivo_Erros(erros, QStringLiteral("Nenhum arquivo informado"));
+        return falhaArquivoErros(erros, QStringLiteral("Nenhum arquivo informado"));
     QFile f(os::mapPath(erros));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return Falha_Arquivo_Erros(erros, f.errorString());
+        return falhaArquivoErros(erros, f.errorString());
     return {};
 }
 
 QString pastaLegivel(const RunSettings& c) {
-    if (!os::directoryExists(c.EdDirTxt)) return Falha_Pasta_Origem(c.EdDirTxt);
+    if (!os::directoryExists(c.EdDirTxt)) return falhaPastaOrigem(c.EdDirTxt);
     const QDir pasta(os::mapPath(c.EdDirTxt));
     if (!pasta.isReadable() || !QFileInfo(pasta.path()).isExecutable())
-        return Falha_Pasta_Origem(c.EdDirTxt, QStringLiteral("Permissão negada"));
+        return falhaPastaOrigem(c.EdDirTxt, QStringLiteral("Permissão negada"));
     for (int i = 0; i < kPassos; ++i) {
         const Passo passo = static_cast<Passo>(i);
-        const QString arquivo = Caminho_Origem(c.EdDirTxt, passo);
+        const QString arquivo = caminhoOrigem(c.EdDirTxt, passo);
         if (!c.marcado(passo) || !os::fileExists(arquivo)) continue;
         QFile f(os::mapPath(arquivo));
-        if (!f.open(QIODevice::ReadOnly)) return Falha_Arquivo_Origem(arquivo, f.errorString());
+        if (!f.open(QIODevice::ReadOnly)) return falhaArquivoOrigem(arquivo, f.errorString());
     }
     return {};
 }
@@ -115,11 +115,11 @@ QString selecaoIlegivel(const QString& rotulo, const QString& selecao) {
 
 }  // namespace
 
-QString Caminho_Origem(const QString& pasta, Passo passo) {
+QString caminhoOrigem(const QString& pasta, Passo passo) {
     return pasta + QLatin1Char('\\') + origem(passo).arquivo;
 }
 
-QString Checa_Inicio_Conversao(const RunSettings& c, const TZvmdad& mapas) {
+QString checaInicioConversao(const RunSettings& c, const TZvmdad& mapas) {
     if (QString recusa = selecaoIlegivel(QStringLiteral("Empresa"), c.EdCnvEmp); !recusa.isEmpty())
         return recusa;
     if (QString recusa = selecaoIlegivel(QStringLiteral("Funcionários"), c.EdCnvFun);
@@ -128,7 +128,7 @@ QString Checa_Inicio_Conversao(const RunSettings& c, const TZvmdad& mapas) {
     if (os::fileExists(c.EdDirErr))
         if (QString recusa = arquivoProtegido(c, mapas); !recusa.isEmpty()) return recusa;
     // Another conversion is writing its report there: truncating it would wipe that.
-    if (os::lockedExclusively(c.EdDirErr)) return Falha_Arquivo_Erros_Em_Uso(c.EdDirErr);
+    if (os::lockedExclusively(c.EdDirErr)) return falhaArquivoErrosEmUso(c.EdDirErr);
     if (QString recusa = pastaLegivel(c); !recusa.isEmpty()) return recusa;
     return arquivoGravavel(c.EdDirErr);
 }

@@ -20,9 +20,9 @@ class TZvmdad;
 // Answers the message that refuses the run, naming the setting, file or
 // folder, or an empty text when the run may start. An error file that another
 // run holds while it writes its report is refused too.
-QString Checa_Inicio_Conversao(const RunSettings& controles, const TZvmdad& mapas);
+QString checaInicioConversao(const RunSettings& controles, const TZvmdad& mapas);
 
 // The path of a kind's export file in the folder, as the program writes it.
-QString Caminho_Origem(const QString& pasta, Passo passo);
+QString caminhoOrigem(const QString& pasta, Passo passo);
 
 }  // namespace zv

@@ -94,7 +94,7 @@ void Leituras::Ler_Funcionario() {
     }
 }
 
-QString Leituras::Demissao_Funcionario() {
+QString Leituras::demissaoFuncionario() {
     View& zvccad = m_.cad.zvccad();
     if (zvccad.text(QStringLiteral("CODEMP")) != e_.Codigo_Empresa.str() ||
         zvccad.text(QStringLiteral("CODCAD")) != e_.Codigo_Cadastro.str()) {
@@ -139,7 +139,7 @@ int Leituras::indiceVerba(const QString& codigo) {
     const QString t = codigo.trimmed();
     if (t.isEmpty() || t.size() > 9 || !So_Numeros(t)) return 0;
     const int n = t.toInt();
-    return n >= 1 && n <= TCache_Verbas::kCodigos ? n : 0;
+    return n >= 1 && n <= CacheVerbas::kCodigos ? n : 0;
 }
 
 void Leituras::Ler_Verba() {
@@ -152,8 +152,8 @@ void Leituras::checa_tabver() {
     if (e_.Tabela_Verbas_Carregada.isEmpty() ||
         e_.Tabela_Verbas != e_.Tabela_Verbas_Carregada.str()) {
         e_.Tabela_Verbas_Carregada = e_.Tabela_Verbas;
-        TCache_Verbas& cache = e_.Cache_Verbas;
-        cache = TCache_Verbas();
+        CacheVerbas& cache = e_.Cache_Verbas;
+        cache = CacheVerbas();
         m_.tab.acessa_zvtver(acesso::restringe, e_.Tabela_Verbas, QString(), retorno);
         m_.tab.acessa_zvtver2(acesso::restringe, e_.Tabela_Verbas, QString(), QString(), retorno);
 
@@ -189,7 +189,7 @@ void Leituras::checa_tabben() {
     if (e_.Tabela_Beneficios_Carregada.isEmpty() ||
         e_.Tabela_Beneficios != e_.Tabela_Beneficios_Carregada.str()) {
         e_.Tabela_Beneficios_Carregada = e_.Tabela_Beneficios;
-        e_.Cache_Beneficios = QList<Texto<1>>(TCache_Verbas::kCodigos + 1);
+        e_.Cache_Beneficios = QList<Texto<1>>(CacheVerbas::kCodigos + 1);
         m_.tab.acessa_zvtver(acesso::restringe, e_.Tabela_Beneficios, QString(), retorno);
         ds::ClientDataSet& beneficios = m_.tab.zvtver().data();
         ds::Field& codigo = beneficios.fieldByName(QStringLiteral("CODVER"));

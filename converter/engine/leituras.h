@@ -31,7 +31,7 @@ class Leituras {
     void Ler_Folha();
     // DATDEM of the current employee (Codigo_Empresa, Codigo_Cadastro), with
     // zvccad put on the employee's row; empty when the register has none.
-    QString Demissao_Funcionario();
+    QString demissaoFuncionario();
     // Funcao_Valida and Nome_Funcao for Codigo_Funcao.
     void Ler_Funcao();
     // Verba_Encontrada for Codigo_Verba, from the cache. A code that is not

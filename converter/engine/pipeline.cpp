@@ -37,7 +37,7 @@ WriterFamily::WriterFamily(FieldPipeline& pipeline) : p_(pipeline), e_(pipeline.
 void WriterFamily::Captura_Campo_Registro(const QString& tabela) {
     View* v = Visao(tabela);
     const int largura = v ? colunaDestino(*v).size() : kLarguraSemVisao;
-    e_.Campo_Convertido = p_.Captura_Atual(largura);
+    e_.Campo_Convertido = p_.capturaAtual(largura);
 }
 
 void WriterFamily::Recebe_Campo_Registro(const QString& tabela) {
@@ -51,20 +51,20 @@ void WriterFamily::Recebe_Campo_Registro(const QString& tabela) {
 }
 
 ds::Field& WriterFamily::colunaDestino(View& visao) {
-    ds::Field* coluna = p_.Coluna_Destino(visao);
-    return coluna ? *coluna : visao.field(p_.NEWCAM_Atual());  // raises, naming the column
+    ds::Field* coluna = p_.buscaColunaDestino(visao);
+    return coluna ? *coluna : visao.field(p_.newcamAtual());  // raises, naming the column
 }
 
-void WriterFamily::Conta_Incluido() {
+void WriterFamily::contaIncluido() {
     ++e_.Total_Incluidos;
     if (p_.Mostra_RegInc) p_.Mostra_RegInc(e_.Total_Incluidos);
 }
 
-bool WriterFamily::Posta_Conta(View& visao, const std::function<void()>& posta) {
+bool WriterFamily::postaConta(View& visao, const std::function<void()>& posta) {
     const int recusadas = visao.data().refusedCount();
     posta();
     if (visao.data().refusedCount() != recusadas) return false;
-    Conta_Incluido();
+    contaIncluido();
     return true;
 }
 
@@ -99,19 +99,19 @@ WriterFamily* FieldPipeline::familia() const {
     return nullptr;
 }
 
-QString FieldPipeline::Mapa_NOMCAM() const {
+QString FieldPipeline::mapaNomcam() const {
     return recordNOMCAM_.asString();
 }
 
-QString FieldPipeline::Mapa_NEWCAM() const {
+QString FieldPipeline::mapaNewcam() const {
     return recordNEWCAM_.asString();
 }
 
-const QString& FieldPipeline::NOMCAM_Atual() const {
+const QString& FieldPipeline::nomcamAtual() const {
     return recordNOMCAM_.text();
 }
 
-const QString& FieldPipeline::NEWCAM_Atual() const {
+const QString& FieldPipeline::newcamAtual() const {
     return recordNEWCAM_.text();
 }
 
@@ -128,7 +128,7 @@ FieldPipeline::CampoDoMapa* FieldPipeline::campoDoMapa() {
     return ultimoCampo_;
 }
 
-ds::Field* FieldPipeline::Coluna_Destino(View& visao) {
+ds::Field* FieldPipeline::buscaColunaDestino(View& visao) {
     CampoDoMapa* c = campoDoMapa();
     if (!c) return visao.data().findField(recordNEWCAM_.text());
     if (c->visao != &visao) {
@@ -138,7 +138,7 @@ ds::Field* FieldPipeline::Coluna_Destino(View& visao) {
     return c->coluna;
 }
 
-QString FieldPipeline::Captura_Atual(int largura) {
+QString FieldPipeline::capturaAtual(int largura) {
     const CampoDoMapa* c = campoDoMapa();
     return c ? Captura(*c->mapa, largura) : Captura(recordNOMCAM_.text(), largura);
 }
@@ -161,18 +161,18 @@ void FieldPipeline::percorreCampos(const QString& tabelaMapa, const QString& tab
     View* visao = f ? f->Visao(tabela) : nullptr;
     for (campos.first(); !campos.eof(); campos.next()) {
         if (recordLOCCAM_.text() != tabelaMapa || !Campo_Valido()) continue;
-        if (!Coluna_Existe(tabela, visao)) continue;
+        if (!colunaExiste(tabela, visao)) continue;
         Captura_Campo_Registro(tabela);
         e_.Campo_Tratado = false;
-        Analisar_Campo_Registro(tabela, Mapa_NEWCAM());
+        Analisar_Campo_Registro(tabela, mapaNewcam());
         if (!e_.Campo_Tratado) Recebe_Campo_Registro(tabela);
     }
 }
 
-bool FieldPipeline::Coluna_Existe(const QString& tabela, View* v) {
-    if (!v || Coluna_Destino(*v)) return true;
+bool FieldPipeline::colunaExiste(const QString& tabela, View* v) {
+    if (!v || buscaColunaDestino(*v)) return true;
     const QString& coluna = recordNEWCAM_.text();
-    const QString mapa = Mapa_NOMCAM();
+    const QString mapa = mapaNomcam();
     if (!semColuna_.contains(tabela + u'|' + mapa)) {
         semColuna_.insert(tabela + u'|' + mapa);
         if (Grava_ArqErr)
@@ -186,7 +186,7 @@ bool FieldPipeline::Coluna_Existe(const QString& tabela, View* v) {
 bool FieldPipeline::Campo_Valido() const {
     const QString& nome = recordNOMCAM_.text();
     if (nome.isEmpty() || recordNEWCAM_.text().isEmpty()) return false;
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     for (const QString* chave :
          {&l.IDECHA1.str(), &l.IDECHA2.str(), &l.IDECHA3.str(), &l.IDECHA4.str(), &l.IDESEQ.str(),
           &l.IDEPER.str(), &l.IDEFOL.str()})
@@ -196,7 +196,7 @@ bool FieldPipeline::Campo_Valido() const {
 
 // ---- cut and translation ----
 
-void FieldPipeline::Inicia_Execucao() {
+void FieldPipeline::iniciaExecucao() {
     semColuna_.clear();
     camposDoMapa_.clear();
     ultimaLinha_ = 0;
@@ -204,10 +204,10 @@ void FieldPipeline::Inicia_Execucao() {
     linhasMapa_.clear();
     emExecucao_ = true;
     for (WriterFamily* f : {tabelas_, cadastro_, movimento_})
-        if (f) f->Inicia_Execucao();
+        if (f) f->iniciaExecucao();
 }
 
-void FieldPipeline::Fim_Execucao() {
+void FieldPipeline::fimExecucao() {
     camposDoMapa_.clear();
     ultimaLinha_ = 0;
     ultimoCampo_ = nullptr;
@@ -216,11 +216,11 @@ void FieldPipeline::Fim_Execucao() {
 }
 
 qint64 FieldPipeline::LinhaMapa::INICAM_() const {
-    return inicioLido ? inicio : Le_Inteiro(INICAM);
+    return inicioLido ? inicio : leInteiro(INICAM);
 }
 
 qint64 FieldPipeline::LinhaMapa::TAMCAM_() const {
-    return tamanhoLido ? tamanho : Le_Inteiro(TAMCAM);
+    return tamanhoLido ? tamanho : leInteiro(TAMCAM);
 }
 
 const FieldPipeline::LinhaMapa& FieldPipeline::linhaMapa(const QString& nomeMapa) {
@@ -239,7 +239,7 @@ const FieldPipeline::LinhaMapa& FieldPipeline::linhaMapa(const QString& nomeMapa
         linha.NEWCAM = mapaNEWCAM_.asString();
         const auto numero = [](const QString& texto, qint64& valor) {
             try {
-                valor = Le_Inteiro(texto);
+                valor = leInteiro(texto);
                 return true;
             } catch (const ConversionError&) {
                 return false;
@@ -269,7 +269,7 @@ FieldPipeline::Trecho FieldPipeline::trecho(const LinhaMapa& mapa) const {
     return {inicio - 1, qMax<qint64>(tamanho, 0)};
 }
 
-int FieldPipeline::Coluna_Nula(const QString& nomeMapa) {
+int FieldPipeline::colunaNula(const QString& nomeMapa) {
     const LinhaMapa& mapa = linhaMapa(nomeMapa);
     if (!mapa.existe) return 0;
     const Trecho t = trecho(mapa);
@@ -278,13 +278,13 @@ int FieldPipeline::Coluna_Nula(const QString& nomeMapa) {
     return nulo < 0 ? 0 : static_cast<int>(t.inicio + nulo + 1);
 }
 
-QString FieldPipeline::Campo_Com_Nulo(int& coluna) {
+QString FieldPipeline::campoComNulo(int& coluna) {
     ds::ClientDataSet& campos = aberto(mapas_.zvtcnv1X);
     for (campos.first(); !campos.eof(); campos.next()) {
         const QString nome = recordNOMCAM_.asString();
         if (nome.isEmpty()) continue;
         try {
-            coluna = Coluna_Nula(nome);
+            coluna = colunaNula(nome);
         } catch (const ConversionError&) {
             // A position that is no number ends the run when the field is
             // cut, not while the line is looked over.
@@ -347,7 +347,7 @@ QString FieldPipeline::Converte_DePara(const QString& grupo, const QString& valo
 // ---- the record's field map ----
 
 void FieldPipeline::Seleciona_Campos() {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     const QString meio = l.CODREG == "T04" ? e_.Sequencia.str() : e_.SubCodigo_Registro.str();
     e_.Prefixo_Campos = l.CODREG + meio + u'-';
     if (e_.Prefixo_Campos == e_.Prefixo_Anterior) return;

@@ -37,11 +37,11 @@ class Field;
 //                                             := Campo_Convertido when its text
 //                                             differs;
 //   Grava_Arquivo(table)             once: post the row when it was modified,
-//                                    and count it (Conta_Incluido).
+//                                    and count it (contaIncluido).
 //
 // A table name outside a family's list does nothing in every step. The
-// current field-map row (NOMCAM, NEWCAM) is the pipeline's Mapa_NOMCAM and
-// Mapa_NEWCAM.
+// current field-map row (NOMCAM, NEWCAM) is the pipeline's mapaNomcam and
+// mapaNewcam.
 class WriterFamily {
   public:
     explicit WriterFamily(FieldPipeline& pipeline);
@@ -63,19 +63,19 @@ class WriterFamily {
     virtual View* Visao(const QString& tabela) = 0;
 
     // A run starts: what a family keeps for one run only starts again.
-    virtual void Inicia_Execucao() {}
+    virtual void iniciaExecucao() {}
 
   protected:
     // The view's column the current field-map row targets; a view without
     // it raises "Field '...' not found".
     ds::Field& colunaDestino(View& visao);
     // A row was posted: one more row written in the run, shown at once.
-    void Conta_Incluido();
+    void contaIncluido();
     // Runs `posta` (the table's post) and counts the row when the database
     // took it. A change the database refuses is reported by the dataset's
     // failure sink (during a run: the error file, with the line) and is not
     // counted. Answers whether the row was written.
-    bool Posta_Conta(View& visao, const std::function<void()>& posta);
+    bool postaConta(View& visao, const std::function<void()>& posta);
 
     FieldPipeline& p_;
     RunState& e_;
@@ -107,8 +107,8 @@ class FieldPipeline {
     // A run starts: every map row naming no column is reported again, and
     // the field map, which no one changes during a run, is read once per
     // map name until the run ends.
-    void Inicia_Execucao();
-    void Fim_Execucao();
+    void iniciaExecucao();
+    void fimExecucao();
 
     // Fills and posts one row of the table from the record's fields mapped to
     // it and then from those mapped to the alternative name.
@@ -125,11 +125,11 @@ class FieldPipeline {
     QString Captura(const QString& nomeMapa, int largura);
     // The column (from 1) of the first NUL byte of Linha_Atual that the map
     // name's cut reads; 0 when it reads none or the map has no such name.
-    int Coluna_Nula(const QString& nomeMapa);
+    int colunaNula(const QString& nomeMapa);
     // The first field of the current record's map (zvtcnv1X, as Seleciona_Campos
     // left it) whose cut reads a NUL byte of the line: its map name, with
     // the column in `coluna`; empty when there is none.
-    QString Campo_Com_Nulo(int& coluna);
+    QString campoComNulo(int& coluna);
     // Campo_Lido := its translation in the group, when there is one
     // (DePara_Encontrado tells). "CAUDEM" is the model chosen in the settings.
     void Converte_DePara(const QString& grupo);
@@ -147,23 +147,23 @@ class FieldPipeline {
     void Grava_Arquivo(const QString& tabela);
 
     // The current field-map row of the record.
-    QString Mapa_NOMCAM() const;
-    QString Mapa_NEWCAM() const;
+    QString mapaNomcam() const;
+    QString mapaNewcam() const;
     // The same without a copy: valid while the field map stays on its row.
-    const QString& NOMCAM_Atual() const;
-    const QString& NEWCAM_Atual() const;
+    const QString& nomcamAtual() const;
+    const QString& newcamAtual() const;
     // The column of the view that the current field-map row targets; none
     // when the view has no such column.
-    ds::Field* Coluna_Destino(View& visao);
+    ds::Field* buscaColunaDestino(View& visao);
     // Captura of the current field-map row's field.
-    QString Captura_Atual(int largura);
+    QString capturaAtual(int largura);
 
   private:
     void percorreCampos(const QString& tabelaMapa, const QString& tabela);
     // The current map row's target is a column of the table's dataset `v`
     // (or the table has none: its targets are description lines). A map row
     // naming no column is reported once per run and skipped.
-    bool Coluna_Existe(const QString& tabela, View* v);
+    bool colunaExiste(const QString& tabela, View* v);
 
     RunState& e_;
     TZvmdad& mapas_;

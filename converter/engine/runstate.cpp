@@ -2,10 +2,10 @@
 
 namespace zv {
 
-TCache_Verbas::TCache_Verbas()
+CacheVerbas::CacheVerbas()
     : existe(kCodigos + 1), TIPINF(kCodigos + 1), PERCEN(kCodigos + 1), ROTINA(kCodigos + 1) {}
 
-RunState::RunState() : Cache_Beneficios(TCache_Verbas::kCodigos + 1) {}
+RunState::RunState() : Cache_Beneficios(CacheVerbas::kCodigos + 1) {}
 
 void RunState::esqueceMemorias() {
     Empresa_Lida.clear();
@@ -13,9 +13,9 @@ void RunState::esqueceMemorias() {
     Folha_Lida.clear();
     Funcao_Anterior.clear();
     empresasNasVisoes.clear();
-    Leiautes_Avisados.clear();
-    Descricoes_TIPINF.clear();
-    Linha_Renumerada.clear();
+    leiautesAvisados.clear();
+    descricoesTipinf.clear();
+    linhaRenumerada.clear();
     Tabela_Verbas_Carregada.clear();
     Tabela_Beneficios_Carregada.clear();
 }
@@ -24,9 +24,9 @@ void RunState::esqueceLeituras() {
     esqueceMemorias();
     Tabela_Verbas_Carregada.clear();
     Tabela_Beneficios_Carregada.clear();
-    Cache_Verbas = TCache_Verbas();
-    Cache_Beneficios = QList<Texto<1>>(TCache_Verbas::kCodigos + 1);
-    Dados_Sindicato = TDados_Sindicato();
+    Cache_Verbas = CacheVerbas();
+    Cache_Beneficios = QList<Texto<1>>(CacheVerbas::kCodigos + 1);
+    Dados_Sindicato = DadosSindicato();
     Tabelas_Checadas = false;
 }
 
@@ -38,11 +38,11 @@ const QString& escolhe(std::initializer_list<const Texto<10>*> tabelas, int n) {
 }
 }  // namespace
 
-const QString& TLeiaute_Registro::NOMTAB(int n) const {
+const QString& LeiauteRegistro::NOMTAB(int n) const {
     return escolhe({&NOMTAB1, &NOMTAB2, &NOMTAB3, &NOMTAB4, &NOMTAB5}, n);
 }
 
-const QString& TLeiaute_Registro::NOMTABX(int n) const {
+const QString& LeiauteRegistro::NOMTABX(int n) const {
     return escolhe({&NOMTAB1X, &NOMTAB2X, &NOMTAB3X, &NOMTAB4X, &NOMTAB5X}, n);
 }
 

@@ -13,7 +13,7 @@ namespace zv {
 
 // The record layout of the record being converted: the ZVTCNV4 row of its
 // record id. Every text but DESTAB is kept in upper case.
-struct TLeiaute_Registro {
+struct LeiauteRegistro {
     Texto<40> DESTAB;
     Texto<10> NOMTAB1, NOMTAB1X, NOMTAB2, NOMTAB2X, NOMTAB3, NOMTAB3X, NOMTAB4, NOMTAB4X, NOMTAB5,
         NOMTAB5X;
@@ -57,9 +57,9 @@ struct TLeiaute_Registro {
 // is never used): "S" when the code exists, then TIPINF, PERCEN and ROTINA of
 // its last dated row. PERCEN is kept as the row holds it: cut to a shorter
 // width it would lose decimals on its way into the movement's PERVER.
-struct TCache_Verbas {
+struct CacheVerbas {
     static constexpr int kCodigos = 9999;
-    TCache_Verbas();
+    CacheVerbas();
     QList<Texto<1>> existe;
     QList<Texto<1>> TIPINF;
     QList<QString> PERCEN;
@@ -68,7 +68,7 @@ struct TCache_Verbas {
 
 // Union bank and due data carried from a ZVTSIN line to its ZVTSIN3 row;
 // CODSIN names the union they belong to (empty: none).
-struct TDados_Sindicato {
+struct DadosSindicato {
     Texto<4> CODSIN;
     Texto<2> DATBAS;
     Texto<4> CODBAN;
@@ -127,7 +127,7 @@ struct RunState {
     Texto<5> SubCodigo_Anterior;
     QList<Texto<5>> Registros_Selecionados;  // as many as the selection list marks
     int Total_Selecionados = 0;
-    TLeiaute_Registro Leiaute_Registro;
+    LeiauteRegistro Leiaute_Registro;
     Texto<10> Prefixo_Campos;
     Texto<10> Prefixo_Anterior;
 
@@ -181,7 +181,7 @@ struct RunState {
     // loaded at the start of each run.
     Texto<4> Tabela_Verbas_Carregada;
     Texto<4> Tabela_Beneficios_Carregada;
-    TCache_Verbas Cache_Verbas;
+    CacheVerbas Cache_Verbas;
     QList<Texto<1>> Cache_Beneficios;  // 1 to 9999: "S" for a benefit code
     // The companies whose rows each register view holds (by view name), read
     // once in the run: the view's reading they joined (a view read again
@@ -232,7 +232,7 @@ struct RunState {
     qint64 Tempo_Gasto = 0;  // seconds
     bool ArqErr_Aberto = false;
     int Ultima_Linha_Erro = 0;    // line of the last error header written in this run
-    QString Arquivo_Ultimo_Erro;  // and its file; empty at the start of every run
+    QString arquivoUltimoErro;  // and its file; empty at the start of every run
     int Total_Lidos_Entrada = 0;  // lines counted of the current file
     int Contador_Exibicao = 0;    // lines since the total label was last refreshed
 
@@ -246,7 +246,7 @@ struct RunState {
     Texto<4> Causa_Demissao;
     Texto<10> Data_Demissao_Parcial;
     Texto<10> Causa_Demissao_Parcial;
-    TDados_Sindicato Dados_Sindicato;
+    DadosSindicato Dados_Sindicato;
     Texto<4> Codigo_Dsp;
     bool Parametros_Carregados = false;
     int Posicao_Auxiliar = 0;
@@ -254,7 +254,7 @@ struct RunState {
     // ---- the employee register's writers ----
     // Company and employee whose dismissal cause and partial-termination
     // values are held: another employee starts without them.
-    Texto<16> Funcionario_Rescisao;
+    Texto<16> funcionarioRescisao;
 
     // ---- parameter-table writers ----
     // The default rows of the code-table registry are in the data database
@@ -264,11 +264,11 @@ struct RunState {
     // ---- movement writers (converter/writers/movimento) ----
     Texto<1> Codigo_Nivel;  // level of the social-security rows: "6" with a service taker, else "0"
     // Layouts whose faulty targets were reported in this run, once each.
-    QSet<QString> Leiautes_Avisados;
+    QSet<QString> leiautesAvisados;
     // The first words of the kinds of information's descriptions read in this run.
-    QHash<QString, QString> Descricoes_TIPINF;
+    QHash<QString, QString> descricoesTipinf;
     // TAVRINDADOS: the line ("file|number") whose social-security company was renumbered.
-    QString Linha_Renumerada;
+    QString linhaRenumerada;
 };
 
 }  // namespace zv

@@ -29,16 +29,16 @@ void completa(QString& linha, int coluna) {
 
 }  // namespace
 
-bool Linha_Dados(const QString& linha) {
+bool linhaDados(const QString& linha) {
     return !linha.isEmpty() && !linha.startsWith(QLatin1Char('*'));
 }
 
-Linha Le_Linha(const QString& linha) {
+Linha leLinha(const QString& linha) {
     return {campo(linha, kGrupo, kLargura), campo(linha, kDe, kLargura),
             campo(linha, kPara, kLargura), campo(linha, kDescricao, kLarguraDescricao)};
 }
 
-QString Monta_Linha(const Linha& l) {
+QString montaLinha(const Linha& l) {
     QString linha = l.grupo;
     completa(linha, kDe);
     linha += l.de;
@@ -48,32 +48,32 @@ QString Monta_Linha(const Linha& l) {
     return linha + l.descricao;
 }
 
-QStringList Monta_Arquivo(const QList<Linha>& linhas) {
+QStringList montaArquivo(const QList<Linha>& linhas) {
     QStringList texto{QStringLiteral("*IDENTI  DE        PARA      DESCRICAO"),
                       QLatin1Char('*') + QString(58, QLatin1Char('-'))};
     for (const Linha& l : linhas)
-        texto << Monta_Linha(l);
+        texto << montaLinha(l);
     return texto;
 }
 
-bool Sem_Valor(const QString& para) {
+bool semValor(const QString& para) {
     return para.size() >= 2 && para.startsWith(QLatin1Char('_'));
 }
 
-Importacao Planeja_Importacao(const QStringList& linhas, const Consulta_Verba& consulta) {
+Importacao planejaImportacao(const QStringList& linhas, const ConsultaVerba& consulta) {
     Importacao plano;
     // The rows to insert by group as written and old value in upper case.
     QHash<std::pair<QString, QString>, int> linhaDe;
     // Whether each row's new pay item is missing from the pay-item table.
     QList<bool> faltando;
     for (int i = 0; i < linhas.size(); ++i) {
-        if (!Linha_Dados(linhas[i])) continue;
-        Linha l = Le_Linha(linhas[i]);
+        if (!linhaDados(linhas[i])) continue;
+        Linha l = leLinha(linhas[i]);
         if (l.grupo.isEmpty()) {
             ++plano.semGrupo;
             continue;
         }
-        if (Sem_Valor(l.para)) l.para.clear();
+        if (semValor(l.para)) l.para.clear();
         bool falta = false;
         if (l.grupo == QLatin1String("CODVER") && So_Numeros(l.para) &&
             l.para > QLatin1String("0000")) {
@@ -116,7 +116,7 @@ Importacao Planeja_Importacao(const QStringList& linhas, const Consulta_Verba& c
     return plano;
 }
 
-QString Aviso_Importacao(const Importacao& importacao) {
+QString avisoImportacao(const Importacao& importacao) {
     QStringList partes;
     if (importacao.naoCadastradas)
         partes << QStringLiteral("Há Verbas Importadas e NÃO cadastradas. Verifique");
@@ -145,9 +145,9 @@ void TrocaTraducao::Exporta(const QString& arquivo) {
             v.text(QStringLiteral("CAMPID")), v.text(QStringLiteral("CAMPDE")),
             v.text(QStringLiteral("CAMPPA")), v.text(QStringLiteral("OBSERV"))};
     try {
-        os::writeLines(arquivo, traducao::Monta_Arquivo(linhas));
+        os::writeLines(arquivo, traducao::montaArquivo(linhas));
     } catch (const Error& e) {
-        throw Error(Falha_Arquivo_Traducao(arquivo, e.message()));
+        throw Error(falhaArquivoTraducao(arquivo, e.message()));
     }
 }
 
@@ -156,13 +156,13 @@ Importacao TrocaTraducao::Importa(const QString& arquivo, const QString& tabelaV
     try {
         linhas = os::readLines(arquivo);
     } catch (const Error& e) {
-        throw Error(Falha_Arquivo_Traducao(arquivo, e.message()));
+        throw Error(falhaArquivoTraducao(arquivo, e.message()));
     }
     bool verbasLidas = false;
-    const traducao::Consulta_Verba consulta = [&](const QString& codigo) -> std::optional<QString> {
+    const traducao::ConsultaVerba consulta = [&](const QString& codigo) -> std::optional<QString> {
         if (!mapas_.SGDBZolvanD.isConnected())
             throw Error(
-                Falha_Sem_Grupo(QStringLiteral("A verba %1 não pode ser verificada").arg(codigo)));
+                falhaSemGrupo(QStringLiteral("A verba %1 não pode ser verificada").arg(codigo)));
         QString retorno;
         // ZvVer may have added pay items since the view was read.
         if (!verbasLidas) tab_.acessa_zvtver(acesso::tabelaInteira, {}, {}, retorno);
@@ -173,9 +173,9 @@ Importacao TrocaTraducao::Importa(const QString& arquivo, const QString& tabelaV
     };
     Importacao plano;
     try {
-        plano = traducao::Planeja_Importacao(linhas, consulta);
+        plano = traducao::planejaImportacao(linhas, consulta);
     } catch (const traducao::FalhaLinha& e) {
-        throw Error(Mensagem_Falha(
+        throw Error(mensagemFalha(
             kCancelada, arquivo + QStringLiteral(", linha %1").arg(e.numero()), e.message()));
     }
     grava(plano, arquivo);
@@ -188,7 +188,7 @@ void TrocaTraducao::grava(const Importacao& plano, const QString& arquivo) {
     sql::Transaction t = mapas_.SGDBZolvanP.begin();
     const auto falha = [&](const QString& onde, const sql::Error& e) {
         return sql::Error(
-            Mensagem_Falha(kCancelada, arquivo + QStringLiteral(", ") + onde, e.message()));
+            mensagemFalha(kCancelada, arquivo + QStringLiteral(", ") + onde, e.message()));
     };
     for (const QString& grupo : plano.grupos) {
         try {

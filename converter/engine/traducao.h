@@ -34,17 +34,17 @@ struct Linha {
 };
 
 // True for a line that holds data: neither empty nor a comment.
-bool Linha_Dados(const QString& linha);
+bool linhaDados(const QString& linha);
 // Each field is the part of the line within its columns (a short line gives
 // a shorter or empty field) without its trailing blanks.
-Linha Le_Linha(const QString& linha);
+Linha leLinha(const QString& linha);
 // The first three fields filled with blanks to the next field's column, the
 // description after them as it is.
-QString Monta_Linha(const Linha& linha);
+QString montaLinha(const Linha& linha);
 // The two comment lines, then one line per row.
-QStringList Monta_Arquivo(const QList<Linha>& linhas);
+QStringList montaArquivo(const QList<Linha>& linhas);
 // A new value of two or more characters beginning with "_" stands for none.
-bool Sem_Valor(const QString& para);
+bool semValor(const QString& para);
 
 // What an import writes: the groups whose rows it replaces and the rows it
 // inserts. Each group the file names is replaced once by all of its lines,
@@ -66,7 +66,7 @@ struct Importacao {
 
 // The name of a pay item of the pay-item table (empty when it has none), or
 // nothing when the table does not hold the code. Raises when it cannot look.
-using Consulta_Verba = std::function<std::optional<QString>(const QString& codigo)>;
+using ConsultaVerba = std::function<std::optional<QString>(const QString& codigo)>;
 
 // A line of the file that cannot be imported: its number (from 1) and why.
 class FalhaLinha : public Error {
@@ -83,11 +83,11 @@ class FalhaLinha : public Error {
 // a code the table lacks gets "*" before its description (unless it begins
 // with one already), a found one with no
 // description gets the pay item's name. A failed look-up raises FalhaLinha.
-Importacao Planeja_Importacao(const QStringList& linhas, const Consulta_Verba& consulta);
+Importacao planejaImportacao(const QStringList& linhas, const ConsultaVerba& consulta);
 
 // The warning after an import: the pay items the table lacks and the lines
 // skipped for want of a group; empty when there is nothing to tell.
-QString Aviso_Importacao(const Importacao& importacao);
+QString avisoImportacao(const Importacao& importacao);
 
 }  // namespace traducao
 

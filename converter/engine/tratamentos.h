@@ -38,7 +38,7 @@ class TratamentosMovimento {
         int linhas = 0;
         int primeira = 0;
     };
-    virtual Lote Pendentes_Lote() const { return {}; }
+    virtual Lote pendentesLote() const { return {}; }
     // TAVRINDADOS: renumbers the employee read (Cadastro_Lido) and detects
     // company changes in its place.
     virtual void Especial1_CODCAD() {}

@@ -24,7 +24,7 @@ Aplicacao::~Aplicacao() {
 }
 
 void Aplicacao::mostraRecusa(const ds::Failure& f) {
-    Mostra_Aviso(Falha_Recusa(QStringLiteral("Gravação recusada em"), f.table, f.key, f.message),
+    Mostra_Aviso(falhaRecusa(QStringLiteral("Gravação recusada em"), f.table, f.key, f.message),
                  QStringLiteral("S"));
 }
 

@@ -15,13 +15,13 @@ namespace zv::controles {
 void aoSair(QWidget* controle, std::function<void()> handler) {
     auto* watcher = new widgets::FocusWatcher(controle);
     QObject::connect(watcher, &widgets::FocusWatcher::exited, controle,
-                     [handler = std::move(handler)] { Executa_Protegido(handler); });
+                     [handler = std::move(handler)] { executaProtegido(handler); });
 }
 
 void aoEntrar(QWidget* controle, std::function<void()> handler) {
     auto* watcher = new widgets::FocusWatcher(controle);
     QObject::connect(watcher, &widgets::FocusWatcher::entered, controle,
-                     [handler = std::move(handler)] { Executa_Protegido(handler); });
+                     [handler = std::move(handler)] { executaProtegido(handler); });
 }
 
 QLineEdit* edicao(QWidget* parent, const QString& texto, int maxLength) {

@@ -18,7 +18,7 @@ QLineEdit* maiusculas(QWidget* parent, int maxLength) {
 
 widgets::DataSetGrid* gradeMapa(QWidget* parent, const QStringList& maiusculas) {
     auto* grade = new widgets::DataSetGrid(parent);
-    grade->model().setGuard([](const std::function<void()>& acao) { return Executa_Protegido(acao); });
+    grade->model().setGuard([](const std::function<void()>& acao) { return executaProtegido(acao); });
     grade->setMode(widgets::DataSetGrid::Mode::Browse);
     grade->setUpperCase(maiusculas);
     return grade;
@@ -31,7 +31,7 @@ void ligaGrade(widgets::DataSetGrid* grade, View& visao,
 
 void executa(const std::function<void()>& acao,
              std::initializer_list<widgets::DataSetGrid*> grades) {
-    Executa_Protegido(acao);
+    executaProtegido(acao);
     for (widgets::DataSetGrid* g : grades)
         g->refresh();
 }
@@ -43,7 +43,7 @@ void teclasGrade(widgets::DataSetGrid* grade, View& visao, TeclasGrade teclas) {
         const bool ctrlDel =
             tecla == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier) != 0;
         if (tecla == Qt::Key_F3 || ctrlDel)
-            acao = [&visao] { Deleta_Registro(visao); };
+            acao = [&visao] { deletaRegistro(visao); };
         else if (tecla == Qt::Key_F8)
             acao = teclas.F8;
         else if (tecla == Qt::Key_F9)

@@ -37,7 +37,7 @@ std::optional<Passo> Checa_Dados_A_Converter(const QString& CODREG) {
     }
 }
 
-Passo Passo_Da_Letra(QChar letra) {
+Passo passoDaLetra(QChar letra) {
     switch (letra.unicode()) {
         case u'T':
             return Passo::Parametro;
@@ -52,7 +52,7 @@ Passo Passo_Da_Letra(QChar letra) {
     }
 }
 
-bool Registro_Da_Letra(const QString& CODREG, QChar letra) {
+bool registroDaLetra(const QString& CODREG, QChar letra) {
     const QString maiuscula = Maiusculas(QString(letra));
     if (!CODREG.startsWith(maiuscula)) return false;
     if (letra == u'C') return !mensal(CODREG);
@@ -67,7 +67,7 @@ void Trata_Letra_Zvtcnv2(TZvmdad& dad, QChar letra, const QString& valor) {
     // Each post keeps the row in its place (the key does not change), so the
     // walk goes on from it.
     for (d.first(); !d.eof(); d.next()) {
-        if (!Registro_Da_Letra(v.text(kCODREG), letra) || v.text(kCODOPC) == valor) continue;
+        if (!registroDaLetra(v.text(kCODREG), letra) || v.text(kCODOPC) == valor) continue;
         d.edit();
         v.setText(kCODOPC, valor);
         d.post();
@@ -76,7 +76,7 @@ void Trata_Letra_Zvtcnv2(TZvmdad& dad, QChar letra, const QString& valor) {
     dad.Seleciona2_zvtcnv2(QStringLiteral("$%"));
 }
 
-std::optional<Passo> Inverte_Selecao(TZvmdad& dad) {
+std::optional<Passo> inverteSelecao(TZvmdad& dad) {
     View& v = dad.zvtcnv2;
     ds::ClientDataSet& d = v.data();
     if (!d.active() || d.isEmpty()) return std::nullopt;
@@ -92,14 +92,14 @@ std::optional<Passo> Inverte_Selecao(TZvmdad& dad) {
     return marcar;
 }
 
-void Recarrega_Mapa(TZvmdad& dad) {
+void recarregaMapa(TZvmdad& dad) {
     dad.fecha_zvtcnv1();
     dad.abre_zvtcnv1();
     dad.fecha_zvtcnv1X();
     dad.abre_zvtcnv1X();
 }
 
-bool Deleta_Registro(View& visao) {
+bool deletaRegistro(View& visao) {
     ds::ClientDataSet& d = visao.data();
     if (!d.active() || (d.isEmpty() && d.state() != ds::State::Insert)) return false;
     if (Mostra_Pergunta(QStringLiteral("Deletar Registro? "), QStringLiteral("N")) != u"S")
@@ -108,7 +108,7 @@ bool Deleta_Registro(View& visao) {
     return true;
 }
 
-void Aplica_Pendentes(View& visao) {
+void aplicaPendentes(View& visao) {
     ds::ClientDataSet& d = visao.data();
     if (!d.active()) return;
     try {
@@ -120,7 +120,7 @@ void Aplica_Pendentes(View& visao) {
     visao.baixa();
 }
 
-void Cancela_Pendentes(View& visao) {
+void cancelaPendentes(View& visao) {
     ds::ClientDataSet& d = visao.data();
     if (!d.active()) return;
     d.cancel();

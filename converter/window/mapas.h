@@ -25,12 +25,12 @@ std::optional<Passo> Checa_Dados_A_Converter(const QString& CODREG);
 
 // The kind of file of a filter letter: "T", "C" (the register), "c" (the
 // monthly register), "D", "M".
-Passo Passo_Da_Letra(QChar letra);
+Passo passoDaLetra(QChar letra);
 
 // Whether the filter letter covers the record id: its first character is
 // the upper-cased letter; for "C" its second character is neither "4" nor
 // "5", for "c" it is one of them.
-bool Registro_Da_Letra(const QString& CODREG, QChar letra);
+bool registroDaLetra(const QString& CODREG, QChar letra);
 
 // Marks every record id of the letter with the value ("S" or "N"), each row
 // posted on its own; the list then holds every row but the settings again.
@@ -38,25 +38,25 @@ void Trata_Letra_Zvtcnv2(TZvmdad& dad, QChar letra, const QString& valor);
 
 // Toggles the current record id: "S" becomes "N", anything else "S". Answers
 // the kind whose box is to be ticked (it became "S").
-std::optional<Passo> Inverte_Selecao(TZvmdad& dad);
+std::optional<Passo> inverteSelecao(TZvmdad& dad);
 
 // ---- field map (ZVTCNV1) ----
 
 // The field map the conversion reads, both views, read again from the
 // database: a run never works on a map that was edited since.
-void Recarrega_Mapa(TZvmdad& dad);
+void recarregaMapa(TZvmdad& dad);
 
 // ---- any map grid ----
 
 // Asks "Deletar Registro? " (default "N") and deletes the current row on
 // "S". Answers whether it deleted.
-bool Deleta_Registro(View& visao);
+bool deletaRegistro(View& visao);
 // Applies what is pending: a changed row not yet posted is posted, then the
 // change log applied.
-void Aplica_Pendentes(View& visao);
+void aplicaPendentes(View& visao);
 // Drops what is pending: the unposted edit or insert and every change not
 // yet applied.
-void Cancela_Pendentes(View& visao);
+void cancelaPendentes(View& visao);
 
 // ---- translation table (ZVTCNV3): the manual panel ----
 

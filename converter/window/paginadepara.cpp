@@ -106,14 +106,14 @@ void PaginaDePara::liga(TZvmdad& dad) {
     painel_ = std::make_unique<ManutencaoDePara>(dad);
     connect(EdGrupo, &QLineEdit::textChanged, this, [this] { EdGrupoChange(); });
     connect(DbZvtCnv3, &DataSetGrid::doubleClicked, this,
-            [this] { executa([this] { Abre_Manutencao(ManGrupo); }, {DbZvtCnv3}); });
+            [this] { executa([this] { abreManutencao(ManGrupo); }, {DbZvtCnv3}); });
     connect(BtAltDPA, &QPushButton::clicked, this,
-            [this] { executa([this] { Abre_Manutencao(ManDE); }, {DbZvtCnv3}); });
+            [this] { executa([this] { abreManutencao(ManDE); }, {DbZvtCnv3}); });
     connect(BtIncDPA, &QPushButton::clicked, this,
             [this] { executa([this] { BitBtn3Click(); }, {DbZvtCnv3}); });
     controles::teclasGrade(DbZvtCnv3, dad.zvtcnv3,
                            {.F8 = [this] { Atualiza_zvtcnv3(); },
-                            .F9 = [this] { Cancela_Pendentes(dad_->zvtcnv3); }});
+                            .F9 = [this] { cancelaPendentes(dad_->zvtcnv3); }});
     connect(BtAtualizarZvtCnv3, &QPushButton::clicked, this,
             [this] { executa([this] { Atualiza_zvtcnv3(); }, {DbZvtCnv3}); });
     aoSair(DbZvtCnv3, [this] { BtAtualizarZvtCnv3->setEnabled(false); });
@@ -164,13 +164,13 @@ void PaginaDePara::EdGrupoChange() {
 }
 
 void PaginaDePara::Atualiza_zvtcnv3() {
-    Aplica_Pendentes(dad_->zvtcnv3);
+    aplicaPendentes(dad_->zvtcnv3);
     BtAtualizarZvtCnv3->setEnabled(false);
 }
 
 // The row's four values are taken before any edit is filled: filling the
 // group selects that group's rows, which moves the current row.
-void PaginaDePara::Abre_Manutencao(QLineEdit* foco) {
+void PaginaDePara::abreManutencao(QLineEdit* foco) {
     const TextosDePara linha = painel_->atual();
     Gbmanutencao->setEnabled(true);
     ManGrupo->setText(linha.grupo);

@@ -71,7 +71,7 @@ class PaginaDePara : public QWidget {
     QPushButton* SpeedButton4;  // "Executar ZvVer", beside the grid
 
     void EdGrupoChange();
-    void Abre_Manutencao(QLineEdit* foco);  // on the current row
+    void abreManutencao(QLineEdit* foco);  // on the current row
     void BitBtn3Click();                    // "Novo"
     void Atualiza_zvtcnv3();
     void GbmanutencaoExit();

@@ -80,11 +80,11 @@ void PaginaInformacoes::liga(TZvmdad& dad, RunState& estado, PaginaConversao& co
     connect(DbZvtCnv2, &DataSetGrid::doubleClicked, this, [this] { DbZvtCnv2DblClick(); });
     connect(DbZvtCnv2, &DataSetGrid::rowChanged, this, [this] { EdNOMCAMxChange(); });
     controles::teclasGrade(DbZvtCnv2, dad.zvtcnv2,
-                           {.F8 = [this] { Aplica_Pendentes(dad_->zvtcnv2); },
-                            .F9 = [this] { Cancela_Pendentes(dad_->zvtcnv2); },
-                            .Enter = [this] { Aplica_Pendentes(dad_->zvtcnv2); },
+                           {.F8 = [this] { aplicaPendentes(dad_->zvtcnv2); },
+                            .F9 = [this] { cancelaPendentes(dad_->zvtcnv2); },
+                            .Enter = [this] { aplicaPendentes(dad_->zvtcnv2); },
                             .Espaco = [this] {
-                                if (std::optional<Passo> p = Inverte_Selecao(*dad_))
+                                if (std::optional<Passo> p = inverteSelecao(*dad_))
                                     caixa(*p)->setChecked(true);
                             }});
     // The list is never edited in place: it stays in browse mode.
@@ -95,14 +95,14 @@ void PaginaInformacoes::liga(TZvmdad& dad, RunState& estado, PaginaConversao& co
     } filtros[] = {{CkTAB, 'T'}, {CkCAD, 'C'}, {CkCDS, 'c'}, {CkDIG, 'D'}, {CkMOV, 'M'}};
     for (const auto& f : filtros)
         connect(f.box, &QCheckBox::toggled, this,
-                [this, box = f.box, letra = QChar(f.letra)] { Trata_Filtro(box, letra); });
+                [this, box = f.box, letra = QChar(f.letra)] { trataFiltro(box, letra); });
 
     connect(DbZvtCnv1Y, &DataSetGrid::doubleClicked, this, [this] { DbZvtCnv1YDblClick(); });
     controles::teclasGrade(DbZvtCnv1Y, dad.zvtcnv1Y,
                            {.F8 = [this] { Atualiza_ZvtCnv1y(); },
                             .F9 =
                                 [this] {
-                                    Cancela_Pendentes(dad_->zvtcnv1Y);
+                                    cancelaPendentes(dad_->zvtcnv1Y);
                                     DbZvtCnv1Y->setMode(DataSetGrid::Mode::Browse);
                                 },
                             .Enter = [] {}});  // Enter does nothing in the field map
@@ -151,7 +151,7 @@ void PaginaInformacoes::EdSelecaoChange() {
 void PaginaInformacoes::DbZvtCnv2DblClick() {
     executa(
         [this] {
-            if (std::optional<Passo> p = Inverte_Selecao(*dad_)) caixa(*p)->setChecked(true);
+            if (std::optional<Passo> p = inverteSelecao(*dad_)) caixa(*p)->setChecked(true);
         },
         {DbZvtCnv2});
 }
@@ -171,14 +171,14 @@ void PaginaInformacoes::EdNOMCAMxChange() {
         {DbZvtCnv1Y});
 }
 
-void PaginaInformacoes::Trata_Filtro(QCheckBox* box, QChar letra) {
+void PaginaInformacoes::trataFiltro(QCheckBox* box, QChar letra) {
     // Setting the boxes from the settings marks no record id.
     if (!estado_ || !estado_->Parametros_Carregados) return;
     executa(
         [this, box, letra] {
             const bool marcar = box->isChecked();
             Trata_Letra_Zvtcnv2(*dad_, letra, marcar ? QStringLiteral("S") : QStringLiteral("N"));
-            caixa(Passo_Da_Letra(letra))->setChecked(marcar);
+            caixa(passoDaLetra(letra))->setChecked(marcar);
             // The list holds every record id again: the prefix no longer shows.
             const QSignalBlocker semFiltro(EdSelecao);
             EdSelecao->clear();
@@ -195,10 +195,10 @@ void PaginaInformacoes::DbZvtCnv1YDblClick() {
 
 void PaginaInformacoes::Atualiza_ZvtCnv1y() {
     DbZvtCnv1Y->commitEditor();  // "Atualizar" leaves the cell being typed open
-    Aplica_Pendentes(dad_->zvtcnv1Y);
+    aplicaPendentes(dad_->zvtcnv1Y);
     DbZvtCnv1Y->setMode(DataSetGrid::Mode::Browse);
     BtAtualizarZvtCnv1Y->setEnabled(false);
-    Recarrega_Mapa(*dad_);
+    recarregaMapa(*dad_);
 }
 
 // Leaving the field map: whatever was edited is what the next run reads,
@@ -206,7 +206,7 @@ void PaginaInformacoes::Atualiza_ZvtCnv1y() {
 void PaginaInformacoes::DbZvtCnv1YExit() {
     DbZvtCnv1Y->setMode(DataSetGrid::Mode::Browse);
     BtAtualizarZvtCnv1Y->setEnabled(false);
-    Recarrega_Mapa(*dad_);
+    recarregaMapa(*dad_);
 }
 
 }  // namespace zv

@@ -55,7 +55,7 @@ class PaginaInformacoes : public controles::PaginaComParametros {
     void EdSelecaoChange();
     void DbZvtCnv2DblClick();
     void EdNOMCAMxChange();  // the field map follows the list's current row
-    void Trata_Filtro(QCheckBox* box, QChar letra);
+    void trataFiltro(QCheckBox* box, QChar letra);
     void DbZvtCnv1YDblClick();
     void Atualiza_ZvtCnv1y();
     void DbZvtCnv1YExit();

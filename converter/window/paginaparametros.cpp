@@ -115,7 +115,7 @@ QLineEdit* PaginaParametros::campo(QWidget* parent, const char* nome) {
     campos_ << Campo{edit, QLatin1String(nome)};
     const QString campo = QLatin1String(nome);
     connect(edit, &QLineEdit::textEdited, this, [this, edit, campo] {
-        Executa_Protegido([this, edit, campo] {
+        executaProtegido([this, edit, campo] {
             ds::ClientDataSet& d = dad_->ZvtCnv4.data();
             if (!d.active() || (d.isEmpty() && d.state() != ds::State::Insert)) return;
             d.edit();
@@ -136,7 +136,7 @@ void PaginaParametros::liga(TZvmdad& dad) {
                            {.F8 = [this] { Atualiza_zvtcnv4(); },
                             .F9 =
                                 [this] {
-                                    Cancela_Pendentes(dad_->ZvtCnv4);
+                                    cancelaPendentes(dad_->ZvtCnv4);
                                     DbZvtCnv4->setMode(DataSetGrid::Mode::Browse);
                                 },
                             .Enter = [this] { Atualiza_zvtcnv4(); }});
@@ -203,7 +203,7 @@ void PaginaParametros::Atualiza_zvtcnv4() {
         }
     } repouso{this};
     DbZvtCnv4->commitEditor();  // "Atualizar" leaves the cell being typed open
-    Aplica_Pendentes(dad_->ZvtCnv4);
+    aplicaPendentes(dad_->ZvtCnv4);
 }
 
 void PaginaParametros::BtOK1Click() {

@@ -49,7 +49,7 @@ qint64 PainelJanela::agora() const {
     return relogio_ ? relogio_() : sistema_.elapsed();
 }
 
-void PainelJanela::Inicio_Conversao() {
+void PainelJanela::inicioConversao() {
     // Nothing of an earlier run stays on screen.
     f_ = Figuras();
     mostra();
@@ -68,7 +68,7 @@ void PainelJanela::Inicio_Conversao() {
     w_.Pagina->setEnabled(false);
 }
 
-void PainelJanela::Fim_Conversao() {
+void PainelJanela::fimConversao() {
     // However the run ended, what it reported last stays on screen.
     mostra();
     w_.BtCancelamento->setEnabled(false);
@@ -83,44 +83,44 @@ void PainelJanela::Mostra_Mensagem(const QString& texto) {
     w_.Mostra_Mensagem(texto);
 }
 
-void PainelJanela::Mostra_Total(Passo passo, int n) {
+void PainelJanela::mostraTotal(Passo passo, int n) {
     f_.totais[static_cast<int>(passo)] = n;
     mudou();
 }
 
-void PainelJanela::Mostra_Lidos(Passo passo, int n, const QString& linha) {
+void PainelJanela::mostraLidos(Passo passo, int n, const QString& linha) {
     f_.lidos[static_cast<int>(passo)] = n;
     f_.linha = linha;
     mudou();
 }
 
-void PainelJanela::Mostra_Erros(int n) {
+void PainelJanela::mostraErros(int n) {
     f_.erros = n;
     mudou();
 }
 
-void PainelJanela::Mostra_Incluidos(int n) {
+void PainelJanela::mostraIncluidos(int n) {
     f_.incluidos = n;
     mudou();
 }
 
-void PainelJanela::Mostra_Barra(int posicao, int maximo) {
+void PainelJanela::mostraBarra(int posicao, int maximo) {
     f_.posicao = posicao;
     f_.maximo = maximo;
     mudou();
 }
 
-void PainelJanela::Mostra_Pendentes() {
+void PainelJanela::mostraPendentes() {
     if (pendente_) mostra();
 }
 
-void PainelJanela::Inicia_Relogio(const QDateTime& inicio) {
+void PainelJanela::iniciaRelogio(const QDateTime& inicio) {
     c_.LbHoraIni->setText(inicio.time().toString(QStringLiteral("HH:mm:ss")));
     c_.LbhorAtual->setText(QStringLiteral("Hora Atual"));
 }
 
-void PainelJanela::Para_Relogio() {
-    w_.Relogio_Final();
+void PainelJanela::paraRelogio() {
+    w_.relogioFinal();
     c_.LbhorAtual->setText(QStringLiteral("Finalizado às"));
 }
 

@@ -18,7 +18,7 @@ class Tzvfini;
 // The figures of the line loop (lines counted and read, the current line,
 // rows written, errors, the gauge) change with every line; the window shows
 // them at most every kIntervalo ms of its clock, and every figure held back
-// as soon as the run asks (Mostra_Pendentes: a file counted or converted,
+// as soon as the run asks (mostraPendentes: a file counted or converted,
 // the run over). The start of a run, the status line and the clock are
 // shown at once.
 class PainelJanela : public Painel {
@@ -32,17 +32,17 @@ class PainelJanela : public Painel {
     // Another clock for the pace of the figures; none: the system's.
     void setRelogio(Relogio relogio);
 
-    void Inicio_Conversao() override;
-    void Fim_Conversao() override;
+    void inicioConversao() override;
+    void fimConversao() override;
     void Mostra_Mensagem(const QString& texto) override;
-    void Mostra_Total(Passo passo, int n) override;
-    void Mostra_Lidos(Passo passo, int n, const QString& linha) override;
-    void Mostra_Erros(int n) override;
-    void Mostra_Incluidos(int n) override;
-    void Mostra_Barra(int posicao, int maximo) override;
-    void Mostra_Pendentes() override;
-    void Inicia_Relogio(const QDateTime& inicio) override;
-    void Para_Relogio() override;
+    void mostraTotal(Passo passo, int n) override;
+    void mostraLidos(Passo passo, int n, const QString& linha) override;
+    void mostraErros(int n) override;
+    void mostraIncluidos(int n) override;
+    void mostraBarra(int posicao, int maximo) override;
+    void mostraPendentes() override;
+    void iniciaRelogio(const QDateTime& inicio) override;
+    void paraRelogio() override;
 
   private:
     // The figures as the run last reported them.

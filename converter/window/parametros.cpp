@@ -174,7 +174,7 @@ const QList<Chave>& chaves() {
 
 }  // namespace
 
-Parametros Le_Parametros(const QList<LinhaParametro>& linhas, int tabCaudemAtual) {
+Parametros leParametrosDasLinhas(const QList<LinhaParametro>& linhas, int tabCaudemAtual) {
     QHash<QString, const LinhaParametro*> porChave;
     for (const LinhaParametro& l : linhas)
         porChave.insert(l.CODREG, &l);
@@ -185,7 +185,7 @@ Parametros Le_Parametros(const QList<LinhaParametro>& linhas, int tabCaudemAtual
     return p;
 }
 
-QList<GravacaoParametro> Grava_Parametros(const Parametros& parametros) {
+QList<GravacaoParametro> gravaParametros(const Parametros& parametros) {
     QList<GravacaoParametro> gravacoes;
     for (const Chave& c : chaves()) {
         GravacaoParametro g{c.codreg, c.titulo, {}, {}};
@@ -195,7 +195,7 @@ QList<GravacaoParametro> Grava_Parametros(const Parametros& parametros) {
     return gravacoes;
 }
 
-QList<LinhaParametro> Carrega_Linhas(TZvmdad& dad) {
+QList<LinhaParametro> carregaLinhasParametro(TZvmdad& dad) {
     dad.Seleciona_zvtcnv2(QStringLiteral("$%"));
     View& v = dad.zvtcnv2;
     QList<LinhaParametro> linhas;
@@ -205,7 +205,7 @@ QList<LinhaParametro> Carrega_Linhas(TZvmdad& dad) {
     return linhas;
 }
 
-QStringList Parametros_Cortados(const QList<GravacaoParametro>& gravacoes) {
+QStringList parametrosCortados(const QList<GravacaoParametro>& gravacoes) {
     int descri = 0;
     int codopc = 0;
     for (const ViewDef& def : TZvmdad::definicoes())
@@ -221,7 +221,7 @@ QStringList Parametros_Cortados(const QList<GravacaoParametro>& gravacoes) {
     return chaves;
 }
 
-QString Nome_Parametro(const QString& chave) {
+QString nomeParametro(const QString& chave) {
     // The caption of the control (or of its group box) that holds the setting.
     static const QHash<QString, QString> nomes = {
         {QStringLiteral("$GRU"), QStringLiteral("Grupo de Trabalho")},
@@ -241,7 +241,7 @@ QString Nome_Parametro(const QString& chave) {
     return nomes.value(chave, chave);
 }
 
-void Grava_Linhas(TZvmdad& dad, const QList<GravacaoParametro>& gravacoes) {
+void gravaLinhas(TZvmdad& dad, const QList<GravacaoParametro>& gravacoes) {
     dad.Seleciona_zvtcnv2(QStringLiteral("$%"));
     View& v = dad.zvtcnv2;
     ds::ClientDataSet& d = v.data();

@@ -79,24 +79,24 @@ struct GravacaoParametro {
 // included ("$SNC" and "$SNc" are two settings); a row whose key is no
 // setting is not read. RgTabCAUDEM keeps the given item when there is no
 // $CAU row.
-Parametros Le_Parametros(const QList<LinhaParametro>& linhas, int tabCaudemAtual);
+Parametros leParametrosDasLinhas(const QList<LinhaParametro>& linhas, int tabCaudemAtual);
 
 // The rows that keep the settings, in the order they are saved.
-QList<GravacaoParametro> Grava_Parametros(const Parametros& parametros);
+QList<GravacaoParametro> gravaParametros(const Parametros& parametros);
 
 // The settings whose value is longer than its column (DESCRI or CODOPC of
 // ZVTCNV2), so that saving them keeps only the column's width: their keys.
-QStringList Parametros_Cortados(const QList<GravacaoParametro>& gravacoes);
+QStringList parametrosCortados(const QList<GravacaoParametro>& gravacoes);
 // The name the operator reads on the window for a setting's key ("$EMP" is
 // "Empresa"); the key itself when it has none.
-QString Nome_Parametro(const QString& chave);
+QString nomeParametro(const QString& chave);
 
 // Database side, on the dataset zvtcnv2 of the parameter database.
 // Selects the settings rows and answers them all.
-QList<LinhaParametro> Carrega_Linhas(TZvmdad& dad);
+QList<LinhaParametro> carregaLinhasParametro(TZvmdad& dad);
 // Selects the settings rows and writes each setting into its row, creating
 // the missing ones; every post reaches the database at once. A value longer
 // than its column is cut to the column's width.
-void Grava_Linhas(TZvmdad& dad, const QList<GravacaoParametro>& gravacoes);
+void gravaLinhas(TZvmdad& dad, const QList<GravacaoParametro>& gravacoes);
 
 }  // namespace zv

@@ -45,7 +45,7 @@ namespace zv {
 template <typename Sender, typename Signal>
 void Tzvfini::liga(Sender* sender, Signal signal, void (Tzvfini::*handler)()) {
     connect(sender, signal, this,
-            [this, handler] { Executa_Protegido([this, handler] { (this->*handler)(); }); });
+            [this, handler] { executaProtegido([this, handler] { (this->*handler)(); }); });
 }
 
 Tzvfini::Tzvfini(Aplicacao& aplicacao) : app_(aplicacao) {
@@ -148,13 +148,13 @@ void Tzvfini::ligaControles() {
     // The kind boxes, and entering their group, enable "Converter" while the
     // data database is connected.
     for (QCheckBox* tipo : c.tiposConversao())
-        liga(tipo, &QCheckBox::toggled, &Tzvfini::Habilita_Converter);
-    aoEntrar(c.GbConversao, [this] { Habilita_Converter(); });
+        liga(tipo, &QCheckBox::toggled, &Tzvfini::habilitaConverter);
+    aoEntrar(c.GbConversao, [this] { habilitaConverter(); });
     // A page of the maps shows its view as it is now (a run, or another
     // page, may have selected it again).
     connect(Pagina, &QTabWidget::currentChanged, this, [this] { mostraMapas(); });
     for (QLineEdit* texto : {c.EdDirTxt, c.EdDirErr, c.EdCnvEmp, c.EdCnvFun})
-        aoSair(texto, [this] { Avisa_Parametros_Longos(); });
+        aoSair(texto, [this] { avisaParametrosLongos(); });
 
     PaginaGerais& g = *PgGerais;
     aoSair(g.RgTabCAUDEM, [this] { monta_MsgGerais(); });
@@ -193,7 +193,7 @@ void Tzvfini::closeEvent(QCloseEvent* event) {
     // The window never closes beneath a run: closing it asks to cancel.
     if (conversaoAtiva_) {
         event->ignore();
-        Executa_Protegido([this] { BtCancelamentoClick(); });
+        executaProtegido([this] { BtCancelamentoClick(); });
         return;
     }
     FormClose();
@@ -212,7 +212,7 @@ void Tzvfini::ligaMapas() {
 
 void Tzvfini::mostraMapas() {
     if (!estado().Parametros_Carregados) return;
-    Executa_Protegido([this] {
+    executaProtegido([this] {
         PgInformacoes->mostra();
         PgParametros->mostra();
         PgDePara->mostra();
@@ -224,7 +224,7 @@ void Tzvfini::FormActivate() {
     ativado_ = true;
     ligaMapas();
     bool semGrupos = false;
-    const bool iniciado = Executa_Protegido([this, &semGrupos] {
+    const bool iniciado = executaProtegido([this, &semGrupos] {
         TZvmdad& dad = app_.Zvmdad;
         PaginaConversao& c = *PgConversao;
         Pagina->setCurrentIndex(0);
@@ -241,7 +241,7 @@ void Tzvfini::FormActivate() {
             dad.abre_zvtcnv1X();
             Inicializa_Parametros();
         } catch (const Error& e) {
-            throw Error(Falha_Banco_Parametros(banco, TZvmdad::kArquivoP, e.message()));
+            throw Error(falhaBancoParametros(banco, TZvmdad::kArquivoP, e.message()));
         }
         monta_MsgGerais();
         Mostra_Mensagem();
@@ -286,7 +286,7 @@ void Tzvfini::FormActivate() {
 void Tzvfini::FormClose() {
     if (fechado_) return;
     fechado_ = true;
-    Executa_Protegido([this] {
+    executaProtegido([this] {
         TZvmdad& dad = app_.Zvmdad;
         // Settings that never reached the controls are not written over the
         // saved ones.
@@ -357,7 +357,7 @@ void Tzvfini::EdGrupoArqExit() {
     // Only a local file can be looked for; a server's path is for the server.
     if (!Arquivo_Dados.isEmpty() && !sql::Connection::isServerPath(Arquivo_Dados) &&
         !os::fileExists(Arquivo_Dados)) {
-        Mostra_Aviso(Falha_Arquivo_Dados_Ausente(Arquivo_Dados, Arquivo_Grupo),
+        Mostra_Aviso(falhaArquivoDadosAusente(Arquivo_Dados, Arquivo_Grupo),
                      QStringLiteral("S"));
         habilitaExclusoes(false);
         // Back to the list, unless it was left for another page: its page is
@@ -373,7 +373,7 @@ void Tzvfini::EdGrupoArqExit() {
         throw;
     }
     habilitaExclusoes(true);
-    Habilita_Converter();
+    habilitaConverter();
     Mostra_Mensagem();
     estado().Ultimo_Grupo = c.EdGrupoArq->currentText();
 }
@@ -385,14 +385,14 @@ void Tzvfini::EdGrupoArqClick() {
 void Tzvfini::Checa_Grupo() {
     const QComboBox* lista = PgConversao->EdGrupoArq;
     estado().Nome_Grupo = Maiusculas(lista->currentText());
-    Arquivo_Grupo = Arquivo_Do_Grupo(lista->currentText(), lista->currentData().toString());
+    Arquivo_Grupo = arquivoDoGrupo(lista->currentText(), lista->currentData().toString());
     Ler_ArqGru();
 }
 
 void Tzvfini::Monta_Grupos() {
     QComboBox* lista = PgConversao->EdGrupoArq;
     lista->clear();
-    for (const Grupo& g : Lista_Grupos())
+    for (const Grupo& g : listaGrupos())
         lista->addItem(g.nome, g.arquivo);
 }
 
@@ -401,7 +401,7 @@ void Tzvfini::habilitaExclusoes(bool habilitar) {
         b->setEnabled(habilitar);
 }
 
-void Tzvfini::Habilita_Converter() {
+void Tzvfini::habilitaConverter() {
     BtConverter->setEnabled(app_.Zvmdad.SGDBZolvanD.isConnected() && !conversaoAtiva_);
 }
 
@@ -413,13 +413,13 @@ void Tzvfini::setConversaoAtiva(bool ativa) {
     if (!ativa && encerramentoPedido_) QTimer::singleShot(0, this, [this] { close(); });
 }
 
-void Tzvfini::Pedido_Encerramento() {
+void Tzvfini::pedidoEncerramento() {
     if (!conversaoAtiva_) {
         close();
         return;
     }
     if (encerramentoPedido_) return;
-    Executa_Protegido([this] { BtCancelamentoClick(); });
+    executaProtegido([this] { BtCancelamentoClick(); });
     encerramentoPedido_ = estado().Conversao_Cancelada;
 }
 
@@ -442,24 +442,24 @@ void Tzvfini::monta_MsgGerais() {
 }
 
 void Tzvfini::Timer1Timer() {
-    if (!Atualiza_Relogio(estado(), QDateTime::currentDateTime())) return;
-    Mostra_Relogio();
+    if (!atualizaRelogio(estado(), QDateTime::currentDateTime())) return;
+    mostraRelogio();
 }
 
-void Tzvfini::Relogio_Final() {
+void Tzvfini::relogioFinal() {
     // The end of the run, also when it came before the clock's first tick.
     RunState& e = estado();
     e.Hora_Atual = QDateTime::currentDateTime();
     e.Tempo_Gasto = std::max<qint64>(0, e.Hora_Inicio.secsTo(e.Hora_Atual));
-    Mostra_Relogio();
+    mostraRelogio();
 }
 
-void Tzvfini::Mostra_Relogio() {
+void Tzvfini::mostraRelogio() {
     const RunState& e = estado();
     PaginaConversao& c = *PgConversao;
     c.LbHoraFin->setText(e.Hora_Atual.time().toString(QStringLiteral("HH:mm:ss")));
     c.LbHoraFin->repaint();
-    c.LbHoraTot->setText(Mostra_Tempo(e.Tempo_Gasto));
+    c.LbHoraTot->setText(mostraTempo(e.Tempo_Gasto));
     c.LbHoraTot->repaint();
 }
 
@@ -468,9 +468,9 @@ void Tzvfini::Mostra_Relogio() {
 void Tzvfini::SpeedButton1Click() {
     QLineEdit* pasta = PgConversao->EdDirTxt;
     Dir_Selecionado = pasta->text().left(99);
-    Escolhe_Diretorio();
+    mostraEscolhaDiretorio();
     pasta->setText(Dir_Selecionado);
-    Avisa_Parametros_Longos();
+    avisaParametrosLongos();
 }
 
 void Tzvfini::SpeedButton3Click() {
@@ -478,7 +478,7 @@ void Tzvfini::SpeedButton3Click() {
     OpenDialog1->selectFile(os::mapPath(arquivo->text()));
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) return;
     arquivo->setText(Txxfdir::programPath(OpenDialog1->selectedFiles().first()));
-    Avisa_Parametros_Longos();
+    avisaParametrosLongos();
 }
 
 }  // namespace zv

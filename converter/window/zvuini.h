@@ -89,7 +89,7 @@ class Tzvfini : public QWidget {
     void Mostra_Mensagem(const QString& texto = {});
     void Timer1Timer();
     // Shows the time the run ended and its length ("Finalizado às").
-    void Relogio_Final();
+    void relogioFinal();
     void SpeedButton1Click();
     void SpeedButton3Click();
 
@@ -99,7 +99,7 @@ class Tzvfini : public QWidget {
     void BtConverterClick();
     void BtCancelamentoClick();
     void SpEdArqErrClick();  // the error file in the text viewer
-    RunSettings Copia_Controles() const;
+    RunSettings copiaControles() const;
     Conversor& conversor();
     // What the window shows of a run (the engine reports to it).
     PainelJanela& painel() { return *painel_; }
@@ -111,7 +111,7 @@ class Tzvfini : public QWidget {
 
     // "Converter" is enabled only while the data database is connected and
     // no run is going on; during a run, closing the window asks to cancel.
-    void Habilita_Converter();
+    void habilitaConverter();
     void setConversaoAtiva(bool ativa);
     bool conversaoAtiva() const { return conversaoAtiva_; }
 
@@ -119,7 +119,7 @@ class Tzvfini : public QWidget {
     // "Saida" would close it (settings saved, databases disconnected). During
     // a run it asks to cancel first; on "Sim" the run stops after its line
     // and the window then closes.
-    void Pedido_Encerramento();
+    void pedidoEncerramento();
 
     // Deletion of the work group's data: by kind for every company (page
     // "Conversão"; "GERAL" presses the four others in turn and stops at the
@@ -169,8 +169,8 @@ class Tzvfini : public QWidget {
     Exclusoes exclusoes();
     void excluiTipo(const TipoExclusao& tipo, const TipoExclusao* seguinte = nullptr);
     void avisaCortados(const QStringList& chaves, bool gravados);
-    void Avisa_Parametros_Longos();
-    void Mostra_Relogio();
+    void avisaParametrosLongos();
+    void mostraRelogio();
 
     Aplicacao& app_;
     std::unique_ptr<PainelJanela> painel_;

@@ -16,7 +16,7 @@
 
 namespace zv {
 
-RunSettings Tzvfini::Copia_Controles() const {
+RunSettings Tzvfini::copiaControles() const {
     const PaginaConversao& c = *PgConversao;
     const PaginaGerais& g = *PgGerais;
     const PaginaPadroes& p = *PgPadroes;
@@ -73,7 +73,7 @@ Conversor& Tzvfini::conversor() {
 
 void Tzvfini::BtConverterClick() {
     if (conversaoAtiva_) return;
-    conversor().Converter(Copia_Controles());
+    conversor().Converter(copiaControles());
 }
 
 void Tzvfini::BtCancelamentoClick() {

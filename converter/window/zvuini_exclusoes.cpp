@@ -40,7 +40,7 @@ class Aguarde {
 void Tzvfini::ligaExclusoes() {
     const auto liga = [this](QPushButton* botao, void (Tzvfini::*handler)()) {
         connect(botao, &QPushButton::clicked, this,
-                [this, handler] { Executa_Protegido([this, handler] { (this->*handler)(); }); });
+                [this, handler] { executaProtegido([this, handler] { (this->*handler)(); }); });
     };
     PaginaConversao& c = *PgConversao;
     liga(c.BtExcGer, &Tzvfini::BtExcGerClick);
@@ -60,19 +60,19 @@ Exclusoes Tzvfini::exclusoes() {
 
 void Tzvfini::excluiTipo(const TipoExclusao& tipo, const TipoExclusao* seguinte) {
     Exclusoes exclusao = exclusoes();
-    exclusao.Checa_Conexao();
+    exclusao.checaConexao();
     {
         Aguarde aguarde(PgConversao->LbAguarde);
         if (Mostra_Pergunta(tipo.pergunta, kNao) == kSim) {
             aguarde.mostra(tipo.aguarde);
-            exclusao.Exclui_Tipo(tipo);
+            exclusao.excluiDadosDoTipo(tipo);
             if (seguinte && Mostra_Pergunta(seguinte->pergunta, kNao) == kSim) {
                 aguarde.mostra(seguinte->aguarde);
-                exclusao.Exclui_Tipo(*seguinte);
+                exclusao.excluiDadosDoTipo(*seguinte);
             }
         }
     }
-    Habilita_Converter();
+    habilitaConverter();
 }
 
 void Tzvfini::BtExcGerClick() {
@@ -107,12 +107,12 @@ void Tzvfini::BtExcEmpClick() {
     if (std::none_of(caixas.begin(), caixas.end(), [](QCheckBox* c) { return c->isChecked(); }))
         return;
     Exclusoes exclusao = exclusoes();
-    exclusao.Checa_Conexao();
+    exclusao.checaConexao();
     const QString empresa = widgets::ZeroEdit::filled(p.EdExcEmp->text(), p.EdExcEmp->length());
     for (int tipo = 0; tipo < caixas.size(); ++tipo) {
         if (!caixas[tipo]->isChecked()) continue;
         if (Mostra_Pergunta(exclusoes::kEmpresa.at(tipo).pergunta, kNao) == kSim)
-            exclusao.Exclui_Empresa(tipo, empresa);  // a failure leaves its box ticked
+            exclusao.excluiEmpresa(tipo, empresa);  // a failure leaves its box ticked
         caixas[tipo]->setChecked(false);
     }
 }
@@ -124,22 +124,22 @@ void Tzvfini::BitBtn1Click() {
     const QString texto = p.EdNomTab->text();
     if (texto.isEmpty()) return;
     Exclusoes exclusao = exclusoes();
-    exclusao.Checa_Conexao();
+    exclusao.checaConexao();
     QString tabela;
     try {
-        tabela = exclusao.Checa_Tabela(texto);
+        tabela = exclusao.checaTabela(texto);
     } catch (const Error& e) {
         Mostra_Aviso(e.message(), kSim);
         p.EdNomTab->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (Mostra_Pergunta(Exclusoes::Comando_Tabela(tabela) + QStringLiteral(". Confirma ?"), kNao) !=
+    if (Mostra_Pergunta(Exclusoes::comandoTabela(tabela) + QStringLiteral(". Confirma ?"), kNao) !=
         kSim)
         return;
     {
         Aguarde aguarde(p.LbExcluindo);
         aguarde.mostra(QStringLiteral("Aguarde... Excluindo"));
-        exclusao.Exclui_Tabela(tabela);
+        exclusao.excluiTabela(tabela);
     }
     p.EdNomTab->setFocus(Qt::OtherFocusReason);
 }

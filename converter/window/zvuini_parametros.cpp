@@ -34,7 +34,7 @@ void Tzvfini::Inicializa_Parametros() {
     RunState& e = estado();
     // The filter boxes change no record-selection row while they are set.
     e.Parametros_Carregados = false;
-    const Parametros p = Le_Parametros(Carrega_Linhas(dad), PgGerais->RgTabCAUDEM->itemIndex());
+    const Parametros p = leParametrosDasLinhas(carregaLinhasParametro(dad), PgGerais->RgTabCAUDEM->itemIndex());
     e.Ultimo_Grupo = p.Ultimo_Grupo;
     for (controles::PaginaComParametros* pagina : paginas(*this))
         pagina->poeParametros(p);
@@ -56,23 +56,23 @@ void Tzvfini::Inicializa_Parametros() {
 
 QStringList Tzvfini::Finaliza_Parametros() {
     TZvmdad& dad = app_.Zvmdad;
-    const QList<GravacaoParametro> gravacoes = Grava_Parametros(lidos(*this));
-    const QStringList cortados = Parametros_Cortados(gravacoes);
-    Grava_Linhas(dad, gravacoes);
+    const QList<GravacaoParametro> gravacoes = gravaParametros(lidos(*this));
+    const QStringList cortados = parametrosCortados(gravacoes);
+    gravaLinhas(dad, gravacoes);
     dad.fecha_zvtcnv2();
     avisaCortados(cortados, true);
     return cortados;
 }
 
-void Tzvfini::Avisa_Parametros_Longos() {
-    avisaCortados(Parametros_Cortados(Grava_Parametros(lidos(*this))), false);
+void Tzvfini::avisaParametrosLongos() {
+    avisaCortados(parametrosCortados(gravaParametros(lidos(*this))), false);
 }
 
 void Tzvfini::avisaCortados(const QStringList& chaves, bool gravados) {
     if (chaves.isEmpty()) return;
     QStringList nomes;
     for (const QString& chave : chaves)
-        nomes << Nome_Parametro(chave);
+        nomes << nomeParametro(chave);
     Mostra_Mensagem((gravados ? QStringLiteral("Parâmetros cortados na gravação: ")
                               : QStringLiteral("Texto longo, será cortado na gravação: ")) +
                     nomes.join(QStringLiteral(", ")));

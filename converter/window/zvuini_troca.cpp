@@ -50,7 +50,7 @@ void Tzvfini::BtImpConvClick() {
     }
     const traducao::Importacao feita =
         TrocaTraducao(app_.Zvmdad, app_.ZvmTab).Importa(arquivo, estado().Tabela_Verbas.str());
-    const QString aviso = traducao::Aviso_Importacao(feita);
+    const QString aviso = traducao::avisoImportacao(feita);
     if (!aviso.isEmpty()) Mostra_Aviso(aviso, QStringLiteral("S"));
 }
 
@@ -69,7 +69,7 @@ void Tzvfini::SpeedButton9Click() {
 
 void Tzvfini::SpeedButton4Click() {
     const QString programa = QStringLiteral("\\Drumo\\ZvVer\\ZvVer.exe");
-    if (!Executa_Programa(programa)) Mostra_Aviso(Falha_Programa(programa), QStringLiteral("S"));
+    if (!Executa_Programa(programa)) Mostra_Aviso(falhaPrograma(programa), QStringLiteral("S"));
 }
 
 }  // namespace zv

@@ -9,7 +9,7 @@
 
 namespace zv {
 
-int valor_inteiro(const QString& texto, const QString& oque) {
+int valorInteiro(const QString& texto, const QString& oque) {
     bool ok = false;
     const int valor = texto.trimmed().toInt(&ok);
     if (!ok)
@@ -17,7 +17,7 @@ int valor_inteiro(const QString& texto, const QString& oque) {
     return valor;
 }
 
-void atribui_manual(TDados& dados, const QString& VERATU, const std::optional<QString>& NOMATU) {
+void atribuiManual(TDados& dados, const QString& VERATU, const std::optional<QString>& NOMATU) {
     ds::ClientDataSet& cnv = dados.Zvtcnv.data();
     if (!cnv.active() || cnv.isEmpty()) return;
     cnv.edit();
@@ -26,7 +26,7 @@ void atribui_manual(TDados& dados, const QString& VERATU, const std::optional<QS
     cnv.post();
 }
 
-PlanoCodigos planeja_codigos(const QList<Verba>& verbas, const QList<InicioTipo>& inicios,
+PlanoCodigos planejaCodigos(const QList<Verba>& verbas, const QList<InicioTipo>& inicios,
                              const std::function<bool(const QString& codigo)>& existe,
                              const QStringList& emUso) {
     struct Contagem {
@@ -37,15 +37,15 @@ PlanoCodigos planeja_codigos(const QList<Verba>& verbas, const QList<InicioTipo>
     for (const InicioTipo& i : inicios)
         porTipo.insert(i.tipo, {i.texto, i.texto.isEmpty()
                                              ? 0
-                                             : valor_inteiro(i.texto, QStringLiteral("Início de ") +
+                                             : valorInteiro(i.texto, QStringLiteral("Início de ") +
                                                                           i.rotulo)});
     PlanoCodigos plano;
     QSet<QString> usados;  // the codes of the rows, as the inclusion reads them
     for (const QString& codigo : emUso)
-        usados.insert(codigo_verba(codigo));
+        usados.insert(codigoVerba(codigo));
     for (const Verba& v : verbas) {
         plano.codigos << v.VERATU;
-        usados.insert(codigo_verba(v.VERATU));
+        usados.insert(codigoVerba(v.VERATU));
     }
     usados.remove(QString());  // rows whose code names no pay item
     for (int i = 0; i < verbas.size(); ++i) {
@@ -77,7 +77,7 @@ PlanoCodigos planeja_codigos(const QList<Verba>& verbas, const QList<InicioTipo>
     return plano;
 }
 
-QString atribui_codigos(TDados& dados, const QList<InicioTipo>& inicios) {
+QString atribuiCodigos(TDados& dados, const QList<InicioTipo>& inicios) {
     ds::ClientDataSet& cnv = dados.Zvtcnv.data();
     ds::ClientDataSet& ver = dados.zvtver.data();
     dados.abre_zvtcnv();
@@ -90,9 +90,9 @@ QString atribui_codigos(TDados& dados, const QList<InicioTipo>& inicios) {
         emUso << r.value(0);
     QList<Verba> verbas;
     for (cnv.first(); !cnv.eof(); cnv.next())
-        verbas << dados.verba_atual();
+        verbas << dados.verbaAtual();
     const PlanoCodigos plano =
-        planeja_codigos(verbas, inicios, [&ver](const QString& codigo) {
+        planejaCodigos(verbas, inicios, [&ver](const QString& codigo) {
             return ver.locate(QStringLiteral("TABVER;CODVER"), {QStringLiteral("0000"), codigo});
         },
         emUso);
@@ -108,7 +108,7 @@ QString atribui_codigos(TDados& dados, const QList<InicioTipo>& inicios) {
     const auto recusas = lote.aplica();
     if (!recusas.isEmpty()) {
         const ds::Failure& f = recusas.first().failure;
-        throw Error(Falha_Recusa(QStringLiteral("Atribuição desfeita: gravação recusada em"),
+        throw Error(falhaRecusa(QStringLiteral("Atribuição desfeita: gravação recusada em"),
                                  f.table, f.key, f.message));
     }
     dados.fecha_zvtcnv();

@@ -34,7 +34,7 @@ struct PlanoCodigos {
     int parada = -1;      // the row the pass stopped at; -1: it went to the end
     QString mensagem;     // why it stopped
 };
-PlanoCodigos planeja_codigos(const QList<Verba>& verbas, const QList<InicioTipo>& inicios,
+PlanoCodigos planejaCodigos(const QList<Verba>& verbas, const QList<InicioTipo>& inicios,
                              const std::function<bool(const QString& codigo)>& existe,
                              const QStringList& emUso = {});
 
@@ -42,16 +42,16 @@ PlanoCodigos planeja_codigos(const QList<Verba>& verbas, const QList<InicioTipo>
 // selection the grid shows; the group's pay items (zvtver) must be open.
 // The new codes reach the database together. Answers why the pass stopped
 // (empty when it went to the end).
-QString atribui_codigos(TDados& dados, const QList<InicioTipo>& inicios);
+QString atribuiCodigos(TDados& dados, const QList<InicioTipo>& inicios);
 
 // A code put by hand on the current row of the work table, with the new
 // description (the description stays when none is given); applied at once.
 // Nothing happens on an empty table.
-void atribui_manual(TDados& dados, const QString& VERATU,
+void atribuiManual(TDados& dados, const QString& VERATU,
                     const std::optional<QString>& NOMATU = std::nullopt);
 
 // The whole number of a text (blanks around it allowed); a text that is none
 // raises, naming what it is.
-int valor_inteiro(const QString& texto, const QString& oque);
+int valorInteiro(const QString& texto, const QString& oque);
 
 }  // namespace zv

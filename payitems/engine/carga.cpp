@@ -8,7 +8,7 @@
 
 namespace zv {
 
-int carrega_fpaver(TDados& dados, const QString& arquivo) {
+int carregaFpaver(TDados& dados, const QString& arquivo) {
     if (!dados.SGDBZolvanD.isConnected())
         throw Error(QStringLiteral("Carga de ") + arquivo +
                     QStringLiteral(" não feita: escolha antes o Grupo de Trabalho (banco ZolvanD "
@@ -23,22 +23,22 @@ int carrega_fpaver(TDados& dados, const QString& arquivo) {
     QList<int> numeros;  // the line of each row inserted
     QString linha;
     for (int numero = 1; leitor.readLine(linha); ++numero) {
-        std::optional<Verba> v = le_linha_fpaver(linha);
+        std::optional<Verba> v = leLinhaFpaver(linha);
         if (!v) continue;
         // The pay item the inclusion will take the code for.
-        const QString codigo = codigo_verba(v->VERATU);
+        const QString codigo = codigoVerba(v->VERATU);
         if (!codigo.isEmpty() &&
             ver.locate(QStringLiteral("TABVER;CODVER"), {QStringLiteral("0000"), codigo}))
             v->NOMATU = dados.zvtver.text(QStringLiteral("NOMVER")).left(30);
         cnv.insert();
-        dados.escreve_verba(*v);
+        dados.escreveVerba(*v);
         cnv.post();
         numeros << numero;
     }
     const auto recusas = lote.aplica();
     if (!recusas.isEmpty()) {
         const auto& r = recusas.first();
-        throw Error(Falha_Recusa(QStringLiteral("Carga de ") + arquivo +
+        throw Error(falhaRecusa(QStringLiteral("Carga de ") + arquivo +
                                      QStringLiteral(" desfeita: linha %1 recusada em")
                                          .arg(numeros.value(r.change)),
                                  r.failure.table, r.failure.key, r.failure.message));
@@ -48,7 +48,7 @@ int carrega_fpaver(TDados& dados, const QString& arquivo) {
     return numeros.size();
 }
 
-void esvazia_tabver(TDados& dados) {
+void esvaziaTabver(TDados& dados) {
     dados.abre_zvtcnv();
     ds::ClientDataSet& cnv = dados.Zvtcnv.data();
     TDados::Lote lote(dados);
@@ -58,7 +58,7 @@ void esvazia_tabver(TDados& dados) {
     if (!recusas.isEmpty()) {
         const ds::Failure& f = recusas.first().failure;
         throw Error(
-            Falha_Recusa(QStringLiteral("Exclusão de TabVer desfeita: gravação recusada em"),
+            falhaRecusa(QStringLiteral("Exclusão de TabVer desfeita: gravação recusada em"),
                          f.table, f.key, f.message));
     }
 }

@@ -13,10 +13,10 @@ class TDados;
 // together, or none: a line the database refuses stops the load, and the
 // message names the file, the line and the refusal. Answers the number of
 // rows loaded.
-int carrega_fpaver(TDados& dados, const QString& arquivo);
+int carregaFpaver(TDados& dados, const QString& arquivo);
 
 // Deletes every row of the work table, together: a deletion the database
 // refuses leaves the table as it was.
-void esvazia_tabver(TDados& dados);
+void esvaziaTabver(TDados& dados);
 
 }  // namespace zv

@@ -7,18 +7,18 @@
 
 namespace zv {
 
-QList<QPair<QString, QString>> versao_inicial(const QString& codigo, const Verba& v) {
+QList<QPair<QString, QString>> versaoInicial(const QString& codigo, const Verba& v) {
     QList<QPair<QString, QString>> colunas = {
         {"TABVER", "0000"},
         {"CODVER", codigo},
         {"ANOMES", "0000-00"},
-        {"TIPVER", tipo_verba(v.TIPANT)},
+        {"TIPVER", tipoVerba(v.TIPANT)},
         {"PERCEN", "0,000000"},
         {"VLRQTD", "0,000000"},
         {"LIMMIN", "0,00"},
         {"LIMMAX", "99.999.999,99"},
         {"TRACEN", "1"},
-        {"TIPINF", tipo_informacao(v.TIPINF)},
+        {"TIPINF", tipoInformacao(v.TIPINF)},
     };
     for (const char* c :
          {"CALGRU", "CALMES", "CALFOL", "CALSIN", "CALCLA", "CALSIT", "CALVIN", "CALCAT", "CALTUR",
@@ -41,13 +41,13 @@ void grava_verba(TDados& dados, const QString& codigo, const Verba& v) {
     ver.post();
     // Left unposted: the next insert, or the apply, posts it.
     dados.ZvtVer2.data().insert();
-    for (const auto& [coluna, valor] : versao_inicial(codigo, v))
+    for (const auto& [coluna, valor] : versaoInicial(codigo, v))
         dados.ZvtVer2.setText(coluna, valor);
 }
 
 }  // namespace
 
-ResultadoInclusao inclui_verbas(TDados& dados) {
+ResultadoInclusao incluiVerbas(TDados& dados) {
     ds::ClientDataSet& cnv = dados.Zvtcnv.data();
     ds::ClientDataSet& ver = dados.zvtver.data();
     ds::ClientDataSet& ver2 = dados.ZvtVer2.data();
@@ -61,8 +61,8 @@ ResultadoInclusao inclui_verbas(TDados& dados) {
         ver.first();
         ver2.first();
         for (cnv.first(); !cnv.eof(); cnv.next()) {
-            const Verba v = dados.verba_atual();
-            const QString codigo = codigo_verba(v.VERATU);
+            const Verba v = dados.verbaAtual();
+            const QString codigo = codigoVerba(v.VERATU);
             QString status;
             if (codigo.isEmpty() || codigo.toInt() < 1) {
                 status = QStringLiteral("9");
@@ -86,7 +86,7 @@ ResultadoInclusao inclui_verbas(TDados& dados) {
             const auto recusas = lote.aplica();
             if (!recusas.isEmpty()) {
                 const ds::Failure& f = recusas.first().failure;
-                throw Error(Falha_Recusa(QStringLiteral("As verbas foram incluídas, mas a "
+                throw Error(falhaRecusa(QStringLiteral("As verbas foram incluídas, mas a "
                                                         "situação da TabVer não foi gravada em"),
                                          f.table, f.key, f.message));
             }

@@ -13,10 +13,10 @@ struct Verba;
 
 // The columns of a new pay item's initial version in ZVTVER2 (the others
 // stay empty).
-QList<QPair<QString, QString>> versao_inicial(const QString& codigo, const Verba& v);
+QList<QPair<QString, QString>> versaoInicial(const QString& codigo, const Verba& v);
 
 // The inclusion of the work table's new pay items into the group's pay-item
-// table "0000": every row whose code names a pay item (codigo_verba) greater
+// table "0000": every row whose code names a pay item (codigoVerba) greater
 // than zero that is not a pay item yet becomes one, in ZVTVER and, as its
 // initial version, in ZVTVER2; each row's STATUS tells what became of it ("1"
 // included, "2" the code existed, "9" no code, or one that names no pay item). ZVTVER and ZVTVER2 are
@@ -29,6 +29,6 @@ struct ResultadoInclusao {
     int incluidas = 0;
     QList<ds::ClientDataSet::Refusal> recusas;
 };
-ResultadoInclusao inclui_verbas(TDados& dados);
+ResultadoInclusao incluiVerbas(TDados& dados);
 
 }  // namespace zv

@@ -16,15 +16,15 @@ namespace {
 // The new code as the inclusion gives it to the pay item (four digits), so
 // that the data converter finds the pay item by it; a code that names no pay
 // item (a blank, letters) as it stands.
-QString codigo_escrito(const QString& VERATU) {
-    const QString codigo = codigo_verba(VERATU);
+QString codigoEscrito(const QString& VERATU) {
+    const QString codigo = codigoVerba(VERATU);
     return codigo.isEmpty() ? VERATU : codigo;
 }
 
 }  // namespace
 
-QString linha_traducao(const Verba& v) {
-    const QString codigo = codigo_escrito(v.VERATU);
+QString linhaTraducao(const Verba& v) {
+    const QString codigo = codigoEscrito(v.VERATU);
     return delimita_espacos(v.IDENTI, 10) + delimita_espacos(v.VERANT, 10) +
            delimita_espacos(codigo.isEmpty() ? QStringLiteral("____") : codigo, 10) +
            delimita_espacos(v.NOMANT, 32) + delimita_espacos(v.TIPANT, 3) +
@@ -35,8 +35,8 @@ QString linha_traducao(const Verba& v) {
 const QString kCabecalhoVerbas =
     QStringLiteral("VerAnt VerAtu Descriçao da Verba             Td Ti Bas   Rotina");
 
-QString linha_verbas(const Verba& v) {
-    return delimita_espacos(v.VERANT, 7) + delimita_espacos(codigo_escrito(v.VERATU), 7) +
+QString linhaVerbas(const Verba& v) {
+    return delimita_espacos(v.VERANT, 7) + delimita_espacos(codigoEscrito(v.VERATU), 7) +
            delimita_espacos(v.NOMANT, 32) + delimita_espacos(v.TIPANT, 3) +
            delimita_espacos(v.TIPINF, 2) + delimita_espacos(v.BASANT, 6) +
            delimita_espacos(v.ROTANT, 5);
@@ -51,9 +51,9 @@ void gera_arquivo(TDados& dados, const QString& saida1, const QString& saida2) {
     dados.seleciona_zvtcnv(QString());
     ds::ClientDataSet& cnv = dados.Zvtcnv.data();
     for (cnv.first(); !cnv.eof(); cnv.next()) {
-        const Verba v = dados.verba_atual();
-        traducao.writeLine(linha_traducao(v));
-        if (v.STATUS == QLatin1String("1")) verbas.writeLine(linha_verbas(v));
+        const Verba v = dados.verbaAtual();
+        traducao.writeLine(linhaTraducao(v));
+        if (v.STATUS == QLatin1String("1")) verbas.writeLine(linhaVerbas(v));
     }
     traducao.close();
     verbas.close();

@@ -17,10 +17,10 @@ QString delimita_espacos(const QString& texto, int n);
 // (old code in columns 11-20, new code in 21-30, "____" when there is none,
 // the old description from column 31); the rest is for the operator. Both
 // files write a numeric new code as the four-digit code it was included as.
-QString linha_traducao(const Verba& v);
+QString linhaTraducao(const Verba& v);
 // The heading and a line of the list of the pay items included.
 extern const QString kCabecalhoVerbas;
-QString linha_verbas(const Verba& v);
+QString linhaVerbas(const Verba& v);
 
 // Writes both files from the whole work table, by old code: the translation
 // file with every row, the list with the rows the last inclusion included.

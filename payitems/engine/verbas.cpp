@@ -22,7 +22,7 @@ QString porLetra(const QString& letra, const char* letras, const char* valores,
 
 }  // namespace
 
-std::optional<Verba> le_linha_fpaver(const QString& linha) {
+std::optional<Verba> leLinhaFpaver(const QString& linha) {
     if (!linha.startsWith(QLatin1String("CODVER"))) return std::nullopt;
     Verba v;
     v.IDENTI = linha.left(6);
@@ -35,19 +35,19 @@ std::optional<Verba> le_linha_fpaver(const QString& linha) {
     v.TIPINF = colunas(linha, 107, 107);
     v.BASANT = colunas(linha, 109, 112);
     v.ROTANT = colunas(linha, 114, 116);
-    v.NUMORD = numero_ordem(v.TIPANT);
+    v.NUMORD = numeroOrdem(v.TIPANT);
     return v;
 }
 
-QString numero_ordem(const QString& TIPANT) {
+QString numeroOrdem(const QString& TIPANT) {
     return porLetra(TIPANT, "PVODIH", "123456", QStringLiteral("7"));
 }
 
-QString tipo_verba(const QString& TIPANT) {
+QString tipoVerba(const QString& TIPANT) {
     return porLetra(TIPANT, "PVDOIH", "123457", QString());
 }
 
-QString tipo_informacao(const QString& TIPINF) {
+QString tipoInformacao(const QString& TIPINF) {
     return porLetra(TIPINF, "VDHMP", "01236", QString());
 }
 
@@ -59,7 +59,7 @@ QString codigo_ajustado(qint64 numero) {
     return Completa_Zeros(QString::number(numero), 4);
 }
 
-QString codigo_verba(const QString& VERATU) {
+QString codigoVerba(const QString& VERATU) {
     qsizetype inicio = 0;
     qsizetype fim = VERATU.size();
     while (inicio < fim && VERATU.at(inicio) == QLatin1Char(' '))

@@ -25,15 +25,15 @@ struct Verba {
 // columns are fixed; a column past the end of the line reads as the part
 // that exists; each loses the blanks that pad it on the right, so a blank
 // kind is the empty kind and "____" (no new code) is an empty code.
-std::optional<Verba> le_linha_fpaver(const QString& linha);
+std::optional<Verba> leLinhaFpaver(const QString& linha);
 
 // Sort group of a kind: "1" P, "2" V, "3" O, "4" D, "5" I, "6" H, "7" others.
-QString numero_ordem(const QString& TIPANT);
+QString numeroOrdem(const QString& TIPANT);
 // ZVTVER2.TIPVER of a kind: "1" P, "2" V, "3" D, "4" O, "5" I, "7" H; others empty.
-QString tipo_verba(const QString& TIPANT);
+QString tipoVerba(const QString& TIPANT);
 // ZVTVER2.TIPINF of a kind of information: "0" V, "1" D, "2" H, "3" M, "6" P;
 // others empty.
-QString tipo_informacao(const QString& TIPINF);
+QString tipoInformacao(const QString& TIPINF);
 
 // A pay-item code: the digits of the text, four of them, zero-filled.
 QString codigo_ajustado(const QString& texto);
@@ -43,6 +43,6 @@ QString codigo_ajustado(qint64 numero);
 // digits only once the blanks around it are gone; empty for any other code
 // (none, a blank, letters, blanks between digits), which names no pay item:
 // zero-filling only its digits would take it for another pay item's code.
-QString codigo_verba(const QString& VERATU);
+QString codigoVerba(const QString& VERATU);
 
 }  // namespace zv

@@ -156,7 +156,7 @@ void TDados::seleciona_zvtcnv(const QString& texto) {
         filtro(texto));
 }
 
-void TDados::ordena_zvtcnv(const QString& comando, const sql::Params& parametros) {
+void TDados::ordenaZvtcnv(const QString& comando, const sql::Params& parametros) {
     Zvtcnv.requery(comando, parametros);
 }
 
@@ -175,14 +175,14 @@ const Coluna kColunas[] = {
 };
 }  // namespace
 
-Verba TDados::verba_atual() const {
+Verba TDados::verbaAtual() const {
     Verba v;
     for (const Coluna& c : kColunas)
         v.*c.membro = Zvtcnv.text(QLatin1String(c.nome));
     return v;
 }
 
-void TDados::escreve_verba(const Verba& v) {
+void TDados::escreveVerba(const Verba& v) {
     for (const Coluna& c : kColunas)
         Zvtcnv.setText(QLatin1String(c.nome), v.*c.membro);
 }

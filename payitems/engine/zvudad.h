@@ -61,12 +61,12 @@ class TDados {
     // them when it is empty), by old code.
     void seleciona_zvtcnv(const QString& filtro);
     // The work table in another order or selection (the grid's commands).
-    void ordena_zvtcnv(const QString& comando, const sql::Params& parametros = {});
+    void ordenaZvtcnv(const QString& comando, const sql::Params& parametros = {});
 
     // The current row of the work table, and its columns written from a pay
     // item (the row is in edit or insert state).
-    Verba verba_atual() const;
-    void escreve_verba(const Verba& v);
+    Verba verbaAtual() const;
+    void escreveVerba(const Verba& v);
 
     void ZvtcnvAfterPost();
     void ZvtcnvAfterDelete();

@@ -105,7 +105,7 @@ const TipoInicio kTipos[] = {
 template <typename Sender, typename Signal>
 void TZvfVer::liga(Sender* sender, Signal signal, void (TZvfVer::*handler)()) {
     connect(sender, signal, this,
-            [this, handler] { Executa_Protegido([this, handler] { (this->*handler)(); }); });
+            [this, handler] { executaProtegido([this, handler] { (this->*handler)(); }); });
 }
 
 void TZvfVer::aoSair(QWidget* controle, void (TZvfVer::*handler)()) {
@@ -295,7 +295,7 @@ void TZvfVer::montaNavegador(QBoxLayout* linha, widgets::DataSetGrid* grade) {
                                         QString::fromUtf8(p.dica));
         const auto passo = p.passo;
         connect(b, &QToolButton::clicked, this, [grade, passo] {
-            Executa_Protegido([grade, passo] {
+            executaProtegido([grade, passo] {
                 ds::ClientDataSet* dados = grade->model().dataSet();
                 if (!dados || !dados->active()) return;
                 (dados->*passo)();
@@ -312,7 +312,7 @@ QToolButton* TZvfVer::botaoExcluiVerba() {
     QToolButton* b =
         botaoNavegador(grade->parentWidget(), QStringLiteral("-"), QStringLiteral("Excluir"));
     connect(b, &QToolButton::clicked, this, [this, grade] {
-        Executa_Protegido([this, grade] {
+        executaProtegido([this, grade] {
             ds::ClientDataSet* dados = grade->model().dataSet();
             if (!dados || !dados->active() || dados->isEmpty()) return;
             if (!Confirma(QStringLiteral("Confirma a EXCLUSÃO da verba ") +
@@ -359,7 +359,7 @@ QMenu* TZvfVer::montaMenu() {
         QAction* a = menu->addAction(QString::fromUtf8(o.texto));
         const QString comando = QString::fromUtf8(o.comando);
         connect(a, &QAction::triggered, this, [this, comando] {
-            Executa_Protegido([this, comando] {
+            executaProtegido([this, comando] {
                 // The rows marked blank (" "): the ones still to be decided.
                 ordena(comando, comando.contains(QLatin1String(":xVERATU")) ? QStringLiteral(" ")
                                                                             : QString());
@@ -410,7 +410,7 @@ void TZvfVer::ligaControles() {
     connect(DbgFpaver, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu1->popup(DbgFpaver->viewport()->mapToGlobal(at));
     });
-    const auto guarda = [](const std::function<void()>& acao) { return Executa_Protegido(acao); };
+    const auto guarda = [](const std::function<void()>& acao) { return executaProtegido(acao); };
     DBTabVer->model().setGuard(guarda);
     DbgFpaver->model().setGuard(guarda);
 }
@@ -424,7 +424,7 @@ QList<InicioTipo> TZvfVer::inicios() const {
 
 bool TZvfVer::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == EdProv && evento->type() == QEvent::MouseButtonDblClick)
-        Executa_Protegido([this] { EdProvDblClick(); });
+        executaProtegido([this] { EdProvDblClick(); });
     return QWidget::eventFilter(objeto, evento);
 }
 

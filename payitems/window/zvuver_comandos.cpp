@@ -38,7 +38,7 @@ void TZvfVer::BtCarregaClick() {
                      QStringLiteral("S"));
         return;
     }
-    carrega_fpaver(Dados(), arquivo);
+    carregaFpaver(Dados(), arquivo);
     Dados().seleciona_zvtver(QString());
     habilitaCarga();
     atualizaContadores();
@@ -59,7 +59,7 @@ void TZvfVer::BtExcluirClick() {
     Dados().seleciona_zvtcnv(QString());
     atualizaGrades();
     if (!Confirma(QStringLiteral("Confirma a EXCLUSÃO de TabVer ? "))) return;
-    esvazia_tabver(Dados());
+    esvaziaTabver(Dados());
     habilitaCarga();
     atualizaContadores();
     atualizaGrades();
@@ -71,7 +71,7 @@ void TZvfVer::BtAlteraClick() {
     Dados().seleciona_zvtver(QString());
     atualizaGrades();
     if (!Confirma(QStringLiteral("Confirma a ALTERAÇÃO das Verbas ? "))) return;
-    const QString parada = atribui_codigos(Dados(), inicios());
+    const QString parada = atribuiCodigos(Dados(), inicios());
     atualizaGrades();
     if (!parada.isEmpty()) Mostra_Aviso(parada, QStringLiteral("S"));
 }
@@ -92,12 +92,12 @@ void TZvfVer::BtIncluiClick() {
     } reabilita{this};
     LbErros->setText(QStringLiteral("0"));
     LbOk->setText(QStringLiteral("0"));
-    const ResultadoInclusao r = inclui_verbas(Dados());
+    const ResultadoInclusao r = incluiVerbas(Dados());
     LbErros->setText(QString::number(r.existentes));
     atualizaGrades();
     if (!r.recusas.isEmpty()) {
         const ds::Failure& f = r.recusas.first().failure;
-        Mostra_Aviso(Falha_Recusa(QStringLiteral("Inclusão desfeita, nenhuma verba gravada em ") +
+        Mostra_Aviso(falhaRecusa(QStringLiteral("Inclusão desfeita, nenhuma verba gravada em ") +
                                       Arquivo_Dados + QLatin1Char(':'),
                                   f.table, f.key, f.message),
                      QStringLiteral("S"));
@@ -124,8 +124,8 @@ void TZvfVer::gera_arquivo() {
                 arquivo = saida;
         throw Error(arquivo.isEmpty()
                         ? QStringLiteral("Arquivos de saída não gravados: ") + e.message()
-                        : Mensagem_Falha(QStringLiteral("Arquivos de saída não gravados:"), arquivo,
-                                         Texto_Biblioteca(e.message(), os::mapPath(arquivo))));
+                        : mensagemFalha(QStringLiteral("Arquivos de saída não gravados:"), arquivo,
+                                         textoBiblioteca(e.message(), os::mapPath(arquivo))));
     }
     atualizaGrades();
 }
@@ -150,12 +150,12 @@ void TZvfVer::SpeedButton2Click() {
 void TZvfVer::DBTabVerDblClick() {
     const ds::ClientDataSet& ver = Dados().zvtver.data();
     if (!ver.active() || ver.isEmpty()) return;
-    Codigo_Atual = valor_inteiro(Dados().zvtver.text(QStringLiteral("CODVER")),
+    Codigo_Atual = valorInteiro(Dados().zvtver.text(QStringLiteral("CODVER")),
                                  QStringLiteral("Código da verba"));
 }
 
 void TZvfVer::EdProvDblClick() {
-    Codigo_Atual = valor_inteiro(EdProv->text(), QStringLiteral("Proventos"));
+    Codigo_Atual = valorInteiro(EdProv->text(), QStringLiteral("Proventos"));
 }
 
 void TZvfVer::EdProvExit() {
@@ -165,7 +165,7 @@ void TZvfVer::EdProvExit() {
 void TZvfVer::CapturaCodigoVerba1Click() {
     const ds::ClientDataSet& cnv = Dados().Zvtcnv.data();
     if (!cnv.active() || cnv.isEmpty()) return;
-    Codigo_Atual = valor_inteiro(Dados().Zvtcnv.text(QStringLiteral("VERATU")),
+    Codigo_Atual = valorInteiro(Dados().Zvtcnv.text(QStringLiteral("VERATU")),
                                  QStringLiteral("Código atual da verba ") +
                                      Dados().Zvtcnv.text(QStringLiteral("VERANT")));
 }
@@ -174,36 +174,36 @@ void TZvfVer::DbgFpaverDblClick() {
     const ds::ClientDataSet& cnv = Dados().Zvtcnv.data();
     if (!cnv.active() || cnv.isEmpty()) return;
     const QString codigo = codigo_ajustado(Codigo_Atual + 1);
-    atribui_manual(Dados(), codigo);
+    atribuiManual(Dados(), codigo);
     Codigo_Atual = codigo.toInt();
     DbgFpaver->refresh();
 }
 
 void TZvfVer::Atrio1Click() {
-    atribui_manual(Dados(), codigo_ajustado(Codigo_Atual), QString());
+    atribuiManual(Dados(), codigo_ajustado(Codigo_Atual), QString());
     DbgFpaver->refresh();
 }
 
 void TZvfVer::Atribuicdigo1Click() {
     const ds::ClientDataSet& ver = Dados().zvtver.data();
     if (!ver.active() || ver.isEmpty()) return;
-    atribui_manual(Dados(), Dados().zvtver.text(QStringLiteral("CODVER")),
+    atribuiManual(Dados(), Dados().zvtver.text(QStringLiteral("CODVER")),
                    Dados().zvtver.text(QStringLiteral("NOMVER")).left(30));
     DbgFpaver->refresh();
 }
 
 void TZvfVer::Atribuimesmocdigo1Click() {
-    atribui_manual(Dados(), Dados().Zvtcnv.text(QStringLiteral("VERANT")));
+    atribuiManual(Dados(), Dados().Zvtcnv.text(QStringLiteral("VERANT")));
     DbgFpaver->refresh();
 }
 
 void TZvfVer::ZeraVerba1Click() {
-    atribui_manual(Dados(), QStringLiteral("0000"), QString());
+    atribuiManual(Dados(), QStringLiteral("0000"), QString());
     DbgFpaver->refresh();
 }
 
 void TZvfVer::BrancosCdigoVerba1Click() {
-    atribui_manual(Dados(), QStringLiteral(" "), QString());
+    atribuiManual(Dados(), QStringLiteral(" "), QString());
     DbgFpaver->refresh();
 }
 
@@ -212,7 +212,7 @@ void TZvfVer::BrancosCdigoVerba1Click() {
 void TZvfVer::ordena(const QString& comando, const QString& branco) {
     sql::Params parametros;
     if (!branco.isEmpty()) parametros << sql::Param{QStringLiteral("xVERATU"), branco};
-    Dados().ordena_zvtcnv(comando, parametros);
+    Dados().ordenaZvtcnv(comando, parametros);
     DbgFpaver->refresh();
 }
 

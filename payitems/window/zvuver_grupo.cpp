@@ -47,7 +47,7 @@ void TZvfVer::closeEvent(QCloseEvent* event) {
 void TZvfVer::FormActivate() {
     Biblioteca_Cliente = QStringLiteral("FBCLIENT.DLL");
     Nome_Servidor = QStringLiteral("Firebird");
-    Executa_Protegido([this] { inicializa_parametros(); });
+    executaProtegido([this] { inicializa_parametros(); });
 }
 
 void TZvfVer::inicializa_parametros() {
@@ -78,14 +78,14 @@ void TZvfVer::inicializa_parametros() {
 
 void TZvfVer::monta_grupos() {
     EdGrupoArq->clear();
-    for (const Grupo& g : Lista_Grupos())
+    for (const Grupo& g : listaGrupos())
         EdGrupoArq->addItem(g.nome, g.arquivo);
 }
 
 void TZvfVer::FormClose() {
     if (fechado_) return;
     fechado_ = true;
-    Executa_Protegido([this] {
+    executaProtegido([this] {
         Fecha_ZolvanP();
         Fecha_ZolvanD();
     });
@@ -105,7 +105,7 @@ void TZvfVer::Abre_ZolvanP() {
         Dados().abre_zvtcnv();
     } catch (const Error& e) {
         // A database that opens but whose work table cannot be read.
-        throw Error(Falha_Banco_Parametros(
+        throw Error(falhaBancoParametros(
             Dados().SGDBZolvanP.parameters().value(QStringLiteral("DataBase")),
             TZvmdad::kArquivoP, e.message()));
     }
@@ -134,7 +134,7 @@ void TZvfVer::Abre_ZolvanD() {
     try {
         Dados().abre_zvtver();
     } catch (const Error& e) {
-        throw Error(Falha_Banco_Dados(Arquivo_Dados, Arquivo_Grupo, e.message()));
+        throw Error(falhaBancoDados(Arquivo_Dados, Arquivo_Grupo, e.message()));
     }
     atualizaGrades();
 }
@@ -150,7 +150,7 @@ void TZvfVer::Fecha_ZolvanD() {
 }
 
 void TZvfVer::checa_Grupo() {
-    Arquivo_Grupo = Arquivo_Do_Grupo(EdGrupoArq->currentText(), EdGrupoArq->currentData().toString());
+    Arquivo_Grupo = arquivoDoGrupo(EdGrupoArq->currentText(), EdGrupoArq->currentData().toString());
     Ler_ArqGru();
 }
 

@@ -30,13 +30,13 @@ class PainelFilho : public Painel {
   public:
     explicit PainelFilho(int espera) : espera_(espera) {}
 
-    void Inicio_Conversao() override {
+    void inicioConversao() override {
         std::fputs("inicio\n", stdout);
         std::fflush(stdout);
     }
     // Each file's lines are counted from 1; the run's count goes on from the
     // files before.
-    void Mostra_Lidos(Passo passo, int linha, const QString&) override {
+    void mostraLidos(Passo passo, int linha, const QString&) override {
         if (passo != passo_) {
             anteriores_ += ultima_;
             ultima_ = 0;
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         {
             ConversorComEscritores conversor(estado, dados.modulos(), painel);
             conversor.setIntervaloEventos(0);
-            terminou = Executa_Protegido([&] { conversor.Converter(c); });
+            terminou = executaProtegido([&] { conversor.Converter(c); });
         }
         std::printf("fim %d %d\n", estado.Total_Incluidos, estado.Total_Erros);
         std::fflush(stdout);

@@ -60,7 +60,7 @@ TEST(TrataData, CompletesAndClampsToARealDate) {
         {"2007", "01/01/2007"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Converte_Data(c.fonte).texto(), c.esperado) << c.fonte.toStdString();
+        EXPECT_EQ(converteData(c.fonte).texto(), c.esperado) << c.fonte.toStdString();
 
     RunState e;
     e.Campo_Lido = "20080231";

@@ -29,7 +29,7 @@ TEST(Texto, KeepsItsWidthAndComparesOrdinally) {
     EXPECT_TRUE(Texto<1>("a") > "B");  // ordinal: lower case after upper case
     EXPECT_EQ(Texto<1>("T") + Texto<10>("04") + Texto<5>("1"), "T041");
 
-    TLeiaute_Registro leiaute;
+    LeiauteRegistro leiaute;
     leiaute.NOMTAB2X = "ZVTEMP2_COM_NOME_LONGO";
     EXPECT_EQ(leiaute.NOMTABX(2), "ZVTEMP2_CO");
     leiaute.limpa();
@@ -38,31 +38,31 @@ TEST(Texto, KeepsItsWidthAndComparesOrdinally) {
 
 TEST(Relogio, CountsTheElapsedTimeAcrossMidnight) {
     RunState e;
-    EXPECT_FALSE(Atualiza_Relogio(e, QDateTime::currentDateTime()));
+    EXPECT_FALSE(atualizaRelogio(e, QDateTime::currentDateTime()));
     e.Hora_Inicio = QDateTime(QDate(2024, 3, 1), QTime(23, 59, 30));
     e.Relogio_Ativo = true;
     const QDateTime agora(QDate(2024, 3, 2), QTime(0, 1, 15));
-    ASSERT_TRUE(Atualiza_Relogio(e, agora));
+    ASSERT_TRUE(atualizaRelogio(e, agora));
     EXPECT_EQ(e.Hora_Atual, agora);
-    EXPECT_EQ(Mostra_Tempo(e.Tempo_Gasto), "00:01:45");
-    EXPECT_EQ(Mostra_Tempo(25 * 3600 + 61), "25:01:01");
+    EXPECT_EQ(mostraTempo(e.Tempo_Gasto), "00:01:45");
+    EXPECT_EQ(mostraTempo(25 * 3600 + 61), "25:01:01");
 }
 
 // What the window would show.
 struct Tela : Painel {
-    void Inicio_Conversao() override { ++inicios; }
-    void Fim_Conversao() override { ++fins; }
+    void inicioConversao() override { ++inicios; }
+    void fimConversao() override { ++fins; }
     void Mostra_Mensagem(const QString& texto) override { mensagens << texto; }
-    void Mostra_Total(Passo passo, int n) override { totais[passo] << n; }
-    void Mostra_Lidos(Passo passo, int n, const QString& linha) override {
+    void mostraTotal(Passo passo, int n) override { totais[passo] << n; }
+    void mostraLidos(Passo passo, int n, const QString& linha) override {
         lidos[passo] = n;
         linhaAtual = linha;
         if (aoLer) aoLer(passo, n);
     }
-    void Mostra_Erros(int n) override { erros = n; }
-    void Mostra_Barra(int posicao, int maximo) override { barra = {posicao, maximo}; }
-    void Inicia_Relogio(const QDateTime&) override { relogio = true; }
-    void Para_Relogio() override { relogio = false; }
+    void mostraErros(int n) override { erros = n; }
+    void mostraBarra(int posicao, int maximo) override { barra = {posicao, maximo}; }
+    void iniciaRelogio(const QDateTime&) override { relogio = true; }
+    void paraRelogio() override { relogio = false; }
 
     int inicios = 0, fins = 0, erros = -1;
     bool relogio = false;

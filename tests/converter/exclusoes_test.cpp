@@ -112,7 +112,7 @@ TEST_F(Exclusao, EveryKindEmptiesExactlyItsTablesOfANewDatabase) {
 
     QStringList esperadas;
     for (const TipoExclusao* tipo : tipos) {
-        exclusoes().Exclui_Tipo(*tipo);
+        exclusoes().excluiDadosDoTipo(*tipo);
         esperadas << tipo->tabelas;
         EXPECT_EQ(ordenada(alteradas()), ordenada(esperadas)) << tipo->nome.toStdString();
         for (const QString& tabela : tipo->tabelas)
@@ -147,7 +147,7 @@ TEST_F(Exclusao, AFailingStatementRollsItsKindBackAndGeneralStopsThere) {
     banco.execute(
         "CREATE TRIGGER T_RECUSA FOR ZVWHIS BEFORE DELETE AS BEGIN EXCEPTION E_RECUSA; END");
     dialogos().respostas = {"S", "S", "S", "S", "S"};
-    EXPECT_TRUE(Executa_Protegido([&] { janela().BtExcGerClick(); }) == false);
+    EXPECT_TRUE(executaProtegido([&] { janela().BtExcGerClick(); }) == false);
 
     // ZVWHIS comes after most parameter tables: they all have their rows.
     EXPECT_EQ(alteradas(), QStringList());
@@ -243,10 +243,10 @@ TEST_F(Exclusao, OneTableIsDeletedOnlyWhenTheTextIsExactlyATableOfTheDatabase) {
     EXPECT_TRUE(dialogos().perguntas.isEmpty() && dialogos().avisos.isEmpty());
     app->Zvmdad.DesconectarZolvanD();
     pagina().EdNomTab->setText("ZVTEMP");
-    EXPECT_FALSE(Executa_Protegido([&] { janela().BitBtn1Click(); }));
+    EXPECT_FALSE(executaProtegido([&] { janela().BitBtn1Click(); }));
     pagina().tiposEmpresa()[0]->setChecked(true);
-    EXPECT_FALSE(Executa_Protegido([&] { janela().BtExcEmpClick(); }));
-    EXPECT_FALSE(Executa_Protegido([&] { janela().BtExcParClick(); }));
+    EXPECT_FALSE(executaProtegido([&] { janela().BtExcEmpClick(); }));
+    EXPECT_FALSE(executaProtegido([&] { janela().BtExcParClick(); }));
     EXPECT_TRUE(dialogos().perguntas.isEmpty());
     EXPECT_EQ(dialogos().avisos.size(), 3);
     EXPECT_EQ(conta("ZVTEMP"), 2);

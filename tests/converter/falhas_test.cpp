@@ -18,12 +18,12 @@ namespace {
 // before its first line), the count "Incluídos", and something that happens
 // once a given line of a file has been converted.
 struct Tela : Painel {
-    void Mostra_Lidos(Passo passo, int n, const QString&) override {
+    void mostraLidos(Passo passo, int n, const QString&) override {
         ultima = {passo, n};
         if (aoChegar && passo == quando.first && n == quando.second) std::exchange(aoChegar, {})();
     }
-    void Mostra_Incluidos(int n) override { incluidos = n; }
-    void Fim_Conversao() override { ++fins; }
+    void mostraIncluidos(int n) override { incluidos = n; }
+    void fimConversao() override { ++fins; }
 
     std::pair<Passo, int> ultima{Passo::Parametro, -1};
     std::pair<Passo, int> quando;

@@ -25,7 +25,7 @@ TEST(RegrasDosMapas, AFilterLetterCoversTheRecordIdsOfItsFile) {
         {"", 'T', false},    {"$SNC", 'C', false},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(Registro_Da_Letra(c.registro, QChar(c.letra)), c.cobre)
+        EXPECT_EQ(registroDaLetra(c.registro, QChar(c.letra)), c.cobre)
             << c.registro << " " << c.letra;
 }
 
@@ -90,10 +90,10 @@ TEST_F(MapasTeste, TheLetterSplitsTheRegisterFromTheMonthlyRegister) {
 
 TEST_F(MapasTeste, ToggleMarksAndUnmarksTheCurrentRecord) {
     ASSERT_TRUE(dad.zvtcnv2.data().locate("CODREG", {"C52"}));
-    EXPECT_EQ(Inverte_Selecao(dad), std::nullopt);  // "S" becomes "N": nothing to tick
-    EXPECT_EQ(Inverte_Selecao(dad), Passo::CadMensal);
+    EXPECT_EQ(inverteSelecao(dad), std::nullopt);  // "S" becomes "N": nothing to tick
+    EXPECT_EQ(inverteSelecao(dad), Passo::CadMensal);
     ASSERT_TRUE(dad.zvtcnv2.data().locate("CODREG", {"C08"}));
-    EXPECT_EQ(Inverte_Selecao(dad), Passo::Cadastro);
+    EXPECT_EQ(inverteSelecao(dad), Passo::Cadastro);
     EXPECT_EQ(linhas("select CODREG, CODOPC from ZVTCNV2 where CODREG in ('C08', 'C52') order by 1"),
               QList<QStringList>({{"C08", "S"}, {"C52", "S"}}));
 }
@@ -143,9 +143,9 @@ TEST_F(MapasTeste, LeavingThePanelOrGoingBackDropsItsPendingRow) {
 TEST_F(MapasTeste, ADeleteAnsweredNoDeletesNothing) {
     ASSERT_TRUE(dad.zvtcnv2.data().locate("CODREG", {"C08"}));
     recordingPresenter().respostas = {"N"};
-    EXPECT_FALSE(Deleta_Registro(dad.zvtcnv2));
+    EXPECT_FALSE(deletaRegistro(dad.zvtcnv2));
     recordingPresenter().respostas = {"S"};
-    EXPECT_TRUE(Deleta_Registro(dad.zvtcnv2));
+    EXPECT_TRUE(deletaRegistro(dad.zvtcnv2));
     EXPECT_EQ(recordingPresenter().perguntas,
               QStringList({"Deletar Registro? ", "Deletar Registro? "}));
     EXPECT_EQ(linhas("select count(*) from ZVTCNV2 where CODREG = 'C08'").value(0),

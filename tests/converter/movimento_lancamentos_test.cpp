@@ -348,7 +348,7 @@ TEST_F(Lancamentos, FinancialRowsKeepThePayItemsWholePercentage) {
 // cancels the run at a given count.
 struct Espiao : Painel {
     std::function<void(int)> aoIncluir;
-    void Mostra_Incluidos(int n) override {
+    void mostraIncluidos(int n) override {
         if (aoIncluir) aoIncluir(n);
     }
 };

@@ -72,7 +72,7 @@ TEST(TrocaVerbaFolha, ThePayrollDecidesTheCode) {
         {"01", "1611", "1611"}, {"01", "1811", "1811"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(movimento::Troca_Verba_Folha(c.folha, c.verba), c.esperada)
+        EXPECT_EQ(movimento::trocaVerbaFolha(c.folha, c.verba), c.esperada)
             << c.folha << " " << c.verba;
 }
 
@@ -179,7 +179,7 @@ TEST(Renumeracao, EmployeeCodesCarryTheirCompany) {
         {"", "1234567", {"", "1234567"}},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(renumeracao::Renumera_Cadastro(c.empresa, c.cadastro), c.esperados)
+        EXPECT_EQ(renumeracao::renumeraCadastro(c.empresa, c.cadastro), c.esperados)
             << c.empresa << " " << c.cadastro;
 }
 
@@ -192,13 +192,13 @@ TEST(Renumeracao, SocialSecurityCompaniesAndPayrollMasterCopies) {
         {"1019", "0007", "0007"},  // the service taker becomes the company
     };
     for (const auto& c : casos)
-        EXPECT_EQ(renumeracao::Empresa_GPS(c.empresa, c.tomador), c.esperada)
+        EXPECT_EQ(renumeracao::empresaGps(c.empresa, c.tomador), c.esperada)
             << c.empresa << " " << c.tomador;
 
-    EXPECT_EQ(renumeracao::Copias_Folha("1035"), (QStringList{"0351", "0352", "0353"}));
-    EXPECT_EQ(renumeracao::Copias_Folha("1001"),
+    EXPECT_EQ(renumeracao::copiasFolha("1035"), (QStringList{"0351", "0352", "0353"}));
+    EXPECT_EQ(renumeracao::copiasFolha("1001"),
               (QStringList{"0011", "0012", "0013", "0014", "0015", "0016"}));
-    EXPECT_EQ(renumeracao::Copias_Folha("0500"), QStringList());
+    EXPECT_EQ(renumeracao::copiasFolha("0500"), QStringList());
 }
 
 }  // namespace

@@ -413,8 +413,8 @@ TEST_F(Operador, ARunShorterThanATickShowsWhenItEndedAndHowLongItTook) {
     // The time taken counts whole seconds of the exact times, so it may be one
     // less than the difference of the two labels (00:00:00.9 to 00:00:01.1).
     const int segundos = inicio.secsTo(fim);
-    EXPECT_TRUE(conversao().LbHoraTot->text() == Mostra_Tempo(segundos) ||
-                conversao().LbHoraTot->text() == Mostra_Tempo(std::max(0, segundos - 1)))
+    EXPECT_TRUE(conversao().LbHoraTot->text() == mostraTempo(segundos) ||
+                conversao().LbHoraTot->text() == mostraTempo(std::max(0, segundos - 1)))
         << conversao().LbHoraTot->text().toStdString() << " for " << segundos << " s";
 }
 
@@ -424,7 +424,7 @@ TEST_F(Operador, ARequestToEndDuringARunEndsTheProgramAfterSim) {
     QTimer::singleShot(0, &janela(), [&] {
         ativa = janela().conversaoAtiva();
         recordingPresenter().respostas = {"S"};
-        janela().Pedido_Encerramento();
+        janela().pedidoEncerramento();
     });
     janela().BtConverter->click();
     QTest::qWait(50);

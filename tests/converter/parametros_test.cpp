@@ -12,7 +12,7 @@ namespace {
 using P = Parametros;
 
 TEST(Parametros, WithoutRowsEverySettingHasItsDefault) {
-    const P p = Le_Parametros({}, 1);
+    const P p = leParametrosDasLinhas({}, 1);
     EXPECT_EQ(p.Ultimo_Grupo, "");
     EXPECT_EQ(p.EdDirTxt, "\\Drumo\\ZvCnv");
     EXPECT_EQ(p.EdDirErr, "\\Drumo\\ZvCnv\\ZvConv.ERR");
@@ -104,15 +104,15 @@ TEST(Parametros, EachRowIsReadByItsEncoding) {
         {{{"$snc", "", "S"}}, [](const P& p) { return p.CkCAD; }, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.valor(Le_Parametros(c.linhas, 1)), c.esperado)
+        EXPECT_EQ(c.valor(leParametrosDasLinhas(c.linhas, 1)), c.esperado)
             << c.linhas.first().CODREG.toStdString() << " " << c.linhas.first().DESCRI.toStdString()
             << " " << c.linhas.first().CODOPC.toStdString();
-    EXPECT_EQ(Le_Parametros({}, 0).RgTabCAUDEM, 0);
+    EXPECT_EQ(leParametrosDasLinhas({}, 0).RgTabCAUDEM, 0);
 }
 
 // The save of the given settings, by key.
 GravacaoParametro gravacao(const P& p, const QString& chave) {
-    for (const GravacaoParametro& g : Grava_Parametros(p))
+    for (const GravacaoParametro& g : gravaParametros(p))
         if (g.CODREG == chave) return g;
     ADD_FAILURE() << "no row " << chave.toStdString();
     return {};
@@ -121,7 +121,7 @@ GravacaoParametro gravacao(const P& p, const QString& chave) {
 TEST(Parametros, SaveWritesEverySettingInItsOrderAndEncoding) {
     QStringList chaves;
     QStringList titulados;
-    for (const GravacaoParametro& g : Grava_Parametros(P{})) {
+    for (const GravacaoParametro& g : gravaParametros(P{})) {
         chaves << g.CODREG;
         if (!g.titulo.isEmpty()) titulados << g.CODREG + "=" + g.titulo;
     }
@@ -162,11 +162,11 @@ TEST(Parametros, SaveWritesEverySettingInItsOrderAndEncoding) {
 
     // A read of what was saved gives the settings back.
     QList<LinhaParametro> linhas;
-    for (const GravacaoParametro& g : Grava_Parametros(p))
+    for (const GravacaoParametro& g : gravaParametros(p))
         linhas << LinhaParametro{g.CODREG, g.DESCRI.value_or(g.titulo), g.CODOPC.value_or("")};
-    const P lido = Le_Parametros(linhas, 0);
-    EXPECT_EQ(Grava_Parametros(lido).size(), Grava_Parametros(p).size());
-    for (const GravacaoParametro& g : Grava_Parametros(lido)) {
+    const P lido = leParametrosDasLinhas(linhas, 0);
+    EXPECT_EQ(gravaParametros(lido).size(), gravaParametros(p).size());
+    for (const GravacaoParametro& g : gravaParametros(lido)) {
         EXPECT_EQ(g.DESCRI, gravacao(p, g.CODREG).DESCRI) << g.CODREG.toStdString();
         EXPECT_EQ(g.CODOPC, gravacao(p, g.CODREG).CODOPC) << g.CODREG.toStdString();
     }
@@ -174,11 +174,11 @@ TEST(Parametros, SaveWritesEverySettingInItsOrderAndEncoding) {
 
 TEST(Parametros, TextsLongerThanTheirColumnAreNamed) {
     P p;
-    EXPECT_TRUE(Parametros_Cortados(Grava_Parametros(p)).isEmpty());
+    EXPECT_TRUE(parametrosCortados(gravaParametros(p)).isEmpty());
     p.EdDirTxt = QString(31, u'x');
     p.EdCnvFun = QString(30, u'1');
     p.EdTabVer = "00001";
-    EXPECT_EQ(Parametros_Cortados(Grava_Parametros(p)), QStringList({"$DIR", "$TBV"}));
+    EXPECT_EQ(parametrosCortados(gravaParametros(p)), QStringList({"$DIR", "$TBV"}));
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ class RecordingFamily : public WriterFamily {
         }
     }
     void Captura_Campo_Registro(const QString& tabela) override {
-        passos << "Captura " + tabela + " " + p_.Mapa_NOMCAM();
+        passos << "Captura " + tabela + " " + p_.mapaNomcam();
         WriterFamily::Captura_Campo_Registro(tabela);
     }
     void Analisar_Campo_Registro(const QString& tabela, const QString& campo) override {
@@ -179,7 +179,7 @@ class RecordingFamily : public WriterFamily {
     void Grava_Arquivo(const QString& tabela) override {
         const bool modificado = visao_ && visao_->data().modified();
         passos << "Grava " + tabela + (modificado ? " modificado" : "");
-        if (modificado) Posta_Conta(*visao_, [this] { visao_->data().post(); });
+        if (modificado) postaConta(*visao_, [this] { visao_->data().post(); });
     }
     View* Visao(const QString&) override { return visao_; }
 
@@ -306,7 +306,7 @@ TEST_F(FieldLoopTest, AMapRowNamingNoColumnIsReportedOncePerRunAndSkipped) {
     EXPECT_FALSE(gravando.passos.contains("Captura ZVTTST T01-FALTA"));
     EXPECT_EQ(linhaDaTabela(), QStringList({"JOSE", "20070101", "001234", "12345"}));
 
-    p.Inicia_Execucao();  // the next run tells it again
+    p.iniciaExecucao();  // the next run tells it again
     p.Processa_zvtcnv1x("ZVTTST", "ZVTTSX");
     EXPECT_EQ(erros, QStringList({erro, erro}));
 }

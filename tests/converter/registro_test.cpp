@@ -461,9 +461,9 @@ TEST_F(RegistroTest, HourClassItemsGoToTheirGroupsTreatment) {
         conversor.Converter(c);
         EXPECT_EQ(chegadas.destinos, caso.destinos) << caso.grupo.toStdString();
     }
-    EXPECT_EQ(Itens_Hora_Aula_KORVE().size(), 36u);
-    EXPECT_EQ(Item_Hora_Aula(Itens_Hora_Aula_KORVE(), "0116")->slot, QLatin1String("09"));
-    EXPECT_EQ(Itens_Hora_Aula_BALTRO().size(), 9u);
+    EXPECT_EQ(itensHoraAulaKorve().size(), 36u);
+    EXPECT_EQ(itemHoraAula(itensHoraAulaKorve(), "0116")->slot, QLatin1String("09"));
+    EXPECT_EQ(itensHoraAulaBaltro().size(), 9u);
 }
 
 TEST_F(RegistroTest, LookupsReadOnlyWhenTheCodeChanges) {
@@ -526,7 +526,7 @@ TEST_F(RegistroTest, PayItemCachesLoadAtTheStartOfEachRunAndForgetTheWorkGroup) 
              {codigo, anomes, tipo, percentual, rotina});
     conversor.Converter(c);  // nothing ticked: the run only takes its settings
 
-    const TCache_Verbas& cache = estado.Cache_Verbas;
+    const CacheVerbas& cache = estado.Cache_Verbas;
     EXPECT_EQ(cache.existe[1], "S");
     EXPECT_EQ(cache.TIPINF[1], "H");  // the last dated row
     EXPECT_EQ(cache.PERCEN[1], "2,00");

@@ -30,10 +30,10 @@ TEST(RegrasTabelas, RegistrationTypeAndMask) {
         {"5", "12345678000195", "", "5", "12345678000195"},
     };
     for (const Caso& c : casos) {
-        const QString tipo = tabelas::Tipo_Inscricao(c.tipo, c.numins, c.numcei);
+        const QString tipo = tabelas::tipoInscricao(c.tipo, c.numins, c.numcei);
         EXPECT_EQ(tipo, c.tipoFinal) << c.tipo.toStdString() << " " << c.numins.toStdString();
         // The mask of a type other than 1 to 3 leaves the number alone.
-        EXPECT_EQ(tabelas::Mascara_Inscricao(tipo, c.numins), c.mascara)
+        EXPECT_EQ(tabelas::mascaraInscricao(tipo, c.numins), c.mascara)
             << c.tipo.toStdString() << " " << c.numins.toStdString();
     }
 }
@@ -72,24 +72,24 @@ TEST(RegrasTabelas, CodeTables) {
         {"4161", "1502", "+X1502"}, {"4162", "1502", "+X1502"},
     };
     for (const auto& [codigo, sequencia, composicao] : composicoes) {
-        const auto c = tabelas::Composicao_Contabil(codigo);
+        const auto c = tabelas::composicaoContabil(codigo);
         ASSERT_TRUE(c.has_value()) << codigo.toStdString();
         EXPECT_EQ(c->sequencia, sequencia);
         EXPECT_EQ(c->composicao, composicao);
     }
-    EXPECT_FALSE(tabelas::Composicao_Contabil("4199").has_value());
-    EXPECT_FALSE(tabelas::Composicao_Contabil("").has_value());
+    EXPECT_FALSE(tabelas::composicaoContabil("4199").has_value());
+    EXPECT_FALSE(tabelas::composicaoContabil("").has_value());
 
-    EXPECT_EQ(tabelas::SFPEMP_Empresa("p"), "1");
-    EXPECT_EQ(tabelas::SFPEMP_Empresa("C"), "2");
-    EXPECT_EQ(tabelas::SFPEMP_Empresa("T"), "0");
-    EXPECT_EQ(tabelas::SFPTPR_Empresa("2"), "3");
-    EXPECT_EQ(tabelas::SFPTPR_Empresa(""), "1");
-    EXPECT_EQ(tabelas::SFPTPR_Organizacao("0"), "1");
-    EXPECT_EQ(tabelas::SFPTPR_Organizacao("9"), "0");
-    EXPECT_EQ(tabelas::Valor_Salario("001234567000", "1"), "1.234,56");
-    EXPECT_EQ(tabelas::Valor_Salario("001234567000", "2"), "1.234,56700");
-    EXPECT_EQ(tabelas::Valor_Salario("", ""), "0,00000");
+    EXPECT_EQ(tabelas::sfpempEmpresa("p"), "1");
+    EXPECT_EQ(tabelas::sfpempEmpresa("C"), "2");
+    EXPECT_EQ(tabelas::sfpempEmpresa("T"), "0");
+    EXPECT_EQ(tabelas::sfptprEmpresa("2"), "3");
+    EXPECT_EQ(tabelas::sfptprEmpresa(""), "1");
+    EXPECT_EQ(tabelas::sfptprOrganizacao("0"), "1");
+    EXPECT_EQ(tabelas::sfptprOrganizacao("9"), "0");
+    EXPECT_EQ(tabelas::valorSalario("001234567000", "1"), "1.234,56");
+    EXPECT_EQ(tabelas::valorSalario("001234567000", "2"), "1.234,56700");
+    EXPECT_EQ(tabelas::valorSalario("", ""), "0,00000");
 }
 
 // ---- the conversions on the rows ----

@@ -37,18 +37,18 @@ TEST(ArquivoTraducao, FieldsAreCutFromTheirColumnsWithoutTrailingBlanks) {
         {"CODVER     010      ____      X", {"CODVER", " 010", "____", "X"}},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(traducao::Le_Linha(c.linha), c.esperada) << c.linha.toStdString();
-    EXPECT_TRUE(traducao::Sem_Valor("____"));
-    EXPECT_TRUE(traducao::Sem_Valor("_1"));
-    EXPECT_FALSE(traducao::Sem_Valor("_"));
-    EXPECT_FALSE(traducao::Sem_Valor("1_"));
-    EXPECT_FALSE(traducao::Linha_Dados(""));
-    EXPECT_FALSE(traducao::Linha_Dados("*CODVER    0101"));
-    EXPECT_TRUE(traducao::Linha_Dados(" *"));
+        EXPECT_EQ(traducao::leLinha(c.linha), c.esperada) << c.linha.toStdString();
+    EXPECT_TRUE(traducao::semValor("____"));
+    EXPECT_TRUE(traducao::semValor("_1"));
+    EXPECT_FALSE(traducao::semValor("_"));
+    EXPECT_FALSE(traducao::semValor("1_"));
+    EXPECT_FALSE(traducao::linhaDados(""));
+    EXPECT_FALSE(traducao::linhaDados("*CODVER    0101"));
+    EXPECT_TRUE(traducao::linhaDados(" *"));
 }
 
 TEST(ArquivoTraducao, AnExportedFileHasTwoCommentsThenFixedColumns) {
-    const QStringList texto = traducao::Monta_Arquivo(
+    const QStringList texto = traducao::montaArquivo(
         {{"CODVER", "0101", "1101", "HORAS EXTRAS 50%"}, {"TABSAL", "", "", ""}});
     ASSERT_EQ(texto.size(), 4);
     EXPECT_EQ(texto[0], "*IDENTI  DE        PARA      DESCRICAO");
@@ -90,7 +90,7 @@ std::optional<QString> verbas(const QString& codigo) {
 TEST(ArquivoTraducao, APlanReplacesEachGroupOnceByAllOfItsLines) {
     QStringList consultas;
     const traducao::Importacao plano =
-        traducao::Planeja_Importacao(kArquivo, [&](const QString& codigo) {
+        traducao::planejaImportacao(kArquivo, [&](const QString& codigo) {
             consultas << codigo;
             return verbas(codigo);
         });
@@ -117,14 +117,14 @@ TEST(ArquivoTraducao, APlanReplacesEachGroupOnceByAllOfItsLines) {
     EXPECT_EQ(consultas, QStringList({"1101", "1103", "1104", "1105"}));
     EXPECT_EQ(plano.semGrupo, 1);
     EXPECT_TRUE(plano.naoCadastradas);
-    EXPECT_EQ(traducao::Aviso_Importacao(plano),
+    EXPECT_EQ(traducao::avisoImportacao(plano),
               QStringLiteral("Há Verbas Importadas e NÃO cadastradas. Verifique\n"
                              "1 linha(s) sem grupo (colunas 1 a 10) não importada(s)"));
 
     // The warning is about the rows imported: a missing pay item that a
     // later line of the same row replaces by a known one warns of nothing.
     const traducao::Importacao trocada =
-        traducao::Planeja_Importacao({"CODVER    0101      1104      FALTA",
+        traducao::planejaImportacao({"CODVER    0101      1104      FALTA",
                                       "CODEMP    01        02", "CODVER    0101      1105"},
                                      verbas);
     ASSERT_EQ(trocada.linhas.size(), 2);
@@ -134,13 +134,13 @@ TEST(ArquivoTraducao, APlanReplacesEachGroupOnceByAllOfItsLines) {
 
     // A found pay item names a line without a description, cut to 30.
     const traducao::Importacao so =
-        traducao::Planeja_Importacao({"CODVER    0103      1103"}, verbas);
+        traducao::planejaImportacao({"CODVER    0103      1103"}, verbas);
     ASSERT_EQ(so.linhas.size(), 1);
     EXPECT_EQ(so.linhas[0].valores.descricao, "HORAS EXTRAS COM NOME MAIS LON");
     EXPECT_FALSE(so.naoCadastradas);
-    EXPECT_EQ(traducao::Aviso_Importacao(so), "");
+    EXPECT_EQ(traducao::avisoImportacao(so), "");
     // "0000", a letter or another group: no look-up.
-    const traducao::Importacao sem = traducao::Planeja_Importacao(
+    const traducao::Importacao sem = traducao::planejaImportacao(
         {"CODVER    0102      0000", "CODVER    0103      11A1", "CODVEX    0104      1104"},
         [](const QString&) -> std::optional<QString> { throw Error("no look-up expected"); });
     EXPECT_EQ(sem.linhas.size(), 3);

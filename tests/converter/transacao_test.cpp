@@ -15,7 +15,7 @@ namespace {
 // The window of a run: what it was told, and something to do once a given
 // line of a file has been converted.
 struct Tela : Painel {
-    void Mostra_Lidos(Passo passo, int n, const QString&) override {
+    void mostraLidos(Passo passo, int n, const QString&) override {
         const auto acao = acoes.find({passo, n});
         if (acao == acoes.end()) return;
         const auto feita = std::move(acao.value());
@@ -25,7 +25,7 @@ struct Tela : Painel {
     void Mostra_Mensagem(const QString& m) override {
         if (m.startsWith("Convertendo Cadastro Funcionários")) incluidosAntesDoCadastro = incluidos;
     }
-    void Mostra_Incluidos(int n) override { incluidos = n; }
+    void mostraIncluidos(int n) override { incluidos = n; }
 
     QMap<std::pair<Passo, int>, std::function<void()>> acoes;
     int incluidos = 0;

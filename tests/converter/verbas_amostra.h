@@ -13,7 +13,7 @@ namespace zv::test {
 // table "0000" with its initial version. The movement lines name them.
 inline void incluiVerbasAmostra(sql::Connection& dados) {
     for (const QString& linha : os::readLines(QStringLiteral(ZV_SAMPLES "/exportacao/FPAVER.TXT"))) {
-        const std::optional<Verba> v = le_linha_fpaver(linha);
+        const std::optional<Verba> v = leLinhaFpaver(linha);
         if (!v) continue;
         const QString codigo = codigo_ajustado(v->VERATU.isEmpty() ? v->VERANT : v->VERATU);
         dados.execute(QStringLiteral("insert into ZVTVER (TABVER, CODVER, NOMVER) "
@@ -21,7 +21,7 @@ inline void incluiVerbasAmostra(sql::Connection& dados) {
                       {{"c", codigo}, {"n", v->NOMANT}});
         QStringList colunas, marcas;
         sql::Params valores;
-        for (const auto& [coluna, valor] : versao_inicial(codigo, *v)) {
+        for (const auto& [coluna, valor] : versaoInicial(codigo, *v)) {
             colunas << coluna;
             marcas << u':' + coluna;
             valores << sql::Param{coluna, valor};

@@ -92,7 +92,7 @@ TEST(AjustaNumero, KeepsTheValueOrRefusesInsteadOfCutting) {
         {"", 0, ""},
     };
     for (const Caso& c : casos) {
-        const QString r = Ajusta_Numero(c.numero, c.largura);
+        const QString r = ajustaNumero(c.numero, c.largura);
         if (c.esperado)
             EXPECT_EQ(r, c.esperado) << c.numero;
         else

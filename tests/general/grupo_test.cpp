@@ -70,17 +70,17 @@ TEST(FailureMessage, SaysWhatFailedAndWhereThenTheLibrarysLines) {
     const QString firebird =
         "I/O error during \"open\" operation for file \"/drive/Dados/A.FDB\"\n"
         "-Error while trying to open file\n-No such file or directory";
-    EXPECT_EQ(Falha_Banco_Dados("C:\\Dados\\A.FDB", "\\Drumo\\Zolvan\\A.Gru",
-                                Texto_Biblioteca(firebird, "/drive/Dados/A.FDB")),
+    EXPECT_EQ(falhaBancoDados("C:\\Dados\\A.FDB", "\\Drumo\\Zolvan\\A.Gru",
+                                textoBiblioteca(firebird, "/drive/Dados/A.FDB")),
               "Não foi possível abrir o banco de dados C:\\Dados\\A.FDB do grupo "
               "\\Drumo\\Zolvan\\A.Gru\nError while trying to open file\nNo such file or directory");
     // A text that only names the file is kept whole; no text adds no line.
-    EXPECT_EQ(Texto_Biblioteca("cannot open /drive/x", "/drive/x"), "cannot open /drive/x");
+    EXPECT_EQ(textoBiblioteca("cannot open /drive/x", "/drive/x"), "cannot open /drive/x");
     // A line that names the file before its reason keeps the reason.
     EXPECT_EQ(
-        Texto_Biblioteca("Cannot write file /drive/E.ERR: No space left on device", "/drive/E.ERR"),
+        textoBiblioteca("Cannot write file /drive/E.ERR: No space left on device", "/drive/E.ERR"),
         "No space left on device");
-    EXPECT_EQ(Falha_Pasta_Origem("\\Exporta"),
+    EXPECT_EQ(falhaPastaOrigem("\\Exporta"),
               "Pasta dos arquivos de origem não encontrada: \\Exporta");
 }
 
@@ -106,12 +106,12 @@ TEST(FailureMessage, FitsTheDialogCuttingTheLibrarysTextAtALineOrWordEnd) {
         {"no room for a word", QString(300, 'x'), nosso},
     };
     for (const Caso& c : casos) {
-        const QString texto = Cabe_Mensagem(nosso, c.biblioteca);
+        const QString texto = cabeMensagem(nosso, c.biblioteca);
         EXPECT_EQ(texto, c.esperado) << c.nome;
         EXPECT_LE(texto.size(), kTamanhoMensagem) << c.nome;
     }
     // Our text alone longer than the dialog is cut there, and nothing follows.
-    EXPECT_EQ(Cabe_Mensagem(QString(250, 'a'), "reason"), QString(200, 'a'));
+    EXPECT_EQ(cabeMensagem(QString(250, 'a'), "reason"), QString(200, 'a'));
 }
 
 // A viewer that writes the count of its arguments and then each of them, one

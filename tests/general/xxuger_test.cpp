@@ -67,10 +67,10 @@ TEST(Codes, DigitsSeparatorsAndUpperCase) {
     for (const QString& t : {QString("12 "), QString("1,5"), QString("-1"), QStringLiteral(u"١٢")})
         EXPECT_FALSE(So_Numeros(t)) << t.toStdString();
     for (const QString& t : {QString(" 0012 "), QString(""), QString("   ")})
-        EXPECT_TRUE(Digitos_E_Brancos(t)) << t.toStdString();
+        EXPECT_TRUE(digitosEBrancos(t)) << t.toStdString();
     for (const QString& t :
          {QString("00009X4"), QString("12\t3"), QString("1-3"), QStringLiteral(u"١٢")})
-        EXPECT_FALSE(Digitos_E_Brancos(t)) << t.toStdString();
+        EXPECT_FALSE(digitosEBrancos(t)) << t.toStdString();
 }
 
 // A field of a fixed-width line loses only the blanks that pad it; a line of

@@ -47,7 +47,7 @@ TEST(FpaverTest, PayItemLinesAreCutIntoTheirColumns) {
         {"", false, {}},
     };
     for (const Caso& c : casos) {
-        const std::optional<Verba> v = le_linha_fpaver(c.linha);
+        const std::optional<Verba> v = leLinhaFpaver(c.linha);
         ASSERT_EQ(v.has_value(), c.verba) << c.linha.toStdString();
         if (!v) continue;
         EXPECT_EQ(QStringList({v->IDENTI, v->VERANT, v->VERATU, v->NOMANT, v->TIPANT, v->TIPINF,
@@ -62,13 +62,13 @@ TEST(FpaverTest, KindsGiveTheirSortGroupVersionKindAndInformationKind) {
     const char* ordem[] = {"1", "2", "3", "4", "5", "6", "7", "7", "7"};
     const char* tipver[] = {"1", "2", "4", "3", "5", "7", "", "", ""};
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(numero_ordem(tipos[i]), ordem[i]) << tipos[i].toStdString();
-        EXPECT_EQ(tipo_verba(tipos[i]), tipver[i]) << tipos[i].toStdString();
+        EXPECT_EQ(numeroOrdem(tipos[i]), ordem[i]) << tipos[i].toStdString();
+        EXPECT_EQ(tipoVerba(tipos[i]), tipver[i]) << tipos[i].toStdString();
     }
     const QHash<QString, QString> informacao = {{"V", "0"}, {"D", "1"}, {"H", "2"}, {"M", "3"},
                                                 {"P", "6"}, {"X", ""},  {"", ""}};
     for (auto it = informacao.begin(); it != informacao.end(); ++it)
-        EXPECT_EQ(tipo_informacao(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(tipoInformacao(it.key()), it.value()) << it.key().toStdString();
     EXPECT_EQ(codigo_ajustado(QString("13")), "0013");
     EXPECT_EQ(codigo_ajustado(QString(" ")), "0000");
     EXPECT_EQ(codigo_ajustado(1301), "1301");
@@ -137,14 +137,14 @@ TEST(AtribuicaoTest, StartCodesCountUpByKindAndAClashStopsThePass) {
          "Atribuição parada na verba 0006: o código 13 já é o código de outra verba da TabVer"},
     };
     for (const Caso& c : casos) {
-        const PlanoCodigos p = planeja_codigos(c.verbas, inicios(c.textos), existe, c.emUso);
+        const PlanoCodigos p = planejaCodigos(c.verbas, inicios(c.textos), existe, c.emUso);
         EXPECT_EQ(p.codigos, c.codigos) << c.nome;
         EXPECT_EQ(p.parada, c.parada) << c.nome;
         EXPECT_EQ(p.mensagem, c.motivo) << c.nome;
     }
     // A start code that is no number stops before any row changes.
     try {
-        planeja_codigos({verba("D")}, inicios({{"D", "63a0"}}), existe);
+        planejaCodigos({verba("D")}, inicios({{"D", "63a0"}}), existe);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_EQ(e.message(), "Início de Descontos não é um número: '63a0'");
@@ -157,7 +157,7 @@ TEST(InclusaoTest, TheInitialVersionOfANewPayItem) {
     Verba v = verba("D");
     v.TIPINF = "H";
     QHash<QString, QString> colunas;
-    for (const auto& [c, valor] : versao_inicial("1300", v))
+    for (const auto& [c, valor] : versaoInicial("1300", v))
         colunas.insert(c, valor);
     const QHash<QString, QString> esperado = {
         {"TABVER", "0000"},   {"CODVER", "1300"},   {"ANOMES", "0000-00"},
@@ -171,7 +171,7 @@ TEST(InclusaoTest, TheInitialVersionOfANewPayItem) {
     EXPECT_EQ(colunas, esperado);
     v.TIPANT = "X";
     v.TIPINF = "Z";
-    for (const auto& [c, valor] : versao_inicial("0001", v)) {
+    for (const auto& [c, valor] : versaoInicial("0001", v)) {
         if (c == "TIPVER" || c == "TIPINF") {
             EXPECT_EQ(valor, "") << c.toStdString();
         }
@@ -189,21 +189,21 @@ TEST(SaidasTest, TheTranslationAndListLinesKeepTheirColumns) {
     v.ROTANT = "010";
     const QString semCodigo = "CODVER    0012      ____      SALARIO" + brancos(25) + "P  " +
                               brancos(41) + "V 0001  010  ";
-    EXPECT_EQ(linha_traducao(v), semCodigo);
-    EXPECT_EQ(linha_traducao(v).size(), 119);
+    EXPECT_EQ(linhaTraducao(v), semCodigo);
+    EXPECT_EQ(linhaTraducao(v).size(), 119);
 
     v.VERATU = "0000";
     v.NOMATU = "SALARIO BASE";
     v.NOMANT = "DESCRICAO DE TRINTA E DOIS LETRA";  // 32: columns 31-62 exactly
     v.TIPINF = "VVV";                               // pushes the rest one column
-    EXPECT_EQ(linha_traducao(v), "CODVER    0012      0000      DESCRICAO DE TRINTA E DOIS LETRA"
+    EXPECT_EQ(linhaTraducao(v), "CODVER    0012      0000      DESCRICAO DE TRINTA E DOIS LETRA"
                                  "P  SALARIO BASE" +
                                      brancos(29) + "VVV0001  010  ");
 
     v.VERATU = "1300";
     v.TIPINF = "V";
     v.NOMANT = "SALARIO";
-    EXPECT_EQ(linha_verbas(v), "0012   1300   SALARIO" + brancos(25) + "P  V 0001  010  ");
+    EXPECT_EQ(linhaVerbas(v), "0012   1300   SALARIO" + brancos(25) + "P  V 0001  010  ");
     // The words of the heading begin at columns 1, 8, 15, 46, 49, 52 and 58.
     const char* palavras[] = {"VerAnt", "VerAtu", "Descriçao", "Td", "Ti", "Bas", "Rotina"};
     const int colunas[] = {1, 8, 15, 46, 49, 52, 58};
@@ -230,10 +230,10 @@ TEST(SaidasTest, BothFilesCarryANumericNewCodeAsTheCodeIncluded) {
     v.NOMANT = "SALARIO";
     for (const Caso& c : casos) {
         v.VERATU = c.VERATU;
-        EXPECT_EQ(linha_traducao(v).mid(20, 10), (c.escrito + brancos(10)).left(10))
+        EXPECT_EQ(linhaTraducao(v).mid(20, 10), (c.escrito + brancos(10)).left(10))
             << c.VERATU.toStdString();
         if (c.VERATU.isEmpty()) continue;  // the list holds included pay items only
-        EXPECT_EQ(linha_verbas(v).mid(7, 7), (c.escrito + brancos(7)).left(7))
+        EXPECT_EQ(linhaVerbas(v).mid(7, 7), (c.escrito + brancos(7)).left(7))
             << c.VERATU.toStdString();
     }
 }

@@ -45,7 +45,7 @@ TEST_F(Verbas, TheLoadNeedsAConnectedWorkGroupAndReadsNoLineWithout) {
     fpaver({linhaFpaver({{1, "CODVER"}, {11, "0001"}, {31, "SALARIO"}, {63, "P"}})});
     d.ConectarZolvanP();
     try {
-        carrega_fpaver(d, "C:\\ZVCNV\\FPAVER.TXT");
+        carregaFpaver(d, "C:\\ZVCNV\\FPAVER.TXT");
         FAIL() << "loaded without a work group";
     } catch (const Error& e) {
         EXPECT_EQ(e.message(),
@@ -70,7 +70,7 @@ TEST_F(Verbas, TheLoadTakesThePayItemLinesWithTheirNewDescriptions) {
             linhaFpaver({{1, "codver"}, {11, "0300"}}),
             "CODVER    77"});
     conecta();
-    EXPECT_EQ(carrega_fpaver(d, "C:\\ZVCNV\\FPAVER.TXT"), 4);
+    EXPECT_EQ(carregaFpaver(d, "C:\\ZVCNV\\FPAVER.TXT"), 4);
     EXPECT_EQ(linhas(parametros("select IDENTI, VERANT, VERATU, NOMANT, NOMATU, TIPANT, TIPINF, "
                                 "BASANT, ROTANT, NUMORD, STATUS from ZVTCNV9 order by VERANT")),
               QStringList({"CODVER|0001||SALARIO||P|V|0001|010|1|",
@@ -85,7 +85,7 @@ TEST_F(Verbas, TheLoadTakesThePayItemLinesWithTheirNewDescriptions) {
     fpaver({linhaFpaver({{1, "CODVER"}, {11, "0100"}, {31, "NOVA"}}), "",
             linhaFpaver({{1, "CODVER"}, {11, "0200"}, {31, "REPETIDA"}})});
     try {
-        carrega_fpaver(d, "C:\\ZVCNV\\FPAVER.TXT");
+        carregaFpaver(d, "C:\\ZVCNV\\FPAVER.TXT");
         FAIL() << "the load went through";
     } catch (const Error& e) {
         const QString nosso = e.message().section('\n', 0, 0);
@@ -142,13 +142,13 @@ TEST_F(Verbas, TheAutomaticAssignmentStopsAtACodeThatExists) {
             {"0004", {}, "D", "D", "D"}});
     conecta();
     const QList<InicioTipo> inicios = {{"P", "Proventos", "1300"}, {"D", "Descontos", "6300"}};
-    EXPECT_EQ(atribui_codigos(d, inicios),
+    EXPECT_EQ(atribuiCodigos(d, inicios),
               "Atribuição parada na verba 0002: o código 1301 já existe em ZVTVER");
     EXPECT_EQ(situacao(), QStringList({"0001|1300|", "0002||", "0003||", "0004||"}));
 
     // The kinds the grid orders after the stop get theirs once it is mended.
     const QList<InicioTipo> depois = {{"P", "Proventos", "1302"}, {"D", "Descontos", "6300"}};
-    EXPECT_EQ(atribui_codigos(d, depois), "");
+    EXPECT_EQ(atribuiCodigos(d, depois), "");
     EXPECT_EQ(situacao(), QStringList({"0001|1300|", "0002|1302|", "0003|1303|", "0004|6300|"}));
 }
 
@@ -163,7 +163,7 @@ TEST_F(Verbas, TheInclusionMarksEachRowAndWritesThePayItemAndItsFirstVersion) {
             {"0007", "2550", "ADICIONAL", "V", "H"}});  // the last row included
     conecta();
     d.seleciona_zvtcnv(QString());
-    const ResultadoInclusao r = inclui_verbas(d);
+    const ResultadoInclusao r = incluiVerbas(d);
     EXPECT_TRUE(r.recusas.isEmpty());
     EXPECT_EQ(r.incluidas, 2);
     EXPECT_EQ(r.existentes, 2);
@@ -193,7 +193,7 @@ TEST_F(Verbas, TheInclusionMarksEachRowAndWritesThePayItemAndItsFirstVersion) {
     EXPECT_TRUE(bruto.readAll().startsWith("VerAnt VerAtu Descri\xe7" "ao da Verba"));
 
     // Again: the rows included before exist now; the list keeps what is marked.
-    const ResultadoInclusao outra = inclui_verbas(d);
+    const ResultadoInclusao outra = incluiVerbas(d);
     EXPECT_EQ(outra.incluidas, 0);
     EXPECT_EQ(outra.existentes, 4);
 }
@@ -203,9 +203,9 @@ TEST_F(Verbas, AShortCodeIsIncludedAndWrittenAsFourDigits) {
     fpaver({linhaFpaver({{1, "CODVER"}, {11, "0010"}, {21, "77"}, {31, "SALARIO"}, {63, "P"}}),
             linhaFpaver({{1, "CODVER"}, {11, "0011"}, {21, "____"}, {31, "HORAS"}, {63, "P"}})});
     conecta();
-    carrega_fpaver(d, "C:\\ZVCNV\\FPAVER.TXT");
+    carregaFpaver(d, "C:\\ZVCNV\\FPAVER.TXT");
     d.seleciona_zvtcnv(QString());
-    const ResultadoInclusao r = inclui_verbas(d);
+    const ResultadoInclusao r = incluiVerbas(d);
     ASSERT_TRUE(r.recusas.isEmpty());
     EXPECT_EQ(linhas(dados("select CODVER, NOMVER from ZVTVER")), QStringList({"0077|SALARIO"}));
 
@@ -245,9 +245,9 @@ TEST_F(Verbas, ACodeWithLettersOrInnerBlanksNamesNoPayItem) {
     }
     fpaver(export_);
     conecta();
-    carrega_fpaver(d, "C:\\ZVCNV\\FPAVER.TXT");
+    carregaFpaver(d, "C:\\ZVCNV\\FPAVER.TXT");
     d.seleciona_zvtcnv(QString());
-    const ResultadoInclusao r = inclui_verbas(d);
+    const ResultadoInclusao r = incluiVerbas(d);
     ASSERT_TRUE(r.recusas.isEmpty());
     EXPECT_EQ(r.incluidas, 2);
     EXPECT_EQ(r.existentes, 1);
@@ -276,7 +276,7 @@ TEST_F(Verbas, ARefusedPayItemUndoesTheWholeInclusion) {
     dados("alter table ZVTVER2 add constraint CK_TESTE check (CODVER <> '2550')");
     tabver({{"0001", "1300", "SALARIO", "P", "V"}, {"0007", "2550", "ADICIONAL", "V", "H"}});
     conecta();
-    const ResultadoInclusao r = inclui_verbas(d);
+    const ResultadoInclusao r = incluiVerbas(d);
     ASSERT_EQ(r.recusas.size(), 1);
     EXPECT_EQ(r.incluidas, 0);
     EXPECT_EQ(r.recusas[0].failure.table, "ZVTVER2");

@@ -50,7 +50,7 @@ bool Campo::ajusta(const QString& nome) {
     const QString alvo = nome.isEmpty() ? coluna : nome;
     const QString numero = e.Campo_Convertido;
     if (!visao) return true;
-    const QString ajustado = Ajusta_Numero(numero, visao->field(alvo).size());
+    const QString ajustado = ajustaNumero(numero, visao->field(alvo).size());
     if (ajustado.isNull()) {
         conversor.Grava_ArqErr(QStringLiteral("(%1) Valor %2 não cabe em %3.%4 (%5 posições)")
                                    .arg(e.Campo_Bruto, numero, tabela, alvo)
@@ -83,12 +83,12 @@ void Campo::espelhaNoCadastro(const QString& nome, const QString& novo) {
     cadastro.acessa(acesso::posta, {}, retorno);
 }
 
-Regra_Campo regraCampo(const QString& tabela, const QString& coluna) {
+RegraCampo regraCampo(const QString& tabela, const QString& coluna) {
     // By table, then by column ("*": every column of the table without a
     // rule of its own); no text is made per field.
     struct DaTabela {
-        QHash<QString, Regra_Campo> colunas;
-        Regra_Campo todas = nullptr;
+        QHash<QString, RegraCampo> colunas;
+        RegraCampo todas = nullptr;
     };
     static const QHash<QString, DaTabela> regras = [] {
         QHash<QString, DaTabela> h;
@@ -104,7 +104,7 @@ Regra_Campo regraCampo(const QString& tabela, const QString& coluna) {
     }();
     const auto t = regras.constFind(tabela);
     if (t == regras.constEnd()) return nullptr;
-    if (Regra_Campo r = t->colunas.value(coluna)) return r;
+    if (RegraCampo r = t->colunas.value(coluna)) return r;
     return t->todas;
 }
 

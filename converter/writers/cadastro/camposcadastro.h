@@ -63,18 +63,18 @@ class Campo {
 // the value (cut to the column's width, as the field would keep it).
 void escreveSeDifere(View& v, const QString& coluna, const QString& valor);
 
-using Regra_Campo = void (*)(Campo&);
+using RegraCampo = void (*)(Campo&);
 
 // A column rule of a table; the column "*" stands for every column of its
 // table that has no rule of its own.
 struct RegraColuna {
     const char* tabela;
     const char* coluna;
-    Regra_Campo regra;
+    RegraCampo regra;
 };
 
 // The rule of a table's column, none when the generic write alone serves.
-Regra_Campo regraCampo(const QString& tabela, const QString& coluna);
+RegraCampo regraCampo(const QString& tabela, const QString& coluna);
 
 // The rules, by group of tables.
 QList<RegraColuna> regrasRegistro();  // register, contract, function, salary, location

@@ -119,8 +119,8 @@ void FamiliaCadastro::posicionaHistorico(const Tabela& t, View& v) {
 // employee: another starts without them.
 void FamiliaCadastro::acompanhaFuncionario() {
     const QString atual = e_.Codigo_Empresa + e_.Codigo_Cadastro;
-    if (e_.Funcionario_Rescisao == atual) return;
-    e_.Funcionario_Rescisao = atual;
+    if (e_.funcionarioRescisao == atual) return;
+    e_.funcionarioRescisao = atual;
     e_.Causa_Demissao.clear();
     e_.Data_Demissao_Parcial.clear();
     e_.Causa_Demissao_Parcial.clear();
@@ -132,7 +132,7 @@ void FamiliaCadastro::acompanhaFuncionario() {
 // only when the employee changes); an employee without one has no date,
 // never the last dismissed employee's.
 void FamiliaCadastro::rescisaoDoCadastro() {
-    const QString data = c_.leituras().Demissao_Funcionario();
+    const QString data = c_.leituras().demissaoFuncionario();
     if (Data_Zerada(data)) {
         e_.Data_Demissao.clear();
         return;
@@ -160,7 +160,7 @@ void FamiliaCadastro::Recebe_Campo_RegCAD(const QString& nome) {
 }
 
 void FamiliaCadastro::Trata_ARQCAD(const QString& nome, const QString& campo) {
-    if (const cadastro::Regra_Campo regra = cadastro::regraCampo(nome, campo)) {
+    if (const cadastro::RegraCampo regra = cadastro::regraCampo(nome, campo)) {
         cadastro::Campo c(*this, c_, Visao(nome), nome, campo);
         regra(c);
     }

@@ -33,7 +33,7 @@ bool FamiliaCadastro::modificado(View& v) {
 // Posts the row; it counts as written only when the database took it (a
 // refusal goes to the error file with the line, table and key).
 void FamiliaCadastro::posta(View& v) {
-    Posta_Conta(v, [&] { acessa(v, acesso::posta); });
+    postaConta(v, [&] { acessa(v, acesso::posta); });
 }
 
 void FamiliaCadastro::Grava_ArqCAD(const QString& nome) {
@@ -248,7 +248,7 @@ void FamiliaCadastro::gravaBases(View& v) {
         const Decimal valor = Decimal::le(v.text(QStringLiteral("FGTVAL") + QLatin1String(sufixo)));
         if (base > Decimal() && valor > Decimal()) {
             const QString calculada = (valor / base * Decimal::inteiro(100)).texto(2);
-            const QString taxa = Ajusta_Numero(calculada, v.field(aliquota).size());
+            const QString taxa = ajustaNumero(calculada, v.field(aliquota).size());
             if (taxa.isNull())
                 c_.Grava_ArqErr(QStringLiteral("Taxa de FGTS %1 não cabe em ZVMBSS.%2")
                                     .arg(calculada, aliquota));

@@ -47,7 +47,7 @@ bool escreveNumero(ServicosConversao& c, View& v, const QString& coluna, const Q
 }
 
 bool escreveNumero(ServicosConversao& c, View& v, ds::Field& campo, const QString& numero) {
-    const QString ajustado = Ajusta_Numero(numero, campo.size());
+    const QString ajustado = ajustaNumero(numero, campo.size());
     if (ajustado.isNull()) {
         RunState& e = c.estado();
         c.Grava_ArqErr(u'(' + e.Campo_Bruto + QStringLiteral(") Valor ") + numero +

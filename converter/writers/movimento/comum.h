@@ -22,7 +22,7 @@ QString valor(const QString& digitos, int lidos, int escritos);
 
 // The pay item a financial movement row of the payroll is kept under: the
 // termination payroll (90) and the payrolls 41 and 42 move some codes.
-QString Troca_Verba_Folha(const QString& folha, const QString& verba);
+QString trocaVerbaFolha(const QString& folha, const QString& verba);
 
 // Writes a number into the column when its text differs, made to fit the
 // column's width without changing its value; a number that cannot fit is

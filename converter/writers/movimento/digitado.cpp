@@ -31,10 +31,10 @@ void FamiliaMovimento::Tratamento_Especial_ZVMDIG() {
         return;
     }
     for (int n = 1; n <= 9; ++n)
-        if (linha.size() >= (n - 1) * kEntrada + kEntrada) Trata_Entrada_ZVMDIG(n, primeira);
+        if (linha.size() >= (n - 1) * kEntrada + kEntrada) trataEntradaZvmdig(n, primeira);
 }
 
-void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
+void FamiliaMovimento::trataEntradaZvmdig(int n, int primeira) {
     const QString& linha = e_.Linha_Atual;
     const int o = (n - 1) * kEntrada;
     e_.Processar_Linha = true;
@@ -56,7 +56,7 @@ void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
     // An employee code with letters (as exported or translated) is no
     // employee: written, it would stand apart from every register row, or
     // become another employee once its check digit is dropped.
-    if (!Digitos_E_Brancos(cadastro)) {
+    if (!digitosEBrancos(cadastro)) {
         c_.Grava_ArqErr(
             QStringLiteral("Funcionário %1%2 do lançamento %3 não é numérico - "
                            "lançamento ignorado")
@@ -111,7 +111,7 @@ void FamiliaMovimento::Trata_Entrada_ZVMDIG(int n, int primeira) {
     }
     // The view applies the row at once: a key the database holds already is
     // reported on this line and not counted.
-    Posta_Conta(v, [&] { d.post(); });
+    postaConta(v, [&] { d.post(); });
     if (++Pendentes_Digitado >= kBatelada) Checa_DigGra();
 }
 

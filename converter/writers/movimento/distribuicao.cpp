@@ -85,11 +85,11 @@ void FamiliaMovimento::ChecarDistribuicaoFerias_ZVMMFR() {
     for (const ferias::Parcela& p :
          ferias::Distribui(divisao, fin.text(QStringLiteral("TIPINF")), valor("QUAVER"),
                            valor("PREVER"), valor("VALVER")))
-        Grava_Mes_ZVMMFR(p.mes, p.quantidade.texto(2), p.preco.texto(2), p.valor.texto(2));
+        gravaMesZvmmfr(p.mes, p.quantidade.texto(2), p.preco.texto(2), p.valor.texto(2));
 }
 
 // The month's row of the pay item, found again by its key or inserted.
-void FamiliaMovimento::Grava_Mes_ZVMMFR(const QString& mes, const QString& quantidade,
+void FamiliaMovimento::gravaMesZvmmfr(const QString& mes, const QString& quantidade,
                                         const QString& preco, const QString& valor) {
     TZvmMov& mov = c_.modulos().mov;
     View& v = mov.zvmmfr();

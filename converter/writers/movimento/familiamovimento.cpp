@@ -46,7 +46,7 @@ FamiliaMovimento::FamiliaMovimento(ServicosConversao& conversor)
     : WriterFamily(conversor.pipeline()), c_(conversor) {
     // The conversion only inserts financial movement: it need not read a
     // company's rows to add to them.
-    conversor.modulos().mov.somenteInclusao_zvmfin(true);
+    conversor.modulos().mov.somenteInclusaoZvmfin(true);
 }
 
 FamiliaMovimento::Tabela FamiliaMovimento::qual(const QString& tabela) {
@@ -108,7 +108,7 @@ void FamiliaMovimento::Recebe_Campo_Registro(const QString& tabela) {
     View* v = Visao(tabela);
     if (!v) return;
     if (numero_)
-        movimento::escreveNumero(c_, *v, p_.Mapa_NEWCAM(), e_.Campo_Convertido);
+        movimento::escreveNumero(c_, *v, p_.mapaNewcam(), e_.Campo_Convertido);
     else
         WriterFamily::Recebe_Campo_Registro(tabela);
 }
@@ -124,8 +124,8 @@ void FamiliaMovimento::Grava_Arquivo(const QString& tabela) {
 void FamiliaMovimento::avisaTabelaPropria(const QString& tabela) {
     const QString leiaute = e_.Tipo_Arquivo + e_.Codigo_Registro + e_.SubCodigo_Registro;
     const QString aviso = leiaute + u'/' + tabela;
-    if (e_.Leiautes_Avisados.contains(aviso)) return;
-    e_.Leiautes_Avisados.insert(aviso);
+    if (e_.leiautesAvisados.contains(aviso)) return;
+    e_.leiautesAvisados.insert(aviso);
     c_.Grava_ArqErr(QStringLiteral("Leiaute ") + leiaute + QStringLiteral(": a tabela ") + tabela +
                     QStringLiteral(" só é gravada pelo seu tratamento próprio; campos ignorados"));
 }
@@ -284,7 +284,7 @@ void FamiliaMovimento::gravaEConta(View& v) {
         v.acessa(acesso::cancela, {}, r);
         return;
     }
-    Posta_Conta(v, [&] { v.acessa(acesso::posta, {}, r); });
+    postaConta(v, [&] { v.acessa(acesso::posta, {}, r); });
 }
 
 }  // namespace zv

@@ -53,10 +53,10 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     void Tratamento_Especial_ZVMFIN() override;
     void Checa_DigGra() override;
     void Checa_FinGra() override;
-    Lote Pendentes_Lote() const override;
+    Lote pendentesLote() const override;
     // A run starts with no row pending: one that ended on a failure of its
     // database dropped the rows it held.
-    void Inicia_Execucao() override;
+    void iniciaExecucao() override;
 
     // The work group TAVRINDADOS: the employee's and company's renumbering
     // with the detection of a company change, the company and service taker
@@ -97,19 +97,19 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     void Ve_se_Grava_ZvcPre_Hora_Aula(HoraAula& h);
 
     // Keyed-in movement.
-    void Trata_Entrada_ZVMDIG(int n, int sequencia);
+    void trataEntradaZvmdig(int n, int sequencia);
     // Financial movement.
     void Trata_Movimento_ZVMFIN(int n);
     void Grava_Movimento_ZVMFIN(int n);
-    QString Descricao_TIPINF(const QString& tipinf);
-    void Adicional_Noturno();
+    QString descricaoTipinf(const QString& tipinf);
+    void adicionalNoturno();
     bool Procura_Funcionario();
     bool Procura_Sindicato();
     // Vacation distribution.
     void Procura_Registro_Ferias();
     void Trata_Dados_Ferias();
     void ChecarDistribuicaoFerias_ZVMMFR();
-    void Grava_Mes_ZVMMFR(const QString& mes, const QString& quantidade, const QString& preco,
+    void gravaMesZvmmfr(const QString& mes, const QString& quantidade, const QString& preco,
                           const QString& valor);
 
     ServicosConversao& c_;

@@ -10,8 +10,8 @@ namespace zv::ferias {
 Divisao Divide(const QString& inicio, const QString& fim) {
     Divisao d;
     if (Data_Zerada(inicio) || Data_Zerada(fim)) return d;
-    const QDate i = Le_Data(inicio);
-    const QDate f = Le_Data(fim);
+    const QDate i = leData(inicio);
+    const QDate f = leData(fim);
     d.mes1 = Data_Para_AnoMes(inicio);
     const QString mes2 = Data_Para_AnoMes(fim);
     if (d.mes1 != mes2) {

@@ -56,7 +56,7 @@ QString troca(const QString& verba, std::span<const Troca> trocas, bool inversa 
 
 }  // namespace
 
-QString movimento::Troca_Verba_Folha(const QString& folha, const QString& verba) {
+QString movimento::trocaVerbaFolha(const QString& folha, const QString& verba) {
     if (folha == Sigla("90")) {
         if (verba >= QLatin1StringView("1600") && verba <= QLatin1StringView("1639"))
             return troca(verba, kRescisao);
@@ -68,12 +68,12 @@ QString movimento::Troca_Verba_Folha(const QString& folha, const QString& verba)
     return verba;
 }
 
-TratamentosMovimento::Lote FamiliaMovimento::Pendentes_Lote() const {
+TratamentosMovimento::Lote FamiliaMovimento::pendentesLote() const {
     if (pendentes_.empty()) return {};
     return {static_cast<int>(pendentes_.size()), pendentes_.front().origem.numero};
 }
 
-void FamiliaMovimento::Inicia_Execucao() {
+void FamiliaMovimento::iniciaExecucao() {
     Pendentes_Digitado = 0;
     Pendentes_Financeiro = 0;
     pendentes_.clear();
@@ -101,7 +101,7 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     const QString& linha = e_.Linha_Atual;
     const int o = (n - 1) * kItem;
     e_.Processar_Linha = true;
-    e_.Codigo_Verba = movimento::Troca_Verba_Folha(e_.Codigo_Folha, e_.Codigo_Verba);
+    e_.Codigo_Verba = movimento::trocaVerbaFolha(e_.Codigo_Folha, e_.Codigo_Verba);
     c_.leituras().Ler_Verba();
     if (!e_.Verba_Encontrada) {
         e_.Processar_Linha = false;
@@ -148,7 +148,7 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
         {f.ORIGEM, QStringLiteral("Cnv")},
         {f.BASCAL, QStringLiteral("0,00")},
         {f.TIPINF, tipinf},
-        {f.DESTIP, Descricao_TIPINF(tipinf)},
+        {f.DESTIP, descricaoTipinf(tipinf)},
         {f.PERVER, e_.Cache_Verbas.PERCEN[indice]},
     };
     for (const auto& [campo, valor] : colunas)
@@ -167,7 +167,7 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     QString tipo = linha.mid(o + 84, 1);
     if (tipo == Sigla("O")) tipo = QStringLiteral("A");
     if (f.TIPVER->asString() != tipo) f.TIPVER->setAsString(tipo);
-    if (e_.Cache_Verbas.ROTINA[indice] == "0012") Adicional_Noturno();
+    if (e_.Cache_Verbas.ROTINA[indice] == "0012") adicionalNoturno();
 
     if (ferias && e_.Ano_Mes >= e_.Inicio_Distribuicao) ChecarDistribuicaoFerias_ZVMMFR();
 
@@ -175,7 +175,7 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     // for a refusal.
     const Origem origem{e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual};
     v.data().post(origem);
-    Conta_Incluido();
+    contaIncluido();
     pendentes_.push_back({origem});
     if (++Pendentes_Financeiro >= kBatelada) Checa_FinGra();
 }
@@ -202,20 +202,20 @@ FamiliaMovimento::ColunasFinanceiro& FamiliaMovimento::colunasFinanceiro() {
 
 // The first word of the description of the kind of information; the
 // descriptions are read once per run.
-QString FamiliaMovimento::Descricao_TIPINF(const QString& tipinf) {
-    auto i = e_.Descricoes_TIPINF.constFind(tipinf);
-    if (i == e_.Descricoes_TIPINF.cend()) {
+QString FamiliaMovimento::descricaoTipinf(const QString& tipinf) {
+    auto i = e_.descricoesTipinf.constFind(tipinf);
+    if (i == e_.descricoesTipinf.cend()) {
         QString descricao;
         c_.modulos().mapas.acessa_zvtpar(acesso::leituraProcedimento, QStringLiteral("TIPINF"),
                                          tipinf, descricao);
         const qsizetype branco = descricao.indexOf(u' ');
-        i = e_.Descricoes_TIPINF.insert(tipinf, branco < 0 ? descricao : descricao.left(branco));
+        i = e_.descricoesTipinf.insert(tipinf, branco < 0 ? descricao : descricao.left(branco));
     }
     return *i;
 }
 
 // The union's night-shift percentage replaces the pay item's own.
-void FamiliaMovimento::Adicional_Noturno() {
+void FamiliaMovimento::adicionalNoturno() {
     // Looked up once per employee and period, found or not.
     const QString de = e_.Codigo_Empresa + u'|' + e_.Codigo_Cadastro + u'|' + e_.Ano_Mes;
     if (de != sindicatoDe_) {

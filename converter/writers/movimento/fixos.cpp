@@ -41,7 +41,7 @@ void FamiliaMovimento::Tratamento_Especial_ZVCFIX() {
     View& v = mov.zvmfxe();
     FieldPipeline& p = c_.pipeline();
     // The company's items take the sequences above the employees'.
-    e_.Sequencia = Completa_Zeros(QString::number(Le_Inteiro(e_.Sequencia) + 30), 4);
+    e_.Sequencia = Completa_Zeros(QString::number(leInteiro(e_.Sequencia) + 30), 4);
     QString r;
     mov.acessa_zvmfxe(acesso::localiza, e_.Codigo_Empresa, e_.Sequencia, r);
     if (r == kOK)
@@ -120,22 +120,22 @@ FamiliaMovimento::HoraAula FamiliaMovimento::leHoraAula() {
 void FamiliaMovimento::Tratamento_Especial_ZVCFIX_HORA_AULA() {
     HoraAula h = leHoraAula();
     if (e_.Codigo_Verba <= QStringLiteral("0000") || h.marca == Sigla("B")) return;
-    if (h.fim != Sigla("0000-00") && h.fim < grupos::KORVE_Inicio_Precos) return;
+    if (h.fim != Sigla("0000-00") && h.fim < grupos::kKorveInicioPrecos) return;
     e_.Processar_Linha = true;
     c_.modulos().cad.abre_zvcpre();
     nomeHoraAula();
 
     // The months of the table's prices the employee was in the company.
-    const QString datdem = c_.leituras().Demissao_Funcionario();
+    const QString datdem = c_.leituras().demissaoFuncionario();
     View& zvccad = c_.modulos().cad.zvccad();
     const bool registrado = zvccad.text(QStringLiteral("CODEMP")) == e_.Codigo_Empresa.str() &&
                             zvccad.text(QStringLiteral("CODCAD")) == e_.Codigo_Cadastro.str();
     const QString datadm = registrado ? zvccad.text(QStringLiteral("DATADM")) : QString();
     QString inicio =
-        h.inicio > grupos::KORVE_Inicio_Precos ? h.inicio : QString(grupos::KORVE_Inicio_Precos);
+        h.inicio > grupos::kKorveInicioPrecos ? h.inicio : QString(grupos::kKorveInicioPrecos);
     if (const QString admissao = anoMesDe(datadm); !admissao.isEmpty() && admissao > inicio)
         inicio = admissao;
-    QString fim = h.fim > QStringLiteral("0000-00") ? h.fim : QString(grupos::KORVE_Fim_Precos);
+    QString fim = h.fim > QStringLiteral("0000-00") ? h.fim : QString(grupos::kKorveFimPrecos);
     if (const QString demissao = anoMesDe(datdem); !demissao.isEmpty() && demissao < fim)
         fim = demissao;
 
@@ -207,7 +207,7 @@ void FamiliaMovimento::Grava_ZvcPre_Hora_Aula(const HoraAula& h) {
 // The table's price of the month, when it differs (as a number) from the
 // price of the month before.
 void FamiliaMovimento::Ve_se_Grava_ZvcPre_Hora_Aula(HoraAula& h) {
-    const ItemHoraAula* item = Item_Hora_Aula(Itens_Hora_Aula_KORVE(), h.item);
+    const ItemHoraAula* item = itemHoraAula(itensHoraAulaKorve(), h.item);
     const QString slot = item ? QString(item->slot) : QStringLiteral("00");
     View& precos = c_.modulos().mapas.zvtcnv3;
     precos.abre();
@@ -255,7 +255,7 @@ void FamiliaMovimento::Trata_Registro_Precos_FPADIG() {
             d.cancel();
             continue;
         }
-        Posta_Conta(v, [&] { d.post(); });
+        postaConta(v, [&] { d.post(); });
     }
 }
 

@@ -55,7 +55,7 @@ bool perdeSegundoDigito(const QString& empresa) {
 
 }  // namespace
 
-Codigos Renumera_Cadastro(const QString& empresa, const QString& cadastro) {
+Codigos renumeraCadastro(const QString& empresa, const QString& cadastro) {
     Codigos c{empresa, cadastro};
     if (empresa > QLatin1StringView("2000")) {
         if (perdeSegundoDigito(empresa)) {
@@ -80,7 +80,7 @@ Codigos Renumera_Cadastro(const QString& empresa, const QString& cadastro) {
     return c;
 }
 
-QString Empresa_GPS(const QString& empresa, const QString& tomador) {
+QString empresaGps(const QString& empresa, const QString& tomador) {
     if (!tomador.isEmpty() && tomador != Sigla("0000")) {
         if (tomador == Sigla("0102")) return QStringLiteral("0112");
         if (tomador == Sigla("0045")) return QStringLiteral("0451");
@@ -90,7 +90,7 @@ QString Empresa_GPS(const QString& empresa, const QString& tomador) {
     return d ? QString(d->copias[0]) : empresa;
 }
 
-QStringList Copias_Folha(const QString& empresa) {
+QStringList copiasFolha(const QString& empresa) {
     QStringList copias;
     if (const Divisao* d = divisao(empresa))
         for (L c : d->copias)

@@ -18,14 +18,14 @@ struct Codigos {
 
 // The company and employee of a line after the renumbering of the employee
 // code (the company already translated, the employee zero-filled to 7).
-Codigos Renumera_Cadastro(const QString& empresa, const QString& cadastro);
+Codigos renumeraCadastro(const QString& empresa, const QString& cadastro);
 
 // The company a social-security row of the company and service taker goes
 // to; the service taker is then none ("0000").
-QString Empresa_GPS(const QString& empresa, const QString& tomador);
+QString empresaGps(const QString& empresa, const QString& tomador);
 
 // The companies that get a copy of a payroll master of the company, in
 // order; none for a company that is not split.
-QStringList Copias_Folha(const QString& empresa);
+QStringList copiasFolha(const QString& empresa);
 
 }  // namespace zv::renumeracao

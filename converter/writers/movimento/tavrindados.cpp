@@ -10,7 +10,7 @@ namespace zv {
 
 void FamiliaMovimento::Especial1_CODCAD() {
     const renumeracao::Codigos novos =
-        renumeracao::Renumera_Cadastro(e_.Codigo_Empresa, e_.Cadastro_Lido);
+        renumeracao::renumeraCadastro(e_.Codigo_Empresa, e_.Cadastro_Lido);
     e_.Codigo_Empresa = novos.empresa;
     e_.Cadastro_Lido = novos.cadastro;
     c_.notaEmpresa();
@@ -20,9 +20,9 @@ void FamiliaMovimento::Especial1_CODCAD() {
 // company the first one renumbered.
 void FamiliaMovimento::Especial1_GPSSFP() {
     const QString linha = e_.Nome_Arquivo + u'|' + QString::number(e_.Numero_Linha);
-    if (linha == e_.Linha_Renumerada) return;
-    e_.Linha_Renumerada = linha;
-    e_.Codigo_Empresa = renumeracao::Empresa_GPS(e_.Codigo_Empresa, e_.Codigo_Tomador);
+    if (linha == e_.linhaRenumerada) return;
+    e_.linhaRenumerada = linha;
+    e_.Codigo_Empresa = renumeracao::empresaGps(e_.Codigo_Empresa, e_.Codigo_Tomador);
     e_.Codigo_Tomador = QStringLiteral("0000");
 }
 
@@ -30,7 +30,7 @@ void FamiliaMovimento::Especial1_GPSSFP() {
 // never under its own.
 void FamiliaMovimento::Especial1_ZVMMST() {
     View& v = c_.modulos().mov.zvmmst();
-    const QStringList copias = renumeracao::Copias_Folha(e_.Codigo_Empresa);
+    const QStringList copias = renumeracao::copiasFolha(e_.Codigo_Empresa);
     if (copias.isEmpty()) {
         if (v.data().modified()) gravaEConta(v);
         return;
@@ -50,7 +50,7 @@ void FamiliaMovimento::Duplica_ZVMMST(const QString& empresa, const QStringList&
     for (int i = 0; i < d.fieldCount(); ++i)
         d.setValue(i, valores.value(i));
     v.setText(QStringLiteral("CODEMP"), empresa);
-    Posta_Conta(v, [&] { d.post(); });
+    postaConta(v, [&] { d.post(); });
 }
 
 }  // namespace zv

@@ -153,18 +153,18 @@ void FamiliaTabelas::Captura_Campo_RegTAB(const QString& tabela) {
     if (!t->regra->valores) return;
     // An amount with two implied decimals, kept with two decimals.
     const QString numero = Formata_Numero(Recebe_Valor(e_.Campo_Convertido, 2), 2);
-    const QString ajustado = Numero_Na_Coluna(tabela, p_.Mapa_NEWCAM(), numero);
+    const QString ajustado = numeroNaColuna(tabela, p_.mapaNewcam(), numero);
     naoCabe_ = ajustado.isNull();
     if (!naoCabe_) e_.Campo_Convertido = ajustado;
 }
 
-QString FamiliaTabelas::Numero_Na_Coluna(const QString& tabela, const QString& coluna,
+QString FamiliaTabelas::numeroNaColuna(const QString& tabela, const QString& coluna,
                                          const QString& numero) {
     const Entrada* t = entrada(tabela);
     if (!t || !t->visao) return numero;
     const int largura = t->visao->field(coluna).size();
     if (numero.size() <= largura) return numero.isNull() ? QStringLiteral("") : numero;
-    const QString ajustado = Ajusta_Numero(numero, largura);
+    const QString ajustado = ajustaNumero(numero, largura);
     if (ajustado.isNull() && p_.Grava_ArqErr)
         p_.Grava_ArqErr(QStringLiteral("Valor %1 não cabe no campo %2 da tabela %3 (%4 "
                                        "posições); o campo ficou como estava")
@@ -188,17 +188,17 @@ void FamiliaTabelas::Escreve(const QString& tabela, const QString& coluna, const
         campo.setAsString(novo.size() == valor.size() ? valor : novo.toString());
 }
 
-bool FamiliaTabelas::Escreve_Numero(const QString& tabela, const QString& coluna,
+bool FamiliaTabelas::escreveNumeroTabela(const QString& tabela, const QString& coluna,
                                     const QString& numero) {
-    const QString ajustado = Numero_Na_Coluna(tabela, coluna, numero);
+    const QString ajustado = numeroNaColuna(tabela, coluna, numero);
     if (ajustado.isNull()) return false;
     Escreve(tabela, coluna, ajustado);
     return true;
 }
 
-void FamiliaTabelas::Numero_Generico(const QString& tabela, const QString& coluna,
+void FamiliaTabelas::numeroGenerico(const QString& tabela, const QString& coluna,
                                      const QString& numero) {
-    const QString ajustado = Numero_Na_Coluna(tabela, coluna, numero);
+    const QString ajustado = numeroNaColuna(tabela, coluna, numero);
     if (ajustado.isNull())
         e_.Campo_Tratado = true;
     else
@@ -222,7 +222,7 @@ void FamiliaTabelas::Recebe_Campo_RegTAB(const QString& tabela) {
 // The line's code is the 5th and 6th characters of the target's name. An
 // empty field leaves its line as it is. A line is counted when its post
 // changed it and the database took it.
-void FamiliaTabelas::Linha_Descricao(const QString& tabela, const QString& campo) {
+void FamiliaTabelas::linhaDescricao(const QString& tabela, const QString& campo) {
     e_.Campo_Tratado = true;
     const Entrada* t = entrada(tabela);
     if (!t || !t->linhas || e_.Campo_Lido.isEmpty()) return;
@@ -236,7 +236,7 @@ void FamiliaTabelas::Linha_Descricao(const QString& tabela, const QString& campo
     if (v.text(QStringLiteral("CONTEU")) != e_.Campo_Lido)
         v.setText(QStringLiteral("CONTEU"), e_.Campo_Lido);
     if (acessa(v, acesso::testaModificado, chave) == Sigla("OK"))
-        Posta_Conta(v, [&] { acessa(v, acesso::posta, chave); });
+        postaConta(v, [&] { acessa(v, acesso::posta, chave); });
     else
         acessa(v, acesso::cancela, chave);  // the line already read so: leave it as it was
 }
@@ -258,7 +258,7 @@ void FamiliaTabelas::Grava_ArqTAB(const QString& tabela) {
         return;
     }
     if (r.antesDeGravar) (this->*r.antesDeGravar)(r, v);
-    const bool gravou = Posta_Conta(v, [&] { acessa(v, acesso::posta, chaves(r)); });
+    const bool gravou = postaConta(v, [&] { acessa(v, acesso::posta, chaves(r)); });
     if (gravou && r.depoisDeGravar) (this->*r.depoisDeGravar)(r, v);
 }
 

@@ -34,7 +34,7 @@ class FamiliaTabelas : public WriterFamily {
     // The table's dataset; none for the description-line tables (their
     // targets are numbered lines, not columns) and for unknown tables.
     View* Visao(const QString& tabela) override;
-    void Inicia_Execucao() override { sequenciasDaExecucao_.clear(); }
+    void iniciaExecucao() override { sequenciasDaExecucao_.clear(); }
 
     // Leaves one row of the table current and in edit or insert: the row of
     // the record's keys, or a new one with its keys and defaults.
@@ -58,7 +58,7 @@ class FamiliaTabelas : public WriterFamily {
     // The accounting code (TABVER, CODCTC) of ZVTCTC with its description.
     void Checa_zvtctc(const QString& TABVER, const QString& CODCTC, const QString& descricao);
     // The description Checa_zvttab gives a new registry row.
-    QString Descricao_zvttab(const QString& IDENTI, const QString& CODIGO);
+    QString descricaoZvttab(const QString& IDENTI, const QString& CODIGO);
 
     // Where a key value of a table comes from.
     enum class Chave : quint8 { V1, V2, AnoMes, Classe, TabelaPadrao, Inicial, Empresa };
@@ -108,13 +108,13 @@ class FamiliaTabelas : public WriterFamily {
     void Trata_ZVTORG(const QString& tabela, const QString& campo);
     void Trata_ZVTHOR(const QString& tabela, const QString& campo);
     void Trata_ZVTSAL2(const QString& tabela, const QString& campo);
-    void Trata_ZVTSIN(const QString& tabela, const QString& campo);
-    void Trata_ZVTSIN3(const QString& tabela, const QString& campo);
-    void Trata_ZVTCTL(const QString& tabela, const QString& campo);
-    void Trata_ZVTBEN(const QString& tabela, const QString& campo);
+    void trataZvtsin(const QString& tabela, const QString& campo);
+    void trataZvtsin3(const QString& tabela, const QString& campo);
+    void trataZvtctl(const QString& tabela, const QString& campo);
+    void trataZvtben(const QString& tabela, const QString& campo);
     // A field of a description-line table: its line found or made, written
     // and posted, when the field is not empty.
-    void Linha_Descricao(const QString& tabela, const QString& campo);
+    void linhaDescricao(const QString& tabela, const QString& campo);
 
   private:
     struct Entrada {
@@ -128,24 +128,24 @@ class FamiliaTabelas : public WriterFamily {
     QString valor(const Padrao& p) const;
     QString acessa(View& v, int codigo, const QStringList& chaves);
     void Padroes(const Regra& r, View& v);  // the defaults of a new row, in order
-    // A number made to fit the column (see Ajusta_Numero); when it cannot
+    // A number made to fit the column (see ajustaNumero); when it cannot
     // be, the line is reported and a null text answered.
-    QString Numero_Na_Coluna(const QString& tabela, const QString& coluna, const QString& numero);
+    QString numeroNaColuna(const QString& tabela, const QString& coluna, const QString& numero);
 
     // The odd cases of the positioning and the post.
-    void Acessa_zvttab(const Regra& r, View& v);
-    void Acessa_Versao_Unica(const Regra& r, View& v);
-    void AnoMes_Inicial(const Regra& r, View& v);
-    void Sindicato_Inserido(const Regra& r, View& v);
-    void Sindicato_Encontrado(const Regra& r, View& v);
-    void Empresa_Inserida(const Regra& r, View& v);
-    void Regras_Empresa(const Regra& r, View& v);
-    void Nova_Versao(const Regra& r, View& v);
-    void Limpa_Grupos_Sindicato(const Regra& r, View& v);
-    void Dados_Bancarios_Sindicato(const Regra& r, View& v);
-    void Le_Sindicato(View& zvtsin);  // Dados_Sindicato := the union row's
-    void Contabil_Gravado(const Regra& r, View& v);
-    void Acessa_zvtctl(const Regra& r, View& v);
+    void posicionaZvttab(const Regra& r, View& v);
+    void posicionaVersaoUnica(const Regra& r, View& v);
+    void anoMesInicial(const Regra& r, View& v);
+    void sindicatoInserido(const Regra& r, View& v);
+    void sindicatoEncontrado(const Regra& r, View& v);
+    void empresaInserida(const Regra& r, View& v);
+    void regrasEmpresa(const Regra& r, View& v);
+    void novaVersao(const Regra& r, View& v);
+    void limpaGruposSindicato(const Regra& r, View& v);
+    void dadosBancariosSindicato(const Regra& r, View& v);
+    void leSindicato(View& zvtsin);  // Dados_Sindicato := the union row's
+    void contabilGravado(const Regra& r, View& v);
+    void posicionaZvtctl(const Regra& r, View& v);
     // The row of the record's keys found and put into edit, or inserted
     // with its defaults: the way of every keyed table.
     void Posiciona(const Regra& r, View& v);
@@ -154,12 +154,12 @@ class FamiliaTabelas : public WriterFamily {
     // Writing a column of the current row of the table: only when it differs.
     void Escreve(const QString& tabela, const QString& coluna, const QString& valor);
     // A number: made to fit its column, or reported and left out (false).
-    bool Escreve_Numero(const QString& tabela, const QString& coluna, const QString& numero);
+    bool escreveNumeroTabela(const QString& tabela, const QString& coluna, const QString& numero);
     // A number for the generic write: Campo_Convertido := it, made to fit;
     // reported and left out when it cannot be.
-    void Numero_Generico(const QString& tabela, const QString& coluna, const QString& numero);
+    void numeroGenerico(const QString& tabela, const QString& coluna, const QString& numero);
     // The registration type of a row with its registration numbers.
-    void Tipo_Inscricao(const QString& tabela, bool mascara);
+    void tipoInscricao(const QString& tabela, bool mascara);
     void Telefone(const QString& tabela);
     void CEP(const QString& tabela);
     QString texto(const QString& tabela, const QString& coluna);

@@ -54,14 +54,14 @@ const RegraMascara kMascaras[] = {
 
 }  // namespace
 
-QString Tipo_Inscricao(const QString& tipo, const QString& NUMINS, const QString& NUMCEI) {
+QString tipoInscricao(const QString& tipo, const QString& NUMINS, const QString& NUMCEI) {
     for (const RegraTipo& r : kTiposInscricao)
         if (tipo == QLatin1String(r.tipo) && casa(r.NUMINS, NUMINS) && casa(r.NUMCEI, NUMCEI))
             return QLatin1String(r.resultado);
     return tipo;
 }
 
-QString Mascara_Inscricao(const QString& tipo, const QString& NUMINS) {
+QString mascaraInscricao(const QString& tipo, const QString& NUMINS) {
     if (NUMINS.isEmpty()) return NUMINS;
     for (const RegraMascara& r : kMascaras) {
         if (tipo != QLatin1String(r.tipo)) continue;
@@ -72,19 +72,19 @@ QString Mascara_Inscricao(const QString& tipo, const QString& NUMINS) {
     return NUMINS;
 }
 
-QString SFPEMP_Empresa(const QString& valor) {
+QString sfpempEmpresa(const QString& valor) {
     return troca({{"P", "1"}, {"C", "2"}}, Maiusculas(valor), "0");
 }
 
-QString SFPTPR_Empresa(const QString& valor) {
+QString sfptprEmpresa(const QString& valor) {
     return troca({{"1", "2"}, {"2", "3"}}, valor, "1");
 }
 
-QString Gera_Empresa(const QString& valor) {
+QString geraEmpresa(const QString& valor) {
     return troca({{"N", "0"}}, valor, "1");
 }
 
-QString Numero_Fonte(const QString& campo, int implicitas, int decimais) {
+QString numeroFonte(const QString& campo, int implicitas, int decimais) {
     return Formata_Numero(Recebe_Valor(campo, implicitas), decimais);
 }
 
@@ -133,12 +133,12 @@ bool lista(const Sigla* inicio, const Sigla* fim, const QString& coluna) {
 void FamiliaTabelas::Trata_ZVTEMP(const QString& tabela, const QString& campo) {
     QString& lido = e_.Campo_Lido;
     if (tabela == Sigla("ZVTEMP3")) {
-        Linha_Descricao(tabela, campo);
+        linhaDescricao(tabela, campo);
         return;
     }
     if (tabela == Sigla("ZVTEMP")) {
         if (campo == Sigla("TIPINS")) {
-            Tipo_Inscricao(tabela, true);
+            tipoInscricao(tabela, true);
         } else if (campo == Sigla("TELEFO")) {
             Telefone(tabela);
         } else if (campo == Sigla("ATIINI") || campo == Sigla("ATIFIN") ||
@@ -171,33 +171,33 @@ void FamiliaTabelas::Trata_ZVTEMP(const QString& tabela, const QString& campo) {
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
     } else if (campo == Sigla("SFPEMP") || campo == Sigla("SFPTPR")) {
-        lido = campo == Sigla("SFPEMP") ? tabelas::SFPEMP_Empresa(lido)
-                                        : tabelas::SFPTPR_Empresa(lido);
+        lido = campo == Sigla("SFPEMP") ? tabelas::sfpempEmpresa(lido)
+                                        : tabelas::sfptprEmpresa(lido);
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
     } else if (const Numero* n = procura(kNumerosEmpresa, campo)) {
         if (campo == Sigla("GPSFAP") && lido == Sigla("020202")) lido = QStringLiteral("000000");
-        lido = tabelas::Numero_Fonte(lido, n->implicitas, n->decimais);
-        Escreve_Numero(tabela, campo, lido);
+        lido = tabelas::numeroFonte(lido, n->implicitas, n->decimais);
+        escreveNumeroTabela(tabela, campo, lido);
         e_.Campo_Tratado = true;
     } else if (lista(std::begin(kTabelasEmpresa), std::end(kTabelasEmpresa), campo)) {
         if (So_Numeros(lido)) lido = Completa_Zeros(lido, 4);
         e_.Campo_Convertido = lido;
     } else if (lista(std::begin(kGeracoes), std::end(kGeracoes), campo)) {
-        lido = tabelas::Gera_Empresa(lido);
+        lido = tabelas::geraEmpresa(lido);
         e_.Campo_Convertido = lido;
     }
 }
 
 // The registration type from the type given and the numbers the row holds
 // as this field is reached; with `mascara`, NUMINS then takes its mask.
-void FamiliaTabelas::Tipo_Inscricao(const QString& tabela, bool mascara) {
+void FamiliaTabelas::tipoInscricao(const QString& tabela, bool mascara) {
     const QString numins = texto(tabela, QStringLiteral("NUMINS"));
     const QString tipo =
-        tabelas::Tipo_Inscricao(e_.Campo_Lido, numins, texto(tabela, QStringLiteral("NUMCEI")));
+        tabelas::tipoInscricao(e_.Campo_Lido, numins, texto(tabela, QStringLiteral("NUMCEI")));
     Escreve(tabela, QStringLiteral("TIPINS"), tipo);
     if (mascara && !numins.isEmpty())
-        Escreve(tabela, QStringLiteral("NUMINS"), tabelas::Mascara_Inscricao(tipo, numins));
+        Escreve(tabela, QStringLiteral("NUMINS"), tabelas::mascaraInscricao(tipo, numins));
     e_.Campo_Tratado = true;
 }
 

@@ -69,7 +69,7 @@ QStringList Identifica_Horas(const QString& texto) {
     return partes;
 }
 
-QString Valor_Salario(const QString& campo, const QString& TIPSAL) {
+QString valorSalario(const QString& campo, const QString& TIPSAL) {
     return Formata_Numero(Recebe_Valor(campo, 6), TIPSAL == Sigla("1") ? 2 : 5);
 }
 
@@ -81,7 +81,7 @@ void FamiliaTabelas::Trata_ZVTHOR(const QString& tabela, const QString& campo) {
         campo == Sigla("HORNOT")) {
         // Decimal hours with two implied decimals, as hours and minutes.
         lido = Multiplica_Horas(Recebe_Valor(lido, 2), QStringLiteral("1:00"));
-        Escreve_Numero(tabela, campo, lido);
+        escreveNumeroTabela(tabela, campo, lido);
     } else if (campo == Sigla("IDENT1") || campo == Sigla("IDENT2")) {
         e_.Parte1 = tabelas::Identifica_Horario(lido);
         Escreve(tabela, campo, e_.Parte1);
@@ -105,8 +105,8 @@ void FamiliaTabelas::Trata_ZVTHOR(const QString& tabela, const QString& campo) {
 // VALSAL reads the step type the row holds as this field is reached.
 void FamiliaTabelas::Trata_ZVTSAL2(const QString& tabela, const QString& campo) {
     if (campo != Sigla("VALSAL")) return;
-    e_.Campo_Lido = tabelas::Valor_Salario(e_.Campo_Lido, texto(tabela, QStringLiteral("TIPSAL")));
-    Escreve_Numero(tabela, campo, e_.Campo_Lido);
+    e_.Campo_Lido = tabelas::valorSalario(e_.Campo_Lido, texto(tabela, QStringLiteral("TIPSAL")));
+    escreveNumeroTabela(tabela, campo, e_.Campo_Lido);
     e_.Campo_Tratado = true;
 }
 

@@ -11,14 +11,14 @@ namespace zv {
 
 namespace tabelas {
 
-QString SFPTPR_Organizacao(const QString& valor) {
+QString sfptprOrganizacao(const QString& valor) {
     static const Troca tabela[] = {{"0", "1"}, {"1", "2"}, {"2", "3"}};
     for (const Troca& t : tabela)
         if (valor == QLatin1String(t.de)) return QLatin1String(t.para);
     return QStringLiteral("0");
 }
 
-QString SFPEMP_Tomador(const QString& valor, const QString& SFPREC) {
+QString sfpempTomador(const QString& valor, const QString& SFPREC) {
     if (Maiusculas(valor) != Sigla("T")) return QStringLiteral("0");
     return SFPREC == Sigla("155") ? QStringLiteral("2") : QStringLiteral("1");
 }
@@ -68,12 +68,12 @@ void FamiliaTabelas::Trata_ZVTORG(const QString& tabela, const QString& campo) {
         const bool tomador = tabela == Sigla("ZVTTOM2");
         switch (c->regra) {
             case Primeira::SFPTPR:
-                lido = tabelas::SFPTPR_Organizacao(lido);
+                lido = tabelas::sfptprOrganizacao(lido);
                 break;
             case Primeira::FAP:
                 if (lido == Sigla("020202")) lido = QStringLiteral("000000");
-                lido = tabelas::Numero_Fonte(lido, 4, 4);
-                Numero_Generico(tabela, campo, lido);
+                lido = tabelas::numeroFonte(lido, 4, 4);
+                numeroGenerico(tabela, campo, lido);
                 return;
             case Primeira::Vazia:
                 lido.clear();
@@ -86,16 +86,16 @@ void FamiliaTabelas::Trata_ZVTORG(const QString& tabela, const QString& campo) {
                 break;
             case Primeira::Percentual:
                 if (tomador) {
-                    lido = tabelas::Numero_Fonte(lido, 2, 2);
+                    lido = tabelas::numeroFonte(lido, 2, 2);
                     if (lido == Sigla("0,00")) lido.clear();
-                    Numero_Generico(tabela, campo, lido);
+                    numeroGenerico(tabela, campo, lido);
                     return;
                 }
                 break;
             case Primeira::SFPEMP:
                 // The SFPREC the row holds as this field is reached.
                 if (tomador)
-                    lido = tabelas::SFPEMP_Tomador(lido, texto(tabela, QStringLiteral("SFPREC")));
+                    lido = tabelas::sfpempTomador(lido, texto(tabela, QStringLiteral("SFPREC")));
                 break;
         }
         // The other levels keep none of the service taker's columns.
@@ -106,12 +106,12 @@ void FamiliaTabelas::Trata_ZVTORG(const QString& tabela, const QString& campo) {
 
     const QChar nivel = tabela.at(tabela.size() - 1);
     if (nivel == u'3') {
-        Linha_Descricao(tabela, campo);
+        linhaDescricao(tabela, campo);
     } else if (nivel == u'2') {
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
     } else if (campo == Sigla("TIPINS")) {
-        Tipo_Inscricao(tabela, false);
+        tipoInscricao(tabela, false);
     } else if (campo == Sigla("TELEFO")) {
         Telefone(tabela);
     } else if (campo == Sigla("NUMCEP")) {

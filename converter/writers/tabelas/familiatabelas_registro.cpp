@@ -31,7 +31,7 @@ constexpr std::pair<const char*, const char*> kTabelasPadrao[] = {
 
 }  // namespace
 
-QString FamiliaTabelas::Descricao_zvttab(const QString& IDENTI, const QString& CODIGO) {
+QString FamiliaTabelas::descricaoZvttab(const QString& IDENTI, const QString& CODIGO) {
     if (CODIGO == Sigla("0000") || CODIGO == Sigla("B000")) return QStringLiteral("Tabela Padrão");
     if (IDENTI == Sigla("TABTOM")) {
         TZvmTab& tab = c_.modulos().tab;
@@ -50,7 +50,7 @@ void FamiliaTabelas::Checa_zvttab(const QString& IDENTI, const QString& CODIGO) 
     v.abre();
     ds::ClientDataSet& d = v.data();
     if (d.locate(QStringLiteral("IDENTI;CODIGO"), {IDENTI, CODIGO})) return;
-    const QString descricao = Descricao_zvttab(IDENTI, CODIGO);
+    const QString descricao = descricaoZvttab(IDENTI, CODIGO);
     d.insert();
     v.setText(QStringLiteral("IDENTI"), IDENTI);
     v.setText(QStringLiteral("CODIGO"), CODIGO);

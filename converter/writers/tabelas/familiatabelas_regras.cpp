@@ -47,7 +47,7 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
                                                  {"VALAUX3", "0,00"}, {"VALAUX4", "0,00"},
                                                  {"VALAUX5", "0,00"}, {"VALAUX6", "0,00"}};
         QList<Regra> t = {
-            {.tabela = "ZVTTAB", .visao = "zvttab", .chaves = v1v2, .posiciona = &F::Acessa_zvttab},
+            {.tabela = "ZVTTAB", .visao = "zvttab", .chaves = v1v2, .posiciona = &F::posicionaZvttab},
             {.tabela = "ZVTBCO", .visao = "zvtbco", .chaves = v1},
             {.tabela = "ZVTAGE",
              .visao = "zvtage",
@@ -78,8 +78,8 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
                   {"FILANT", "0,00"},        {"CUSTOS", "0"},           {"PERPIS", "0,00"},
                   {"REGIRF", "", V::REGIRF}, {"IRADTO", "", V::IRADTO}, {"CALPRV", "", V::CALPRV},
                   {"DSTFER", "S"},           {"DTBINS", "S"},           {"GPSFAP", "0,0000"}},
-             .aoInserir = &F::Empresa_Inserida,
-             .antesDeGravar = &F::Regras_Empresa},
+             .aoInserir = &F::empresaInserida,
+             .antesDeGravar = &F::regrasEmpresa},
             {.tabela = "ZVTDEP",
              .visao = "zvtdep",
              .chaves = v1v2,
@@ -123,8 +123,8 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
              .visao = "zvtsal2",
              .chaves = v1v2AnoMes,
              .localiza = acesso::linhaNoAnoMes,
-             .antesDeInserir = &F::AnoMes_Inicial,
-             .antesDeGravar = &F::Nova_Versao},
+             .antesDeInserir = &F::anoMesInicial,
+             .antesDeGravar = &F::novaVersao},
             {.tabela = "ZVTCTL",
              .visao = "zvtctl",
              .chaves = v1v2,
@@ -134,14 +134,14 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
                          {"SELCAT", "GERAL"}},
              .registro = "TABCNT",
              .registraAntes = true,
-             .posiciona = &F::Acessa_zvtctl,
-             .depoisDeGravar = &F::Contabil_Gravado},
+             .posiciona = &F::posicionaZvtctl,
+             .depoisDeGravar = &F::contabilGravado},
             {.tabela = "ZVTSIN",
              .visao = "zvtsin",
              .chaves = v1,
              .padroes = {{"CODCID", "0000"}},
-             .aoEncontrar = &F::Sindicato_Encontrado,
-             .aoInserir = &F::Sindicato_Inserido},
+             .aoEncontrar = &F::sindicatoEncontrado,
+             .aoInserir = &F::sindicatoInserido},
             {.tabela = "ZVTSIN2",
              .visao = "zvtsin2",
              .chaves = {C::V1, C::Classe},
@@ -150,8 +150,8 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
              .visao = "zvtsin3",
              .chaves = {C::V1, C::Classe, C::AnoMes},
              .padroes = padroesSindicato3(),
-             .antesDoTeste = &F::Limpa_Grupos_Sindicato,
-             .antesDeGravar = &F::Dados_Bancarios_Sindicato},
+             .antesDoTeste = &F::limpaGruposSindicato,
+             .antesDeGravar = &F::dadosBancariosSindicato},
             {.tabela = "ZVTHOR", .visao = "zvthor", .chaves = v1, .padroes = {{"DESAUT", "S"}}},
             {.tabela = "ZVTBEN",
              .visao = "zvtben",
@@ -169,16 +169,16 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
                  QList<Padrao>{{"SALMIN1", "0,00"}, {"SALMIN2", "0,00"}, {"SALMIN3", "0,00"}} +
                  valoresAuxiliares,
              .valores = true,
-             .posiciona = &F::Acessa_Versao_Unica,
-             .antesDeGravar = &F::Nova_Versao},
+             .posiciona = &F::posicionaVersaoUnica,
+             .antesDeGravar = &F::novaVersao},
             {.tabela = "ZVTIRF",
              .visao = "zvtirf",
              .modulo = Modulo::Tab2,
              .chaves = {C::AnoMes},
              .padroes = valoresAuxiliares,
              .valores = true,
-             .posiciona = &F::Acessa_Versao_Unica,
-             .antesDeGravar = &F::Nova_Versao},
+             .posiciona = &F::posicionaVersaoUnica,
+             .antesDeGravar = &F::novaVersao},
         };
         // Numbered description lines: no row of their own here; each field
         // finds, writes and posts its line, keyed by its owner and its code.
@@ -200,11 +200,11 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
              &F::Trata_ZVTORG},
             {{"ZVTHOR"}, &F::Trata_ZVTHOR},
             {{"ZVTSAL2"}, &F::Trata_ZVTSAL2},
-            {{"ZVTBEN"}, &F::Trata_ZVTBEN},
-            {{"ZVTCTL"}, &F::Trata_ZVTCTL},
-            {{"ZVTSIN"}, &F::Trata_ZVTSIN},
-            {{"ZVTSIN3"}, &F::Trata_ZVTSIN3},
-            {{"ZVTSIN5"}, &F::Linha_Descricao},
+            {{"ZVTBEN"}, &F::trataZvtben},
+            {{"ZVTCTL"}, &F::trataZvtctl},
+            {{"ZVTSIN"}, &F::trataZvtsin},
+            {{"ZVTSIN3"}, &F::trataZvtsin3},
+            {{"ZVTSIN5"}, &F::linhaDescricao},
         };
         for (Regra& r : t)
             for (const auto& [tabelas, especial] : especiais)
@@ -216,7 +216,7 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
 
 // ZVTTAB: the registry row of the group and code, found or started on the
 // dataset itself.
-void FamiliaTabelas::Acessa_zvttab(const Regra& r, View& v) {
+void FamiliaTabelas::posicionaZvttab(const Regra& r, View& v) {
     if (!v.data().active()) acessa(v, acesso::tabelaInteira, chaves(r));
     if (acessa(v, acesso::localiza, chaves(r)) == Sigla("OK")) {
         v.data().edit();
@@ -235,7 +235,7 @@ void FamiliaTabelas::Acessa_zvttab(const Regra& r, View& v) {
 // record changes it. So a record never copies values of a later version, a
 // version of its own year-month takes its fields itself (a copy onto it
 // would be refused), and converting the same file again changes nothing.
-void FamiliaTabelas::Acessa_Versao_Unica(const Regra& r, View& v) {
+void FamiliaTabelas::posicionaVersaoUnica(const Regra& r, View& v) {
     v.abre();
     ds::ClientDataSet& d = v.data();
     if (d.isEmpty()) {
@@ -252,25 +252,25 @@ void FamiliaTabelas::Acessa_Versao_Unica(const Regra& r, View& v) {
 
 // ZVTSAL2: a new salary step starts as the initial version, and the rest of
 // the record sees that year-month.
-void FamiliaTabelas::AnoMes_Inicial(const Regra&, View&) {
+void FamiliaTabelas::anoMesInicial(const Regra&, View&) {
     e_.Ano_Mes = "0000-00";
 }
 
 // A changed row of another year-month becomes a new version: a copy of the
 // edited values under the record's year-month, the older version untouched.
-void FamiliaTabelas::Nova_Versao(const Regra&, View& v) {
+void FamiliaTabelas::novaVersao(const Regra&, View& v) {
     if (v.text(QStringLiteral("ANOMES")) == e_.Ano_Mes) return;
     v.duplica();
     v.setText(QStringLiteral("ANOMES"), e_.Ano_Mes);
 }
 
-void FamiliaTabelas::Empresa_Inserida(const Regra&, View&) {
+void FamiliaTabelas::empresaInserida(const Regra&, View&) {
     Checa_tabelas();
 }
 
 // ZVTEMP2 before its post: the work groups' own rules, then a company that
 // takes service (SFPEMP "1" or "2") is its own service-taker table.
-void FamiliaTabelas::Regras_Empresa(const Regra&, View& v) {
+void FamiliaTabelas::regrasEmpresa(const Regra&, View& v) {
     const auto zero = [&](std::initializer_list<const char*> colunas) {
         for (const char* coluna : colunas)
             v.setText(QLatin1String(coluna), QStringLiteral("0"));
@@ -291,17 +291,17 @@ void FamiliaTabelas::Regras_Empresa(const Regra&, View& v) {
 // The union's bank and due data belong to the union of the row: a new union
 // starts without them, a stored one with what it holds, and its fields
 // change them as they are converted.
-void FamiliaTabelas::Sindicato_Inserido(const Regra&, View&) {
-    e_.Dados_Sindicato = TDados_Sindicato();
+void FamiliaTabelas::sindicatoInserido(const Regra&, View&) {
+    e_.Dados_Sindicato = DadosSindicato();
     e_.Dados_Sindicato.CODSIN = e_.Valor_Chave1;
 }
 
-void FamiliaTabelas::Sindicato_Encontrado(const Regra&, View& v) {
-    Le_Sindicato(v);
+void FamiliaTabelas::sindicatoEncontrado(const Regra&, View& v) {
+    leSindicato(v);
 }
 
-void FamiliaTabelas::Le_Sindicato(View& s) {
-    TDados_Sindicato& d = e_.Dados_Sindicato;
+void FamiliaTabelas::leSindicato(View& s) {
+    DadosSindicato& d = e_.Dados_Sindicato;
     d.CODSIN = s.text(QStringLiteral("CODSIN"));
     d.DATBAS = s.text(QStringLiteral("DATBAS"));
     d.CODBAN = s.text(QStringLiteral("CODBAN"));
@@ -313,15 +313,15 @@ void FamiliaTabelas::Le_Sindicato(View& s) {
 
 // ZVTSIN3 before its post: the bank and due data of its own union, from the
 // union's line when it was converted last, else from the stored union.
-void FamiliaTabelas::Dados_Bancarios_Sindicato(const Regra&, View& v) {
-    TDados_Sindicato& d = e_.Dados_Sindicato;
+void FamiliaTabelas::dadosBancariosSindicato(const Regra&, View& v) {
+    DadosSindicato& d = e_.Dados_Sindicato;
     if (d.CODSIN != e_.Valor_Chave1) {
         View& sindicatos = c_.modulos().tab.zvtsin();
         sindicatos.abre();
         if (sindicatos.data().locate(QStringLiteral("CODSIN"), {e_.Valor_Chave1}))
-            Le_Sindicato(sindicatos);
+            leSindicato(sindicatos);
         else
-            d = TDados_Sindicato();
+            d = DadosSindicato();
         d.CODSIN = e_.Valor_Chave1;
     }
     v.setText(QStringLiteral("DATBAS"), d.DATBAS);
@@ -333,7 +333,7 @@ void FamiliaTabelas::Dados_Bancarios_Sindicato(const Regra&, View& v) {
 }
 
 // ZVTCTL after its post: the accounting code of the entry's sequence.
-void FamiliaTabelas::Contabil_Gravado(const Regra&, View& v) {
+void FamiliaTabelas::contabilGravado(const Regra&, View& v) {
     Checa_zvtctc(QStringLiteral("0000"), e_.Valor_Chave2, v.text(QStringLiteral("DESCRI")));
 }
 

@@ -41,19 +41,19 @@ const char* const kVerbasSindicato[] = {"5405", "5401", "5403", "5407"};
 
 }  // namespace
 
-std::optional<Composicao> Composicao_Contabil(const QString& codigo) {
+std::optional<Composicao> composicaoContabil(const QString& codigo) {
     for (const CodigoContabil& c : kComposicoes)
         if (codigo == QLatin1String(c.codigo))
             return Composicao{QLatin1String(c.sequencia), QLatin1String(c.composicao)};
     return std::nullopt;
 }
 
-QString Verba_Sindicato(int n, const QString& CODVR) {
+QString verbaSindicato(int n, const QString& CODVR) {
     if (CODVR == Sigla("0000") && n >= 1 && n <= 4) return QLatin1String(kVerbasSindicato[n - 1]);
     return CODVR;
 }
 
-QString Admissao_Sindicato(const QString& valor) {
+QString admissaoSindicato(const QString& valor) {
     if (valor == Sigla("1")) return QStringLiteral("1");
     if (valor == Sigla("2")) return QStringLiteral("0");
     return QString();
@@ -63,9 +63,9 @@ QString Admissao_Sindicato(const QString& valor) {
 
 // ---- unions ----
 
-void FamiliaTabelas::Trata_ZVTSIN(const QString& tabela, const QString& campo) {
+void FamiliaTabelas::trataZvtsin(const QString& tabela, const QString& campo) {
     QString& lido = e_.Campo_Lido;
-    TDados_Sindicato& d = e_.Dados_Sindicato;
+    DadosSindicato& d = e_.Dados_Sindicato;
     if (campo == Sigla("RAZSOC")) {
         Escreve(tabela, QStringLiteral("RAZSOC"), e_.Campo_Convertido);
         Escreve(tabela, QStringLiteral("DESCRI"), e_.Campo_Convertido);
@@ -95,7 +95,7 @@ void FamiliaTabelas::Trata_ZVTSIN(const QString& tabela, const QString& campo) {
     e_.Campo_Tratado = true;
 }
 
-void FamiliaTabelas::Trata_ZVTSIN3(const QString& tabela, const QString& campo) {
+void FamiliaTabelas::trataZvtsin3(const QString& tabela, const QString& campo) {
     QString& lido = e_.Campo_Lido;
     QString& convertido = e_.Campo_Convertido;
     // The extra groups' columns end with their number, 1 to 6.
@@ -112,19 +112,19 @@ void FamiliaTabelas::Trata_ZVTSIN3(const QString& tabela, const QString& campo) 
         // A third, as the DOS edition keeps it with four decimals.
         if (campo == Sigla("ADCFER") && convertido == Sigla("33,333300"))
             convertido = QStringLiteral("33,333333");
-        if (Escreve_Numero(tabela, campo, convertido) && campo == Sigla("ADCFER"))
-            Escreve_Numero(tabela, QStringLiteral("ADCABO"), convertido);
+        if (escreveNumeroTabela(tabela, campo, convertido) && campo == Sigla("ADCFER"))
+            escreveNumeroTabela(tabela, QStringLiteral("ADCABO"), convertido);
     } else if (n >= 1 && n <= 6 && grupo == Sigla("CODVR")) {
-        convertido = tabelas::Verba_Sindicato(n, convertido);
+        convertido = tabelas::verbaSindicato(n, convertido);
         Escreve(tabela, campo, convertido);
     } else if (n >= 1 && n <= 6 && grupo == Sigla("ADMVR")) {
-        convertido = tabelas::Admissao_Sindicato(lido);
+        convertido = tabelas::admissaoSindicato(lido);
         Escreve(tabela, campo, convertido);
     } else if (n >= 1 && n <= 6 && (grupo == Sigla("PERVR") || grupo == Sigla("VLRVR"))) {
         const bool percentual = grupo == Sigla("PERVR");
         lido = Recebe_Valor(lido, percentual ? 4 : 2);
         convertido = Formata_Numero(lido, percentual ? 6 : 2);
-        Escreve_Numero(tabela, campo, convertido);
+        escreveNumeroTabela(tabela, campo, convertido);
     } else if (n >= 1 && n <= 6 && grupo == Sigla("MESVR")) {
         Trata_MESES(e_);
         Escreve(tabela, campo, convertido);
@@ -137,7 +137,7 @@ void FamiliaTabelas::Trata_ZVTSIN3(const QString& tabela, const QString& campo) 
 // ZVTSIN3 before the test for changes: an extra pay-item group whose
 // percentage and value are both zero is emptied. (Whatever the number of
 // decimals the percentage was written with; an empty group stays as it is.)
-void FamiliaTabelas::Limpa_Grupos_Sindicato(const Regra&, View& v) {
+void FamiliaTabelas::limpaGruposSindicato(const Regra&, View& v) {
     const auto zero = [](const QString& texto) {
         bool ok = false;
         return !texto.isEmpty() && Decimal::le(texto, &ok).eZero() && ok;
@@ -158,8 +158,8 @@ void FamiliaTabelas::Limpa_Grupos_Sindicato(const Regra&, View& v) {
 // of this run already gave an entry that sequence, the entry is positioned
 // by its own sequence and renamed at its field, and the database refuses
 // the second row of the sequence (reported with the line).
-void FamiliaTabelas::Acessa_zvtctl(const Regra& r, View& v) {
-    const TLeiaute_Registro& l = e_.Leiaute_Registro;
+void FamiliaTabelas::posicionaZvtctl(const Regra& r, View& v) {
+    const LeiauteRegistro& l = e_.Leiaute_Registro;
     QString alternativa;
     for (int n = 1; n <= 5; ++n)
         if (l.NOMTAB(n) == QLatin1String(r.tabela)) alternativa = l.NOMTABX(n);
@@ -173,7 +173,7 @@ void FamiliaTabelas::Acessa_zvtctl(const Regra& r, View& v) {
             continue;
         const QString codigo = p_.Captura(campos.text(QStringLiteral("NOMCAM")), 0);
         if (QString::compare(codigo, QLatin1String("1000")) > 0)
-            composicao = tabelas::Composicao_Contabil(codigo);
+            composicao = tabelas::composicaoContabil(codigo);
     }
     if (composicao) {
         const QString chave = e_.Valor_Chave1 + u'|' + composicao->sequencia;
@@ -186,12 +186,12 @@ void FamiliaTabelas::Acessa_zvtctl(const Regra& r, View& v) {
     Posiciona(r, v);
 }
 
-void FamiliaTabelas::Trata_ZVTCTL(const QString& tabela, const QString& campo) {
+void FamiliaTabelas::trataZvtctl(const QString& tabela, const QString& campo) {
     if (campo != Sigla("COMPOS")) return;
     e_.Campo_Tratado = true;
     const QString& codigo = e_.Campo_Lido;
     if (QString::compare(codigo, QLatin1String("1000")) <= 0) return;
-    if (const auto c = tabelas::Composicao_Contabil(codigo)) {
+    if (const auto c = tabelas::composicaoContabil(codigo)) {
         e_.Valor_Chave2 = c->sequencia;
         Escreve(tabela, QStringLiteral("SEQUEN"), e_.Valor_Chave2);
         e_.Campo_Convertido = c->composicao;
@@ -203,11 +203,11 @@ void FamiliaTabelas::Trata_ZVTCTL(const QString& tabela, const QString& campo) {
 
 // ---- benefits ----
 
-void FamiliaTabelas::Trata_ZVTBEN(const QString& tabela, const QString& campo) {
+void FamiliaTabelas::trataZvtben(const QString& tabela, const QString& campo) {
     if (campo != Sigla("BENUNI")) return;
     e_.Campo_Lido = Recebe_Valor(e_.Campo_Lido, 2);
     e_.Campo_Convertido = Formata_Numero(e_.Campo_Lido, 2);
-    Escreve_Numero(tabela, campo, e_.Campo_Convertido);
+    escreveNumeroTabela(tabela, campo, e_.Campo_Convertido);
     e_.Campo_Tratado = true;
 }
 

@@ -22,25 +22,25 @@ struct Troca {
 // The registration type of a row: the type given, corrected by the
 // registration numbers the row holds (company number NUMINS, building-site
 // number NUMCEI).
-QString Tipo_Inscricao(const QString& tipo, const QString& NUMINS, const QString& NUMCEI);
+QString tipoInscricao(const QString& tipo, const QString& NUMINS, const QString& NUMCEI);
 // NUMINS written with the mask of its type: CNPJ, CPF, or as it stands.
-QString Mascara_Inscricao(const QString& tipo, const QString& NUMINS);
+QString mascaraInscricao(const QString& tipo, const QString& NUMINS);
 
 // The company parameters' codes: SFPEMP ("P" 1, "C" 2, else 0, any case),
 // SFPTPR ("1" 2, "2" 3, else 1) and the five "generate" flags ("N" 0, else 1).
-QString SFPEMP_Empresa(const QString& valor);
-QString SFPTPR_Empresa(const QString& valor);
-QString Gera_Empresa(const QString& valor);
+QString sfpempEmpresa(const QString& valor);
+QString sfptprEmpresa(const QString& valor);
+QString geraEmpresa(const QString& valor);
 
 // The organisation levels' SFPTPR ("0" 1, "1" 2, "2" 3, else 0) and the
 // service taker's SFPEMP ("T" in any case: 2 with SFPREC 155, else 1;
 // anything else 0).
-QString SFPTPR_Organizacao(const QString& valor);
-QString SFPEMP_Tomador(const QString& valor, const QString& SFPREC);
+QString sfptprOrganizacao(const QString& valor);
+QString sfpempTomador(const QString& valor, const QString& SFPREC);
 
 // An amount with `implicitas` implied decimals written with `decimais`
 // decimals (an empty source is zero).
-QString Numero_Fonte(const QString& campo, int implicitas, int decimais);
+QString numeroFonte(const QString& campo, int implicitas, int decimais);
 
 // ---- schedules and salary steps ----
 
@@ -51,14 +51,14 @@ QString Identifica_Horario(const QString& texto);
 QStringList Identifica_Horas(const QString& texto);
 // A salary step's amount (six implied decimals): two decimals for the step
 // type "1", five for any other.
-QString Valor_Salario(const QString& campo, const QString& TIPSAL);
+QString valorSalario(const QString& campo, const QString& TIPSAL);
 
 // ---- unions, accounting entries ----
 
 // The union's default pay item of the extra group n (1 to 6) for "0000".
-QString Verba_Sindicato(int n, const QString& CODVR);
+QString verbaSindicato(int n, const QString& CODVR);
 // ADMVRn: "1" 1, "2" 0, anything else empty.
-QString Admissao_Sindicato(const QString& valor);
+QString admissaoSindicato(const QString& valor);
 
 // The accounting sequence and composition an accounting code of the DOS
 // edition becomes; none for a code the table does not list.
@@ -66,6 +66,6 @@ struct Composicao {
     QString sequencia;
     QString composicao;
 };
-std::optional<Composicao> Composicao_Contabil(const QString& codigo);
+std::optional<Composicao> composicaoContabil(const QString& codigo);
 
 }  // namespace zv::tabelas
