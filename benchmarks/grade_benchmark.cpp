@@ -16,8 +16,7 @@ namespace {
 
 // The translation table with the rows given, in a new parameter database.
 void preenche(zv::TZvmdad& dad, const QString& arquivo, int rows) {
-    zv::schema::createDatabase(zv::schema::Database::Parametros, arquivo,
-                               zv::test::fastDatabase());
+    zv::schema::createDatabase(zv::schema::Database::Parametros, arquivo, zv::test::fastDatabase());
     dad.SGDBZolvanP.setParameters(zv::test::embeddedParameters(arquivo));
     dad.SGDBZolvanP.connect();
     dad.SGDBZolvanP.executeScript(
@@ -52,9 +51,9 @@ void OpenAndScrollTheTranslationGrid(benchmark::State& state) {
         zv::widgets::DataSetGrid grade;
         grade.resize(600, 400);
         grade.bind(&dad.zvtcnv3.data(), {{"CAMPID", "Grupo"},
-                                          {"CAMPDE", "Campo DE"},
-                                          {"CAMPPA", "Campo PARA"},
-                                          {"OBSERV", "OBSERV"}});
+                                         {"CAMPDE", "Campo DE"},
+                                         {"CAMPPA", "Campo PARA"},
+                                         {"OBSERV", "OBSERV"}});
         grade.show();
         QApplication::processEvents();
         QScrollBar* barra = grade.verticalScrollBar();

@@ -43,9 +43,9 @@
 
 #include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
-#include "converter/writers/escritores.h"
 #include "converter/window/aplicacao.h"
 #include "converter/window/paginaconversao.h"
+#include "converter/writers/escritores.h"
 #include "database/schema.h"
 #include "database/zvddad.h"
 #include "general/messages.h"
@@ -108,8 +108,7 @@ AplicacaoCronometrada* aplicacao() {
 struct Escritorio {
     // With `soEmpresas` the export folder holds a FpaTab.TXT of company lines
     // alone.
-    Escritorio(int quantos, bool forcar, bool soEmpresas = false)
-        : n(quantos), forcadas(forcar) {
+    Escritorio(int quantos, bool forcar, bool soEmpresas = false) : n(quantos), forcadas(forcar) {
         drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
                         "DriverName=Interbase\r\nDatabase=\\Drumo\\ZvCnv\\ZolvanP.FDB\r\n"
                         "User_Name=SYSDBA\r\nSQLDialect=3\r\n");

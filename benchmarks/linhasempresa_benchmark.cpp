@@ -126,8 +126,8 @@ void SideBySide(benchmark::State& state) {
         QTemporaryDir pasta;
         sql::Connection destino;
         if (diferenca.isEmpty())
-            diferenca = bancada::bancoNovo(destino, pasta.filePath(QStringLiteral("D.FDB")),
-                                           forcadas);
+            diferenca =
+                bancada::bancoNovo(destino, pasta.filePath(QStringLiteral("D.FDB")), forcadas);
         if (!diferenca.isEmpty()) {
             state.SkipWithError(qPrintable(diferenca));
             return;

@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
         Qt::QueuedConnection);
     // Asked to end by the system: close the window as the operator would
     // (settings saved, databases disconnected; during a run it asks first).
-    zv::os::onTerminationRequest(&zvcnv.Zvfini,
-                                 [&zvcnv] { zvcnv.Zvfini.pedidoEncerramento(); });
+    zv::os::onTerminationRequest(&zvcnv.Zvfini, [&zvcnv] { zvcnv.Zvfini.pedidoEncerramento(); });
     zvcnv.Zvfini.show();
     return app.exec();
 }

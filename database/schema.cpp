@@ -51,8 +51,9 @@ QString uniqueWhereEmpty(const TableSpec& table, const QStringList& key) {
             if (c.required) return script;
             empty << ds::quoteIdentifier(c.name) + QStringLiteral(" IS NULL");
         }
-    return script + QStringLiteral("CREATE UNIQUE INDEX UE_%1 ON %2 COMPUTED BY "
-                                   "(CASE WHEN %3 THEN 0 END);\n")
+    return script + QStringLiteral(
+                        "CREATE UNIQUE INDEX UE_%1 ON %2 COMPUTED BY "
+                        "(CASE WHEN %3 THEN 0 END);\n")
                         .arg(table.name, name, empty.join(QStringLiteral(" AND ")));
 }
 
@@ -80,8 +81,7 @@ QString tableScript(const QList<TableSpec>& tables) {
                          .arg(table.name, key.join(QLatin1Char(',')));
         script += QStringLiteral("CREATE TABLE %1 (\n%2\n);\n")
                       .arg(ds::quoteIdentifier(table.name), lines.join(QStringLiteral(",\n")));
-        if (!keyRequired && !key.isEmpty())
-            script += uniqueWhereEmpty(table, key);
+        if (!keyRequired && !key.isEmpty()) script += uniqueWhereEmpty(table, key);
     }
     return script;
 }

@@ -10,7 +10,8 @@ constexpr __int128 kEscala = 1000000;
 
 __int128 potencia10(int n) {
     __int128 p = 1;
-    while (n-- > 0) p *= 10;
+    while (n-- > 0)
+        p *= 10;
     return p;
 }
 
@@ -25,7 +26,9 @@ __int128 divide(__int128 a, __int128 b) {
 
 }  // namespace
 
-Decimal Decimal::inteiro(qint64 n) { return bruto(__int128(n) * kEscala); }
+Decimal Decimal::inteiro(qint64 n) {
+    return bruto(__int128(n) * kEscala);
+}
 
 Decimal Decimal::le(const QString& texto, bool* ok) {
     if (ok) *ok = true;
@@ -89,7 +92,8 @@ QString Decimal::texto(int decimais, bool milhares) const {
         inteiros /= 10;
     } while (inteiros > 0);
     if (milhares)
-        for (int pos = dig.size() - 3; pos > 0; pos -= 3) dig.insert(pos, QLatin1Char('.'));
+        for (int pos = dig.size() - 3; pos > 0; pos -= 3)
+            dig.insert(pos, QLatin1Char('.'));
     if (decimais > 0) {
         QString f;
         for (int k = 0; k < decimais; ++k) {
@@ -102,7 +106,9 @@ QString Decimal::texto(int decimais, bool milhares) const {
     return dig;
 }
 
-Decimal Decimal::operator*(const Decimal& o) const { return bruto(divide(u_ * o.u_, kEscala)); }
+Decimal Decimal::operator*(const Decimal& o) const {
+    return bruto(divide(u_ * o.u_, kEscala));
+}
 
 Decimal Decimal::operator/(const Decimal& o) const {
     if (o.u_ == 0) throw Error(QStringLiteral("Divisão por zero"));
@@ -115,7 +121,8 @@ QString ajustaNumero(const QString& numero, int largura) {
     t.remove(QLatin1Char('.'));
     if (t.size() <= largura) return t;
     if (t.contains(QLatin1Char(','))) {
-        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
         if (t.endsWith(QLatin1Char(','))) t.chop(1);
     }
     if (t.size() <= largura) return t;

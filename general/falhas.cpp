@@ -51,44 +51,42 @@ QString textoBiblioteca(const QString& texto, const QString& caminhoLocal) {
 
 QString falhaArquivoConexao(const QString& arquivo, const QString& detalhe) {
     return mensagemFalha(QStringLiteral("Não foi possível ler o arquivo de conexão"), arquivo,
-                          detalhe);
+                         detalhe);
 }
 
-QString falhaBancoParametros(const QString& banco, const QString& conexao,
-                               const QString& detalhe) {
+QString falhaBancoParametros(const QString& banco, const QString& conexao, const QString& detalhe) {
     return mensagemFalha(QStringLiteral("Não foi possível abrir o banco de parâmetros"),
-                          banco + QStringLiteral("\nConexão: ") + conexao, detalhe);
+                         banco + QStringLiteral("\nConexão: ") + conexao, detalhe);
 }
 
-QString falhaBancoDados(const QString& banco, const QString& arquivoGrupo,
-                          const QString& detalhe) {
+QString falhaBancoDados(const QString& banco, const QString& arquivoGrupo, const QString& detalhe) {
     return mensagemFalha(QStringLiteral("Não foi possível abrir o banco de dados"),
-                          banco + QStringLiteral(" do grupo ") + arquivoGrupo, detalhe);
+                         banco + QStringLiteral(" do grupo ") + arquivoGrupo, detalhe);
 }
 
 QString falhaArquivoGrupo(const QString& arquivoGrupo, const QString& detalhe) {
     return mensagemFalha(QStringLiteral("Não foi possível ler o arquivo de grupo"), arquivoGrupo,
-                          detalhe);
+                         detalhe);
 }
 
 QString falhaGrupoSemBanco(const QString& arquivoGrupo) {
     return mensagemFalha(QStringLiteral("Falta a linha DIRDAD ou ARQDAD no arquivo de grupo"),
-                          arquivoGrupo);
+                         arquivoGrupo);
 }
 
 QString falhaArquivoDadosAusente(const QString& banco, const QString& arquivoGrupo) {
     return cabeMensagem(QStringLiteral("Arq Dados não encontrado\n") + banco +
-                             QStringLiteral(" do grupo ") + arquivoGrupo,
-                         {});
+                            QStringLiteral(" do grupo ") + arquivoGrupo,
+                        {});
 }
 
 QString falhaArquivoErros(const QString& arquivo, const QString& detalhe) {
     return mensagemFalha(QStringLiteral("Não foi possível criar o Arquivo de Erros"), arquivo,
-                          detalhe);
+                         detalhe);
 }
 
 QString falhaGravacaoArquivoErros(const QString& arquivo, const QString& linha,
-                                     const QString& detalhe) {
+                                  const QString& detalhe) {
     QString nosso =
         QStringLiteral("Conversão interrompida: não foi possível gravar o Arquivo de Erros ") +
         arquivo;
@@ -101,8 +99,8 @@ QString falhaArquivoErrosEmUso(const QString& arquivo) {
 }
 
 QString falhaBancoConversao(const QString& motivo, const QString& banco,
-                              const QString& arquivoGrupo, const QString& linha,
-                              const QString& detalhe) {
+                            const QString& arquivoGrupo, const QString& linha,
+                            const QString& detalhe) {
     QString nosso = QStringLiteral("Conversão interrompida: ") + motivo +
                     QStringLiteral("\nBanco ") + banco + QStringLiteral(" do grupo ") +
                     arquivoGrupo;
@@ -114,21 +112,21 @@ QString falhaPastaOrigem(const QString& pasta, const QString& detalhe) {
     if (detalhe.trimmed().isEmpty())
         return mensagemFalha(QStringLiteral("Pasta dos arquivos de origem não encontrada:"), pasta);
     return mensagemFalha(QStringLiteral("Não foi possível ler a pasta dos arquivos de origem"),
-                          pasta, detalhe);
+                         pasta, detalhe);
 }
 
 QString falhaArquivoOrigem(const QString& arquivo, const QString& detalhe) {
     return mensagemFalha(QStringLiteral("Não foi possível ler o arquivo de origem"), arquivo,
-                          detalhe);
+                         detalhe);
 }
 
 QString falhaArquivoTraducao(const QString& arquivo, const QString& detalhe) {
     return mensagemFalha(QStringLiteral("Não foi possível usar o arquivo de tradução"), arquivo,
-                          detalhe);
+                         detalhe);
 }
 
 QString falhaRecusa(const QString& oQue, const QString& tabela, const QString& chave,
-                     const QString& motivo) {
+                    const QString& motivo) {
     return cabeMensagem(oQue + QLatin1Char(' ') + tabela + QLatin1Char(' ') + chave, motivo);
 }
 
@@ -137,8 +135,7 @@ QString falhaSemGrupo(const QString& oQue) {
 }
 
 QString falhaPrograma(const QString& programa, const QString& detalhe) {
-    return mensagemFalha(QStringLiteral("Não foi possível iniciar o programa"), programa,
-                          detalhe);
+    return mensagemFalha(QStringLiteral("Não foi possível iniciar o programa"), programa, detalhe);
 }
 
 }  // namespace zv

@@ -20,7 +20,7 @@ constexpr int kTamanhoMensagem = 200;
 // is cut at the end of a word, marked "...". Our text is never cut for the
 // library's; alone it is cut only where it is longer than the dialog.
 QString cabeMensagem(const QString& nosso, const QString& biblioteca,
-                      int limite = kTamanhoMensagem);
+                     int limite = kTamanhoMensagem);
 // What failed, what it concerns and the library's text, fitted as above.
 QString mensagemFalha(const QString& oQue, const QString& alvo, const QString& detalhe = {});
 // The library's text for a message that names the file already: its lines
@@ -33,11 +33,9 @@ QString textoBiblioteca(const QString& texto, const QString& caminhoLocal);
 QString falhaArquivoConexao(const QString& arquivo, const QString& detalhe);
 // The parameter database that cannot be opened (missing, locked by another
 // program, refused by its server), then the connection file that names it.
-QString falhaBancoParametros(const QString& banco, const QString& conexao,
-                               const QString& detalhe);
+QString falhaBancoParametros(const QString& banco, const QString& conexao, const QString& detalhe);
 // A work group's data database that cannot be opened, with its group file.
-QString falhaBancoDados(const QString& banco, const QString& arquivoGrupo,
-                          const QString& detalhe);
+QString falhaBancoDados(const QString& banco, const QString& arquivoGrupo, const QString& detalhe);
 // A work-group file that cannot be read, or that names no data database.
 QString falhaArquivoGrupo(const QString& arquivoGrupo, const QString& detalhe);
 QString falhaGrupoSemBanco(const QString& arquivoGrupo);
@@ -49,7 +47,7 @@ QString falhaArquivoErros(const QString& arquivo, const QString& detalhe);
 // The error file that can no longer be written during a run, which stops at
 // the line named ("linha 12 de FpaCad.TXT"; empty before the first line).
 QString falhaGravacaoArquivoErros(const QString& arquivo, const QString& linha,
-                                     const QString& detalhe);
+                                  const QString& detalhe);
 // The error file that another conversion holds while it runs.
 QString falhaArquivoErrosEmUso(const QString& arquivo);
 // A database that failed itself during a conversion (its disk, its
@@ -57,8 +55,8 @@ QString falhaArquivoErrosEmUso(const QString& arquivo);
 // which group file, and the line being converted ("linha 12 de FpaCad.TXT";
 // empty before the first line).
 QString falhaBancoConversao(const QString& motivo, const QString& banco,
-                              const QString& arquivoGrupo, const QString& linha,
-                              const QString& detalhe);
+                            const QString& arquivoGrupo, const QString& linha,
+                            const QString& detalhe);
 // The folder of the export files, missing (no library text) or unreadable,
 // and an export file that cannot be read.
 QString falhaPastaOrigem(const QString& pasta, const QString& detalhe = {});
@@ -69,7 +67,7 @@ QString falhaArquivoTraducao(const QString& arquivo, const QString& detalhe);
 // recusada em", or what was undone), the table and the row's key, then the
 // database's reason as far as it fits.
 QString falhaRecusa(const QString& oQue, const QString& tabela, const QString& chave,
-                     const QString& motivo);
+                    const QString& motivo);
 // What cannot be done while no work group's data database is connected.
 QString falhaSemGrupo(const QString& oQue);
 // A program that could not be started (the text viewer, ZvVer).

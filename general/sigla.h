@@ -15,7 +15,8 @@ class Sigla {
     // Only ASCII: a byte above 0x7F of a UTF-8 literal is no character of
     // the text, and such a literal does not compile.
     template <std::size_t N>
-    consteval Sigla(const char (&texto)[N]) : dados_(texto), tamanho_(static_cast<qsizetype>(N - 1)) {
+    consteval Sigla(const char (&texto)[N])
+        : dados_(texto), tamanho_(static_cast<qsizetype>(N - 1)) {
         for (std::size_t i = 0; i + 1 < N; ++i)
             if (static_cast<unsigned char>(texto[i]) > 0x7F) throw "Sigla: only ASCII";
     }

@@ -69,12 +69,15 @@ QList<MapaSecao> leMapas(const QString& arquivo, const QString& texto) {
         MapaSecao& s = secoes.last();
         const QStringList valores = divide(arquivo, numero, linha);
         if (s.colunas.isEmpty()) {
-            for (const QString& v : valores) s.colunas << v.toUpper();
+            for (const QString& v : valores)
+                s.colunas << v.toUpper();
             continue;
         }
         if (valores.size() != s.colunas.size())
             falha(arquivo, numero,
-                  QStringLiteral("%1 valores para %2 colunas").arg(valores.size()).arg(s.colunas.size()));
+                  QStringLiteral("%1 valores para %2 colunas")
+                      .arg(valores.size())
+                      .arg(s.colunas.size()));
         s.linhas << MapaSecao::Linha{numero, valores};
     }
     return secoes;
@@ -92,12 +95,14 @@ int carregaLinhas(sql::Connection& db, const QString& pasta, Database qual) {
     for (const QString& nome : dir.entryList({QStringLiteral("*.map")}, QDir::Files, QDir::Name)) {
         QFile f(dir.filePath(nome));
         if (!f.open(QIODevice::ReadOnly))
-            throw Error(QStringLiteral("Mapa %1 não pode ser lido: %2").arg(f.fileName(), f.errorString()));
+            throw Error(
+                QStringLiteral("Mapa %1 não pode ser lido: %2").arg(f.fileName(), f.errorString()));
         secoes << leMapas(nome, QString::fromUtf8(f.readAll()));
     }
 
     QHash<QString, TableSpec> tabelas;
-    for (const TableSpec& t : tables(qual)) tabelas.insert(t.name.toUpper(), t);
+    for (const TableSpec& t : tables(qual))
+        tabelas.insert(t.name.toUpper(), t);
 
     // Every row is checked before anything is written.
     struct Comando {
@@ -108,25 +113,31 @@ int carregaLinhas(sql::Connection& db, const QString& pasta, Database qual) {
     int total = 0;
     for (const MapaSecao& s : secoes) {
         const auto t = tabelas.constFind(s.tabela);
-        if (t == tabelas.constEnd()) falha(s.arquivo, s.linha, QStringLiteral("tabela desconhecida %1").arg(s.tabela));
+        if (t == tabelas.constEnd())
+            falha(s.arquivo, s.linha, QStringLiteral("tabela desconhecida %1").arg(s.tabela));
         if (s.colunas.isEmpty()) continue;
         QList<int> larguras;
         for (const QString& c : s.colunas) {
-            const auto col = std::find_if(t->columns.begin(), t->columns.end(),
-                                          [&](const ColumnSpec& cs) { return cs.name.toUpper() == c; });
+            const auto col =
+                std::find_if(t->columns.begin(), t->columns.end(),
+                             [&](const ColumnSpec& cs) { return cs.name.toUpper() == c; });
             if (col == t->columns.end())
-                falha(s.arquivo, s.linha + 1, QStringLiteral("coluna %1 não existe em %2").arg(c, s.tabela));
+                falha(s.arquivo, s.linha + 1,
+                      QStringLiteral("coluna %1 não existe em %2").arg(c, s.tabela));
             larguras << col->width;
         }
         for (const QString& k : t->key)
             if (!s.colunas.contains(k.toUpper()))
-                falha(s.arquivo, s.linha + 1, QStringLiteral("falta a coluna-chave %1 de %2").arg(k, s.tabela));
+                falha(s.arquivo, s.linha + 1,
+                      QStringLiteral("falta a coluna-chave %1 de %2").arg(k, s.tabela));
         for (const MapaSecao::Linha& l : s.linhas) {
             for (int c = 0; c < s.colunas.size(); ++c) {
                 if (l.valores[c].size() > larguras[c])
                     falha(s.arquivo, l.numero,
                           QStringLiteral("%1 tem mais de %2 caracteres: \"%3\"")
-                              .arg(s.colunas[c]).arg(larguras[c]).arg(l.valores[c]));
+                              .arg(s.colunas[c])
+                              .arg(larguras[c])
+                              .arg(l.valores[c]));
             }
             for (const QString& k : t->key)
                 if (l.valores[s.colunas.indexOf(k.toUpper())].isEmpty() &&
@@ -135,11 +146,13 @@ int carregaLinhas(sql::Connection& db, const QString& pasta, Database qual) {
                     falha(s.arquivo, l.numero, QStringLiteral("chave %1 vazia").arg(k));
         }
         QStringList marcas;
-        for (int c = 0; c < s.colunas.size(); ++c) marcas << QStringLiteral(":p%1").arg(c);
-        comandos << Comando{QStringLiteral("update or insert into %1 (%2) values (%3) matching (%4)")
-                                .arg(s.tabela, s.colunas.join(QStringLiteral(", ")),
-                                     marcas.join(QStringLiteral(", ")), t->key.join(QStringLiteral(", "))),
-                            &s};
+        for (int c = 0; c < s.colunas.size(); ++c)
+            marcas << QStringLiteral(":p%1").arg(c);
+        comandos << Comando{
+            QStringLiteral("update or insert into %1 (%2) values (%3) matching (%4)")
+                .arg(s.tabela, s.colunas.join(QStringLiteral(", ")),
+                     marcas.join(QStringLiteral(", ")), t->key.join(QStringLiteral(", "))),
+            &s};
         total += s.linhas.size();
     }
 

@@ -49,7 +49,7 @@ class Painel {
     virtual void fimConversao() {}
 
     virtual void Mostra_Mensagem(const QString&) {}  // status line
-    virtual void mostraTotal(Passo, int) {}         // total label of the kind
+    virtual void mostraTotal(Passo, int) {}          // total label of the kind
     // Read label of the kind and LbRegLid (the start of the current line).
     virtual void mostraLidos(Passo, int, const QString&) {}
     virtual void mostraErros(int) {}      // LbRegErr

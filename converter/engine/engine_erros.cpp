@@ -103,8 +103,8 @@ void Conversor::Grava_ArqErr(const QString& mensagem, const LinhaOrigem& linha) 
         arqErr_.flush();
     } catch (const Error& falha) {
         const QString& arquivo = e_.Controles.EdDirErr;
-        throw Error(falhaGravacaoArquivoErros(arquivo, nomeDaLinha(linha),
-                                                 textoDoSistema(falha, arquivo)));
+        throw Error(
+            falhaGravacaoArquivoErros(arquivo, nomeDaLinha(linha), textoDoSistema(falha, arquivo)));
     }
     Mostra_RegErr(++e_.Total_Erros);
 }

@@ -607,8 +607,7 @@ void Conversor::despachaRegistro() {
         tratMovimento_->Tratamento_Especial_ZVCFIX();
         return;
     }
-    if (fixo && e_.Nome_Grupo == grupos::KORVE &&
-        itemHoraAula(itensHoraAulaKorve(), e_.Item)) {
+    if (fixo && e_.Nome_Grupo == grupos::KORVE && itemHoraAula(itensHoraAulaKorve(), e_.Item)) {
         // An employee who left before the price table began has no prices.
         const QString datdem = leituras_.demissaoFuncionario();
         if (!Data_Zerada(datdem) && Data_Para_AnoMes(datdem) < grupos::kKorveInicioPrecos) return;
@@ -616,8 +615,7 @@ void Conversor::despachaRegistro() {
         tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA();
         return;
     }
-    if (fixo && e_.Nome_Grupo == grupos::BALTRO &&
-        itemHoraAula(itensHoraAulaBaltro(), e_.Item)) {
+    if (fixo && e_.Nome_Grupo == grupos::BALTRO && itemHoraAula(itensHoraAulaBaltro(), e_.Item)) {
         if (!linhaSemNulo()) return;
         tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA_2();
         return;

@@ -118,8 +118,8 @@ void Exclusoes::excluiEmpresa(int tipo, const QString& empresa) {
     } catch (const Error& falha) {
         throw sql::Error(
             mensagemFalha(QStringLiteral("Exclusão de %1 da empresa %2 não feita (%3) em")
-                               .arg(e.nome, empresa, e.procedimento),
-                           banco(), falha.message()));
+                              .arg(e.nome, empresa, e.procedimento),
+                          banco(), falha.message()));
     }
 }
 
@@ -137,7 +137,7 @@ QString Exclusoes::checaTabela(const QString& texto) const {
     }
     if (semCaixa.isEmpty())
         throw Error(mensagemFalha(QStringLiteral("A tabela \"%1\" não existe em").arg(procurado),
-                                   banco() + QStringLiteral(": nada foi excluído.")));
+                                  banco() + QStringLiteral(": nada foi excluído.")));
     return semCaixa;
 }
 
@@ -161,8 +161,8 @@ void Exclusoes::excluiTabela(const QString& texto) {
         dados().execute(comando, valores);
     } catch (const sql::Error& e) {
         throw sql::Error(
-            mensagemFalha(QStringLiteral("Exclusão da tabela %1 não feita em").arg(tabela),
-                           banco(), e.message()));
+            mensagemFalha(QStringLiteral("Exclusão da tabela %1 não feita em").arg(tabela), banco(),
+                          e.message()));
     }
 }
 

@@ -16,8 +16,7 @@ namespace zv {
 class Leituras {
   public:
     // Errors of the current line go to the error file through `grava`.
-    Leituras(RunState& estado, const Modulos& modulos,
-             std::function<void(const QString&)> grava);
+    Leituras(RunState& estado, const Modulos& modulos, std::function<void(const QString&)> grava);
 
     // Empresa_Valida for Codigo_Empresa; the view zvtemp on it.
     void Ler_Empresa();

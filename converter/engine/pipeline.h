@@ -206,7 +206,7 @@ class FieldPipeline {
     // The current field-map row's, during a run; none out of a run.
     CampoDoMapa* campoDoMapa();
     std::unordered_map<quint64, CampoDoMapa> camposDoMapa_;  // by the row's id
-    quint64 ultimaLinha_ = 0;  // the row asked for last and its entry
+    quint64 ultimaLinha_ = 0;                                // the row asked for last and its entry
     CampoDoMapa* ultimoCampo_ = nullptr;
     bool emExecucao_ = false;
     struct HashDoNome {

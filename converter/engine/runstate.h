@@ -232,7 +232,7 @@ struct RunState {
     qint64 Tempo_Gasto = 0;  // seconds
     bool ArqErr_Aberto = false;
     int Ultima_Linha_Erro = 0;    // line of the last error header written in this run
-    QString arquivoUltimoErro;  // and its file; empty at the start of every run
+    QString arquivoUltimoErro;    // and its file; empty at the start of every run
     int Total_Lidos_Entrada = 0;  // lines counted of the current file
     int Contador_Exibicao = 0;    // lines since the total label was last refreshed
 

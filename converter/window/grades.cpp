@@ -18,7 +18,8 @@ QLineEdit* maiusculas(QWidget* parent, int maxLength) {
 
 widgets::DataSetGrid* gradeMapa(QWidget* parent, const QStringList& maiusculas) {
     auto* grade = new widgets::DataSetGrid(parent);
-    grade->model().setGuard([](const std::function<void()>& acao) { return executaProtegido(acao); });
+    grade->model().setGuard(
+        [](const std::function<void()>& acao) { return executaProtegido(acao); });
     grade->setMode(widgets::DataSetGrid::Mode::Browse);
     grade->setUpperCase(maiusculas);
     return grade;
@@ -40,8 +41,7 @@ void teclasGrade(widgets::DataSetGrid* grade, View& visao, TeclasGrade teclas) {
     grade->setKeyHandler([grade, &visao, teclas = std::move(teclas)](QKeyEvent* e) {
         std::function<void()> acao;
         const int tecla = e->key();
-        const bool ctrlDel =
-            tecla == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier) != 0;
+        const bool ctrlDel = tecla == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier) != 0;
         if (tecla == Qt::Key_F3 || ctrlDel)
             acao = [&visao] { deletaRegistro(visao); };
         else if (tecla == Qt::Key_F8)

@@ -27,8 +27,8 @@ using controles::rotulo;
 using widgets::DataSetGrid;
 
 PaginaDePara::PaginaDePara(QWidget* parent) : QWidget(parent) {
-    Label33 = rotulo(this, QStringLiteral(
-                               "Duplo Ckick - EDITAR       F3 - DELETAR       F8 - CONFIRMAR"));
+    Label33 = rotulo(
+        this, QStringLiteral("Duplo Ckick - EDITAR       F3 - DELETAR       F8 - CONFIRMAR"));
     Label2 = rotulo(this, QStringLiteral("Selecione o Grupo "));
     EdGrupo = controles::maiusculas(this, 8);
     auto* filtro = new QHBoxLayout;
@@ -111,9 +111,9 @@ void PaginaDePara::liga(TZvmdad& dad) {
             [this] { executa([this] { abreManutencao(ManDE); }, {DbZvtCnv3}); });
     connect(BtIncDPA, &QPushButton::clicked, this,
             [this] { executa([this] { BitBtn3Click(); }, {DbZvtCnv3}); });
-    controles::teclasGrade(DbZvtCnv3, dad.zvtcnv3,
-                           {.F8 = [this] { Atualiza_zvtcnv3(); },
-                            .F9 = [this] { cancelaPendentes(dad_->zvtcnv3); }});
+    controles::teclasGrade(
+        DbZvtCnv3, dad.zvtcnv3,
+        {.F8 = [this] { Atualiza_zvtcnv3(); }, .F9 = [this] { cancelaPendentes(dad_->zvtcnv3); }});
     connect(BtAtualizarZvtCnv3, &QPushButton::clicked, this,
             [this] { executa([this] { Atualiza_zvtcnv3(); }, {DbZvtCnv3}); });
     aoSair(DbZvtCnv3, [this] { BtAtualizarZvtCnv3->setEnabled(false); });

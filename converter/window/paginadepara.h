@@ -72,7 +72,7 @@ class PaginaDePara : public QWidget {
 
     void EdGrupoChange();
     void abreManutencao(QLineEdit* foco);  // on the current row
-    void BitBtn3Click();                    // "Novo"
+    void BitBtn3Click();                   // "Novo"
     void Atualiza_zvtcnv3();
     void GbmanutencaoExit();
     void ManGrupoChange();

@@ -83,10 +83,11 @@ void PaginaInformacoes::liga(TZvmdad& dad, RunState& estado, PaginaConversao& co
                            {.F8 = [this] { aplicaPendentes(dad_->zvtcnv2); },
                             .F9 = [this] { cancelaPendentes(dad_->zvtcnv2); },
                             .Enter = [this] { aplicaPendentes(dad_->zvtcnv2); },
-                            .Espaco = [this] {
-                                if (std::optional<Passo> p = inverteSelecao(*dad_))
-                                    caixa(*p)->setChecked(true);
-                            }});
+                            .Espaco =
+                                [this] {
+                                    if (std::optional<Passo> p = inverteSelecao(*dad_))
+                                        caixa(*p)->setChecked(true);
+                                }});
     // The list is never edited in place: it stays in browse mode.
 
     const struct {

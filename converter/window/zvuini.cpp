@@ -19,17 +19,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "converter/engine/engine.h"
 #include "converter/window/aplicacao.h"
 #include "converter/window/controles.h"
-#include "converter/engine/engine.h"
 #include "converter/window/paginaconversao.h"
-#include "converter/window/painel.h"
 #include "converter/window/paginadepara.h"
-#include "converter/window/paginaparametros.h"
 #include "converter/window/paginaexclusoes.h"
 #include "converter/window/paginagerais.h"
 #include "converter/window/paginainformacoes.h"
 #include "converter/window/paginapadroes.h"
+#include "converter/window/paginaparametros.h"
+#include "converter/window/painel.h"
 #include "general/falhas.h"
 #include "general/grupo.h"
 #include "general/messages.h"
@@ -357,8 +357,7 @@ void Tzvfini::EdGrupoArqExit() {
     // Only a local file can be looked for; a server's path is for the server.
     if (!Arquivo_Dados.isEmpty() && !sql::Connection::isServerPath(Arquivo_Dados) &&
         !os::fileExists(Arquivo_Dados)) {
-        Mostra_Aviso(falhaArquivoDadosAusente(Arquivo_Dados, Arquivo_Grupo),
-                     QStringLiteral("S"));
+        Mostra_Aviso(falhaArquivoDadosAusente(Arquivo_Dados, Arquivo_Grupo), QStringLiteral("S"));
         habilitaExclusoes(false);
         // Back to the list, unless it was left for another page: its page is
         // hidden then, and the focus belongs to the page the operator chose.

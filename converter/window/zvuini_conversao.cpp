@@ -6,12 +6,12 @@
 #include <QLineEdit>
 
 #include "converter/window/aplicacao.h"
-#include "converter/writers/escritores.h"
 #include "converter/window/paginaconversao.h"
-#include "converter/window/painel.h"
 #include "converter/window/paginagerais.h"
 #include "converter/window/paginapadroes.h"
+#include "converter/window/painel.h"
 #include "converter/window/zvuini.h"
+#include "converter/writers/escritores.h"
 #include "platform/widgets/radiogroup.h"
 
 namespace zv {

@@ -34,7 +34,8 @@ void Tzvfini::Inicializa_Parametros() {
     RunState& e = estado();
     // The filter boxes change no record-selection row while they are set.
     e.Parametros_Carregados = false;
-    const Parametros p = leParametrosDasLinhas(carregaLinhasParametro(dad), PgGerais->RgTabCAUDEM->itemIndex());
+    const Parametros p =
+        leParametrosDasLinhas(carregaLinhasParametro(dad), PgGerais->RgTabCAUDEM->itemIndex());
     e.Ultimo_Grupo = p.Ultimo_Grupo;
     for (controles::PaginaComParametros* pagina : paginas(*this))
         pagina->poeParametros(p);

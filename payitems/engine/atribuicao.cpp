@@ -12,8 +12,7 @@ namespace zv {
 int valorInteiro(const QString& texto, const QString& oque) {
     bool ok = false;
     const int valor = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw Error(oque + QStringLiteral(" não é um número: '") + texto + QLatin1Char('\''));
+    if (!ok) throw Error(oque + QStringLiteral(" não é um número: '") + texto + QLatin1Char('\''));
     return valor;
 }
 
@@ -27,8 +26,8 @@ void atribuiManual(TDados& dados, const QString& VERATU, const std::optional<QSt
 }
 
 PlanoCodigos planejaCodigos(const QList<Verba>& verbas, const QList<InicioTipo>& inicios,
-                             const std::function<bool(const QString& codigo)>& existe,
-                             const QStringList& emUso) {
+                            const std::function<bool(const QString& codigo)>& existe,
+                            const QStringList& emUso) {
     struct Contagem {
         QString texto;
         qint64 proximo;
@@ -38,7 +37,7 @@ PlanoCodigos planejaCodigos(const QList<Verba>& verbas, const QList<InicioTipo>&
         porTipo.insert(i.tipo, {i.texto, i.texto.isEmpty()
                                              ? 0
                                              : valorInteiro(i.texto, QStringLiteral("Início de ") +
-                                                                          i.rotulo)});
+                                                                         i.rotulo)});
     PlanoCodigos plano;
     QSet<QString> usados;  // the codes of the rows, as the inclusion reads them
     for (const QString& codigo : emUso)
@@ -58,11 +57,11 @@ PlanoCodigos planejaCodigos(const QList<Verba>& verbas, const QList<InicioTipo>&
             continue;
         }
         const QString codigo = codigo_ajustado(c.proximo);
-        const QString motivo =
-            c.proximo > 9999 ? QStringLiteral("passa de 9999")
-            : existe(codigo) ? QStringLiteral("já existe em ZVTVER")
-            : usados.contains(codigo) ? QStringLiteral("já é o código de outra verba da TabVer")
-                                      : QString();
+        const QString motivo = c.proximo > 9999 ? QStringLiteral("passa de 9999")
+                               : existe(codigo) ? QStringLiteral("já existe em ZVTVER")
+                               : usados.contains(codigo)
+                                   ? QStringLiteral("já é o código de outra verba da TabVer")
+                                   : QString();
         if (!motivo.isEmpty()) {
             plano.parada = i;
             plano.mensagem = QStringLiteral("Atribuição parada na verba ") + v.VERANT +
@@ -91,8 +90,9 @@ QString atribuiCodigos(TDados& dados, const QList<InicioTipo>& inicios) {
     QList<Verba> verbas;
     for (cnv.first(); !cnv.eof(); cnv.next())
         verbas << dados.verbaAtual();
-    const PlanoCodigos plano =
-        planejaCodigos(verbas, inicios, [&ver](const QString& codigo) {
+    const PlanoCodigos plano = planejaCodigos(
+        verbas, inicios,
+        [&ver](const QString& codigo) {
             return ver.locate(QStringLiteral("TABVER;CODVER"), {QStringLiteral("0000"), codigo});
         },
         emUso);
@@ -109,7 +109,7 @@ QString atribuiCodigos(TDados& dados, const QList<InicioTipo>& inicios) {
     if (!recusas.isEmpty()) {
         const ds::Failure& f = recusas.first().failure;
         throw Error(falhaRecusa(QStringLiteral("Atribuição desfeita: gravação recusada em"),
-                                 f.table, f.key, f.message));
+                                f.table, f.key, f.message));
     }
     dados.fecha_zvtcnv();
     dados.abre_zvtcnv();

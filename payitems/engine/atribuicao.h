@@ -35,8 +35,8 @@ struct PlanoCodigos {
     QString mensagem;     // why it stopped
 };
 PlanoCodigos planejaCodigos(const QList<Verba>& verbas, const QList<InicioTipo>& inicios,
-                             const std::function<bool(const QString& codigo)>& existe,
-                             const QStringList& emUso = {});
+                            const std::function<bool(const QString& codigo)>& existe,
+                            const QStringList& emUso = {});
 
 // The automatic assignment over the work table's rows, in the order and
 // selection the grid shows; the group's pay items (zvtver) must be open.
@@ -48,7 +48,7 @@ QString atribuiCodigos(TDados& dados, const QList<InicioTipo>& inicios);
 // description (the description stays when none is given); applied at once.
 // Nothing happens on an empty table.
 void atribuiManual(TDados& dados, const QString& VERATU,
-                    const std::optional<QString>& NOMATU = std::nullopt);
+                   const std::optional<QString>& NOMATU = std::nullopt);
 
 // The whole number of a text (blanks around it allowed); a text that is none
 // raises, naming what it is.

@@ -38,10 +38,10 @@ int carregaFpaver(TDados& dados, const QString& arquivo) {
     const auto recusas = lote.aplica();
     if (!recusas.isEmpty()) {
         const auto& r = recusas.first();
-        throw Error(falhaRecusa(QStringLiteral("Carga de ") + arquivo +
-                                     QStringLiteral(" desfeita: linha %1 recusada em")
-                                         .arg(numeros.value(r.change)),
-                                 r.failure.table, r.failure.key, r.failure.message));
+        throw Error(falhaRecusa(
+            QStringLiteral("Carga de ") + arquivo +
+                QStringLiteral(" desfeita: linha %1 recusada em").arg(numeros.value(r.change)),
+            r.failure.table, r.failure.key, r.failure.message));
     }
     dados.fecha_zvtcnv();
     dados.abre_zvtcnv();
@@ -57,9 +57,8 @@ void esvaziaTabver(TDados& dados) {
     const auto recusas = lote.aplica();
     if (!recusas.isEmpty()) {
         const ds::Failure& f = recusas.first().failure;
-        throw Error(
-            falhaRecusa(QStringLiteral("Exclusão de TabVer desfeita: gravação recusada em"),
-                         f.table, f.key, f.message));
+        throw Error(falhaRecusa(QStringLiteral("Exclusão de TabVer desfeita: gravação recusada em"),
+                                f.table, f.key, f.message));
     }
 }
 

@@ -9,20 +9,14 @@ namespace zv {
 
 QList<QPair<QString, QString>> versaoInicial(const QString& codigo, const Verba& v) {
     QList<QPair<QString, QString>> colunas = {
-        {"TABVER", "0000"},
-        {"CODVER", codigo},
-        {"ANOMES", "0000-00"},
-        {"TIPVER", tipoVerba(v.TIPANT)},
-        {"PERCEN", "0,000000"},
-        {"VLRQTD", "0,000000"},
-        {"LIMMIN", "0,00"},
-        {"LIMMAX", "99.999.999,99"},
-        {"TRACEN", "1"},
-        {"TIPINF", tipoInformacao(v.TIPINF)},
+        {"TABVER", "0000"},     {"CODVER", codigo},
+        {"ANOMES", "0000-00"},  {"TIPVER", tipoVerba(v.TIPANT)},
+        {"PERCEN", "0,000000"}, {"VLRQTD", "0,000000"},
+        {"LIMMIN", "0,00"},     {"LIMMAX", "99.999.999,99"},
+        {"TRACEN", "1"},        {"TIPINF", tipoInformacao(v.TIPINF)},
     };
-    for (const char* c :
-         {"CALGRU", "CALMES", "CALFOL", "CALSIN", "CALCLA", "CALSIT", "CALVIN", "CALCAT", "CALTUR",
-          "CALPER"})
+    for (const char* c : {"CALGRU", "CALMES", "CALFOL", "CALSIN", "CALCLA", "CALSIT", "CALVIN",
+                          "CALCAT", "CALTUR", "CALPER"})
         colunas << QPair<QString, QString>{QLatin1String(c), QStringLiteral("GERAL")};
     colunas << QPair<QString, QString>{"CUSTOS", "N"}
             << QPair<QString, QString>{"ORDCAL", QLatin1Char('0') + codigo + QLatin1Char('0')}
@@ -87,8 +81,8 @@ ResultadoInclusao incluiVerbas(TDados& dados) {
             if (!recusas.isEmpty()) {
                 const ds::Failure& f = recusas.first().failure;
                 throw Error(falhaRecusa(QStringLiteral("As verbas foram incluídas, mas a "
-                                                        "situação da TabVer não foi gravada em"),
-                                         f.table, f.key, f.message));
+                                                       "situação da TabVer não foi gravada em"),
+                                        f.table, f.key, f.message));
             }
         }
     } catch (...) {

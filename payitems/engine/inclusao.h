@@ -19,11 +19,10 @@ QList<QPair<QString, QString>> versaoInicial(const QString& codigo, const Verba&
 // table "0000": every row whose code names a pay item (codigoVerba) greater
 // than zero that is not a pay item yet becomes one, in ZVTVER and, as its
 // initial version, in ZVTVER2; each row's STATUS tells what became of it ("1"
-// included, "2" the code existed, "9" no code, or one that names no pay item). ZVTVER and ZVTVER2 are
-// applied in one transaction: when the database refuses any row, nothing is
-// included, the rows' STATUS stay as they were, the group's pay items are
-// read again as the database holds them and the refusals are answered. The
-// group's pay items (zvtver) must be selected whole.
+// included, "2" the code existed, "9" no code, or one that names no pay item). ZVTVER and ZVTVER2
+// are applied in one transaction: when the database refuses any row, nothing is included, the rows'
+// STATUS stay as they were, the group's pay items are read again as the database holds them and the
+// refusals are answered. The group's pay items (zvtver) must be selected whole.
 struct ResultadoInclusao {
     int existentes = 0;
     int incluidas = 0;

@@ -32,7 +32,6 @@ void gera_arquivo(TDados& dados, const QString& saida1, const QString& saida2);
 // text, compared in upper case, becomes current and posicao its position
 // (from 1); without a hit the search ends on the last row with posicao 0.
 // An empty text is never found.
-bool pesquisa(ds::ClientDataSet& linhas, const QString& coluna, const QString& texto,
-              int& posicao);
+bool pesquisa(ds::ClientDataSet& linhas, const QString& coluna, const QString& texto, int& posicao);
 
 }  // namespace zv

@@ -59,14 +59,14 @@ QList<ViewDef> TDados::definicoesDados() {
                   {QStringLiteral("TABVER"), QStringLiteral("CODVER")});
     QList<ds::FieldDef> versao = {{"TABVER", 6, true}, {"CODVER", 6, true}, {"ANOMES", 10, true}};
     for (const char* coluna :
-         {"TIPVER 4",  "ROTINA 8",  "VERREF 6",  "IDENT1 12", "IDENT2 12", "IDENT3 12",
-          "PERCEN 17", "BASQUA 42", "BASPRE 42", "BASVAL 42", "VLRQTD 17", "BASSEL 32",
-          "OPESEL 4",  "RSTSEL 17", "TIPLIM 4",  "LIMMIN 17", "LIMMAX 17", "TRACEN 4",
-          "TIPINF 4",  "PORSIT 22", "CALFOL 22", "CALGRU 22", "CALMES 20", "CALSIN 32",
-          "CALCLA 30", "CALSIT 22", "CALVIN 22", "CALCAT 22", "CALTUR 22", "CALPER 22",
-          "VARACU 6",  "PROADM 4",  "PROMES 4",  "CMPPRO 9",  "PRODEM 4",  "INCBAS 302",
-          "INCCMP 302", "INCACU 302", "ORDCAL 8", "DEDIRF 4", "DEDIRS 4",  "DEDIRD 4",
-          "DEDATI 4",  "CUSTOS 4"}) {
+         {"TIPVER 4",   "ROTINA 8",   "VERREF 6",  "IDENT1 12", "IDENT2 12", "IDENT3 12",
+          "PERCEN 17",  "BASQUA 42",  "BASPRE 42", "BASVAL 42", "VLRQTD 17", "BASSEL 32",
+          "OPESEL 4",   "RSTSEL 17",  "TIPLIM 4",  "LIMMIN 17", "LIMMAX 17", "TRACEN 4",
+          "TIPINF 4",   "PORSIT 22",  "CALFOL 22", "CALGRU 22", "CALMES 20", "CALSIN 32",
+          "CALCLA 30",  "CALSIT 22",  "CALVIN 22", "CALCAT 22", "CALTUR 22", "CALPER 22",
+          "VARACU 6",   "PROADM 4",   "PROMES 4",  "CMPPRO 9",  "PRODEM 4",  "INCBAS 302",
+          "INCCMP 302", "INCACU 302", "ORDCAL 8",  "DEDIRF 4",  "DEDIRS 4",  "DEDIRD 4",
+          "DEDATI 4",   "CUSTOS 4"}) {
         const QStringList partes = QString::fromLatin1(coluna).split(QLatin1Char(' '));
         versao << ds::FieldDef{partes[0], partes[1].toInt()};
     }

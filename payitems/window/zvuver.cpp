@@ -7,13 +7,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -62,8 +62,8 @@ QToolButton* botaoNavegador(QWidget* pai, const QString& texto, const QString& d
 // A grid's box: the search line (its shortcut key, the text, search and
 // filter), the grid, and below it an empty row for the grid's navigator, the
 // row answered.
-QBoxLayout* dispoeGrade(QGroupBox* caixa, const QString& tecla, QLineEdit* texto,
-                        QWidget* pesquisa, QWidget* filtro, widgets::DataSetGrid* grade) {
+QBoxLayout* dispoeGrade(QGroupBox* caixa, const QString& tecla, QLineEdit* texto, QWidget* pesquisa,
+                        QWidget* filtro, widgets::DataSetGrid* grade) {
     // Both grids select whole rows and take nothing typed: a new code comes
     // only from the assignment commands (automatic, menu, double click).
     grade->setMode(widgets::DataSetGrid::Mode::Browse);
@@ -246,8 +246,8 @@ QWidget* TZvfVer::montaGrades() {
 QGroupBox* TZvfVer::montaTabelaAtual(QWidget* pai) {
     auto* caixa = new QGroupBox(QStringLiteral("Tabela Verbas Atual "), pai);
     DBTabVer = new widgets::DataSetGrid(caixa);
-    DBTabVer->setToolTip(dicaBalao(
-        QStringLiteral("Dê um duplo click na verba &para selecionar o código.")));
+    DBTabVer->setToolTip(
+        dicaBalao(QStringLiteral("Dê um duplo click na verba &para selecionar o código.")));
     Edpesquisa1 = new QLineEdit(caixa);
     BtPesquisa1 = botao(caixa, QStringLiteral("?"), QStringLiteral("Pesquisar"));
     BtFiltrar1 = botao(caixa, QStringLiteral("="), QStringLiteral("Filtrar"));
@@ -418,7 +418,8 @@ void TZvfVer::ligaControles() {
 QList<InicioTipo> TZvfVer::inicios() const {
     QList<InicioTipo> lista;
     for (const TipoInicio& t : kTipos)
-        lista << InicioTipo{QLatin1String(t.tipo), QLatin1String(t.rotulo), (this->*t.edicao)->text()};
+        lista << InicioTipo{QLatin1String(t.tipo), QLatin1String(t.rotulo),
+                            (this->*t.edicao)->text()};
     return lista;
 }
 

@@ -98,8 +98,8 @@ void TZvfVer::BtIncluiClick() {
     if (!r.recusas.isEmpty()) {
         const ds::Failure& f = r.recusas.first().failure;
         Mostra_Aviso(falhaRecusa(QStringLiteral("Inclusão desfeita, nenhuma verba gravada em ") +
-                                      Arquivo_Dados + QLatin1Char(':'),
-                                  f.table, f.key, f.message),
+                                     Arquivo_Dados + QLatin1Char(':'),
+                                 f.table, f.key, f.message),
                      QStringLiteral("S"));
         return;
     }
@@ -125,7 +125,7 @@ void TZvfVer::gera_arquivo() {
         throw Error(arquivo.isEmpty()
                         ? QStringLiteral("Arquivos de saída não gravados: ") + e.message()
                         : mensagemFalha(QStringLiteral("Arquivos de saída não gravados:"), arquivo,
-                                         textoBiblioteca(e.message(), os::mapPath(arquivo))));
+                                        textoBiblioteca(e.message(), os::mapPath(arquivo))));
     }
     atualizaGrades();
 }
@@ -151,7 +151,7 @@ void TZvfVer::DBTabVerDblClick() {
     const ds::ClientDataSet& ver = Dados().zvtver.data();
     if (!ver.active() || ver.isEmpty()) return;
     Codigo_Atual = valorInteiro(Dados().zvtver.text(QStringLiteral("CODVER")),
-                                 QStringLiteral("Código da verba"));
+                                QStringLiteral("Código da verba"));
 }
 
 void TZvfVer::EdProvDblClick() {
@@ -165,9 +165,9 @@ void TZvfVer::EdProvExit() {
 void TZvfVer::CapturaCodigoVerba1Click() {
     const ds::ClientDataSet& cnv = Dados().Zvtcnv.data();
     if (!cnv.active() || cnv.isEmpty()) return;
-    Codigo_Atual = valorInteiro(Dados().Zvtcnv.text(QStringLiteral("VERATU")),
-                                 QStringLiteral("Código atual da verba ") +
-                                     Dados().Zvtcnv.text(QStringLiteral("VERANT")));
+    Codigo_Atual = valorInteiro(
+        Dados().Zvtcnv.text(QStringLiteral("VERATU")),
+        QStringLiteral("Código atual da verba ") + Dados().Zvtcnv.text(QStringLiteral("VERANT")));
 }
 
 void TZvfVer::DbgFpaverDblClick() {
@@ -188,7 +188,7 @@ void TZvfVer::Atribuicdigo1Click() {
     const ds::ClientDataSet& ver = Dados().zvtver.data();
     if (!ver.active() || ver.isEmpty()) return;
     atribuiManual(Dados(), Dados().zvtver.text(QStringLiteral("CODVER")),
-                   Dados().zvtver.text(QStringLiteral("NOMVER")).left(30));
+                  Dados().zvtver.text(QStringLiteral("NOMVER")).left(30));
     DbgFpaver->refresh();
 }
 

@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 #include "general/falhas.h"
 #include "general/grupo.h"
@@ -52,9 +52,9 @@ void TZvfVer::FormActivate() {
 
 void TZvfVer::inicializa_parametros() {
     Codigo_Atual = 1;
-    DBTabVer->bind(&Dados().zvtver.data(), {{QStringLiteral("CODVER"), QStringLiteral("Código")},
-                                            {QStringLiteral("NOMVER"),
-                                             QStringLiteral("Descrição da verba")}});
+    DBTabVer->bind(&Dados().zvtver.data(),
+                   {{QStringLiteral("CODVER"), QStringLiteral("Código")},
+                    {QStringLiteral("NOMVER"), QStringLiteral("Descrição da verba")}});
     DbgFpaver->bind(&Dados().Zvtcnv.data(),
                     {{QStringLiteral("VERANT"), QStringLiteral("Ant")},
                      {QStringLiteral("VERATU"), QStringLiteral("Atual")},
@@ -105,9 +105,9 @@ void TZvfVer::Abre_ZolvanP() {
         Dados().abre_zvtcnv();
     } catch (const Error& e) {
         // A database that opens but whose work table cannot be read.
-        throw Error(falhaBancoParametros(
-            Dados().SGDBZolvanP.parameters().value(QStringLiteral("DataBase")),
-            TZvmdad::kArquivoP, e.message()));
+        throw Error(
+            falhaBancoParametros(Dados().SGDBZolvanP.parameters().value(QStringLiteral("DataBase")),
+                                 TZvmdad::kArquivoP, e.message()));
     }
     habilitaCarga();
     BtSaida1->setEnabled(true);

@@ -72,8 +72,7 @@ void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& be
     auto found = logged_.find(row->seq);
     if (found == logged_.end()) {
         log_.push_back({Change{kind, storedValues(row), before},
-                        kind == Change::Kind::Delete ? nullptr : row, row->seq,
-                        std::move(origin)});
+                        kind == Change::Kind::Delete ? nullptr : row, row->seq, std::move(origin)});
         logged_.insert(row->seq, std::prev(log_.end()));
         return;
     }

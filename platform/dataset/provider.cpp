@@ -75,8 +75,8 @@ Provider::Statements& Provider::statements(const QList<FieldDef>& fields) {
     for (int i = 0; same && i < fields.size(); ++i) {
         const QString& feito = statements_.fields[i];
         const QString& nome = fields[i].name;
-        same = (feito.constData() == nome.constData() && feito.size() == nome.size()) ||
-               feito == nome;
+        same =
+            (feito.constData() == nome.constData() && feito.size() == nome.size()) || feito == nome;
     }
     if (same) return statements_;
 

@@ -1,5 +1,6 @@
 #include "platform/sql/engineconfig.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
-#include <unistd.h>
 
 #include "platform/sql/connection.h"
 
@@ -32,8 +32,7 @@ void writeIfChanged(const QString& path, const QByteArray& content) {
     if (current.open(QIODevice::ReadOnly) && current.readAll() == content) return;
     current.close();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         throw Error(QStringLiteral("Cannot write the database engine's configuration %1: %2")
                         .arg(native(path), file.errorString()));
 }
@@ -54,8 +53,8 @@ template <typename Make>
 bool replace(const QString& path, Make make) {
     const QString fresh = path + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
     QFile::remove(fresh);
-    if (make(fresh) && ::rename(QFile::encodeName(fresh).constData(),
-                                QFile::encodeName(path).constData()) == 0)
+    if (make(fresh) &&
+        ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) == 0)
         return true;
     QFile::remove(fresh);
     return false;

@@ -25,7 +25,8 @@ std::vector<unsigned char> Connection::Impl::buildTpb(bool write, unsigned lockW
     const bool noWait = parameters.value(QStringLiteral("WaitOnLocks"))
                             .compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
     tpb->insertTag(&s, noWait ? isc_tpb_nowait : isc_tpb_wait);
-    if (!noWait && lockWaitSeconds > 0) tpb->insertInt(&s, isc_tpb_lock_timeout, int(lockWaitSeconds));
+    if (!noWait && lockWaitSeconds > 0)
+        tpb->insertInt(&s, isc_tpb_lock_timeout, int(lockWaitSeconds));
     tpb->insertTag(&s, write ? isc_tpb_write : isc_tpb_read);
     const unsigned char* buffer = tpb->getBuffer(&s);
     std::vector<unsigned char> bytes(buffer, buffer + tpb->getBufferLength(&s));

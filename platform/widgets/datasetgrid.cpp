@@ -56,12 +56,13 @@ class FieldDelegate : public QStyledItemDelegate {
         if (editor && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                QWidget* grid = editor->parentWidget() ? editor->parentWidget()->parentWidget()
-                                                       : nullptr;
+                QWidget* grid =
+                    editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
                 emit commitData(editor);
                 emit closeEditor(editor, NoHint);
                 if (grid) {
-                    QKeyEvent copy(QEvent::KeyPress, key, static_cast<QKeyEvent*>(event)->modifiers());
+                    QKeyEvent copy(QEvent::KeyPress, key,
+                                   static_cast<QKeyEvent*>(event)->modifiers());
                     QCoreApplication::sendEvent(grid, &copy);
                 }
                 return true;
@@ -112,8 +113,7 @@ int DataSetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
-    if (!data_ || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
-        return {};
+    if (!data_ || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
     const int field = fieldIndex_.value(index.column());
     // The pending new row, and the pending edit of the current row, show
     // the values they have been given.
@@ -136,9 +136,8 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() &&
-        (allEditable_ ||
-         editable_.contains(shown_.value(index.column()).field, Qt::CaseInsensitive)))
+    if (index.isValid() && (allEditable_ || editable_.contains(shown_.value(index.column()).field,
+                                                               Qt::CaseInsensitive)))
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -336,8 +335,7 @@ bool DataSetGrid::leavePending() {
     ds::ClientDataSet* dataSet = model_.dataSet();
     if (!dataSet) return false;
     const auto st = dataSet->state();
-    if (st != ds::State::Edit && st != ds::State::Insert)
-        return false;
+    if (st != ds::State::Edit && st != ds::State::Insert) return false;
     if (!dataSet->modified()) {
         dataSet->cancel();
         return false;
@@ -362,8 +360,8 @@ void DataSetGrid::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     // A modifier alone (Shift of a capital letter) leaves the editor open.
     const bool modifier = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
-                          key == Qt::Key_AltGr || key == Qt::Key_Meta ||
-                          key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+                          key == Qt::Key_AltGr || key == Qt::Key_Meta || key == Qt::Key_CapsLock ||
+                          key == Qt::Key_NumLock;
     // A key that a cell editor left: its text is taken first (or dropped).
     if (!modifier) {
         if (QWidget* editor = openEditor()) {
@@ -390,9 +388,8 @@ void DataSetGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (mode_ == Mode::Edit && event->modifiers() == Qt::NoModifier &&
-        (key == Qt::Key_Insert ||
-         (key == Qt::Key_Down && model_.pendingRow() < 0 &&
-          currentIndex().row() == model_.rowCount() - 1))) {
+        (key == Qt::Key_Insert || (key == Qt::Key_Down && model_.pendingRow() < 0 &&
+                                   currentIndex().row() == model_.rowCount() - 1))) {
         startRow();
         event->accept();
         return;
@@ -425,7 +422,8 @@ void DataSetGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     if (mode_ == Mode::Edit && hadPending && leavePending()) {
         if (!editing || dataSet->recNo() != edited) {
             // The posted row took its key's place: the grid follows it.
-            QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { refresh(); }, Qt::QueuedConnection);
             return;
         }
         // An edited row that kept its place: the move goes on.
@@ -436,7 +434,8 @@ void DataSetGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     if (current.row() < dataSet->recordCount() && (hadPending || current.row() != dataSet->recNo()))
         dataSet->moveTo(current.row());  // a move: any other pending change is cancelled
     if (hadPending) {
-        QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { refresh(); }, Qt::QueuedConnection);
         return;
     }
     updateIndicator();

@@ -78,7 +78,9 @@ class AmostraTeste : public ConversaoTeste {
 
     // Rows of a select on the data database, every value as text (NULL is a
     // null QString).
-    QList<QStringList> linhas(const QString& select) { return mapas.SGDBZolvanD.select(select).rows; }
+    QList<QStringList> linhas(const QString& select) {
+        return mapas.SGDBZolvanD.select(select).rows;
+    }
     // Every row of every table of the data database, in key order.
     QMap<QString, QList<QStringList>> retrato() {
         QMap<QString, QList<QStringList>> tabelas;

@@ -17,10 +17,10 @@ struct CasoRegra {
     const char* tabela;
     const char* coluna;
     const char* valor;
-    const char* bruto;  // the raw slice, when it differs from the value
+    const char* bruto;                            // the raw slice, when it differs from the value
     QList<std::pair<QString, QString>> antes;     // the row's columns before
     QList<std::pair<QString, QString>> esperado;  // the row's columns after
-    const char* chave3 = "2008";  // the line's third key (benefit, price item)
+    const char* chave3 = "2008";                  // the line's third key (benefit, price item)
 };
 
 // The register's writers driven table by table, as the field loop drives
@@ -89,7 +89,8 @@ class Cadastro : public test::AmostraTeste {
             if (!estado.Campo_Tratado)
                 cadastro::escreveSeDifere(v, regra.coluna, estado.Campo_Convertido);
             for (const auto& [coluna, valor] : regra.esperado)
-                EXPECT_EQ(v.text(coluna), valor) << caso.toStdString() << " " << coluna.toStdString();
+                EXPECT_EQ(v.text(coluna), valor)
+                    << caso.toStdString() << " " << coluna.toStdString();
             v.cancelPending();
         }
     }
@@ -139,7 +140,8 @@ TEST_P(Historicos, TheLinesOwnPeriodIsEditedInPlace) {
     existe("2008-03", "01", "B");
     linha("0001", "0000101", "2008-03", "01");
     grava("C");
-    EXPECT_EQ(linhasDe(), (Linhas{{"0000-00", "00", "A", "ANTES"}, {"2008-03", "01", "C", "ANTES"}}));
+    EXPECT_EQ(linhasDe(),
+              (Linhas{{"0000-00", "00", "A", "ANTES"}, {"2008-03", "01", "C", "ANTES"}}));
     EXPECT_EQ(estado.Total_Incluidos, 1);
 }
 
@@ -151,8 +153,8 @@ TEST_P(Historicos, AChangeForALaterPeriodBecomesANewRowAndNoChangeWritesNothing)
     EXPECT_EQ(estado.Total_Incluidos, 0);
 
     grava("B");
-    EXPECT_EQ(linhasDe(), (Linhas{{"0000-00", "00", "A", "ANTES"},
-                                  {"2008-03", "01", "B", GetParam().marca}}));
+    EXPECT_EQ(linhasDe(),
+              (Linhas{{"0000-00", "00", "A", "ANTES"}, {"2008-03", "01", "B", GetParam().marca}}));
     EXPECT_EQ(estado.Total_Incluidos, 1);
 }
 
@@ -287,9 +289,10 @@ TEST_F(Cadastro, ADismissalInTheRegisterWritesItsTerminationRowFirst) {
     familia.Grava_ArqCAD("ZVCCAD");
 
     EXPECT_EQ(aoContar, (QStringList{"1: ZVCRES 1, ZVCCAD 0", "2: ZVCRES 1, ZVCCAD 1"}));
-    EXPECT_EQ(linhas("select ANOMES, CODFOL, DATDEM, CAUDEM, TIPRES, DATAVI, LIQRES, PERBAS "
-                     "from ZVCRES"),
-              (Linhas{{"2008-03", "90", "15/03/2008", "11", "1", "00/00/0000", "0,00", "0000-00"}}));
+    EXPECT_EQ(
+        linhas("select ANOMES, CODFOL, DATDEM, CAUDEM, TIPRES, DATAVI, LIQRES, PERBAS "
+               "from ZVCRES"),
+        (Linhas{{"2008-03", "90", "15/03/2008", "11", "1", "00/00/0000", "0,00", "0000-00"}}));
     EXPECT_EQ(linhas("select DATDEM, CAUDEM, ANORES, MESRES, FOLRES from ZVCCAD"),
               (Linhas{{"15/03/2008", "11", "2008", "03", "90"}}));
 }
@@ -366,15 +369,15 @@ TEST_F(Cadastro, TheFgtsRatesAreWorkedOutAndComparedAsNumbers) {
         const char* taxa;  // captured
         const char* esperada;
     } casos[] = {
-        {"2.000,00", "150,00", "", "8,00"},     // 7,50 %
-        {"1.000,00", "100,00", "", "10,00"},    // 10 %
-        {"1.000,00", "17,50", "", "2,00"},      // 1,75 %
-        {"", "", "12,00", "12,00"},             // never "8,00" as a text between "7" and "8"
+        {"2.000,00", "150,00", "", "8,00"},   // 7,50 %
+        {"1.000,00", "100,00", "", "10,00"},  // 10 %
+        {"1.000,00", "17,50", "", "2,00"},    // 1,75 %
+        {"", "", "12,00", "12,00"},           // never "8,00" as a text between "7" and "8"
         {"", "", "7,99", "8,00"},
         {"", "", "8,00", "8,00"},
         {"", "", "1,99", "2,00"},
         {"", "", "2,00", "2,00"},
-        {"0,00", "15,00", "1,50", "2,00"},      // no base: the captured rate
+        {"0,00", "15,00", "1,50", "2,00"},  // no base: the captured rate
     };
     int folha = 0;
     for (const Caso& caso : casos) {
@@ -402,28 +405,63 @@ TEST_F(Cadastro, ColumnRules) {
         {"ZVCCAD2", "CODCAT", "73", "", {{"CALFGT", "S"}}, {{"CODCAT", "73"}, {"CODGRU", "0081"}}},
         {"ZVCCAD2", "CODCAT", "73", "", {{"CALFGT", "N"}}, {{"CODGRU", "0082"}}},
         {"ZVCCAD2", "CODCAT", "74", "", {}, {{"CODGRU", "0083"}}},
-        {"ZVCCAD2", "CODCAT", "99", "", {{"CODGRU", "0055"}}, {{"CODCAT", "99"}, {"CODGRU", "0055"}}},
+        {"ZVCCAD2",
+         "CODCAT",
+         "99",
+         "",
+         {{"CODGRU", "0055"}},
+         {{"CODCAT", "99"}, {"CODGRU", "0055"}}},
         // bonds
         {"ZVCCAD2", "CODVIN", "91", "", {{"CODCAT", "61"}}, {{"CODVIN", "11"}}},
         {"ZVCCAD2", "CODVIN", "91", "", {{"CODCAT", "11"}}, {{"CODVIN", "91"}}},
-        {"ZVCCAD2", "CODVIN", "41X", "", {{"CODCAT", "11"}},
+        {"ZVCCAD2",
+         "CODVIN",
+         "41X",
+         "",
+         {{"CODCAT", "11"}},
          {{"CODVIN", "41"}, {"CODCAT", "71"}, {"CODGRU", "0071"}}},
-        {"ZVCCAD2", "CODVIN", "11X", "", {{"CODCAT", "11"}, {"CALFGT", "S"}},
+        {"ZVCCAD2",
+         "CODVIN",
+         "11X",
+         "",
+         {{"CODCAT", "11"}, {"CALFGT", "S"}},
          {{"CODVIN", "11"}, {"CODCAT", "73"}, {"CODGRU", "0081"}}},
-        {"ZVCCAD2", "CODVIN", "11X", "", {{"CODCAT", "73"}, {"CODGRU", "0099"}},
+        {"ZVCCAD2",
+         "CODVIN",
+         "11X",
+         "",
+         {{"CODCAT", "73"}, {"CODGRU", "0099"}},
          {{"CODVIN", "11"}, {"CODCAT", "73"}, {"CODGRU", "0099"}}},
         // night shift
-        {"ZVCCAD2", "TURTRA", "21", "", {{"CODGRU", "0021"}, {"ADINOT", "N"}},
+        {"ZVCCAD2",
+         "TURTRA",
+         "21",
+         "",
+         {{"CODGRU", "0021"}, {"ADINOT", "N"}},
          {{"TURTRA", "21"}, {"ADINOT", "S"}, {"CODGRU", "0022"}}},
-        {"ZVCCAD2", "TURTRA", "11", "", {{"CODGRU", "0021"}, {"ADINOT", "N"}},
+        {"ZVCCAD2",
+         "TURTRA",
+         "11",
+         "",
+         {{"CODGRU", "0021"}, {"ADINOT", "N"}},
          {{"ADINOT", "N"}, {"CODGRU", "0021"}}},
         // hours, schedule, union membership, union and class
         {"ZVCCAD2", "HORSEM", "4400", "", {}, {{"HORSEM", "44:00"}}},
         {"ZVCCAD2", "HORDIA", "0733", "", {}, {{"HORDIA", "07:20"}}},
         {"ZVCCAD2", "CODHOR", "12", "", {}, {{"CODHOR", "0012"}}},
         {"ZVCCAD2", "FILIAD", "S", "", {}, {{"FILIAD", "S"}, {"CALMEN", "S"}}},
-        {"ZVCCAD2", "CODSIN", "0012", "", {{"CLASIN", "0000"}}, {{"CODSIN", "0012"}, {"CLASIN", "0003"}}},
-        {"ZVCCAD2", "CODSIN", "7", "", {{"CLASIN", "0000"}}, {{"CODSIN", "0007"}, {"CLASIN", "0000"}}},
+        {"ZVCCAD2",
+         "CODSIN",
+         "0012",
+         "",
+         {{"CLASIN", "0000"}},
+         {{"CODSIN", "0012"}, {"CLASIN", "0003"}}},
+        {"ZVCCAD2",
+         "CODSIN",
+         "7",
+         "",
+         {{"CLASIN", "0000"}},
+         {{"CODSIN", "0007"}, {"CLASIN", "0000"}}},
         // register
         {"ZVCCAD", "DEFFIS", "", "", {}, {{"DEFFIS", "0"}}},
         {"ZVCCAD", "DEFFIS", "N", "", {}, {{"DEFFIS", "0"}}},
@@ -433,9 +471,17 @@ TEST_F(Cadastro, ColumnRules) {
         // salaries: the decimals of the first amount's type
         {"ZVCSAL", "VALSL1", "001500000000", "", {{"TIPSL1", "1"}}, {{"VALSL1", "1.500,00"}}},
         {"ZVCSAL", "VALSL1", "001500000000", "", {{"TIPSL1", "2"}}, {{"VALSL1", "1.500,00000"}}},
-        {"ZVCSAL", "VALSL2", "000100000000", "", {{"TIPSL1", "1"}},
+        {"ZVCSAL",
+         "VALSL2",
+         "000100000000",
+         "",
+         {{"TIPSL1", "1"}},
          {{"VALSL2", "100,00"}, {"TIPSL2", "1"}}},
-        {"ZVCSAL", "VALSL3", "000000000000", "", {{"TIPSL1", "1"}, {"TIPSL3", "1"}},
+        {"ZVCSAL",
+         "VALSL3",
+         "000000000000",
+         "",
+         {{"TIPSL1", "1"}, {"TIPSL3", "1"}},
          {{"VALSL3", "0,00"}, {"TIPSL3", ""}}},
         // documents: eleven digits, masked; thirteen zeros are none
         {"ZVCDOC", "NUMCPF", "0012345678909", "", {}, {{"NUMCPF", "123.456.789-09"}}},
@@ -463,7 +509,12 @@ TEST_F(Cadastro, ColumnRules) {
         {"ZVCDEP", "CODVIN", "XX", "X", {}, {{"TIPOSF", "1"}, {"TIPOIR", "0"}}},
         {"ZVCDEP", "CODVIN", "YY", "Y", {}, {{"TIPOSF", "0"}, {"TIPOIR", "1"}}},
         {"ZVCDEP", "CODVIN", "ZZ", "Z", {}, {{"TIPOSF", "1"}, {"TIPOIR", "1"}}},
-        {"ZVCDEP", "DTBXSF", "20100510", "", {}, {{"DTBXSF", "10/05/2010"}, {"DTBXIR", "10/05/2017"}}},
+        {"ZVCDEP",
+         "DTBXSF",
+         "20100510",
+         "",
+         {},
+         {{"DTBXSF", "10/05/2010"}, {"DTBXIR", "10/05/2017"}}},
         {"ZVCDEP", "DTBXSF", "20160229", "", {}, {{"DTBXIR", "28/02/2023"}}},
         {"ZVCDEP", "DTBXSF", "00000000", "", {}, {{"DTBXIR", "00/00/0000"}}},
         // vacation
@@ -472,7 +523,12 @@ TEST_F(Cadastro, ColumnRules) {
         {"ZVCFER", "PERCAL", "", "", {}, {{"PERCAL", "0000-00"}}},
         {"ZVCFER", "PERCAL", "2006", "", {}, {{"PERCAL", "0000-00"}}},
         {"ZVCFER", "INIGOZ", "00000000", "", {}, {{"SITUAC", "A Gozar"}}},
-        {"ZVCFER", "INIGOZ", "20070702", "", {}, {{"SITUAC", "Já Gozadas"}, {"INIGOZ", "02/07/2007"}}},
+        {"ZVCFER",
+         "INIGOZ",
+         "20070702",
+         "",
+         {},
+         {{"SITUAC", "Já Gozadas"}, {"INIGOZ", "02/07/2007"}}},
         {"ZVCFER", "FINGOZ", "20071231", "", {}, {{"DATRET", "01/01/2008"}}},
         {"ZVCFER", "FINGOZ", "00000000", "", {{"DATRET", "X"}}, {{"DATRET", "X"}}},
         {"ZVCFER", "DIAFER", "3000", "", {}, {{"DIAFER", "30,00"}}},
@@ -504,10 +560,10 @@ TEST_F(Cadastro, DismissalSteps) {
         bool parcial;
         const char* esperado;  // DATDEM, ANORES, FOLRES; pending; partial date; payroll
     } casos[] = {
-        {"00000000", false, "||00|N||00"},                    // none: nothing due
-        {"20040101", false, "||00|N||00"},                    // before the admission
-        {"20080315", false, "15/03/2008|2008|90|S||90"},      // a dismissal
-        {"20080410", true, "||00|S|10/04/2008|33"},           // partial: only prepared
+        {"00000000", false, "||00|N||00"},                // none: nothing due
+        {"20040101", false, "||00|N||00"},                // before the admission
+        {"20080315", false, "15/03/2008|2008|90|S||90"},  // a dismissal
+        {"20080410", true, "||00|S|10/04/2008|33"},       // partial: only prepared
     };
     for (const Caso& caso : casos) {
         estado.Demissao_Pendente = false;
@@ -579,7 +635,8 @@ TEST_F(Cadastro, LocationAndServiceTakers) {
         estado.Empresa_Tomador = empresa;
         estado.Codigo_Tomador_Conv = codigo;
         familia.checa_conversao_tomador();
-        EXPECT_EQ(estado.Codigo_Tomador_Conv, traduzido) << empresa.toStdString() << codigo.toStdString();
+        EXPECT_EQ(estado.Codigo_Tomador_Conv, traduzido)
+            << empresa.toStdString() << codigo.toStdString();
     }
 
     struct Caso {
@@ -589,14 +646,12 @@ TEST_F(Cadastro, LocationAndServiceTakers) {
         const char* esperado;  // CODDEP|CODSET|CODTOM
     } casos[] = {
         {"0001", "CODSET", "15", "|0002|0033"},  // SFPEMP "1", the level: CODTOM
-        {"0001", "CODSET", "16", "|0002|0044"},
-        {"0001", "CODSET", "0", "|0002|"},
-        {"0001", "CODSET", "", "|0002|"},        // a blank field, as the capture leaves it
-        {"0001", "CODDEP", "5", "0005|0002|"},   // not the level
-        {"0002", "CODSET", "15", "|0015|"},      // SFPEMP "0"
-        {"0003", "CODSET", "15", "|0015|"},      // no parameters
-        {"0003", "CODSET", "000", "||"},
-        {"0003", "CODSET", "", "||"},
+        {"0001", "CODSET", "16", "|0002|0044"}, {"0001", "CODSET", "0", "|0002|"},
+        {"0001", "CODSET", "", "|0002|"},       // a blank field, as the capture leaves it
+        {"0001", "CODDEP", "5", "0005|0002|"},  // not the level
+        {"0002", "CODSET", "15", "|0015|"},     // SFPEMP "0"
+        {"0003", "CODSET", "15", "|0015|"},     // no parameters
+        {"0003", "CODSET", "000", "||"},        {"0003", "CODSET", "", "||"},
         {"0003", "CODDEP", "", "|0002|"},
     };
     const auto confere = [&](const Caso& caso) {
@@ -627,8 +682,10 @@ TEST_F(Cadastro, LocationAndServiceTakers) {
 // Free-form items: one row per non-empty field, numbered by its target's
 // last two characters, up to "20".
 TEST_F(Cadastro, FreeFormItems) {
-    for (const auto& [coluna, valor] : QList<std::pair<QString, QString>>{
-             {"OBSE01", "PRIMEIRA"}, {"OBSE02", ""}, {"OBSE20", "VIGESIMA"}, {"OBSE21", "DEMAIS"}}) {
+    for (const auto& [coluna, valor] : QList<std::pair<QString, QString>>{{"OBSE01", "PRIMEIRA"},
+                                                                          {"OBSE02", ""},
+                                                                          {"OBSE20", "VIGESIMA"},
+                                                                          {"OBSE21", "DEMAIS"}}) {
         estado.Campo_Lido = estado.Campo_Convertido = valor;
         familia.Trata_ARQCAD("ZVCDSP", coluna);
     }
@@ -647,10 +704,10 @@ TEST_F(Cadastro, FreeFormItems) {
 // benefit table, pay items from its pay-item table, unions from theirs;
 // the line's text wherever the table has none.
 TEST_F(Cadastro, NamesFromTheGroupsTables) {
-    for (const auto& [tabela, codigo, nome] : QList<std::tuple<QString, QString, QString>>{
-             {"0077", "0010", "ADICIONAL NOTURNO"},
-             {"0078", "0003", "VALE-TRANSPORTE"},
-             {"0078", "0004", ""}})
+    for (const auto& [tabela, codigo, nome] :
+         QList<std::tuple<QString, QString, QString>>{{"0077", "0010", "ADICIONAL NOTURNO"},
+                                                      {"0078", "0003", "VALE-TRANSPORTE"},
+                                                      {"0078", "0004", ""}})
         sql("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('%1', '%2', '%3')",
             {tabela, codigo, nome});
     sql("insert into ZVTSIN (CODSIN, DESCRI) values ('0912', 'SIND DOS COMERCIARIOS')");
@@ -669,7 +726,11 @@ TEST_F(Cadastro, NamesFromTheGroupsTables) {
         {"ZVCPRE", "VALPRC", "000006818182", "", {}, {{"VALPRC", "6,81818"}}, "0010"},
         {"ZVCFIX", "CODVER", "0010", "", {}, {{"CODVER", "0010"}, {"NOMVER", "ADICIONAL NOTURNO"}}},
         {"ZVCSIN", "CODSIN", "912", "", {}, {{"CODSIN", "0912"}}},
-        {"ZVCSIN", "NOMSIN", "SINDICATO", "", {{"CODSIN", "0912"}},
+        {"ZVCSIN",
+         "NOMSIN",
+         "SINDICATO",
+         "",
+         {{"CODSIN", "0912"}},
          {{"NOMSIN", "SIND DOS COMERCIARIOS"}}},
         {"ZVCSIN", "NOMSIN", "SINDICATO", "", {{"CODSIN", "0913"}}, {{"NOMSIN", "SINDICATO"}}},
         {"ZVCSIN", "VALVER", "000000015050", "", {}, {{"VALVER", "150,50"}}},
@@ -724,12 +785,12 @@ TEST_F(CadastroAmostra, TheEmployeeFilesConvertColumnByColumnAndASecondRunChange
                       {"0000201", "JOÃO PEREIRA", "02/11/1978", "15/01/2001", QString(), "00",
                        "0000", "00", "00", "0", "07", "0000", "00000", QString(), QString()}}));
     // The register's dismissal; the partial termination of payroll 33.
-    EXPECT_EQ(linhas("select CODCAD, ANOMES, CODFOL, DATDEM, CAUDEM, TIPRES, DATAVI, MAIREM, "
-                     "LIQRES from ZVCRES order by CODCAD"),
-              (Linhas{{"0000102", "2008-03", "90", "15/03/2008", "11", "1", "00/00/0000", "0,00",
-                       "0,00"},
-                      {"0000103", "2008-04", "33", "10/04/2008", "21", "3", "01/04/2008",
-                       "1.800,00", "0,00"}}));
+    EXPECT_EQ(
+        linhas("select CODCAD, ANOMES, CODFOL, DATDEM, CAUDEM, TIPRES, DATAVI, MAIREM, "
+               "LIQRES from ZVCRES order by CODCAD"),
+        (Linhas{{"0000102", "2008-03", "90", "15/03/2008", "11", "1", "00/00/0000", "0,00", "0,00"},
+                {"0000103", "2008-04", "33", "10/04/2008", "21", "3", "01/04/2008", "1.800,00",
+                 "0,00"}}));
     EXPECT_EQ(linhas("select CODCAD, CODCAT, CODVIN, CODGRU, TURTRA, ADINOT, HORSEM, CODSIN, "
                      "CLASIN from ZVCCAD2 where CODCAD in ('0000101', '0000201') order by CODCAD"),
               (Linhas{{"0000101", "11", "11", "0012", "21", "S", "44:00", "0012", "0003"},
@@ -737,15 +798,15 @@ TEST_F(CadastroAmostra, TheEmployeeFilesConvertColumnByColumnAndASecondRunChange
     // Functions by name from the parameter file's function rows: the
     // register's, and Ana's new function in 2008-03 (January and February
     // name the one she had).
-    EXPECT_EQ(linhas("select CODCAD, ANOMES, CODFOL, IDENTI, CODFUN1, DESFUN1 from ZVCFUN "
-                     "order by CODEMP, CODCAD, ANOMES"),
-              (Linhas{{"0000101", "0000-00", "00", "INICIAL", "AUX01", "AUXILIAR ADMINISTRATIVO"},
-                      {"0000101", "2008-03", "01", "ALTERAÇÃO", "ANL01",
-                       "ANALISTA DE DEPARTAMENTO PESSOAL"},
-                      {"0000102", "0000-00", "00", "INICIAL", "AUX01", "AUXILIAR ADMINISTRATIVO"},
-                      {"0000103", "0000-00", "00", "INICIAL", "ANL01",
-                       "ANALISTA DE DEPARTAMENTO PESSOAL"},
-                      {"0000201", "0000-00", "00", "INICIAL", "AUX01", "AUXILIAR ADMINISTRATIVO"}}));
+    EXPECT_EQ(
+        linhas("select CODCAD, ANOMES, CODFOL, IDENTI, CODFUN1, DESFUN1 from ZVCFUN "
+               "order by CODEMP, CODCAD, ANOMES"),
+        (Linhas{
+            {"0000101", "0000-00", "00", "INICIAL", "AUX01", "AUXILIAR ADMINISTRATIVO"},
+            {"0000101", "2008-03", "01", "ALTERAÇÃO", "ANL01", "ANALISTA DE DEPARTAMENTO PESSOAL"},
+            {"0000102", "0000-00", "00", "INICIAL", "AUX01", "AUXILIAR ADMINISTRATIVO"},
+            {"0000103", "0000-00", "00", "INICIAL", "ANL01", "ANALISTA DE DEPARTAMENTO PESSOAL"},
+            {"0000201", "0000-00", "00", "INICIAL", "AUX01", "AUXILIAR ADMINISTRATIVO"}}));
     // Ana's history: the register's initial rows; a raise and another
     // sector in 2008-03; January and February changed nothing.
     EXPECT_EQ(linhas("select ANOMES, CODFOL, TIPAJU, DESAJU, IDENTI, VALSL1 from ZVCSAL "
@@ -764,12 +825,12 @@ TEST_F(CadastroAmostra, TheEmployeeFilesConvertColumnByColumnAndASecondRunChange
     EXPECT_EQ(linhas("select CIDADE, NOMPAI, NACPAI, NOMMAE, NACMAE from ZVCNAT"),
               (Linhas{{"CAMPINAS", "JOSÉ PEREIRA", "10", QString(), QString()}}));
     // The spouse is no dependant; the types follow the DOS kinship codes.
-    EXPECT_EQ(linhas("select SEQUEN, NOMDEP, CODVIN, TIPOSF, TIPOIR, DATNAS, DTBXSF, DTBXIR "
-                     "from ZVCDEP order by SEQUEN"),
-              (Linhas{{"0002", "PEDRO PEREIRA", "FI", "1", "1", "20/06/2005", "20/06/2019",
-                       "20/06/2026"},
-                      {"0003", "LUCAS SANTOS", "EN", "2", "0", "29/02/2000", "29/02/2016",
-                       "28/02/2023"}}));
+    EXPECT_EQ(
+        linhas("select SEQUEN, NOMDEP, CODVIN, TIPOSF, TIPOIR, DATNAS, DTBXSF, DTBXIR "
+               "from ZVCDEP order by SEQUEN"),
+        (Linhas{
+            {"0002", "PEDRO PEREIRA", "FI", "1", "1", "20/06/2005", "20/06/2019", "20/06/2026"},
+            {"0003", "LUCAS SANTOS", "EN", "2", "0", "29/02/2000", "29/02/2016", "28/02/2023"}}));
     EXPECT_EQ(linhas("select NOMCON, DATNAS, CODSEX from ZVCCNJ"),
               (Linhas{{"MARIA PEREIRA", "05/03/1980", "F"}}));
     EXPECT_EQ(linhas("select ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, DATRET, DIAFER, SITUAC, "
@@ -790,10 +851,10 @@ TEST_F(CadastroAmostra, TheEmployeeFilesConvertColumnByColumnAndASecondRunChange
                        "150,50"}}));
     EXPECT_EQ(linhas("select CODDSP, CONTEU from ZVCDSP"),
               (Linhas{{"01", "PREFERE TURNO DA NOITE"}}));
-    EXPECT_EQ(linhas("select ANOMES, CODFOL, INSBASSL, FGTBASSL, FGTVALSL, FGTALQSL, IRFPGTSL, "
-                     "NUMLOT from ZVMBSS"),
-              (Linhas{{"2008-03", "01", "2.500,00", "2.000,00", "150,00", "8,00", "05/04/2008",
-                       "001"}}));
+    EXPECT_EQ(
+        linhas("select ANOMES, CODFOL, INSBASSL, FGTBASSL, FGTVALSL, FGTALQSL, IRFPGTSL, "
+               "NUMLOT from ZVMBSS"),
+        (Linhas{{"2008-03", "01", "2.500,00", "2.000,00", "150,00", "8,00", "05/04/2008", "001"}}));
 
     const auto primeira = retrato();
     converte();
@@ -812,33 +873,51 @@ TEST_F(CadastroAmostra, UnknownFunctionsAndNumbersTooWideAreReported) {
         return test::emColunas(QString(160, u' '), partes).trimmed();
     };
     const QStringList linhasCad = {
-        registro({{1, "0001"}, {5, "0000101"}, {22, "02"}, {24, "ANA SOUZA"}, {73, "20050201"},
+        registro({{1, "0001"},
+                  {5, "0000101"},
+                  {22, "02"},
+                  {24, "ANA SOUZA"},
+                  {73, "20050201"},
                   {126, "AUX01"}}),
-        registro({{1, "0001"}, {5, "0000102"}, {22, "02"}, {24, "BRUNO LIMA"}, {73, "20030610"},
+        registro({{1, "0001"},
+                  {5, "0000102"},
+                  {22, "02"},
+                  {24, "BRUNO LIMA"},
+                  {73, "20030610"},
                   {126, "XYZ"}}),
-        registro({{1, "0001"}, {5, "0000101"}, {12, "0001"}, {22, "06"}, {24, "0010"},
-                  {74, "999999999"}, {83, "000000015050"}}),
+        registro({{1, "0001"},
+                  {5, "0000101"},
+                  {12, "0001"},
+                  {22, "06"},
+                  {24, "0010"},
+                  {74, "999999999"},
+                  {83, "000000015050"}}),
         // Pay items missing from the run's pay-item table: the row keeps the
         // line's text.
-        registro({{1, "0001"}, {5, "0000101"}, {12, "0002"}, {22, "06"}, {24, "0098"},
-                  {28, "PREMIO"}}),
-        registro({{1, "0001"}, {5, "0000101"}, {16, "200801"}, {22, "10"}, {24, "0097"},
+        registro(
+            {{1, "0001"}, {5, "0000101"}, {12, "0002"}, {22, "06"}, {24, "0098"}, {28, "PREMIO"}}),
+        registro({{1, "0001"},
+                  {5, "0000101"},
+                  {16, "200801"},
+                  {22, "10"},
+                  {24, "0097"},
                   {28, "HORA EXTRA"}}),
     };
     arquivo("FpaCad.TXT", linhasCad);
     c.CkParametro = c.CkCadMensal = false;
     converte();
-    EXPECT_EQ(erros(), (QStringList{"FPACAD.TXT(0000002)=" + linhasCad[1],
-                                    "   *** (XYZ) Funcao XYZ Não Encontrada",
-                                    "FPACAD.TXT(0000003)=" + linhasCad[2],
-                                    "   *** (999999999) Valor 9.999.999,99 não cabe em "
-                                    "ZVCFIX.QUAVER (9 posições)",
-                                    "FPACAD.TXT(0000004)=" + linhasCad[3],
-                                    "   *** (0098) Verba 0098 Não Encontrada ",
-                                    "FPACAD.TXT(0000005)=" + linhasCad[4],
-                                    "   *** (HORA EXTRA) Verba 0097 Não Encontrada "}));
-    EXPECT_EQ(linhas("select CODCAD, CODFUN1, DESFUN1 from ZVCFUN order by CODCAD"),
-              (Linhas{{"0000101", "AUX01", "AUXILIAR ADMINISTRATIVO"}, {"0000102", "XYZ", QString()}}));
+    EXPECT_EQ(erros(),
+              (QStringList{
+                  "FPACAD.TXT(0000002)=" + linhasCad[1], "   *** (XYZ) Funcao XYZ Não Encontrada",
+                  "FPACAD.TXT(0000003)=" + linhasCad[2],
+                  "   *** (999999999) Valor 9.999.999,99 não cabe em "
+                  "ZVCFIX.QUAVER (9 posições)",
+                  "FPACAD.TXT(0000004)=" + linhasCad[3], "   *** (0098) Verba 0098 Não Encontrada ",
+                  "FPACAD.TXT(0000005)=" + linhasCad[4],
+                  "   *** (HORA EXTRA) Verba 0097 Não Encontrada "}));
+    EXPECT_EQ(
+        linhas("select CODCAD, CODFUN1, DESFUN1 from ZVCFUN order by CODCAD"),
+        (Linhas{{"0000101", "AUX01", "AUXILIAR ADMINISTRATIVO"}, {"0000102", "XYZ", QString()}}));
     EXPECT_EQ(linhas("select SEQUEN, CODVER, NOMVER from ZVCFIX order by SEQUEN"),
               (Linhas{{"0001", "0010", "ADICIONAL NOTURNO"}, {"0002", "0098", "(*)PREMIO"}}));
     EXPECT_EQ(linhas("select QUAVER, VALVER from ZVCFIX where SEQUEN = '0001'"),

@@ -212,15 +212,14 @@ TEST_F(EngineTest, IdentifiesEachLineFromTheColumnsOfItsFile) {
 // record only when that record is selected; otherwise the line is read from
 // columns 15-16 like any other, or the movement of those companies vanishes.
 TEST_F(EngineTest, KeyedInLinesOfCompanies32And34KeepTheirRecordUnlessThatRecordIsSelected) {
-    arquivo("FpaDig.TXT", {
-                              linha(26, {{1, "3101"}, {15, "58"}}),
-                              linha(26, {{1, "3201"}, {15, "58"}}),
-                              linha(26, {{1, "3201"}, {15, "10"}}),
-                              linha(26, {{1, "3401"}, {15, "58"}}),
-                              linha(26, {{1, "3401"}, {15, "59"}}),
-                              linha(26, {{1, "32"}, {15, "58"}}),  // a record 32
-                              linha(26, {{1, "34"}, {15, "77"}}),  // a record 34
-                          });
+    arquivo("FpaDig.TXT",
+            {
+                linha(26, {{1, "3101"}, {15, "58"}}), linha(26, {{1, "3201"}, {15, "58"}}),
+                linha(26, {{1, "3201"}, {15, "10"}}), linha(26, {{1, "3401"}, {15, "58"}}),
+                linha(26, {{1, "3401"}, {15, "59"}}),
+                linha(26, {{1, "32"}, {15, "58"}}),  // a record 32
+                linha(26, {{1, "34"}, {15, "77"}}),  // a record 34
+            });
     c.CkDigitado = true;
     const auto dig = [](int numero, const char* registro, bool novo) {
         return Processada{"FpaDig.TXT", numero, registro, novo, "", ""};
@@ -228,15 +227,12 @@ TEST_F(EngineTest, KeyedInLinesOfCompanies32And34KeepTheirRecordUnlessThatRecord
 
     seleciona({"D58", "D59", "D10"});
     conversor.Converter(c);
-    EXPECT_EQ(conversor.processadas, QList<Processada>({
-                                         dig(1, "D58", true),
-                                         dig(2, "D58", false),
-                                         dig(3, "D10", true),
-                                         dig(4, "D58", true),
-                                         dig(5, "D59", true),
-                                         dig(6, "D58", true),
-                                         // "77" names no selected record
-                                     }));
+    EXPECT_EQ(conversor.processadas,
+              QList<Processada>({
+                  dig(1, "D58", true), dig(2, "D58", false), dig(3, "D10", true),
+                  dig(4, "D58", true), dig(5, "D59", true), dig(6, "D58", true),
+                  // "77" names no selected record
+              }));
     EXPECT_TRUE(erros().isEmpty());
 
     // With record 34 selected, the lines of company 3401 are read as it.
@@ -292,13 +288,12 @@ TEST_F(EngineTest, ANulByteInTheColumnsOfTheRecordIsReportedAndItsLineSkipped) {
                                           "coluna %1 - linha ignorada")
                                .arg(coluna)};
     };
-    EXPECT_EQ(erros(), erro("FPATAB.TXT(0000001)=", tabs[0], 2) +
-                           erro("FPATAB.TXT(0000002)=", tabs[1], 3) +
-                           erro("FPATAB.TXT(0000004)=", tabs[3], 6) +
-                           erro("FPACAD.TXT(0000001)=", cads[0], 23) +
-                           erro("FPADIG.TXT(0000001)=", digs[0], 2) +
-                           erro("FPADIG.TXT(0000002)=", digs[1], 15) +
-                           erro("FPAMOV.TXT(0000001)=", movs[0], 22));
+    EXPECT_EQ(
+        erros(),
+        erro("FPATAB.TXT(0000001)=", tabs[0], 2) + erro("FPATAB.TXT(0000002)=", tabs[1], 3) +
+            erro("FPATAB.TXT(0000004)=", tabs[3], 6) + erro("FPACAD.TXT(0000001)=", cads[0], 23) +
+            erro("FPADIG.TXT(0000001)=", digs[0], 2) + erro("FPADIG.TXT(0000002)=", digs[1], 15) +
+            erro("FPAMOV.TXT(0000001)=", movs[0], 22));
     EXPECT_EQ(estado.Total_Erros, 7);
     EXPECT_EQ(conversor.processadas, QList<Processada>({
                                          {"FpaTab.TXT", 3, "T041", true, "", ""},

@@ -46,23 +46,22 @@ class Mapas : public test::Janela {
   protected:
     void SetUp() override {
         Janela::SetUp();
-        for (const char* linha : {"'T041','Empresas','N'", "'T121','Sindicatos','N'",
-                                  "'C08','Verbas fixas','N'", "'C41','Mensal','N'",
-                                  "'C52','Salarios','S'", "'D40','Digitado','N'"})
-            parametros(
-                QStringLiteral("insert into ZVTCNV2 (CODREG, DESCRI, CODOPC) values (%1)").arg(linha));
         for (const char* linha :
-             {"'T041-CODEMP','N','4','1','4','ZVTEMP','CODEMP'",
-              "'T041-NOMINT','A','30','5','34','ZVTEMP','NOMINT'",
-              "'T12-CODSIN','N','4','1','4','ZVTSIN','CODSIN'",
-              "'T121-NOMSIN','A','30','5','34','ZVTSIN','NOMSIN'",
-              "'C08-CODVER','N','4','22','25','ZVCFIX','CODVER'"})
+             {"'T041','Empresas','N'", "'T121','Sindicatos','N'", "'C08','Verbas fixas','N'",
+              "'C41','Mensal','N'", "'C52','Salarios','S'", "'D40','Digitado','N'"})
+            parametros(QStringLiteral("insert into ZVTCNV2 (CODREG, DESCRI, CODOPC) values (%1)")
+                           .arg(linha));
+        for (const char* linha : {"'T041-CODEMP','N','4','1','4','ZVTEMP','CODEMP'",
+                                  "'T041-NOMINT','A','30','5','34','ZVTEMP','NOMINT'",
+                                  "'T12-CODSIN','N','4','1','4','ZVTSIN','CODSIN'",
+                                  "'T121-NOMSIN','A','30','5','34','ZVTSIN','NOMSIN'",
+                                  "'C08-CODVER','N','4','22','25','ZVCFIX','CODVER'"})
             parametros(QStringLiteral("insert into ZVTCNV1 (NOMCAM, TIPCAM, TAMCAM, INICAM, "
                                       "FINCAM, LOCCAM, NEWCAM) values (%1)")
                            .arg(linha));
         for (const char* linha : {"'T041','Empresas','ZVTEMP'", "'T121','Sindicatos','ZVTSIN'"})
-            parametros(
-                QStringLiteral("insert into ZVTCNV4 (IDEREG, DESTAB, NOMTAB1) values (%1)").arg(linha));
+            parametros(QStringLiteral("insert into ZVTCNV4 (IDEREG, DESTAB, NOMTAB1) values (%1)")
+                           .arg(linha));
         for (const char* linha : {"'CODVER','0101','1001','verba'", "'SEXO','M','1',NULL"})
             parametros(
                 QStringLiteral("insert into ZVTCNV3 (CAMPID, CAMPDE, CAMPPA, OBSERV) values (%1)")
@@ -146,9 +145,9 @@ TEST_F(Mapas, TheFilterBoxesMarkTheirFileAndKeepTheKindBoxesInStep) {
     EXPECT_TRUE(conversao().CkCadastro->isChecked());
     informacoes().CkCAD->click();  // cleared: the register's rows "N" again
     EXPECT_FALSE(conversao().CkCadastro->isChecked());
-    EXPECT_EQ(parametros("select CODREG, CODOPC from ZVTCNV2 where CODREG like 'C%' order by 1")
-                  .rows,
-              QList<QStringList>({{"C08", "N"}, {"C41", "S"}, {"C52", "S"}}));
+    EXPECT_EQ(
+        parametros("select CODREG, CODOPC from ZVTCNV2 where CODREG like 'C%' order by 1").rows,
+        QList<QStringList>({{"C08", "N"}, {"C41", "S"}, {"C52", "S"}}));
     // The list holds every record id again, and the prefix no longer shows.
     EXPECT_EQ(informacoes().EdSelecao->text(), "");
     EXPECT_EQ(informacoes().DbZvtCnv2->model().rowCount(), 6);
@@ -317,7 +316,7 @@ TEST_F(Mapas, ARefusedLayoutIsShownAndTheGridShowsTheDatabase) {
     ASSERT_EQ(QApplication::focusWidget(), grade);
     QTest::keyClick(grade, Qt::Key_Insert);
     ASSERT_EQ(grade->model().rowCount(), 3);  // the new row, at the end
-    QTest::keyClick(grade, Qt::Key_F2);      // edits its first cell
+    QTest::keyClick(grade, Qt::Key_F2);       // edits its first cell
     QTest::keyClicks(QApplication::focusWidget(), "t041");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(avisos().size(), 1);
@@ -391,9 +390,8 @@ TEST_F(Mapas, TheManualPanelInsertsOrEditsOnLeavingDE) {
     EXPECT_EQ(p.DbZvtCnv3->model().rowCount(), 3);
 
     EXPECT_EQ(parametros("select CAMPID, CAMPDE, CAMPPA from ZVTCNV3 order by 1, 2").rows,
-              QList<QStringList>({{"CODVER", "0101", "3001"},
-                                  {"CODVER", "0102", "1002"},
-                                  {"SEXO", "M", "1"}}));
+              QList<QStringList>(
+                  {{"CODVER", "0101", "3001"}, {"CODVER", "0102", "1002"}, {"SEXO", "M", "1"}}));
     EXPECT_TRUE(avisos().isEmpty()) << avisos().join("|").toStdString();
 }
 
@@ -431,8 +429,9 @@ TEST_F(Mapas, ANewFieldMapRowIsTypedCellByCellAndF8StoresIt) {
     DataSetGrid* mapa = informacoes().DbZvtCnv1Y;
     clica(lista, linha(lista, "T041"));
     const auto linhaNova = [this] {
-        return parametros("select NOMCAM, TIPCAM, TAMCAM, INICAM, FINCAM, LOCCAM, NEWCAM, "
-                          "TABCNV from ZVTCNV1 where NOMCAM = 'T06-AAA'")
+        return parametros(
+                   "select NOMCAM, TIPCAM, TAMCAM, INICAM, FINCAM, LOCCAM, NEWCAM, "
+                   "TABCNV from ZVTCNV1 where NOMCAM = 'T06-AAA'")
             .rows;
     };
     AvisosQt avisosQt;
@@ -450,8 +449,8 @@ TEST_F(Mapas, ANewFieldMapRowIsTypedCellByCellAndF8StoresIt) {
     }
     EXPECT_TRUE(linhaNova().isEmpty());  // nothing stored before the operator applies
     aperta(Qt::Key_F8);
-    EXPECT_EQ(linhaNova(), QList<QStringList>({{"T06-AAA", "A", "30", "5", "34", "ZVTDEP",
-                                                "NOMDEP", "CODVER"}}));
+    EXPECT_EQ(linhaNova(), QList<QStringList>(
+                               {{"T06-AAA", "A", "30", "5", "34", "ZVTDEP", "NOMDEP", "CODVER"}}));
     EXPECT_EQ(mapa->mode(), DataSetGrid::Mode::Browse);
 
     // "Atualizar" pressed while the last cell typed is still open stores it

@@ -19,9 +19,9 @@ TEST(RegrasDosMapas, AFilterLetterCoversTheRecordIdsOfItsFile) {
         char letra;
         bool cobre;
     } casos[] = {
-        {"T041", 'T', true}, {"T12", 'T', true},  {"D40", 'T', false}, {"C08", 'C', true},
-        {"C41", 'C', false}, {"C52", 'C', false}, {"C41", 'c', true},  {"C52", 'c', true},
-        {"C08", 'c', false}, {"C6", 'c', false},  {"D40", 'D', true},  {"M51", 'M', true},
+        {"T041", 'T', true}, {"T12", 'T', true},   {"D40", 'T', false}, {"C08", 'C', true},
+        {"C41", 'C', false}, {"C52", 'C', false},  {"C41", 'c', true},  {"C52", 'c', true},
+        {"C08", 'c', false}, {"C6", 'c', false},   {"D40", 'D', true},  {"M51", 'M', true},
         {"", 'T', false},    {"$SNC", 'C', false},
     };
     for (const auto& c : casos)
@@ -34,8 +34,8 @@ TEST(RegrasDosMapas, AMarkedRecordTicksTheKindOfItsFile) {
         const char* registro;
         std::optional<Passo> passo;
     } casos[] = {
-        {"T041", Passo::Parametro}, {"C08", Passo::Cadastro},   {"C41", Passo::Cadastro},
-        {"C52", Passo::CadMensal},  {"D40", Passo::Digitado},   {"M51", Passo::Calculado},
+        {"T041", Passo::Parametro}, {"C08", Passo::Cadastro}, {"C41", Passo::Cadastro},
+        {"C52", Passo::CadMensal},  {"D40", Passo::Digitado}, {"M51", Passo::Calculado},
         {"X01", std::nullopt},      {"", std::nullopt},
     };
     for (const auto& c : casos)
@@ -56,8 +56,8 @@ class MapasTeste : public ::testing::Test {
         recordingPresenter().perguntas.clear();
         recordingPresenter().respostas.clear();
         dad.ConectarZolvanP();
-        for (const char* linha : {"'T041','S'", "'C08','N'", "'C09','S'", "'C41','N'",
-                                  "'C52','S'", "'D40','N'", "'$SNC','S'"})
+        for (const char* linha : {"'T041','S'", "'C08','N'", "'C09','S'", "'C41','N'", "'C52','S'",
+                                  "'D40','N'", "'$SNC','S'"})
             dad.SGDBZolvanP.execute(
                 QStringLiteral("insert into ZVTCNV2 (CODREG, CODOPC) values (%1)").arg(linha));
         for (const char* linha : {"'CODVER','0101','1001','verba'", "'SEXO','M','1',NULL"})
@@ -94,8 +94,9 @@ TEST_F(MapasTeste, ToggleMarksAndUnmarksTheCurrentRecord) {
     EXPECT_EQ(inverteSelecao(dad), Passo::CadMensal);
     ASSERT_TRUE(dad.zvtcnv2.data().locate("CODREG", {"C08"}));
     EXPECT_EQ(inverteSelecao(dad), Passo::Cadastro);
-    EXPECT_EQ(linhas("select CODREG, CODOPC from ZVTCNV2 where CODREG in ('C08', 'C52') order by 1"),
-              QList<QStringList>({{"C08", "S"}, {"C52", "S"}}));
+    EXPECT_EQ(
+        linhas("select CODREG, CODOPC from ZVTCNV2 where CODREG in ('C08', 'C52') order by 1"),
+        QList<QStringList>({{"C08", "S"}, {"C52", "S"}}));
 }
 
 // Leaving "DE" for "PARA" looks the row up (letter case aside) and edits it,
@@ -132,7 +133,7 @@ TEST_F(MapasTeste, LeavingThePanelOrGoingBackDropsItsPendingRow) {
     painel.saiDe(true, "CODVER", "0101");
     painel.sai();
     EXPECT_FALSE(painel.pendente());
-    painel.sai();  // nothing pending: nothing happens
+    painel.sai();                // nothing pending: nothing happens
     dad.zvtcnv3.data().first();  // a move posts nothing
     EXPECT_EQ(linhas("select count(*) from ZVTCNV3").value(0), QStringList({"2"}));
     EXPECT_EQ(linhas("select CAMPPA from ZVTCNV3 where CAMPDE = '0101'").value(0),

@@ -315,9 +315,11 @@ TEST_F(Lancamentos, TheNightShiftRateIsFoundAfterTheLastRowOfEachTable) {
     QList<QStringList> esperadas;
     for (const Caso& caso : casos) {
         for (const Historico& h : caso.historico)
-            dado("insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) "
-                 "values ('0001', '" + caso.cadastro + "', '" + h.anomes + "', '" + h.folha +
-                 "', '" + h.sindicato + "', '0000')");
+            dado(
+                "insert into ZVCCAD2 (CODEMP, CODCAD, ANOMES, CODFOL, CODSIN, CLASIN) "
+                "values ('0001', '" +
+                caso.cadastro + "', '" + h.anomes + "', '" + h.folha + "', '" + h.sindicato +
+                "', '0000')");
         linhasMov << mov("0001", caso.cadastro, "200801", "01",
                          {Item{"0124", "000000100", "000000000000000", "0000000001000", "P"}});
         esperadas << QStringList{caso.cadastro, caso.perver};

@@ -27,8 +27,8 @@ TEST(MovimentoValor, AmountsReadWithImpliedDecimalsAndWrittenUnsigned) {
         {"1 2a", 0, 2, "1.020,00"},  // anything but a digit counts as 0
         {"", 2, 2, "0,00"},
         {"000000000", 2, 2, "0,00"},
-        {"5", 6, 6, "0,000005"},     // fewer digits than decimals
-        {"12345", 6, 2, "0,01"},     // decimals cut, not rounded
+        {"5", 6, 6, "0,000005"},  // fewer digits than decimals
+        {"12345", 6, 2, "0,01"},  // decimals cut, not rounded
         {"123456", 3, 4, "123,4560"},
         {"1234567", 2, 0, "12.345"},  // no decimals, no comma
         {"1000", 7, 2, "1.000,00"},   // beyond 6 implied decimals: none

@@ -300,8 +300,9 @@ TEST_F(FieldLoopTest, AMapRowNamingNoColumnIsReportedOncePerRunAndSkipped) {
     e.Linha_Atual = linha("JOSE", "20070101", "001234");
     p.Processa_zvtcnv1x("ZVTTST", "ZVTTSX");
     p.Processa_zvtcnv1x("ZVTTST", "ZVTTSX");
-    const QString erro = "Mapa de campos T01-FALTA: a tabela ZVTTST não tem o campo FALTA; "
-                         "campo ignorado";
+    const QString erro =
+        "Mapa de campos T01-FALTA: a tabela ZVTTST não tem o campo FALTA; "
+        "campo ignorado";
     EXPECT_EQ(erros, QStringList({erro}));
     EXPECT_FALSE(gravando.passos.contains("Captura ZVTTST T01-FALTA"));
     EXPECT_EQ(linhaDaTabela(), QStringList({"JOSE", "20070101", "001234", "12345"}));
@@ -340,9 +341,8 @@ TEST_F(FieldLoopTest, TheRecordsFieldsAreTheNamesOfItsPrefixFollowedByALetter) {
     QStringList nomes;
     for (m.zvtcnv1X.data().first(); !m.zvtcnv1X.data().eof(); m.zvtcnv1X.data().next())
         nomes << m.zvtcnv1X.text("NOMCAM");
-    EXPECT_EQ(nomes,
-              QStringList({"T01-CODIGO", "T01-ESPECI", "T01-FALTA", "T01-NOME", "T01-NUMCEP",
-                           "T01-OUTRA", "T01-VALOR", "T01-VAZIO", "T01-ZERDEM"}));
+    EXPECT_EQ(nomes, QStringList({"T01-CODIGO", "T01-ESPECI", "T01-FALTA", "T01-NOME", "T01-NUMCEP",
+                                  "T01-OUTRA", "T01-VALOR", "T01-VAZIO", "T01-ZERDEM"}));
 
     // The company record is keyed by its sequence, the others by the sub-code.
     e.Leiaute_Registro.CODREG = "T04";

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "converter/writers/escritores.h"
 #include "converter/engine/grupos.h"
+#include "converter/writers/escritores.h"
 #include "general/messages.h"
 #include "platform/os/textfile.h"
 #include "platform/sql/connection.h"
@@ -46,11 +46,11 @@ class Chegadas : public WriterFamily, public TratamentosCadastro, public Tratame
                                  .arg(e_.Numero_Linha)
                                  .arg(destino);
         destinos << onde;
-        QStringList partes{onde,
-                           QStringList{e_.Valor_Chave1, e_.Valor_Chave2, e_.Valor_Chave3,
-                                       e_.Valor_Chave4}
-                               .join('/'),
-                           "per=" + e_.Ano_Mes, "fol=" + e_.Codigo_Folha, "seq=" + e_.Sequencia};
+        QStringList partes{
+            onde,
+            QStringList{e_.Valor_Chave1, e_.Valor_Chave2, e_.Valor_Chave3, e_.Valor_Chave4}.join(
+                '/'),
+            "per=" + e_.Ano_Mes, "fol=" + e_.Codigo_Folha, "seq=" + e_.Sequencia};
         if (e_.Tipo_Arquivo == "D") partes << "tom=" + e_.Codigo_Tomador;
         if (e_.Tipo_Arquivo == "C" || e_.Tipo_Arquivo == "M")
             partes << "@" + cad_.zvccad().text("CODEMP") + "/" + cad_.zvccad().text("CODCAD");
@@ -92,12 +92,8 @@ QString cad(const QString& empresa, const QString& cadastro, const QString& regi
 }
 QString dig(const QString& empresa, const QString& tomador, const QString& periodo,
             const QString& registro, const QString& nivel, const QString& folha = "xx") {
-    return linha(30, {{1, empresa},
-                      {5, tomador},
-                      {9, periodo},
-                      {15, registro},
-                      {17, nivel},
-                      {18, folha}});
+    return linha(
+        30, {{1, empresa}, {5, tomador}, {9, periodo}, {15, registro}, {17, nivel}, {18, folha}});
 }
 QString mov(const QString& empresa, const QString& cadastro, const QString& periodo,
             const QString& folha) {
@@ -223,12 +219,12 @@ class RegistroTest : public test::ConversaoTeste {
 
 TEST_F(RegistroTest, KeysPeriodAndChecksDecideWhatReachesTheWriters) {
     arquivo("FpaTab.TXT", {
-                              tab("041", 4, "12  "),    // 0012, translated
-                              tab("041", 4, "7   "),    // 0007: not selected
-                              tab("041", 4, "0001"),    //
-                              tab("17", 3, "5   "),     // code-table registry
-                              tab("30", 3, "200601"),   // in the period
-                              tab("30", 3, "200701"),   // after it
+                              tab("041", 4, "12  "),   // 0012, translated
+                              tab("041", 4, "7   "),   // 0007: not selected
+                              tab("041", 4, "0001"),   //
+                              tab("17", 3, "5   "),    // code-table registry
+                              tab("30", 3, "200601"),  // in the period
+                              tab("30", 3, "200701"),  // after it
                           });
     arquivo("FpaCad.TXT",
             {
@@ -351,8 +347,7 @@ TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
          "   *** Empresa X004 (tradução de 0004 no grupo CODEMP) não é numérica: não pode ser "
          "conferida com a seleção de Empresa \"0-9\" - linha ignorada",
          funcionario},
-        {"GERAL", "1-200",
-         empresa,
+        {"GERAL", "1-200", empresa,
          "   *** Funcionário A000103 (tradução de 0000103 no grupo CODCAD) não é numérico: não "
          "pode ser conferido com a seleção de Funcionários \"1-200\" - linha ignorada"},
     };
@@ -492,10 +487,10 @@ TEST_F(RegistroTest, LookupsReadOnlyWhenTheCodeChanges) {
 
     EXPECT_FALSE(empresasLidas);
     EXPECT_EQ(chegadas.destinos, QStringList({"FpaDig:4 ZVMMST"}));
-    EXPECT_EQ(erros(), QStringList({"FPADIG.TXT(0000002)=" + linhas[1],
-                                    "   *** (77) Folha 77 Não Encontrada",
-                                    "FPADIG.TXT(0000003)=" + linhas[2],
-                                    "   *** (77) Folha 77 Não Encontrada"}));
+    EXPECT_EQ(
+        erros(),
+        QStringList({"FPADIG.TXT(0000002)=" + linhas[1], "   *** (77) Folha 77 Não Encontrada",
+                     "FPADIG.TXT(0000003)=" + linhas[2], "   *** (77) Folha 77 Não Encontrada"}));
     EXPECT_EQ(estado.Total_Erros, 2);
 
     // A new run answers again: payroll 77 now exists.
@@ -507,13 +502,14 @@ TEST_F(RegistroTest, LookupsReadOnlyWhenTheCodeChanges) {
 }
 
 TEST_F(RegistroTest, PayItemCachesLoadAtTheStartOfEachRunAndForgetTheWorkGroup) {
-    for (const auto& [tabela, codigo, nome] : {std::array<const char*, 3>{"0000", "0001", "Salario"},
-                                               {"0000", "0003", "Horas"},
-                                               {"0000", "ABCD", "Letras"},
-                                               {"0000", "10000", "Grande"},
-                                               {"0001", "0005", "De outra tabela"},
-                                               {"B000", "0007", "Cesta"},
-                                               {"B001", "0008", "Outro beneficio"}})
+    for (const auto& [tabela, codigo, nome] :
+         {std::array<const char*, 3>{"0000", "0001", "Salario"},
+          {"0000", "0003", "Horas"},
+          {"0000", "ABCD", "Letras"},
+          {"0000", "10000", "Grande"},
+          {"0001", "0005", "De outra tabela"},
+          {"B000", "0007", "Cesta"},
+          {"B001", "0008", "Outro beneficio"}})
         dado("insert into ZVTVER (TABVER, CODVER, NOMVER) values (:a, :b, :c)",
              {tabela, codigo, nome});
     for (const auto& [codigo, anomes, tipo, percentual, rotina] :
@@ -521,9 +517,10 @@ TEST_F(RegistroTest, PayItemCachesLoadAtTheStartOfEachRunAndForgetTheWorkGroup) 
           {"0001", "2006-01", "H", "2,00", "0002"},
           {"0002", "2006-01", "X", "9,00", "0009"},  // no pay item of its own
           {"0003", "2006-01", "D", "50,00", "0012"}})
-        dado("insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) "
-             "values ('0000', :a, :b, :c, :d, :e)",
-             {codigo, anomes, tipo, percentual, rotina});
+        dado(
+            "insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) "
+            "values ('0000', :a, :b, :c, :d, :e)",
+            {codigo, anomes, tipo, percentual, rotina});
     conversor.Converter(c);  // nothing ticked: the run only takes its settings
 
     const CacheVerbas& cache = estado.Cache_Verbas;
@@ -545,10 +542,11 @@ TEST_F(RegistroTest, PayItemCachesLoadAtTheStartOfEachRunAndForgetTheWorkGroup) 
         bool encontrada;
         QString nome;
     } verbas[] = {
-        {"0001", true, "Salario"}, {"1", true, ""},   {"0003", true, "Horas"},
-        {"0002", false, ""},       {"0005", false, ""},
-        {"ABCD", false, "Letras"}, {"10000", false, "Grande"},
-        {"0", false, ""},          {"-1", false, ""},     {"", false, ""},
+        {"0001", true, "Salario"},  {"1", true, ""},
+        {"0003", true, "Horas"},    {"0002", false, ""},
+        {"0005", false, ""},        {"ABCD", false, "Letras"},
+        {"10000", false, "Grande"}, {"0", false, ""},
+        {"-1", false, ""},          {"", false, ""},
     };
     for (const auto& v : verbas) {
         estado.Codigo_Verba = v.codigo;
@@ -575,9 +573,11 @@ TEST_F(RegistroTest, PayItemCachesLoadAtTheStartOfEachRunAndForgetTheWorkGroup) 
         sql::Connection outro;
         outro.setParameters(test::embeddedParameters(drive.path("ZolvanD.FDB")));
         outro.connect();
-        outro.execute("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '1500', 'Nova')");
-        outro.execute("insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) "
-                      "values ('0000', '1500', '0000-00', 'P', '3,00', '0150')");
+        outro.execute(
+            "insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '1500', 'Nova')");
+        outro.execute(
+            "insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) "
+            "values ('0000', '1500', '0000-00', 'P', '3,00', '0150')");
         outro.execute("insert into ZVTVER (TABVER, CODVER) values ('B000', '0009')");
     }
     conversor.Converter(c);

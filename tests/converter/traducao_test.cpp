@@ -125,8 +125,8 @@ TEST(ArquivoTraducao, APlanReplacesEachGroupOnceByAllOfItsLines) {
     // later line of the same row replaces by a known one warns of nothing.
     const traducao::Importacao trocada =
         traducao::planejaImportacao({"CODVER    0101      1104      FALTA",
-                                      "CODEMP    01        02", "CODVER    0101      1105"},
-                                     verbas);
+                                     "CODEMP    01        02", "CODVER    0101      1105"},
+                                    verbas);
     ASSERT_EQ(trocada.linhas.size(), 2);
     EXPECT_EQ(trocada.linhas[0].valores, (Linha{"CODVER", "0101", "1105", "NOME DA TABELA"}));
     EXPECT_EQ(trocada.linhas[0].numero, 3);

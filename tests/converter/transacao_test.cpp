@@ -155,8 +155,9 @@ SET TERM ; ^
         << mensagem.toStdString();
     const QStringList e = erros();
     ASSERT_EQ(e.size(), 2) << e.join('\n').toStdString();
-    EXPECT_EQ(e.value(0), QStringLiteral("FPACAD.TXT(%1)=").arg(fonte.size(), 7, 10, QLatin1Char('0')) +
-                              fonte.last());
+    EXPECT_EQ(e.value(0),
+              QStringLiteral("FPACAD.TXT(%1)=").arg(fonte.size(), 7, 10, QLatin1Char('0')) +
+                  fonte.last());
     EXPECT_TRUE(e.value(1).contains("register rows refused at commit")) << e.value(1).toStdString();
     EXPECT_TRUE(e.value(1).endsWith(
         QStringLiteral(" - gravações desfeitas: linhas 5 a %1 de FpaCad.TXT").arg(fonte.size())))

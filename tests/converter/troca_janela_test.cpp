@@ -37,8 +37,9 @@ class Troca : public test::Janela {
         }
         // Programs that leave a trace of their start.
         for (const char* programa : {"Drumo/Uteis/WordPad", "Drumo/ZvVer/ZvVer"}) {
-            drive.writeFile(programa,
-                            "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.aberto\"\n");
+            drive.writeFile(
+                programa,
+                "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.aberto\"\n");
             QFile(drive.path(programa)).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
         }
         inicia();

@@ -12,7 +12,8 @@ namespace zv::test {
 // under its DOS code (the new code where the file gives one), into the pay-item
 // table "0000" with its initial version. The movement lines name them.
 inline void incluiVerbasAmostra(sql::Connection& dados) {
-    for (const QString& linha : os::readLines(QStringLiteral(ZV_SAMPLES "/exportacao/FPAVER.TXT"))) {
+    for (const QString& linha :
+         os::readLines(QStringLiteral(ZV_SAMPLES "/exportacao/FPAVER.TXT"))) {
         const std::optional<Verba> v = leLinhaFpaver(linha);
         if (!v) continue;
         const QString codigo = codigo_ajustado(v->VERATU.isEmpty() ? v->VERANT : v->VERATU);

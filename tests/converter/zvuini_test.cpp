@@ -294,7 +294,8 @@ TEST_F(Janela, AChangeTheDatabaseRefusesOutsideARunIsShown) {
         razao = e.message();
     }
     EXPECT_TRUE(test::cabeNoTexto(aviso.mid(nosso.size()), razao))
-        << aviso.toStdString() << "\n--\n" << razao.toStdString();
+        << aviso.toStdString() << "\n--\n"
+        << razao.toStdString();
 }
 
 TEST_F(Janela, OnlyALocalDataFileThatIsMissingIsRefused) {
@@ -321,8 +322,9 @@ TEST_F(Janela, OnlyALocalDataFileThatIsMissingIsRefused) {
     tecla(Qt::Key_Tab);
     ASSERT_EQ(recordingPresenter().avisos.size(), 1);
     const QStringList aviso = recordingPresenter().avisos[0].split('\n');
-    EXPECT_EQ(aviso[0], "Não foi possível abrir o banco de dados 127.0.0.1:/dados/x.fdb do grupo "
-                        "\\Drumo\\Zolvan\\Servidor.GRU");
+    EXPECT_EQ(aviso[0],
+              "Não foi possível abrir o banco de dados 127.0.0.1:/dados/x.fdb do grupo "
+              "\\Drumo\\Zolvan\\Servidor.GRU");
     EXPECT_GT(aviso.value(1).size(), 0);
     EXPECT_EQ(janela().LbMensagem->text(), "");  // no "Conectando ..." left
     EXPECT_FALSE(dadosConectados());
@@ -507,7 +509,8 @@ TEST_F(Janela, SettingsSurviveACloseAndANewStart) {
     // The operator hears of the text that will not fit when leaving it.
     conversao().EdDirTxt->setFocus();
     conversao().EdDirErr->setFocus();
-    EXPECT_EQ(janela().LbMensagem->text(), "Texto longo, será cortado na gravação: Caminho dos Arquivos de Origem");
+    EXPECT_EQ(janela().LbMensagem->text(),
+              "Texto longo, será cortado na gravação: Caminho dos Arquivos de Origem");
     fecha();
 
     const sql::Rows linhas =

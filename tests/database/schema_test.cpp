@@ -5,8 +5,8 @@
 #include "database/schema.h"
 #include "database/view.h"
 #include "platform/dataset/failures.h"
-#include "schema/databases.h"
 #include "platform/sql/connection.h"
+#include "schema/databases.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {
@@ -50,7 +50,8 @@ TEST(Schema, TakesTheWidestColumnOverTheViewsAndKeysWhereNoKeyColumnMayBeEmpty) 
     db.execute("insert into MAPA (NOMCAM) values ('$SNc')");  // binary collation: another key
     EXPECT_THROW(db.execute("insert into MAPA (NOMCAM) values ('$SNC')"), sql::Error);
     for (const char* value : {"'x'", "NULL"}) {
-        const QString insert = QStringLiteral("insert into SOLTA (\"E-MAIL\") values (%1)").arg(value);
+        const QString insert =
+            QStringLiteral("insert into SOLTA (\"E-MAIL\") values (%1)").arg(value);
         db.execute(insert);
         EXPECT_THROW(db.execute(insert), sql::Error) << value;
     }

@@ -143,10 +143,14 @@ TEST_F(ViewTest, RowInForceAtAYearMonth) {
     struct Case {
         QString codemp, anomes, answer, found;
     } cases[] = {
-        {"0001", "2005-01", "OK", "2004-01"}, {"0001", "2003-12", "OK", "2004-01"},
-        {"0001", "2006-01", "OK", "2005-06"}, {"0001", "2005-06", "OK", "2005-06"},
-        {"0002", "2009-12", "OK", "2004-01"}, {"0003", "2000-01", "OK", "2003-01"},
-        {"0000", "2005-01", "99", ""},        {"0009", "2005-01", "99", ""},
+        {"0001", "2005-01", "OK", "2004-01"},
+        {"0001", "2003-12", "OK", "2004-01"},
+        {"0001", "2006-01", "OK", "2005-06"},
+        {"0001", "2005-06", "OK", "2005-06"},
+        {"0002", "2009-12", "OK", "2004-01"},
+        {"0003", "2000-01", "OK", "2003-01"},
+        {"0000", "2005-01", "99", ""},
+        {"0009", "2005-01", "99", ""},
         // The last key of the table, wanted after its every row: the search
         // ends past the last row, which is the one in force.
         {"0003", "2009-12", "OK", "2003-01"},
@@ -282,8 +286,8 @@ TEST_F(ViewTest, ARefusedChangeIsReportedOnceAndTheViewShowsTheDatabasesRows) {
     QStringList held;
     for (const QStringList& r : db.select("select * from ZVTHIS order by CODEMP, ANOMES").rows)
         held << r.join("/");
-    EXPECT_EQ(held, QStringList({"0001/2004-01/9", "0001/2005-06/b", "0002/2004-01/c",
-                                 "0003/2003-01/d"}));
+    EXPECT_EQ(held, QStringList(
+                        {"0001/2004-01/9", "0001/2005-06/b", "0002/2004-01/c", "0003/2003-01/d"}));
     EXPECT_EQ(shown, held);
 }
 
@@ -312,7 +316,7 @@ TEST_F(ViewTest, BaixaPostsAPendingEditAndReportsEachRefusalOnce) {
 TEST_F(ViewTest, KeyValuesLongerThanTheirColumnsFindNoRow) {
     View v(historyView({}), &db);
     EXPECT_EQ(call(v, 13, {"00012", "2004-01"}), "99");  // locate
-    EXPECT_EQ(call(v, 52, {"00012"}), "OK");              // re-query
+    EXPECT_EQ(call(v, 52, {"00012"}), "OK");             // re-query
     EXPECT_TRUE(v.data().isEmpty());
     EXPECT_EQ(call(v, 52, {"0001", "2004-01-"}), "OK");
     EXPECT_TRUE(v.data().isEmpty());

@@ -101,8 +101,11 @@ TEST_F(ZvmdadTest, AFailedConnectionNamesItsFileDatabaseOrGroup) {
         QString primeiraLinha;
         bool textoDaBiblioteca;
     } cases[] = {
-        {"no connection file", {}, "\\Dados\\A.FDB",
-         "Não foi possível ler o arquivo de conexão \\Drumo\\ZvCnv\\ZolvanD.INI", true},
+        {"no connection file",
+         {},
+         "\\Dados\\A.FDB",
+         "Não foi possível ler o arquivo de conexão \\Drumo\\ZvCnv\\ZolvanD.INI",
+         true},
         {"missing database", ini.toUtf8(), "C:\\Dados\\Falta.FDB",
          "Não foi possível abrir o banco de dados C:\\Dados\\Falta.FDB do grupo "
          "\\Drumo\\Zolvan\\Demo.Gru",
@@ -135,9 +138,10 @@ TEST_F(ZvmdadTest, AFailedConnectionNamesItsFileDatabaseOrGroup) {
         m.ConectarZolvanP();
         ADD_FAILURE() << "connected";
     } catch (const Error& e) {
-        EXPECT_TRUE(e.message().startsWith("Não foi possível abrir o banco de parâmetros "
-                                           "\\Drumo\\Nada.FDB\n"
-                                           "Conexão: \\Drumo\\ZvCnv\\ZolvanP.INI\n"))
+        EXPECT_TRUE(
+            e.message().startsWith("Não foi possível abrir o banco de parâmetros "
+                                   "\\Drumo\\Nada.FDB\n"
+                                   "Conexão: \\Drumo\\ZvCnv\\ZolvanP.INI\n"))
             << e.message().toStdString();
         // Firebird's reason stays; its line that only names the file again goes.
         EXPECT_GE(e.message().count('\n'), 2);
@@ -353,8 +357,9 @@ TEST(SchemaTool, CreatesADataDatabaseThatEveryViewOfEveryModuleOpens) {
             << procedure;
     // The company deletions take a code longer than any company column and find nothing.
     db.execute("insert into ZVTEMP (CODEMP) values ('0001')");
-    db.execute("insert into ZVMMST (CODEMP, ANOMES, CODFOL, CODTOM) values "
-               "('0001', '2008-01', '01', '0000')");
+    db.execute(
+        "insert into ZVMMST (CODEMP, ANOMES, CODFOL, CODTOM) values "
+        "('0001', '2008-01', '01', '0000')");
     for (const char* procedure : {"EXCLUIR_EMPRESA_PARAMETRO", "EXCLUIR_EMPRESA_CADASTRO",
                                   "EXCLUIR_EMPRESA_DIGITADO", "EXCLUIR_EMPRESA_MOVIMENTO"})
         EXPECT_NO_THROW(db.executeProcedure(procedure, {"00012345678901234567"})) << procedure;

@@ -19,7 +19,7 @@ TEST(Decimal, ReadsTheSystemsNumberForm) {
         {",5", true, "0,500000"},
         {"", true, "0,000000"},
         {"   ", true, "0,000000"},
-        {"0,0000005", true, "0,000001"},    // the seventh decimal rounds half away from zero
+        {"0,0000005", true, "0,000001"},  // the seventh decimal rounds half away from zero
         {"-0,0000005", true, "-0,000001"},
         {"0,00000049", true, "0,000000"},
         {"12.345.678.901,99", true, "12345678901,990000"},
@@ -59,7 +59,8 @@ TEST(Decimal, WritesWithTheDecimalsAskedForRoundedHalfAwayFromZero) {
 TEST(Decimal, ArithmeticIsExact) {
     EXPECT_EQ(Decimal::le("0,1") + Decimal::le("0,2"), Decimal::le("0,3"));
     Decimal total;
-    for (int i = 0; i < 1000; ++i) total += Decimal::le("0,01");
+    for (int i = 0; i < 1000; ++i)
+        total += Decimal::le("0,01");
     EXPECT_EQ(total.texto(2), "10,00");
     EXPECT_EQ((Decimal::le("1.500,00") - Decimal::le("2.000,10")).texto(2), "-500,10");
     EXPECT_EQ((Decimal::le("1234,56") * Decimal::le("7,5")).texto(3, false), "9259,200");

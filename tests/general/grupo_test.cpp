@@ -71,7 +71,7 @@ TEST(FailureMessage, SaysWhatFailedAndWhereThenTheLibrarysLines) {
         "I/O error during \"open\" operation for file \"/drive/Dados/A.FDB\"\n"
         "-Error while trying to open file\n-No such file or directory";
     EXPECT_EQ(falhaBancoDados("C:\\Dados\\A.FDB", "\\Drumo\\Zolvan\\A.Gru",
-                                textoBiblioteca(firebird, "/drive/Dados/A.FDB")),
+                              textoBiblioteca(firebird, "/drive/Dados/A.FDB")),
               "Não foi possível abrir o banco de dados C:\\Dados\\A.FDB do grupo "
               "\\Drumo\\Zolvan\\A.Gru\nError while trying to open file\nNo such file or directory");
     // A text that only names the file is kept whole; no text adds no line.
@@ -88,8 +88,9 @@ TEST(FailureMessage, FitsTheDialogCuttingTheLibrarysTextAtALineOrWordEnd) {
     const QString senha =
         "Your user name and password are not defined. Ask your database administrator to set up "
         "a Firebird login.";
-    const QString nosso = "Não foi possível abrir o banco de dados servidor:/dados/ESCRITORIO.FDB "
-                          "do grupo \\Drumo\\Zolvan\\ESCRITORIO.Gru";
+    const QString nosso =
+        "Não foi possível abrir o banco de dados servidor:/dados/ESCRITORIO.FDB "
+        "do grupo \\Drumo\\Zolvan\\ESCRITORIO.Gru";
     struct Caso {
         const char* nome;
         QString biblioteca;
@@ -99,8 +100,7 @@ TEST(FailureMessage, FitsTheDialogCuttingTheLibrarysTextAtALineOrWordEnd) {
         {"cut at a word end", senha,
          nosso + "\nYour user name and password are not defined. Ask your database "
                  "administrator to set up a..."},
-        {"whole lines kept, the next cut",
-         "Statement failed, SQLSTATE = 08001\n-" + senha,
+        {"whole lines kept, the next cut", "Statement failed, SQLSTATE = 08001\n-" + senha,
          nosso + "\nStatement failed, SQLSTATE = 08001\nYour user name and password are not "
                  "defined. Ask your..."},
         {"no room for a word", QString(300, 'x'), nosso},

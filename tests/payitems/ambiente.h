@@ -42,7 +42,8 @@ class AmbienteVerbas : public ::testing::Test {
                         "DriverName=Interbase\r\nUser_Name=SYSDBA\r\nSQLDialect=3\r\n");
         QDir().mkpath(drive.path("Dados"));
         QDir().mkpath(drive.path("ZVCNV"));
-        ASSERT_TRUE(QFile::copy(modelos_->filePath("p.fdb"), drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
+        ASSERT_TRUE(
+            QFile::copy(modelos_->filePath("p.fdb"), drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
         ASSERT_TRUE(QFile::copy(modelos_->filePath("d.fdb"), drive.path("Dados/A.FDB")));
         drive.writeFile("Drumo/Zolvan/Alfa.GRU", "DIRDAD=\\Dados\\A.FDB\r\n");
         Arquivo_Grupo.clear();
@@ -75,9 +76,7 @@ class AmbienteVerbas : public ::testing::Test {
         return out;
     }
     // A file of the drive as its lines (Windows-1252, CR LF).
-    QStringList arquivo(const QString& relativo) {
-        return os::readLines(drive.path(relativo));
-    }
+    QStringList arquivo(const QString& relativo) { return os::readLines(drive.path(relativo)); }
 
     TempDrive drive;
 

@@ -26,20 +26,34 @@ TEST(FpaverTest, PayItemLinesAreCutIntoTheirColumns) {
         bool verba;
         QStringList esperado;  // IDENTI VERANT VERATU NOMANT TIPANT TIPINF BASANT ROTANT NUMORD
     } casos[] = {
-        {linhaFpaver({{1, "CODVER"}, {11, "0012"}, {21, "____"}, {31, "SALARIO MENSAL"}, {63, "P"},
-                {107, "V"}, {109, "0001"}, {114, "010"}}),
+        {linhaFpaver({{1, "CODVER"},
+                      {11, "0012"},
+                      {21, "____"},
+                      {31, "SALARIO MENSAL"},
+                      {63, "P"},
+                      {107, "V"},
+                      {109, "0001"},
+                      {114, "010"}}),
          true,
          {"CODVER", "0012", "", "SALARIO MENSAL", "P", "V", "0001", "010", "1"}},
-        {linhaFpaver({{1, "CODVER"}, {11, "0450"}, {21, "6300"},
-                {31, "DESCONTO DE UM NOME DE 30 LETR"}, {63, "D"}, {107, "D"}, {114, "999"}}),
+        {linhaFpaver({{1, "CODVER"},
+                      {11, "0450"},
+                      {21, "6300"},
+                      {31, "DESCONTO DE UM NOME DE 30 LETR"},
+                      {63, "D"},
+                      {107, "D"},
+                      {114, "999"}}),
          true,
          {"CODVER", "0450", "6300", "DESCONTO DE UM NOME DE 30 LETR", "D", "D", "", "999", "4"}},
         // A blank kind is no kind; only six characters are compared.
-        {linhaFpaver({{1, "CODVERX"}, {11, "0013"}, {31, "LIXO"}}), true,
+        {linhaFpaver({{1, "CODVERX"}, {11, "0013"}, {31, "LIXO"}}),
+         true,
          {"CODVER", "0013", "", "LIXO", "", "", "", "", "7"}},
         // Columns past the end of the line read as the part that exists.
         {"CODVER    12", true, {"CODVER", "12", "", "", "", "", "", "", "7"}},
-        {"CODVER    0014      13        NOME", true, {"CODVER", "0014", "13", "NOME", "", "", "", "", "7"}},
+        {"CODVER    0014      13        NOME",
+         true,
+         {"CODVER", "0014", "13", "NOME", "", "", "", "", "7"}},
         {linhaFpaver({{1, "codver"}, {11, "0015"}}), false, {}},
         {"CODVER    ", false, {}},
         {"CODVER" + brancos(10) + "X", false, {}},  // no old code
@@ -107,33 +121,74 @@ TEST(AtribuicaoTest, StartCodesCountUpByKindAndAClashStopsThePass) {
         QString motivo;
     } casos[] = {
         {"a P code that exists stops at its row",
-         {verba("P"), verba("P", {}, "0002"), verba("P")}, {}, {}, {"1300", "", ""}, 1,
+         {verba("P"), verba("P", {}, "0002"), verba("P")},
+         {},
+         {},
+         {"1300", "", ""},
+         1,
          "Atribuição parada na verba 0002: o código 1301 já existe em ZVTVER"},
-        {"an empty start code is copied", {verba("D"), verba("D")}, {{"D", ""}}, {}, {"", ""},
-         -1, ""},
-        {"D counts up from 6300", {verba("D"), verba("P"), verba("D"), verba("D")}, {{"P", ""}},
-         {}, {"6300", "", "6301", "6302"}, -1, ""},
+        {"an empty start code is copied",
+         {verba("D"), verba("D")},
+         {{"D", ""}},
+         {},
+         {"", ""},
+         -1,
+         ""},
+        {"D counts up from 6300",
+         {verba("D"), verba("P"), verba("D"), verba("D")},
+         {{"P", ""}},
+         {},
+         {"6300", "", "6301", "6302"},
+         -1,
+         ""},
         {"0000 is copied, other letters get nothing",
-         {verba("I"), verba("H"), verba(""), verba("X"), verba("I")}, {}, {},
-         {"0000", "0000", "0000", "", "0000"}, -1, ""},
-        {"rows with a code keep it", {verba("P", "1500"), verba("P"), verba("O", " ")}, {}, {},
-         {"1500", "1300", " "}, -1, ""},
+         {verba("I"), verba("H"), verba(""), verba("X"), verba("I")},
+         {},
+         {},
+         {"0000", "0000", "0000", "", "0000"},
+         -1,
+         ""},
+        {"rows with a code keep it",
+         {verba("P", "1500"), verba("P"), verba("O", " ")},
+         {},
+         {},
+         {"1500", "1300", " "},
+         -1,
+         ""},
         {"a code another row holds stops",
-         {verba("P"), verba("P", {}, "0007"), verba("V", "1300")}, {{"P", "1299"}}, {},
-         {"1299", "", "1300"}, 1,
+         {verba("P"), verba("P", {}, "0007"), verba("V", "1300")},
+         {{"P", "1299"}},
+         {},
+         {"1299", "", "1300"},
+         1,
          "Atribuição parada na verba 0007: o código 1300 já é o código de outra verba da TabVer"},
         {"a code given to an earlier row stops",
-         {verba("P"), verba("P"), verba("V", {}, "0009")}, {{"P", "1400"}, {"V", "1401"}}, {},
-         {"1400", "1401", ""}, 2,
+         {verba("P"), verba("P"), verba("V", {}, "0009")},
+         {{"P", "1400"}, {"V", "1401"}},
+         {},
+         {"1400", "1401", ""},
+         2,
          "Atribuição parada na verba 0009: o código 1401 já é o código de outra verba da TabVer"},
-        {"codes held by rows outside the selection count", {verba("P", {}, "0003")}, {},
-         {"1300"}, {""}, 0,
+        {"codes held by rows outside the selection count",
+         {verba("P", {}, "0003")},
+         {},
+         {"1300"},
+         {""},
+         0,
          "Atribuição parada na verba 0003: o código 1300 já é o código de outra verba da TabVer"},
-        {"no code past 9999", {verba("P"), verba("P", {}, "0004")}, {{"P", "9999"}}, {},
-         {"9999", ""}, 1, "Atribuição parada na verba 0004: o código 10000 passa de 9999"},
+        {"no code past 9999",
+         {verba("P"), verba("P", {}, "0004")},
+         {{"P", "9999"}},
+         {},
+         {"9999", ""},
+         1,
+         "Atribuição parada na verba 0004: o código 10000 passa de 9999"},
         {"a code with letters or inner blanks holds no pay item's code",
-         {verba("P", "12B"), verba("P", {}, "0005"), verba("P", {}, "0006")}, {{"P", "12"}},
-         {"1 2", " 13"}, {"12B", "0012", ""}, 2,
+         {verba("P", "12B"), verba("P", {}, "0005"), verba("P", {}, "0006")},
+         {{"P", "12"}},
+         {"1 2", " 13"},
+         {"12B", "0012", ""},
+         2,
          "Atribuição parada na verba 0006: o código 13 já é o código de outra verba da TabVer"},
     };
     for (const Caso& c : casos) {
@@ -160,13 +215,13 @@ TEST(InclusaoTest, TheInitialVersionOfANewPayItem) {
     for (const auto& [c, valor] : versaoInicial("1300", v))
         colunas.insert(c, valor);
     const QHash<QString, QString> esperado = {
-        {"TABVER", "0000"},   {"CODVER", "1300"},   {"ANOMES", "0000-00"},
-        {"TIPVER", "3"},      {"PERCEN", "0,000000"}, {"VLRQTD", "0,000000"},
+        {"TABVER", "0000"},   {"CODVER", "1300"},          {"ANOMES", "0000-00"},
+        {"TIPVER", "3"},      {"PERCEN", "0,000000"},      {"VLRQTD", "0,000000"},
         {"LIMMIN", "0,00"},   {"LIMMAX", "99.999.999,99"}, {"TRACEN", "1"},
-        {"TIPINF", "2"},      {"CALGRU", "GERAL"},  {"CALMES", "GERAL"},
-        {"CALFOL", "GERAL"},  {"CALSIN", "GERAL"},  {"CALCLA", "GERAL"},
-        {"CALSIT", "GERAL"},  {"CALVIN", "GERAL"},  {"CALCAT", "GERAL"},
-        {"CALTUR", "GERAL"},  {"CALPER", "GERAL"},  {"CUSTOS", "N"},
+        {"TIPINF", "2"},      {"CALGRU", "GERAL"},         {"CALMES", "GERAL"},
+        {"CALFOL", "GERAL"},  {"CALSIN", "GERAL"},         {"CALCLA", "GERAL"},
+        {"CALSIT", "GERAL"},  {"CALVIN", "GERAL"},         {"CALCAT", "GERAL"},
+        {"CALTUR", "GERAL"},  {"CALPER", "GERAL"},         {"CUSTOS", "N"},
         {"ORDCAL", "013000"}, {"ROTINA", "0000"}};
     EXPECT_EQ(colunas, esperado);
     v.TIPANT = "X";
@@ -196,9 +251,10 @@ TEST(SaidasTest, TheTranslationAndListLinesKeepTheirColumns) {
     v.NOMATU = "SALARIO BASE";
     v.NOMANT = "DESCRICAO DE TRINTA E DOIS LETRA";  // 32: columns 31-62 exactly
     v.TIPINF = "VVV";                               // pushes the rest one column
-    EXPECT_EQ(linhaTraducao(v), "CODVER    0012      0000      DESCRICAO DE TRINTA E DOIS LETRA"
-                                 "P  SALARIO BASE" +
-                                     brancos(29) + "VVV0001  010  ");
+    EXPECT_EQ(linhaTraducao(v),
+              "CODVER    0012      0000      DESCRICAO DE TRINTA E DOIS LETRA"
+              "P  SALARIO BASE" +
+                  brancos(29) + "VVV0001  010  ");
 
     v.VERATU = "1300";
     v.TIPINF = "V";
@@ -220,9 +276,9 @@ TEST(SaidasTest, BothFilesCarryANumericNewCodeAsTheCodeIncluded) {
         QString VERATU;
         QString escrito;
     } casos[] = {
-        {"77", "0077"}, {"0077", "0077"}, {"1300", "1300"}, {"12345", "2345"},
-        {"0000", "0000"}, {" ", " "},     {"", "____"},     {"A1", "A1"},
-        {" 12", "0012"},  {"12B", "12B"}, {"1 2", "1 2"},   {"A123", "A123"},
+        {"77", "0077"},   {"0077", "0077"}, {"1300", "1300"}, {"12345", "2345"},
+        {"0000", "0000"}, {" ", " "},       {"", "____"},     {"A1", "A1"},
+        {" 12", "0012"},  {"12B", "12B"},   {"1 2", "1 2"},   {"A123", "A123"},
     };
     Verba v;
     v.IDENTI = "CODVER";

@@ -58,25 +58,30 @@ TEST_F(Verbas, TheLoadNeedsAConnectedWorkGroupAndReadsNoLineWithout) {
 TEST_F(Verbas, TheLoadTakesThePayItemLinesWithTheirNewDescriptions) {
     const QString longa = "DESCRICAO DE CINQUENTA E QUATRO LETRAS PARA O CORTE 30";
     ASSERT_EQ(longa.size(), 54);
-    dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '6300', '" +
-          longa.left(52) + "')");
+    dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '6300', '" + longa.left(52) +
+          "')");
     dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0001', '1300', 'OUTRA TABELA')");
-    fpaver({"TABELA DE VERBAS DO ZOLVAN DOS",
-            linhaFpaver({{1, "CODVER"}, {11, "0001"}, {21, "____"}, {31, "SALARIO"}, {63, "P"},
-                         {107, "V"}, {109, "0001"}, {114, "010"}}),
-            linhaFpaver({{1, "CODVER"}, {11, "0500"}, {21, "6300"}, {31, "INSS"}, {63, "D"}}),
-            linhaFpaver({{1, "CODVER"}, {11, "0200"}, {21, "1300"}, {31, "HORAS EXTRAS"},
-                         {63, "V"}}),
-            linhaFpaver({{1, "codver"}, {11, "0300"}}),
-            "CODVER    77"});
+    fpaver(
+        {"TABELA DE VERBAS DO ZOLVAN DOS",
+         linhaFpaver({{1, "CODVER"},
+                      {11, "0001"},
+                      {21, "____"},
+                      {31, "SALARIO"},
+                      {63, "P"},
+                      {107, "V"},
+                      {109, "0001"},
+                      {114, "010"}}),
+         linhaFpaver({{1, "CODVER"}, {11, "0500"}, {21, "6300"}, {31, "INSS"}, {63, "D"}}),
+         linhaFpaver({{1, "CODVER"}, {11, "0200"}, {21, "1300"}, {31, "HORAS EXTRAS"}, {63, "V"}}),
+         linhaFpaver({{1, "codver"}, {11, "0300"}}), "CODVER    77"});
     conecta();
     EXPECT_EQ(carregaFpaver(d, "C:\\ZVCNV\\FPAVER.TXT"), 4);
-    EXPECT_EQ(linhas(parametros("select IDENTI, VERANT, VERATU, NOMANT, NOMATU, TIPANT, TIPINF, "
-                                "BASANT, ROTANT, NUMORD, STATUS from ZVTCNV9 order by VERANT")),
-              QStringList({"CODVER|0001||SALARIO||P|V|0001|010|1|",
-                           "CODVER|0200|1300|HORAS EXTRAS||V||||2|",
-                           "CODVER|0500|6300|INSS|" + longa.left(30) + "|D||||4|",
-                           "CODVER|77||||||||7|"}));
+    EXPECT_EQ(
+        linhas(parametros("select IDENTI, VERANT, VERATU, NOMANT, NOMATU, TIPANT, TIPINF, "
+                          "BASANT, ROTANT, NUMORD, STATUS from ZVTCNV9 order by VERANT")),
+        QStringList(
+            {"CODVER|0001||SALARIO||P|V|0001|010|1|", "CODVER|0200|1300|HORAS EXTRAS||V||||2|",
+             "CODVER|0500|6300|INSS|" + longa.left(30) + "|D||||4|", "CODVER|77||||||||7|"}));
     EXPECT_EQ(d.Zvtcnv.data().recordCount(), 4);
 
     // A line the database refuses (the same old code again) undoes the load.
@@ -184,13 +189,16 @@ TEST_F(Verbas, TheInclusionMarksEachRowAndWritesThePayItemAndItsFirstVersion) {
     ASSERT_EQ(traducao.size(), 7);
     EXPECT_EQ(traducao[0].left(62), "CODVER    0001      1300      SALARIO" + QString(25, ' '));
     EXPECT_EQ(traducao[5].left(40), "CODVER    0006      ____      SEM CODIGO");
-    EXPECT_EQ(arquivo("ZVCNV/VERBAS.TXT"),
-              QStringList({kCabecalhoVerbas,
-                           "0001   1300   SALARIO" + QString(25, ' ') + "P  V" + QString(12, ' '),
-                           "0007   2550   ADICIONAL" + QString(23, ' ') + "V  H" + QString(12, ' ')}));
+    EXPECT_EQ(
+        arquivo("ZVCNV/VERBAS.TXT"),
+        QStringList({kCabecalhoVerbas,
+                     "0001   1300   SALARIO" + QString(25, ' ') + "P  V" + QString(12, ' '),
+                     "0007   2550   ADICIONAL" + QString(23, ' ') + "V  H" + QString(12, ' ')}));
     QFile bruto(drive.path("ZVCNV/VERBAS.TXT"));
     ASSERT_TRUE(bruto.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(bruto.readAll().startsWith("VerAnt VerAtu Descri\xe7" "ao da Verba"));
+    EXPECT_TRUE(
+        bruto.readAll().startsWith("VerAnt VerAtu Descri\xe7"
+                                   "ao da Verba"));
 
     // Again: the rows included before exist now; the list keeps what is marked.
     const ResultadoInclusao outra = incluiVerbas(d);
@@ -239,8 +247,11 @@ TEST_F(Verbas, ACodeWithLettersOrInnerBlanksNamesNoPayItem) {
     };
     QStringList export_, esperado;
     for (const auto& c : casos) {
-        export_ << linhaFpaver({{1, "CODVER"}, {11, c.verant}, {21, c.colunas21a24},
-                                {31, "VERBA " + c.verant}, {63, "P"}});
+        export_ << linhaFpaver({{1, "CODVER"},
+                                {11, c.verant},
+                                {21, c.colunas21a24},
+                                {31, "VERBA " + c.verant},
+                                {63, "P"}});
         esperado << c.verant + "|" + c.veratu + "|" + c.nomatu + "|" + c.status;
     }
     fpaver(export_);
@@ -263,9 +274,8 @@ TEST_F(Verbas, ACodeWithLettersOrInnerBlanksNamesNoPayItem) {
     const QStringList traducao = arquivo("ZVCNV/FPAVERw.TXT");
     ASSERT_EQ(traducao.size(), std::size(casos));
     for (qsizetype i = 0; i < traducao.size(); ++i)
-        EXPECT_EQ(traducao[i].mid(10, 20),
-                  (casos[i].verant + QString(10, ' ')).left(10) +
-                      (casos[i].escrito + QString(10, ' ')).left(10));
+        EXPECT_EQ(traducao[i].mid(10, 20), (casos[i].verant + QString(10, ' ')).left(10) +
+                                               (casos[i].escrito + QString(10, ' ')).left(10));
     const QStringList verbas = arquivo("ZVCNV/VERBAS.TXT");
     ASSERT_EQ(verbas.size(), 3);
     EXPECT_EQ(verbas[1].left(24), "0004   0012   VERBA 0004");

@@ -100,11 +100,10 @@ TEST_F(Janela, FromTheGroupToThePayItemsInTheDataDatabaseAndTheFiles) {
     EXPECT_EQ(j.LbErros->text(), "0");
     EXPECT_TRUE(j.Btsaida->isEnabled());
     EXPECT_EQ(linhas(dados("select CODVER, NOMVER from ZVTVER order by CODVER")),
-              QStringList({"1300|SALÁRIO MENSAL", "1301|HORAS EXTRAS 50%",
-                           "2000|DIÁRIAS DE VIAGEM", "2550|ADICIONAL NOTURNO",
-                           "2551|ADICIONAL DE INSALUBRIDADE", "3001|FÉRIAS",
-                           "3002|1/3 CONSTITUCIONAL DE FÉRIAS", "6300|INSS", "6301|IRRF",
-                           "6302|ADIANTAMENTO SALARIAL"}));
+              QStringList({"1300|SALÁRIO MENSAL", "1301|HORAS EXTRAS 50%", "2000|DIÁRIAS DE VIAGEM",
+                           "2550|ADICIONAL NOTURNO", "2551|ADICIONAL DE INSALUBRIDADE",
+                           "3001|FÉRIAS", "3002|1/3 CONSTITUCIONAL DE FÉRIAS", "6300|INSS",
+                           "6301|IRRF", "6302|ADIANTAMENTO SALARIAL"}));
     EXPECT_EQ(dados("select count(*) from ZVTVER2").rows[0][0], "10");
     EXPECT_EQ(linhas(parametros("select VERANT, VERATU, STATUS from ZVTCNV9 where STATUS <> '1' "
                                 "order by VERANT")),
@@ -152,12 +151,15 @@ TEST_F(Janela, AnOutputFileThatCannotBeWrittenIsNamed) {
 }
 
 TEST_F(Janela, QuestionsCancelledChoosersSearchesAndKeys) {
-    parametros("insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, NUMORD) values "
-               "('CODVER', '0001', 'SALARIO', '1')");
-    parametros("insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, NUMORD) values "
-               "('CODVER', '0002', 'HORAS', '1')");
-    parametros("insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, NUMORD) values "
-               "('CODVER', '0003', 'SALARIO FAMILIA', '2')");
+    parametros(
+        "insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, NUMORD) values "
+        "('CODVER', '0001', 'SALARIO', '1')");
+    parametros(
+        "insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, NUMORD) values "
+        "('CODVER', '0002', 'HORAS', '1')");
+    parametros(
+        "insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, NUMORD) values "
+        "('CODVER', '0003', 'SALARIO FAMILIA', '2')");
     dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0500', 'FAMILIA')");
     inicia();
     TZvfVer& j = janela();
@@ -173,8 +175,7 @@ TEST_F(Janela, QuestionsCancelledChoosersSearchesAndKeys) {
     j.BtAltera->click();
     EXPECT_EQ(j.Codigo_Atual, 7);
     EXPECT_TRUE(modulo().SGDBZolvanD.isConnected());
-    EXPECT_EQ(parametros("select count(*) from ZVTCNV9 where VERATU is not null").rows[0][0],
-              "0");
+    EXPECT_EQ(parametros("select count(*) from ZVTCNV9 where VERATU is not null").rows[0][0], "0");
 
     // "Pesquisar" of the work table searches the work table.
     j.EdPesquisa2->setText("salario");
@@ -240,10 +241,12 @@ TEST_F(Janela, QuestionsCancelledChoosersSearchesAndKeys) {
 // Codes come only from the commands: the grids select whole rows and no
 // cell takes what is typed into it.
 TEST_F(Janela, TheGridsTakeNoTypedCodesOnlyTheCommandsSetThem) {
-    parametros("insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, TIPANT, NUMORD) values "
-               "('CODVER', '0001', 'SALARIO', 'P', '1')");
-    parametros("insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, TIPANT, NUMORD) values "
-               "('CODVER', '0002', 'HORAS', 'P', '1')");
+    parametros(
+        "insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, TIPANT, NUMORD) values "
+        "('CODVER', '0001', 'SALARIO', 'P', '1')");
+    parametros(
+        "insert into ZVTCNV9 (IDENTI, VERANT, NOMANT, TIPANT, NUMORD) values "
+        "('CODVER', '0002', 'HORAS', 'P', '1')");
     dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0500', 'FAMILIA')");
     inicia();
     TZvfVer& j = janela();
@@ -287,10 +290,12 @@ TEST_F(Janela, TheGridsTakeNoTypedCodesOnlyTheCommandsSetThem) {
 // A refused inclusion leaves the group's pay items shown as the database
 // holds them, and says which row was refused, with the database's reason.
 TEST_F(Janela, ARefusedInclusionShowsTheGroupsPayItemsAndNamesTheRow) {
-    parametros("insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
-               "('CODVER', '0001', '0600', 'SALARIO', 'P', '1')");
-    parametros("insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
-               "('CODVER', '0002', '0700', 'HORAS', 'P', '1')");
+    parametros(
+        "insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
+        "('CODVER', '0001', '0600', 'SALARIO', 'P', '1')");
+    parametros(
+        "insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
+        "('CODVER', '0002', '0700', 'HORAS', 'P', '1')");
     dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0500', 'FAMILIA')");
     inicia();
     TZvfVer& j = janela();
@@ -300,15 +305,17 @@ TEST_F(Janela, ARefusedInclusionShowsTheGroupsPayItemsAndNamesTheRow) {
 
     // While the question waits, another program adds one of the codes.
     j.Confirma = [this](const QString&) {
-        dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values "
-              "('0000', '0700', 'INCLUIDA POR OUTRO PROGRAMA')");
+        dados(
+            "insert into ZVTVER (TABVER, CODVER, NOMVER) values "
+            "('0000', '0700', 'INCLUIDA POR OUTRO PROGRAMA')");
         return true;
     };
     j.BtInclui->click();
     ASSERT_EQ(avisos().size(), 1);
     const QString aviso = avisos()[0];
-    const QString nosso = "Inclusão desfeita, nenhuma verba gravada em \\Dados\\A.FDB: "
-                          "ZVTVER TABVER=0000 CODVER=0700";
+    const QString nosso =
+        "Inclusão desfeita, nenhuma verba gravada em \\Dados\\A.FDB: "
+        "ZVTVER TABVER=0000 CODVER=0700";
     EXPECT_TRUE(aviso.startsWith(nosso + "\n")) << aviso.toStdString();
     EXPECT_LE(aviso.size(), 200);
     EXPECT_EQ(linhas(dados("select CODVER from ZVTVER order by CODVER")),
@@ -316,8 +323,7 @@ TEST_F(Janela, ARefusedInclusionShowsTheGroupsPayItemsAndNamesTheRow) {
     EXPECT_EQ(parametros("select count(*) from ZVTCNV9 where STATUS is not null").rows[0][0], "0");
     // The grid shows both: the one that was there and the one that caused the refusal.
     ASSERT_EQ(j.DBTabVer->model().rowCount(), 2);
-    EXPECT_EQ(j.DBTabVer->model().data(j.DBTabVer->model().index(1, 0), Qt::DisplayRole),
-              "0700");
+    EXPECT_EQ(j.DBTabVer->model().data(j.DBTabVer->model().index(1, 0), Qt::DisplayRole), "0700");
 
     // Firebird's reason follows, cut only after a whole word.
     sql::Connection c;
@@ -339,7 +345,7 @@ TEST_F(Janela, ARefusedInclusionShowsTheGroupsPayItemsAndNamesTheRow) {
         << aviso.toStdString();
     EXPECT_TRUE(aviso.endsWith("...")) << aviso.toStdString();
     EXPECT_TRUE(test::cabeNoTexto(resto, razao)) << aviso.toStdString() << "\n--\n"
-                                                   << razao.toStdString();
+                                                 << razao.toStdString();
 }
 
 TEST_F(Janela, EscInAnOpenListClosesOnlyTheListElsewhereItPressesSaida) {
@@ -366,8 +372,9 @@ TEST_F(Janela, ADatabaseWhoseTableCannotBeReadIsNamed) {
     TZvfVer& j = janela();
     tecla(Qt::Key_Tab);
     ASSERT_EQ(avisos().size(), 1);
-    EXPECT_TRUE(avisos()[0].startsWith("Não foi possível abrir o banco de dados \\Dados\\A.FDB "
-                                       "do grupo \\Drumo\\Zolvan\\Alfa.GRU\n"))
+    EXPECT_TRUE(
+        avisos()[0].startsWith("Não foi possível abrir o banco de dados \\Dados\\A.FDB "
+                               "do grupo \\Drumo\\Zolvan\\Alfa.GRU\n"))
         << avisos()[0].toStdString();
     // Nothing of the group stays connected: the operator chooses again.
     EXPECT_FALSE(modulo().SGDBZolvanD.isConnected());
@@ -380,9 +387,10 @@ TEST_F(Janela, ADatabaseWhoseTableCannotBeReadIsNamed) {
     parametros("drop table ZVTCNV9");
     inicia();
     ASSERT_EQ(avisos().size(), 1);
-    EXPECT_TRUE(avisos()[0].startsWith("Não foi possível abrir o banco de parâmetros "
-                                       "\\Drumo\\ZvCnv\\ZolvanP.FDB\n"
-                                       "Conexão: \\Drumo\\ZvCnv\\ZolvanP.INI\n"))
+    EXPECT_TRUE(
+        avisos()[0].startsWith("Não foi possível abrir o banco de parâmetros "
+                               "\\Drumo\\ZvCnv\\ZolvanP.FDB\n"
+                               "Conexão: \\Drumo\\ZvCnv\\ZolvanP.INI\n"))
         << avisos()[0].toStdString();
 }
 

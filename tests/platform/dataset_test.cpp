@@ -352,8 +352,8 @@ TEST(SinkGuardTest, GivesThePreviousSinkBackOnEveryExit) {
     }
     reportFailure({"T", "K=7", "m"});
     setFailureSink({});
-    EXPECT_EQ(seen, QStringList({"dentro K=1", "antes K=2", "dentro K=3", "antes K=4",
-                                 "dentro K=5", "fora K=6", "antes K=7"}));
+    EXPECT_EQ(seen, QStringList({"dentro K=1", "antes K=2", "dentro K=3", "antes K=4", "dentro K=5",
+                                 "fora K=6", "antes K=7"}));
 }
 
 // A database that cannot write is no refusal of the row: the apply raises

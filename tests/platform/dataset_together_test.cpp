@@ -74,7 +74,7 @@ TEST_F(TogetherTest, OneRefusalLeavesBothTablesAndBothDataSetsAsTheDatabaseHolds
     EXPECT_EQ(refused[0].failure.key, "CODVER=0100 ANOMES=0000-00");
     EXPECT_TRUE(describe(refused[0].failure).startsWith("VER2 CODVER=0100 ANOMES=0000-00 - "));
     EXPECT_GT(describe(refused[0].failure).size(), 35);  // the database's message follows
-    EXPECT_TRUE(collectedFailures().isEmpty());  // the caller reports it
+    EXPECT_TRUE(collectedFailures().isEmpty());          // the caller reports it
 
     EXPECT_EQ(linhas("select CODVER, NOMVER from VER"), QStringList({"0100/antiga"}));
     EXPECT_EQ(linhas("select CODVER, ANOMES from VER2"), QStringList({"0100/0000-00"}));
@@ -108,8 +108,7 @@ TEST_F(TogetherTest, WithoutRefusalEveryChangeArrivesTheLastPendingRowIncluded) 
 TEST_F(TogetherTest, RowsByPositionFollowMovesInsertsDeletesAndRanges) {
     for (const char* c : {"0300", "0200", "0500"})
         novo(ver, {c, c});
-    EXPECT_EQ(emMemoria(ver),
-              QStringList({"0100/antiga", "0200/0200", "0300/0300", "0500/0500"}));
+    EXPECT_EQ(emMemoria(ver), QStringList({"0100/antiga", "0200/0200", "0300/0300", "0500/0500"}));
     EXPECT_EQ(ver.valueAt(3, 0), "0500");
     EXPECT_EQ(ver.valueAt(0, 0), "0100");  // back from the last row reached
     EXPECT_EQ(ver.valueAt(4, 0), "");      // past the end

@@ -122,7 +122,8 @@ TEST_F(SqlTest, AValueLongerThanItsColumnIsComparedWhole) {
     };
     for (const Case& c : cases)
         for (const QStringList& attach : {QStringList(), QStringList({"ServerCharSet=WIN1252"})})
-            EXPECT_EQ(codes(c.where, c.value, attach), c.expected) << c.where << " " << c.value.left(20).toStdString();
+            EXPECT_EQ(codes(c.where, c.value, attach), c.expected)
+                << c.where << " " << c.value.left(20).toStdString();
     EXPECT_EQ(codes("NOME = :v", QString::fromUtf8("Çá")), QStringList({"0002"}));
     EXPECT_EQ(codes("CODIGO <> :v AND NOME LIKE :v", QString::fromUtf8("Çá%%%")),
               QStringList({"0002"}));
@@ -176,7 +177,8 @@ TEST_F(SqlTest, TwoProcessesShareOneDatabaseFile) {
     peer.start(ZV_SQL_PEER, QStringList{"B001"} + parameters);
     const auto line = [&peer] {
         while (!peer.canReadLine())
-            if (!peer.waitForReadyRead(30000)) return QString::fromUtf8(peer.readAllStandardError());
+            if (!peer.waitForReadyRead(30000))
+                return QString::fromUtf8(peer.readAllStandardError());
         return QString::fromUtf8(peer.readLine()).trimmed();
     };
     EXPECT_EQ(line(), "A001 B001");
@@ -320,8 +322,7 @@ TEST_F(SqlTest, ARunWaitsForARowAnotherProgramHoldsOnlyForALimitedTime) {
     db.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0003')");
     db.endRun();
     EXPECT_EQ(codigos(other), QStringList({"0001", "0002", "0003"}));
-    EXPECT_EQ(other.select("SELECT NOME FROM PESSOA WHERE CODIGO = '0001'").rows.at(0).at(0),
-              "A");
+    EXPECT_EQ(other.select("SELECT NOME FROM PESSOA WHERE CODIGO = '0001'").rows.at(0).at(0), "A");
 }
 
 TEST_F(SqlTest, OpeningADatabaseLeavesTheProgramsSignalHandlersAlone) {

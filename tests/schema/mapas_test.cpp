@@ -40,7 +40,7 @@ TEST(MapFiles, AFaultyLineIsNamedWithItsFileAndNumber) {
     } casos[] = {
         {"# x\nT041|a\n", 2},                          // a row before any section
         {"[ZVTCNV2]\nCODREG|DESCRI\nT041\n", 3},       // fewer values than columns
-        {"[ZVTCNV2]\nCODREG\n\nT041|a\n", 4},           // more values
+        {"[ZVTCNV2]\nCODREG\n\nT041|a\n", 4},          // more values
         {"[ZVTCNV2]\nCODREG|DESCRI\nT041|\"ab\n", 3},  // quote without its end
     };
     for (const Caso& c : casos) {
@@ -48,7 +48,8 @@ TEST(MapFiles, AFaultyLineIsNamedWithItsFileAndNumber) {
             schema::leMapas("b.map", c.texto);
             ADD_FAILURE() << c.texto;
         } catch (const Error& e) {
-            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Mapa b.map, linha %1:").arg(c.linha)))
+            EXPECT_TRUE(
+                e.message().startsWith(QStringLiteral("Mapa b.map, linha %1:").arg(c.linha)))
                 << e.message().toStdString();
         }
     }
@@ -57,11 +58,14 @@ TEST(MapFiles, AFaultyLineIsNamedWithItsFileAndNumber) {
 class LoadMaps : public ::testing::Test {
   protected:
     void SetUp() override {
-        schema::createDatabase(schema::Database::Parametros, drive.path("P.FDB"), test::fastDatabase());
+        schema::createDatabase(schema::Database::Parametros, drive.path("P.FDB"),
+                               test::fastDatabase());
         db.setParameters(test::embeddedParameters(drive.path("P.FDB")));
         db.connect();
     }
-    void mapa(const QString& nome, const QByteArray& texto) { drive.writeFile("mapas/" + nome, texto); }
+    void mapa(const QString& nome, const QByteArray& texto) {
+        drive.writeFile("mapas/" + nome, texto);
+    }
     QList<QStringList> linhas(const QString& sql) { return db.select(sql).rows; }
 
     test::TempDrive drive;
@@ -101,7 +105,8 @@ TEST_F(LoadMaps, AFaultyRowWritesNothingAndIsNamed) {
         QString esperado;
     } casos[] = {
         {"[ZVTXXX]\nA\nb\n", "Mapa z.map, linha 1: tabela desconhecida ZVTXXX"},
-        {"[ZVTCNV2]\nCODREG|NOPE\nT01|x\n", "Mapa z.map, linha 2: coluna NOPE não existe em ZVTCNV2"},
+        {"[ZVTCNV2]\nCODREG|NOPE\nT01|x\n",
+         "Mapa z.map, linha 2: coluna NOPE não existe em ZVTCNV2"},
         {"[ZVTCNV2]\nDESCRI\nx\n", "Mapa z.map, linha 2: falta a coluna-chave CODREG de ZVTCNV2"},
         {"[ZVTCNV2]\nCODREG|CODOPC\nT01|S\nT0123456|S\n",
          "Mapa z.map, linha 4: CODREG tem mais de 6 caracteres: \"T0123456\""},
@@ -130,9 +135,10 @@ TEST_F(LoadMaps, TheSampleWorkGroupsMapsLoad) {
                   linhas("select count(*) from ZVTCNV4")[0][0].toInt(),
               n);
     // Every layout a selected record needs is there.
-    const QList<QStringList> semLeiaute =
-        linhas("select CODREG from ZVTCNV2 s where CODOPC = 'S' and CODREG not starting with '$' "
-               "and not exists (select 1 from ZVTCNV4 l where upper(l.IDEREG) starting with upper(s.CODREG))");
+    const QList<QStringList> semLeiaute = linhas(
+        "select CODREG from ZVTCNV2 s where CODOPC = 'S' and CODREG not starting with '$' "
+        "and not exists (select 1 from ZVTCNV4 l where upper(l.IDEREG) starting with "
+        "upper(s.CODREG))");
     EXPECT_TRUE(semLeiaute.isEmpty()) << semLeiaute.size();
 }
 

@@ -14,7 +14,8 @@
 
 namespace zv::cadastro {
 
-Campo::Campo(FamiliaCadastro& f, ServicosConversao& c, View* v, const QString& t, const QString& col)
+Campo::Campo(FamiliaCadastro& f, ServicosConversao& c, View* v, const QString& t,
+             const QString& col)
     : familia(f), conversor(c), e(c.estado()), m(c.modulos()), visao(v), tabela(t), coluna(col) {}
 
 QString Campo::texto(const QString& nome) const {

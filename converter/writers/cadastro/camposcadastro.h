@@ -20,8 +20,8 @@ namespace cadastro {
 // the conversion.
 class Campo {
   public:
-    Campo(FamiliaCadastro& familia, ServicosConversao& conversor, View* visao, const QString& tabela,
-          const QString& coluna);
+    Campo(FamiliaCadastro& familia, ServicosConversao& conversor, View* visao,
+          const QString& tabela, const QString& coluna);
 
     FamiliaCadastro& familia;
     ServicosConversao& conversor;

@@ -43,7 +43,7 @@ QStringList porSindicato(const RunState& e) {
             QStringLiteral("5405")};
 }
 QStringList porBases(const RunState& e) {
-    return {e.Codigo_Empresa, e.Codigo_Cadastro, e.Ano_Mes,     e.Codigo_Folha,
+    return {e.Codigo_Empresa, e.Codigo_Cadastro, e.Ano_Mes,   e.Codigo_Folha,
             e.Codigo_Tomador, e.Ano_Ferias,      e.Seq_Ferias};
 }
 
@@ -102,15 +102,12 @@ QList<TabelaCadastro> descreve() {
                          {"TRAPIS", "N"}},
                         Gravacao::Cadastro};
 
-    QList<Padrao> contrato = {{"ANOMES", "", anoMes},    {"CODFOL", "", folha},
-                              {"IDENTI", "INICIAL"},     {"DATTRF", kDataZero},
-                              {"CODCAT", "11"},          {"CODVIN", "11"},
-                              {"PERPAG", "11"},          {"TURTRA", "11"},
-                              {"CODSIN", "0000"},        {"CLASIN", "0000"},
-                              {"CODHOR", "0000"},        {"HORDIA", "7:20"},
-                              {"HORSEM", "44:00"},       {"HORMES", "220:00"},
-                              {"INIATS", kDataZero},     {"ANOATS", "00"},
-                              {"MESATS", "00"}};
+    QList<Padrao> contrato = {{"ANOMES", "", anoMes}, {"CODFOL", "", folha}, {"IDENTI", "INICIAL"},
+                              {"DATTRF", kDataZero},  {"CODCAT", "11"},      {"CODVIN", "11"},
+                              {"PERPAG", "11"},       {"TURTRA", "11"},      {"CODSIN", "0000"},
+                              {"CLASIN", "0000"},     {"CODHOR", "0000"},    {"HORDIA", "7:20"},
+                              {"HORSEM", "44:00"},    {"HORMES", "220:00"},  {"INIATS", kDataZero},
+                              {"ANOATS", "00"},       {"MESATS", "00"}};
     contrato << todas({"CALINS", "CALIRF", "CALFGT"}, "S");
     contrato << Padrao{"FILIAD", "N"} << Padrao{"CALMEN", "N"};
     contrato << todas({"CALSIN", "CALREV", "CALCON", "CAL13S"}, "S");
@@ -124,15 +121,13 @@ QList<TabelaCadastro> descreve() {
     contrato << Padrao{"DSRSAL", "N"} << Padrao{"RFXHEX", "S"} << Padrao{"RFXCOM", "S"}
              << Padrao{"VINRAI", "10"} << Padrao{"CATSFP", "01"} << Padrao{"OCOSFP", "00"}
              << Padrao{"CODGRU", "0000"};
-    t << TabelaCadastro{"ZVCCAD2",         Regra::EmVigor, doCadastro<&TZvmCad::zvccad2>,
-                        porPeriodo,        contrato,       Gravacao::Historico,
-                        {{"IDENTI", "ALTERAÇÃO"}}};
+    t << TabelaCadastro{"ZVCCAD2", Regra::EmVigor,      doCadastro<&TZvmCad::zvccad2>, porPeriodo,
+                        contrato,  Gravacao::Historico, {{"IDENTI", "ALTERAÇÃO"}}};
 
     const QList<Padrao> inicial = {
         {"ANOMES", kAnoMesZero}, {"CODFOL", "00"}, {"IDENTI", "INICIAL"}};
-    t << TabelaCadastro{"ZVCFUN",   Regra::Historico, doCadastro<&TZvmCad::zvcfun>,
-                        porPeriodo, inicial,          Gravacao::Historico,
-                        {{"IDENTI", "ALTERAÇÃO"}}};
+    t << TabelaCadastro{"ZVCFUN", Regra::Historico,    doCadastro<&TZvmCad::zvcfun>, porPeriodo,
+                        inicial,  Gravacao::Historico, {{"IDENTI", "ALTERAÇÃO"}}};
     t << TabelaCadastro{"ZVCSAL",
                         Regra::Historico,
                         doCadastro<&TZvmCad::zvcsal>,
@@ -144,15 +139,13 @@ QList<TabelaCadastro> descreve() {
                          {"IDENTI", ""}},
                         Gravacao::Historico,
                         {{"TIPAJU", "1"}, {"DESAJU", "Reajuste"}, {"IDENTI", "Alteração"}}};
-    t << TabelaCadastro{"ZVCLOT",   Regra::Historico, doCadastro<&TZvmCad::zvclot>,
-                        porPeriodo, inicial,          Gravacao::Historico,
-                        {{"IDENTI", "Alteração"}}};
+    t << TabelaCadastro{"ZVCLOT", Regra::Historico,    doCadastro<&TZvmCad::zvclot>, porPeriodo,
+                        inicial,  Gravacao::Historico, {{"IDENTI", "Alteração"}}};
 
-    QList<Padrao> rescisao = {{"CAUDEM", "00"},      {"TIPRES", "", tipoRescisao},
-                              {"DATAVI", kDataZero}, {"TIPAVI", "0"},
-                              {"TIPDIS", "0"},       {"DATPAG", kDataZero},
-                              {"CODSAQ", "00"},      {"CODSEF", "00"},
-                              {"CODCGD", "00"}};
+    QList<Padrao> rescisao = {
+        {"CAUDEM", "00"}, {"TIPRES", "", tipoRescisao}, {"DATAVI", kDataZero}, {"TIPAVI", "0"},
+        {"TIPDIS", "0"},  {"DATPAG", kDataZero},        {"CODSAQ", "00"},      {"CODSEF", "00"},
+        {"CODCGD", "00"}};
     rescisao << todas({"MAIREM", "SALFGT", "REMCGD", "REMFER", "REMFEV", "REM13S", "REMULT",
                        "TOTDEV", "VALDEP", "LIQRES"},
                       kValorZero);
@@ -164,12 +157,16 @@ QList<TabelaCadastro> descreve() {
     // Found by their whole key like the others, so that converting an
     // employee again edits the row instead of inserting one the database
     // refuses.
-    t << TabelaCadastro{"ZVCDOC", Regra::Localiza, doCadastro<&TZvmCad::zvcdoc>, porFuncionario,
-                        todas({"DATCAR", "DATIDE", "DATHAB"}, kDataZero), Gravacao::Comum};
-    t << TabelaCadastro{"ZVCBEN", Regra::Localiza, doCadastro<&TZvmCad::zvcben>, porBeneficio,
+    t << TabelaCadastro{"ZVCDOC",
+                        Regra::Localiza,
+                        doCadastro<&TZvmCad::zvcdoc>,
+                        porFuncionario,
+                        todas({"DATCAR", "DATIDE", "DATHAB"}, kDataZero),
+                        Gravacao::Comum};
+    t << TabelaCadastro{"ZVCBEN", Regra::Localiza,    doCadastro<&TZvmCad::zvcben>, porBeneficio,
                         {},       Gravacao::Beneficio};
-    t << TabelaCadastro{"ZVCPRE", Regra::EmVigor, doCadastro<&TZvmCad::zvcpre>, porPreco, {},
-                        Gravacao::Preco};
+    t << TabelaCadastro{"ZVCPRE", Regra::EmVigor, doCadastro<&TZvmCad::zvcpre>, porPreco,
+                        {},       Gravacao::Preco};
     t << TabelaCadastro{"ZVCDEP",
                         Regra::Localiza,
                         doCadastro<&TZvmCad::zvcdep>,
@@ -180,22 +177,27 @@ QList<TabelaCadastro> descreve() {
                         {},       Gravacao::Comum};
     t << TabelaCadastro{"ZVCFIX", Regra::Localiza, doCadastro<&TZvmCad::zvcfix>, porSequencia,
                         {},       Gravacao::Comum};
-    t << TabelaCadastro{"ZVCFER", Regra::Localiza, doCadastro<&TZvmCad::zvcfer>, porFerias, {},
-                        Gravacao::Ferias};
+    t << TabelaCadastro{"ZVCFER", Regra::Localiza, doCadastro<&TZvmCad::zvcfer>, porFerias,
+                        {},       Gravacao::Ferias};
     t << TabelaCadastro{"ZVCAFA", Regra::Localiza, doCadastro<&TZvmCad::zvcafa>, porSequencia,
                         {},       Gravacao::Comum};
-    t << TabelaCadastro{"ZVCEND", Regra::Localiza, doCadastro<&TZvmCad::zvcend>, porFuncionario,
-                        {{"CODCID", "0000"}}, Gravacao::Comum};
-    t << TabelaCadastro{"ZVCNAT", Regra::Localiza, doCadastro<&TZvmCad::zvcnat>, porFuncionario,
-                        {{"CODCID", "0000"}}, Gravacao::Comum};
+    t << TabelaCadastro{"ZVCEND",       Regra::Localiza,      doCadastro<&TZvmCad::zvcend>,
+                        porFuncionario, {{"CODCID", "0000"}}, Gravacao::Comum};
+    t << TabelaCadastro{"ZVCNAT",       Regra::Localiza,      doCadastro<&TZvmCad::zvcnat>,
+                        porFuncionario, {{"CODCID", "0000"}}, Gravacao::Comum};
     t << TabelaCadastro{"ZVCCAR", Regra::Localiza, doCadastro<&TZvmCad::zvccar>, porFuncionario,
                         {},       Gravacao::Comum};
-    t << TabelaCadastro{"ZVCEST", Regra::Localiza, doCadastro<&TZvmCad::zvcest>, porFuncionario,
-                        {},       Gravacao::Estrangeiro};
+    t << TabelaCadastro{
+        "ZVCEST", Regra::Localiza,      doCadastro<&TZvmCad::zvcest>, porFuncionario,
+        {},       Gravacao::Estrangeiro};
     t << TabelaCadastro{"ZVCEXP", Regra::Localiza, doCadastro<&TZvmCad::zvcexp>, porSequencia,
                         {},       Gravacao::Comum};
-    t << TabelaCadastro{"ZVCSIN", Regra::Localiza, doCadastro<&TZvmCad::zvcsin>, porSindicato,
-                        {{"NOMVER", "CONTR SINDICAL"}}, Gravacao::Comum};
+    t << TabelaCadastro{"ZVCSIN",
+                        Regra::Localiza,
+                        doCadastro<&TZvmCad::zvcsin>,
+                        porSindicato,
+                        {{"NOMVER", "CONTR SINDICAL"}},
+                        Gravacao::Comum};
 
     QList<Padrao> bss = {{"CODTOM", "0000"}};
     bss << todas({"IRFDEPSL", "IRFABASL", "IRFDEPFR", "IRFABAFR", "IRFDEP13", "IRFABA13",

@@ -15,12 +15,12 @@ namespace cadastro {
 
 // How a line finds the row it writes in a table of the register.
 enum class Regra {
-    Nenhuma,     // no row of its own (free-form items, the pseudo table)
-    Localiza,    // found by its key, else inserted with its defaults
-    EmVigor,     // history by company and employee: the row of the line's year-month
-                 // and payroll, else the one in force, else the initial row
-    Historico,   // the same over the employee's history rows (not restricted to the
-                 // employee by the key routines)
+    Nenhuma,    // no row of its own (free-form items, the pseudo table)
+    Localiza,   // found by its key, else inserted with its defaults
+    EmVigor,    // history by company and employee: the row of the line's year-month
+                // and payroll, else the one in force, else the initial row
+    Historico,  // the same over the employee's history rows (not restricted to the
+                // employee by the key routines)
 };
 
 // What closing a table's row does before (or instead of) posting it.

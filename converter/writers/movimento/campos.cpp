@@ -76,8 +76,7 @@ void FamiliaMovimento::Captura_Campo_Registro(const QString& tabela) {
     const Regra* regra = regraDe(tabela, p_.mapaNewcam());
     const bool valor = regra && (*regra == Regra::Valor || *regra == Regra::Preco ||
                                  *regra == Regra::Percentual || *regra == Regra::Cooperativa);
-    e_.Campo_Convertido =
-        p_.Captura(p_.mapaNomcam(), valor ? 0 : v->field(p_.mapaNewcam()).size());
+    e_.Campo_Convertido = p_.Captura(p_.mapaNomcam(), valor ? 0 : v->field(p_.mapaNewcam()).size());
 }
 
 void FamiliaMovimento::Trata_ARQMOV(Tabela t, const QString& tabela, const QString& campo) {

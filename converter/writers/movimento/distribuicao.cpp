@@ -90,7 +90,7 @@ void FamiliaMovimento::ChecarDistribuicaoFerias_ZVMMFR() {
 
 // The month's row of the pay item, found again by its key or inserted.
 void FamiliaMovimento::gravaMesZvmmfr(const QString& mes, const QString& quantidade,
-                                        const QString& preco, const QString& valor) {
+                                      const QString& preco, const QString& valor) {
     TZvmMov& mov = c_.modulos().mov;
     View& v = mov.zvmmfr();
     View& fin = mov.zvmfin();

@@ -110,7 +110,7 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     void Trata_Dados_Ferias();
     void ChecarDistribuicaoFerias_ZVMMFR();
     void gravaMesZvmmfr(const QString& mes, const QString& quantidade, const QString& preco,
-                          const QString& valor);
+                        const QString& valor);
 
     ServicosConversao& c_;
     bool numero_ = false;  // the current field holds a number, fitted to its column

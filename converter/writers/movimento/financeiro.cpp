@@ -185,18 +185,9 @@ FamiliaMovimento::ColunasFinanceiro& FamiliaMovimento::colunasFinanceiro() {
     if (f.CODVER) return f;
     ds::ClientDataSet& d = c_.modulos().mov.zvmfin().data();
     const auto campo = [&](const char* nome) { return &d.fieldByName(QLatin1String(nome)); };
-    f = {campo("CODVER"),
-         campo("CODTOM"),
-         campo("ORIGEM"),
-         campo("BASCAL"),
-         campo("TIPINF"),
-         campo("DESTIP"),
-         campo("PERVER"),
-         campo("QUAVER"),
-         campo("PREVER"),
-         campo("VALVER"),
-         campo("VALINT"),
-         campo("TIPVER")};
+    f = {campo("CODVER"), campo("CODTOM"), campo("ORIGEM"), campo("BASCAL"),
+         campo("TIPINF"), campo("DESTIP"), campo("PERVER"), campo("QUAVER"),
+         campo("PREVER"), campo("VALVER"), campo("VALINT"), campo("TIPVER")};
     return f;
 }
 

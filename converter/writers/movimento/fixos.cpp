@@ -3,10 +3,10 @@
 // hour-class prices of KORVE and BALTRO: KORVE's price table (keyed-in record
 // "40", kept in the translation table) and the employees' price rows (ZVCPRE).
 #include "converter/engine/conversoes.h"
+#include "converter/engine/grupos.h"
 #include "converter/engine/leituras.h"
 #include "converter/engine/modulos.h"
 #include "converter/engine/servicos.h"
-#include "converter/engine/grupos.h"
 #include "converter/writers/movimento/comum.h"
 #include "converter/writers/movimento/familiamovimento.h"
 #include "database/zvdcad.h"

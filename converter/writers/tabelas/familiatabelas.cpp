@@ -159,7 +159,7 @@ void FamiliaTabelas::Captura_Campo_RegTAB(const QString& tabela) {
 }
 
 QString FamiliaTabelas::numeroNaColuna(const QString& tabela, const QString& coluna,
-                                         const QString& numero) {
+                                       const QString& numero) {
     const Entrada* t = entrada(tabela);
     if (!t || !t->visao) return numero;
     const int largura = t->visao->field(coluna).size();
@@ -189,7 +189,7 @@ void FamiliaTabelas::Escreve(const QString& tabela, const QString& coluna, const
 }
 
 bool FamiliaTabelas::escreveNumeroTabela(const QString& tabela, const QString& coluna,
-                                    const QString& numero) {
+                                         const QString& numero) {
     const QString ajustado = numeroNaColuna(tabela, coluna, numero);
     if (ajustado.isNull()) return false;
     Escreve(tabela, coluna, ajustado);
@@ -197,7 +197,7 @@ bool FamiliaTabelas::escreveNumeroTabela(const QString& tabela, const QString& c
 }
 
 void FamiliaTabelas::numeroGenerico(const QString& tabela, const QString& coluna,
-                                     const QString& numero) {
+                                    const QString& numero) {
     const QString ajustado = numeroNaColuna(tabela, coluna, numero);
     if (ajustado.isNull())
         e_.Campo_Tratado = true;

@@ -171,8 +171,8 @@ void FamiliaTabelas::Trata_ZVTEMP(const QString& tabela, const QString& campo) {
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
     } else if (campo == Sigla("SFPEMP") || campo == Sigla("SFPTPR")) {
-        lido = campo == Sigla("SFPEMP") ? tabelas::sfpempEmpresa(lido)
-                                        : tabelas::sfptprEmpresa(lido);
+        lido =
+            campo == Sigla("SFPEMP") ? tabelas::sfpempEmpresa(lido) : tabelas::sfptprEmpresa(lido);
         Escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
     } else if (const Numero* n = procura(kNumerosEmpresa, campo)) {

@@ -47,7 +47,10 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
                                                  {"VALAUX3", "0,00"}, {"VALAUX4", "0,00"},
                                                  {"VALAUX5", "0,00"}, {"VALAUX6", "0,00"}};
         QList<Regra> t = {
-            {.tabela = "ZVTTAB", .visao = "zvttab", .chaves = v1v2, .posiciona = &F::posicionaZvttab},
+            {.tabela = "ZVTTAB",
+             .visao = "zvttab",
+             .chaves = v1v2,
+             .posiciona = &F::posicionaZvttab},
             {.tabela = "ZVTBCO", .visao = "zvtbco", .chaves = v1},
             {.tabela = "ZVTAGE",
              .visao = "zvtage",
