@@ -28,9 +28,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "converter/writers/escritores.h"
 #include "database/zvddad.h"
@@ -256,12 +258,59 @@ struct Conversao {
     ConversorComEscritores conversor{estado, dados.modulos(), painel};
 };
 
+// The group with the sample maps of the parameter file only and a
+// FpaTab.TXT that `gera` makes for the number of companies asked for; the
+// rows a run of it writes into `tabelas`, read once per size, are what the
+// plain loops insert.
+class ArquivoDeTabelas : public Conversao {
+  public:
+    ArquivoDeTabelas(std::function<QByteArray(int)> gera, QStringList tabelas)
+        : Conversao({QStringLiteral("tabelas.map")}),
+          gera_(std::move(gera)),
+          tabelas_(std::move(tabelas)) {
+        c.CkParametro = true;
+    }
+    void exportacao(int empresas) {
+        if (empresas_ == empresas) return;
+        drive.writeFile("Dados/FpaTab.TXT", gera_(empresas));
+        empresas_ = empresas;
+    }
+    const QList<LinhasDaTabela>& escritas(int empresas) {
+        if (!escritas_.contains(empresas)) {
+            exportacao(empresas);
+            dadosNovos(false);
+            converte();
+            escritas_.insert(empresas, leTabelas(mapas.SGDBZolvanD, tabelas_));
+        }
+        return escritas_[empresas];
+    }
+    // The rows the last run wrote.
+    int linhasEscritas() { return contaLinhas(leTabelas(mapas.SGDBZolvanD, tabelas_)); }
+
+  private:
+    std::function<QByteArray(int)> gera_;
+    QStringList tabelas_;
+    int empresas_ = 0;
+    QMap<int, QList<LinhasDaTabela>> escritas_;
+};
+
 // The counters every writer's benchmark reports: the rows written and their
 // rate over the benchmark's time (real time: forced writes wait for the disk).
 inline void relataLinhas(benchmark::State& state, int linhas) {
     state.counters["rows"] = linhas;
     state.counters["rows/s"] =
         benchmark::Counter(linhas * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The counters of a benchmark that runs a conversion and the one
+// transaction of the same rows in every iteration: both rates over the
+// summed times, and "ratio", the run's rate over the one transaction's.
+inline void relataRazao(benchmark::State& state, int linhas, qint64 nsRun, qint64 nsUma) {
+    const double n = double(linhas) * double(state.iterations());
+    state.counters["rows"] = linhas;
+    state.counters["rows/s"] = nsRun > 0 ? n * 1e9 / double(nsRun) : 0.0;
+    state.counters["one_transaction rows/s"] = nsUma > 0 ? n * 1e9 / double(nsUma) : 0.0;
+    state.counters["ratio"] = nsRun > 0 ? double(nsUma) / double(nsRun) : 0.0;
 }
 
 // The plain loop: the rows inserted `porTransacao` to a commit into a new

@@ -368,11 +368,7 @@ void CompanyLines(benchmark::State& state) {
         linhas = bancada::insereNumaTransacao(db, tabelas);
         nsUma += t.nsecsElapsed();
     }
-    const double n = double(linhas) * double(state.iterations());
-    state.counters["rows"] = linhas;
-    state.counters["rows/s"] = nsRun > 0 ? n * 1e9 / double(nsRun) : 0.0;
-    state.counters["one_transaction rows/s"] = nsUma > 0 ? n * 1e9 / double(nsUma) : 0.0;
-    state.counters["ratio"] = nsRun > 0 ? double(nsUma) / double(nsRun) : 0.0;
+    bancada::relataRazao(state, linhas, nsRun, nsUma);
 }
 BENCHMARK(CompanyLines)
     ->ArgNames({"companies", "forced"})

@@ -48,37 +48,14 @@ void memoriaDeInicio() {
 #endif
 }
 
-struct Ambiente : bancada::Conversao {
-    Ambiente() : bancada::Conversao({QStringLiteral("tabelas.map")}) { c.CkParametro = true; }
-    void exportacao(int empresas) {
-        if (empresas_ == empresas) return;
-        drive.writeFile("Dados/FpaTab.TXT", bancada::empresas(empresas));
-        empresas_ = empresas;
-    }
-    // Every row a run of the companies wrote: the rows the plain loop
-    // inserts. Read once per size.
-    const QList<bancada::LinhasDaTabela>& escritas(int empresas) {
-        if (!escritas_.contains(empresas)) {
-            exportacao(empresas);
-            dadosNovos(false);
-            converte();
-            escritas_.insert(empresas, bancada::leTabelas(mapas.SGDBZolvanD, kTabelas));
-        }
-        return escritas_[empresas];
-    }
-
-    int empresas_ = 0;
-    QMap<int, QList<bancada::LinhasDaTabela>> escritas_;
-};
-
-Ambiente& ambiente() {
-    static Ambiente a;
+bancada::ArquivoDeTabelas& ambiente() {
+    static bancada::ArquivoDeTabelas a(bancada::empresas, kTabelas);
     return a;
 }
 
 void CompanyFile(benchmark::State& state) {
     const bool forcadas = state.range(0) != 0;
-    Ambiente& a = ambiente();
+    bancada::ArquivoDeTabelas& a = ambiente();
     a.exportacao(static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -94,8 +71,7 @@ void CompanyFile(benchmark::State& state) {
             return;
         }
     }
-    bancada::relataLinhas(state,
-                          bancada::contaLinhas(bancada::leTabelas(a.mapas.SGDBZolvanD, kTabelas)));
+    bancada::relataLinhas(state, a.linhasEscritas());
 }
 
 void OneTransaction(benchmark::State& state) {
@@ -108,7 +84,7 @@ void OneTransaction(benchmark::State& state) {
 void SideBySide(benchmark::State& state) {
     const bool forcadas = state.range(0) != 0;
     const int empresas = static_cast<int>(state.range(1));
-    Ambiente& a = ambiente();
+    bancada::ArquivoDeTabelas& a = ambiente();
     const QList<bancada::LinhasDaTabela>& escritas = a.escritas(empresas);
     a.exportacao(empresas);
     qint64 nsRun = 0, nsUma = 0;
@@ -140,11 +116,7 @@ void SideBySide(benchmark::State& state) {
         linhas = bancada::insereNumaTransacao(destino, escritas);
         nsUma += t.nsecsElapsed();
     }
-    const double n = double(linhas) * double(state.iterations());
-    state.counters["rows"] = linhas;
-    state.counters["rows/s"] = nsRun > 0 ? n * 1e9 / double(nsRun) : 0.0;
-    state.counters["one_transaction rows/s"] = nsUma > 0 ? n * 1e9 / double(nsUma) : 0.0;
-    state.counters["ratio"] = nsRun > 0 ? double(nsUma) / double(nsRun) : 0.0;
+    bancada::relataRazao(state, linhas, nsRun, nsUma);
 }
 
 // Forced writes on, as zvschema makes a database, and off (where the disk

@@ -27,41 +27,17 @@ const QStringList kTabelas = {"ZVTEMP",  "ZVTEMP2", "ZVTEMP3", "ZVTDEP",
 
 // The group with the sample maps of the parameter file only, and that file
 // of the size asked for; each measurement converts into a new data database.
-struct Ambiente : bancada::Conversao {
-    Ambiente() : bancada::Conversao({QStringLiteral("tabelas.map")}) { c.CkParametro = true; }
-    void exportacao(int empresas) {
-        if (empresas_ == empresas) return;
-        drive.writeFile("Dados/FpaTab.TXT", bancada::parametros(empresas, 2));
-        empresas_ = empresas;
-    }
-    // Every row a run of the companies wrote, the registry's included: the
-    // rows the plain loops insert. Read once per size.
-    const QList<bancada::LinhasDaTabela>& escritas(int empresas) {
-        if (!escritas_.contains(empresas)) {
-            exportacao(empresas);
-            dadosNovos(false);
-            converte();
-            escritas_.insert(empresas, bancada::leTabelas(mapas.SGDBZolvanD, kTabelas));
-        }
-        return escritas_[empresas];
-    }
-
-    int empresas_ = 0;
-    QMap<int, QList<bancada::LinhasDaTabela>> escritas_;
-};
-
-Ambiente& ambiente() {
-    static Ambiente a;
+bancada::ArquivoDeTabelas& ambiente() {
+    static bancada::ArquivoDeTabelas a([](int n) { return bancada::parametros(n, 2); }, kTabelas);
     return a;
 }
 
 void ParameterFile(benchmark::State& state) {
     const bool forcadas = state.range(0) != 0;
-    Ambiente& a = ambiente();
+    bancada::ArquivoDeTabelas& a = ambiente();
     a.exportacao(static_cast<int>(state.range(1)));
     a.converteEmBancosNovos(state, forcadas);
-    bancada::relataLinhas(state,
-                          bancada::contaLinhas(bancada::leTabelas(a.mapas.SGDBZolvanD, kTabelas)));
+    bancada::relataLinhas(state, a.linhasEscritas());
 }
 
 void PerRowCommit(benchmark::State& state) {
