@@ -43,14 +43,19 @@ Breakdown kindOf(intptr_t code) {
 }  // namespace
 
 Breakdown breakdownOf(const intptr_t* errors) {
-    if (!errors) return Breakdown::None;
-    Breakdown found = Breakdown::None;
+    for (const intptr_t code : errorCodes(errors))
+        if (const Breakdown kind = kindOf(code); kind != Breakdown::None) return kind;
+    return Breakdown::None;
+}
+
+QList<intptr_t> errorCodes(const intptr_t* errors) {
+    QList<intptr_t> codes;
+    if (!errors) return codes;
     for (const intptr_t* p = errors; *p != isc_arg_end;) {
         const intptr_t tag = *p++;
         switch (tag) {
             case isc_arg_gds:
-                if (const Breakdown kind = kindOf(*p); found == Breakdown::None) found = kind;
-                ++p;
+                codes << *p++;
                 break;
             case isc_arg_cstring:  // a length and a pointer
                 p += 2;
@@ -60,7 +65,7 @@ Breakdown breakdownOf(const intptr_t* errors) {
                 break;
         }
     }
-    return found;
+    return codes;
 }
 
 }  // namespace zv::sql

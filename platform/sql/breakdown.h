@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <cstdint>
 
 namespace zv::sql {
@@ -21,5 +22,9 @@ enum class Breakdown {
 // it counts, not only the first, as Firebird puts the general code first and
 // the particular ones after it.
 Breakdown breakdownOf(const intptr_t* errors);
+
+// The error codes of a Firebird status vector, in their order, without the
+// arguments (texts, numbers) that go with them. None for a null vector.
+QList<intptr_t> errorCodes(const intptr_t* errors);
 
 }  // namespace zv::sql

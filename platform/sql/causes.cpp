@@ -1,5 +1,7 @@
 #include "platform/sql/causes.h"
 
+#include "platform/sql/breakdown.h"
+
 #include <ibase.h>
 #include <iberror.h>
 
@@ -29,23 +31,9 @@ Cause causeOfCode(intptr_t code, bool connectTimedOut) {
 }  // namespace
 
 Cause causeOf(const intptr_t* errors, bool connectTimedOut) {
-    if (!errors) return Cause::Other;
-    for (const intptr_t* p = errors; *p != isc_arg_end;) {
-        const intptr_t tag = *p++;
-        switch (tag) {
-            case isc_arg_gds:
-                if (const Cause cause = causeOfCode(*p, connectTimedOut); cause != Cause::Other)
-                    return cause;
-                ++p;
-                break;
-            case isc_arg_cstring:  // a length and a pointer
-                p += 2;
-                break;
-            default:  // one argument: a text, a number or an operating system's code
-                ++p;
-                break;
-        }
-    }
+    for (const intptr_t code : errorCodes(errors))
+        if (const Cause cause = causeOfCode(code, connectTimedOut); cause != Cause::Other)
+            return cause;
     return Cause::Other;
 }
 

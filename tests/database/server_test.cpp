@@ -172,6 +172,12 @@ class AnswerLimit {
     std::chrono::milliseconds before_;
 };
 
+// A paused server answers again however the test ends.
+struct Retoma {
+    TestServer* s;
+    ~Retoma() { s->resume(); }
+};
+
 // A watched call that has no answer within the limit is ended, as a failure
 // of the database that names it: when the server has stopped, and when a lock
 // that another connection holds keeps it waiting. Nothing more is sent on
@@ -239,10 +245,7 @@ TEST_F(ServerTest, AWatchedCallWithoutAnswerWithinTheLimitIsEnded) {
     parado.connect();
     parado.watchAnswers(true);
     server->pause();
-    struct Retoma {
-        TestServer* s;
-        ~Retoma() { s->resume(); }
-    } retoma{server};
+    const Retoma retoma{server};
     semResposta(parado, [&] { parado.select("SELECT C FROM T"); });
 }
 
@@ -261,10 +264,7 @@ TEST_F(ServerTest, ARunCommitWhoseAnswerNeverCameIsUnconfirmed) {
         dono.connect();
         dono.executeScript("CREATE TABLE T (C VARCHAR(4) NOT NULL PRIMARY KEY);");
     }
-    struct Retoma {
-        TestServer* s;
-        ~Retoma() { s->resume(); }
-    } retoma{server};
+    const Retoma retoma{server};
     const auto falhaAoConfirmar = [&](const QString& codigo, bool pausaAntesDoInsert) {
         sql::Connection conexao;
         conexao.setParameters(file(banco));
