@@ -22,8 +22,6 @@ void RunState::esqueceMemorias() {
 
 void RunState::esqueceLeituras() {
     esqueceMemorias();
-    Tabela_Verbas_Carregada.clear();
-    Tabela_Beneficios_Carregada.clear();
     Cache_Verbas = CacheVerbas();
     Cache_Beneficios = QList<Texto<1>>(CacheVerbas::kCodigos + 1);
     Dados_Sindicato = DadosSindicato();
