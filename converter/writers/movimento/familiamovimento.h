@@ -4,7 +4,6 @@
 #include <QHash>
 #include <array>
 #include <utility>
-#include <vector>
 
 #include "converter/engine/linhaorigem.h"
 #include "converter/engine/pipeline.h"
@@ -128,13 +127,10 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     // Rows inserted since the last write of the keyed-in and financial movement.
     int Pendentes_Digitado = 0;
     int Pendentes_Financeiro = 0;
-    // The line each pending financial row came from (the row carries it
-    // too): a refusal is reported on that line.
+    // The line the first pending financial row came from (each row carries
+    // its own line: a refusal is reported on that line).
+    int primeiraPendente_ = 0;
     using Origem = LinhaOrigem;
-    struct Pendente {
-        Origem origem;
-    };
-    std::vector<Pendente> pendentes_;
     // Company, employee, year-month and payroll of the last financial row.
     std::array<QString, 4> Chave_Financeiro;
     // The employee's union and class in force (Procura_Funcionario), and the

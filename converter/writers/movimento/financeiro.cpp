@@ -69,14 +69,14 @@ QString movimento::trocaVerbaFolha(const QString& folha, const QString& verba) {
 }
 
 TratamentosMovimento::Lote FamiliaMovimento::pendentesLote() const {
-    if (pendentes_.empty()) return {};
-    return {static_cast<int>(pendentes_.size()), pendentes_.front().origem.numero};
+    if (Pendentes_Financeiro <= 0) return {};
+    return {Pendentes_Financeiro, primeiraPendente_};
 }
 
 void FamiliaMovimento::iniciaExecucao() {
     Pendentes_Digitado = 0;
     Pendentes_Financeiro = 0;
-    pendentes_.clear();
+    primeiraPendente_ = 0;
 }
 
 void FamiliaMovimento::Tratamento_Especial_ZVMFIN() {
@@ -176,7 +176,7 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     const Origem origem{e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual};
     v.data().post(origem);
     contaIncluido();
-    pendentes_.push_back({origem});
+    if (Pendentes_Financeiro == 0) primeiraPendente_ = origem.numero;
     if (++Pendentes_Financeiro >= kBatelada) Checa_FinGra();
 }
 
@@ -304,7 +304,7 @@ void FamiliaMovimento::Checa_FinGra() {
         mov.baixa_zvmfin();
     }
     Pendentes_Financeiro = 0;
-    pendentes_.clear();
+    primeiraPendente_ = 0;
     // The rows written are not read again, and the view reads none of the
     // database's (insert-only): it lets them go and stays on its selection,
     // so its memory stays bounded and each insert finds few rows to pass.
