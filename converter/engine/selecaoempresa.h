@@ -8,9 +8,9 @@ class View;
 struct RunState;
 
 // Makes the employee-register view `v` hold the rows of the company: its
-// access operation 52 (restrict to the leading key values) for the company,
-// whose rows join those of the companies the view already holds in the run
-// instead of replacing them. A company met again reads nothing, whatever its
+// access operation acesso::restringe (restrict to the leading key values)
+// for the company, whose rows join those of the companies the view already
+// holds in the run instead of replacing them. A company met again reads nothing, whatever its
 // size: its rows are in memory with those the run wrote since. The
 // companies held are the run state's memory of the view, valid while the
 // view keeps the rows as read (another restriction, a close, a reopen start

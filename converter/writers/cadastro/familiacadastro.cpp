@@ -93,7 +93,7 @@ bool FamiliaCadastro::emVigor(View& v, const QStringList& chaves) {
     static const Operation doFuncionario =
         op::inForce({QStringLiteral("CODEMP"), QStringLiteral("CODCAD")});
     QString retorno;
-    Access vigente{v, 15, chaves, retorno};
+    Access vigente{v, acesso::linhaNoAnoMes, chaves, retorno};
     doFuncionario(vigente);
     return retorno == kOK;
 }
