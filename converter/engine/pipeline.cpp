@@ -30,6 +30,12 @@ ds::ClientDataSet& aberto(View& v) {
 
 }  // namespace
 
+void escreveSeDifere(ds::Field& campo, const QString& valor) {
+    const QStringView novo = QStringView(valor).left(campo.size());
+    if (campo.text() != novo)
+        campo.setAsString(novo.size() == valor.size() ? valor : novo.toString());
+}
+
 // ---- the writer family ----
 
 WriterFamily::WriterFamily(FieldPipeline& pipeline) : p_(pipeline), e_(pipeline.estado()) {}
@@ -42,12 +48,7 @@ void WriterFamily::Captura_Campo_Registro(const QString& tabela) {
 
 void WriterFamily::Recebe_Campo_Registro(const QString& tabela) {
     View* v = Visao(tabela);
-    if (!v) return;
-    ds::Field& campo = colunaDestino(*v);
-    // The field keeps at most its width: compare what it would hold, so an
-    // unchanged value never marks the row as modified.
-    const QStringView novo = QStringView(e_.Campo_Convertido).left(campo.size());
-    if (campo.text() != novo) campo.setAsString(e_.Campo_Convertido.left(campo.size()));
+    if (v) escreveSeDifere(colunaDestino(*v), e_.Campo_Convertido);
 }
 
 ds::Field& WriterFamily::colunaDestino(View& visao) {

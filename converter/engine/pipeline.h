@@ -18,6 +18,11 @@ namespace ds {
 class Field;
 }
 
+// Writes the field when its text differs from the value cut to the field's
+// width (what the field would keep), so an unchanged value never marks the
+// row as modified; a value that fits is written without a copy.
+void escreveSeDifere(ds::Field& campo, const QString& valor);
+
 // One family of writers of target tables, chosen by the kind of the source
 // file: parameter tables ("T"), employee register ("C"), movements ("D" and
 // "M"). For each target table of a record the pipeline calls, in order:

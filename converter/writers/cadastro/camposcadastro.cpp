@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "converter/engine/conversoes.h"
+#include "converter/engine/pipeline.h"
 #include "converter/engine/servicos.h"
 #include "database/view.h"
 #include "database/zvdcad.h"
@@ -23,11 +24,7 @@ QString Campo::texto(const QString& nome) const {
 }
 
 void escreveSeDifere(View& v, const QString& nome, const QString& novo) {
-    ds::Field& f = v.field(nome);
-    // The field keeps at most its width: compare what it would hold, so an
-    // unchanged value never marks the row as changed.
-    const QString cortado = novo.left(f.size());
-    if (f.asString() != cortado) f.setAsString(cortado);
+    zv::escreveSeDifere(v.field(nome), novo);
 }
 
 void Campo::escreve(const QString& nome, const QString& novo) {

@@ -179,13 +179,7 @@ QString FamiliaTabelas::texto(const QString& tabela, const QString& coluna) {
 }
 
 void FamiliaTabelas::Escreve(const QString& tabela, const QString& coluna, const QString& valor) {
-    View* v = Visao(tabela);
-    if (!v) return;
-    ds::Field& campo = v->field(coluna);
-    // The field keeps at most its width: compare what it would hold.
-    const QStringView novo = QStringView(valor).left(campo.size());
-    if (campo.text() != novo)
-        campo.setAsString(novo.size() == valor.size() ? valor : novo.toString());
+    if (View* v = Visao(tabela)) escreveSeDifere(v->field(coluna), valor);
 }
 
 bool FamiliaTabelas::escreveNumeroTabela(const QString& tabela, const QString& coluna,
