@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include "general/messages.h"
+#include "platform/dataset/failures.h"
+
 namespace zv {
 
 QString cabeMensagem(const QString& nosso, const QString& biblioteca, int limite) {
@@ -128,6 +131,11 @@ QString falhaArquivoTraducao(const QString& arquivo, const QString& detalhe) {
 QString falhaRecusa(const QString& oQue, const QString& tabela, const QString& chave,
                     const QString& motivo) {
     return cabeMensagem(oQue + QLatin1Char(' ') + tabela + QLatin1Char(' ') + chave, motivo);
+}
+
+void mostraRecusa(const ds::Failure& f) {
+    Mostra_Aviso(falhaRecusa(QStringLiteral("Gravação recusada em"), f.table, f.key, f.message),
+                 QStringLiteral("S"));
 }
 
 QString falhaSemGrupo(const QString& oQue) {

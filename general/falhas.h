@@ -11,6 +11,10 @@
 
 namespace zv {
 
+namespace ds {
+struct Failure;
+}
+
 // What the message dialog shows of a text.
 constexpr int kTamanhoMensagem = 200;
 
@@ -68,6 +72,9 @@ QString falhaArquivoTraducao(const QString& arquivo, const QString& detalhe);
 // database's reason as far as it fits.
 QString falhaRecusa(const QString& oQue, const QString& tabela, const QString& chave,
                     const QString& motivo);
+// Shows a change the database refused in the message dialog ("Gravação
+// recusada em", as above): the sink of refusals outside a run.
+void mostraRecusa(const ds::Failure& f);
 // What cannot be done while no work group's data database is connected.
 QString falhaSemGrupo(const QString& oQue);
 // A program that could not be started (the text viewer, ZvVer).

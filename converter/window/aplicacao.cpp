@@ -1,9 +1,5 @@
 #include "converter/window/aplicacao.h"
 
-#include "general/falhas.h"
-#include "general/messages.h"
-#include "platform/dataset/failures.h"
-
 namespace zv {
 
 Aplicacao::Aplicacao()
@@ -21,11 +17,6 @@ Aplicacao::Aplicacao()
 
 Aplicacao::~Aplicacao() {
     janela_.reset();
-}
-
-void Aplicacao::mostraRecusa(const ds::Failure& f) {
-    Mostra_Aviso(falhaRecusa(QStringLiteral("Gravação recusada em"), f.table, f.key, f.message),
-                 QStringLiteral("S"));
 }
 
 }  // namespace zv

@@ -10,6 +10,7 @@
 #include "database/zvdtab.h"
 #include "database/zvdtab2.h"
 #include "general/dialogpresenter.h"
+#include "general/falhas.h"
 #include "platform/dataset/failures.h"
 
 namespace zv {
@@ -49,7 +50,6 @@ class Aplicacao {
     // message dialog shows it (a run sends it to the error file instead).
     // Last, so it is in place once everything exists; it stays while the
     // window ends and goes before the data modules.
-    static void mostraRecusa(const ds::Failure& f);
     ds::SinkGuard recusas_{&mostraRecusa};
 };
 

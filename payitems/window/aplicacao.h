@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "general/dialogpresenter.h"
+#include "general/falhas.h"
 #include "payitems/engine/zvudad.h"
 #include "payitems/window/zvuver.h"
 #include "platform/dataset/failures.h"
@@ -32,7 +33,6 @@ class AplicacaoVer {
     // A change the database refuses is never silent: the message dialog shows
     // it. Last, so it is in place once everything exists; it stays while the
     // window ends and goes before the data module.
-    static void mostraRecusa(const ds::Failure& f);
     ds::SinkGuard recusas_{&mostraRecusa};
 };
 
