@@ -255,6 +255,7 @@ void Conversor::montaSelecionados() {
     e_.Registros_Selecionados.clear();
     e_.Total_Selecionados = 0;
     selecionados_.clear();
+    registro32_ = registro34_ = false;
     ds::ClientDataSet& lista = mapas_.zvtcnv2.data();
     if (!lista.active()) return;
     for (lista.first(); !lista.eof(); lista.next()) {
@@ -266,6 +267,8 @@ void Conversor::montaSelecionados() {
         selecionados_.insert(e_.Registros_Selecionados.last());
     }
     e_.Total_Selecionados = static_cast<int>(e_.Registros_Selecionados.size());
+    registro32_ = selecionados_.contains(QStringLiteral("D32"));
+    registro34_ = selecionados_.contains(QStringLiteral("D34"));
     lista.first();
 }
 

@@ -301,6 +301,9 @@ class Conversor : public ServicosConversao {
     Passo passo_ = Passo::Parametro;
     std::array<int, kPassos> totais_{};  // lines counted of each file in this run
     QSet<QString> selecionados_;
+    // Whether keyed-in records 32 and 34 are selected: fixed for the run, read
+    // for every keyed-in line.
+    bool registro32_ = false, registro34_ = false;
     // The layouts of the record ids met in this run, as read from ZvtCnv4
     // (none: the id has no layout): the layouts stay as they are during a run.
     QHash<QString, std::optional<LeiauteRegistro>> leiautesLidos_;

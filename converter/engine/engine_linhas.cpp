@@ -91,12 +91,11 @@ void Conversor::Analisa_Registro() {
         // Keyed-in lines begin with their company, so those of companies
         // 3200-3299 and 3400-3499 begin as records 32 and 34 do: columns 1-2
         // name the record only when that record is selected.
-        const bool registro32 = selecionados_.contains(QStringLiteral("D32"));
-        const bool registro34 = selecionados_.contains(QStringLiteral("D34"));
-        if ((registro32 || registro34) && !semNulo(0, 2)) return;
+        if ((registro32_ || registro34_) && !semNulo(0, 2)) return;
         const QStringView inicio = QStringView(linha).left(2);
-        coluna =
-            (registro32 && inicio == Sigla("32")) || (registro34 && inicio == Sigla("34")) ? 0 : 14;
+        coluna = (registro32_ && inicio == Sigla("32")) || (registro34_ && inicio == Sigla("34"))
+                     ? 0
+                     : 14;
     }
     if (!semNulo(coluna, 2)) return;
     e_.Codigo_Registro = linha.mid(coluna, 2);
