@@ -9,4 +9,7 @@ namespace zv {
 // a run that its database ended both take it.
 QString numaLinha(const QString& mensagem);
 
+// "linha N de FILE", as the run's messages name a line of an export file.
+QString nomeDaLinha(int numero, const QString& arquivo);
+
 }  // namespace zv

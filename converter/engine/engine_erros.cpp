@@ -25,7 +25,7 @@ QString semNulos(const QString& texto) {
 // writing for; nothing for the file as a whole.
 QString nomeDaLinha(const LinhaOrigem& linha) {
     if (linha.numero <= 0) return {};
-    return QStringLiteral("linha %1 de %2").arg(linha.numero).arg(linha.arquivo);
+    return zv::nomeDaLinha(linha.numero, linha.arquivo);
 }
 
 // The system's text of a file that failed, for a message that names the
@@ -35,6 +35,10 @@ QString textoDoSistema(const Error& falha, const QString& arquivo) {
 }
 
 }  // namespace
+
+QString nomeDaLinha(int numero, const QString& arquivo) {
+    return QStringLiteral("linha %1 de %2").arg(numero).arg(arquivo);
+}
 
 QString numaLinha(const QString& mensagem) {
     QStringList partes;

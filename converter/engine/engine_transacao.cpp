@@ -5,6 +5,7 @@
 // same files writes again.
 #include <QElapsedTimer>
 
+#include "converter/engine/arquivoerros.h"
 #include "converter/engine/engine.h"
 #include "database/zvddad.h"
 
@@ -82,7 +83,7 @@ QString Conversor::linhasPerdidas(const sql::DatabaseFailure& falha) const {
     if (ultima < primeira) return {};
     const bool uma = primeira == ultima;
     const QString linhas =
-        uma ? QStringLiteral("linha %1 de %2").arg(primeira).arg(e_.Nome_Arquivo)
+        uma ? nomeDaLinha(primeira, e_.Nome_Arquivo)
             : QStringLiteral("linhas %1 a %2 de %3").arg(primeira).arg(ultima).arg(e_.Nome_Arquivo);
     if (!falha.unconfirmed()) return QStringLiteral("gravações desfeitas: ") + linhas;
     return (uma ? QStringLiteral("gravação da ") : QStringLiteral("gravação das ")) + linhas +
