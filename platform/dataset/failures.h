@@ -45,6 +45,10 @@ class SinkGuard {
     SinkGuard(const SinkGuard&) = delete;
     SinkGuard& operator=(const SinkGuard&) = delete;
 
+    // The sink it found, which it gives back: a sink in place of it may pass
+    // failures on to it for as long as the guard lives.
+    const FailureSink& previous() const { return previous_; }
+
   private:
     FailureSink previous_;
 };

@@ -293,10 +293,11 @@ void FamiliaMovimento::Checa_FinGra() {
     TZvmMov& mov = c_.modulos().mov;
     {
         // Each row carries the line it came from (attached when it was
-        // posted), so whoever reports a refusal names that line.
-        const ds::FailureSink anterior = ds::failureSink();
+        // posted), so whoever reports a refusal names that line. The sink
+        // lives in the guard's place only while the guard does, so it reads
+        // the sink the guard found (and passes the refusal on) by reference.
         const ds::SinkGuard destino([&](const ds::Failure& f) {
-            ds::reportFailure(anterior, f);
+            ds::reportFailure(destino.previous(), f);
             if (!std::any_cast<Origem>(&f.origin)) return;
             --e_.Total_Incluidos;
             if (p_.Mostra_RegInc) p_.Mostra_RegInc(e_.Total_Incluidos);
