@@ -56,19 +56,10 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
         case Regra::EmVigor:
             // The row of the line's own year-month and payroll first: it is
             // written in place, and a later row never becomes a copy of it.
-            // The contracts of every company the run has met are in the
-            // view: the row in force is the line's company's.
             if (acessa(v, acesso::localiza, t->chaves(e_)) ||
-                (t->nome == Sigla("ZVCCAD2") ? emVigor(v, t->chaves(e_))
-                                             : acessa(v, acesso::linhaNoAnoMes, t->chaves(e_)))) {
+                acessa(v, acesso::linhaNoAnoMes, t->chaves(e_))) {
                 acessa(v, acesso::edita);
                 return;
-            }
-            // The contract starts with its initial row, and the line's later
-            // tables follow it there.
-            if (t->nome == Sigla("ZVCCAD2")) {
-                e_.Ano_Mes = kAnoMesZero;
-                e_.Codigo_Folha = kFolhaZero;
             }
             insere(*t, v);
             return;

@@ -121,7 +121,7 @@ QList<TabelaCadastro> descreve() {
     contrato << Padrao{"DSRSAL", "N"} << Padrao{"RFXHEX", "S"} << Padrao{"RFXCOM", "S"}
              << Padrao{"VINRAI", "10"} << Padrao{"CATSFP", "01"} << Padrao{"OCOSFP", "00"}
              << Padrao{"CODGRU", "0000"};
-    t << TabelaCadastro{"ZVCCAD2", Regra::EmVigor,      doCadastro<&TZvmCad::zvccad2>, porPeriodo,
+    t << TabelaCadastro{"ZVCCAD2", Regra::Historico,    doCadastro<&TZvmCad::zvccad2>, porPeriodo,
                         contrato,  Gravacao::Historico, {{"IDENTI", "ALTERAÇÃO"}}};
 
     const QList<Padrao> inicial = {
