@@ -236,10 +236,10 @@ TEST_F(FalhaServidor, AServerThatDiesEndsTheRunAndARunAfterItsRestartRestoresThe
 // the programs) and the run stops as for a dead server, naming the server.
 TEST_F(FalhaServidor, AServerThatStopsAnsweringEndsTheRunAfterTheLimit) {
     using namespace std::chrono_literals;
-    const auto antes = sql::Connection::answerLimit();
-    sql::Connection::setAnswerLimit(1s);
-    conectaNoServidor();
-    sql::Connection::setAnswerLimit(antes);
+    {
+        const test::AnswerLimit limite(1s);
+        conectaNoServidor();
+    }
     aposALinha6([] { server->pause(); });
     QElapsedTimer relogio;
     relogio.start();
@@ -263,10 +263,10 @@ TEST_F(FalhaServidor, AServerThatStopsAnsweringEndsTheRunAfterTheLimit) {
 // "Incluídos" keeps their rows; a run of the same files completes the data.
 TEST_F(FalhaServidor, ACommitWhoseAnswerNeverCameIsReportedUnconfirmedAndKeepsItsRows) {
     using namespace std::chrono_literals;
-    const auto antes = sql::Connection::answerLimit();
-    sql::Connection::setAnswerLimit(1s);
-    conectaNoServidor();
-    sql::Connection::setAnswerLimit(antes);
+    {
+        const test::AnswerLimit limite(1s);
+        conectaNoServidor();
+    }
     aposALinha6([this] {
         // The next line ends past 100 ms of the run's clock: its commit
         // goes to a stopped server.

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,19 @@ class LoopbackSocket {
   private:
     int fd_;
     int port_ = 0;
+};
+
+// The answer limit of the connections made while it lives.
+class AnswerLimit {
+  public:
+    explicit AnswerLimit(std::chrono::milliseconds limit)
+        : before_(sql::Connection::answerLimit()) {
+        sql::Connection::setAnswerLimit(limit);
+    }
+    ~AnswerLimit() { sql::Connection::setAnswerLimit(before_); }
+
+  private:
+    std::chrono::milliseconds before_;
 };
 
 inline bool accepts(int port) {
