@@ -139,8 +139,9 @@ class TestServer {
         }
         // Taking connections is not yet answering them (a loaded machine, a
         // server that recovers from one killed before it): it is ready once
-        // an attach gets its answer, here that the file does not exist.
-        for (int tries = 0;; ++tries) {
+        // an attach gets its answer, here that the file does not exist:
+        // tried every 100 ms within the same 30 seconds.
+        for (;;) {
             sql::Connection probe;
             probe.setParameters(QStringList(login_) << QStringLiteral("Database=") +
                                                            database(QStringLiteral("nenhum.fdb")));
@@ -150,10 +151,11 @@ class TestServer {
             } catch (const Error& e) {
                 if (!e.message().contains(QLatin1String("connection rejected by remote interface")))
                     return;
-                if (tries == 10)
+                if (server_.state() == QProcess::NotRunning || waited.elapsed() > 30000)
                     throw std::runtime_error("server " ZV_FIREBIRD_SERVER " does not answer: " +
                                              e.message().toStdString());
             }
+            server_.waitForFinished(100);
         }
     }
     void stop() {
