@@ -224,14 +224,17 @@ struct Conversao {
     }
 
     // The measured runs: each of the benchmark's iterations converts into a
-    // new data database, made outside the timing. Answers the rows the last
-    // run wrote, or -1 when the benchmark was skipped (a database not as
-    // asked, a run that reported errors), saying why.
-    int converteEmBancosNovos(benchmark::State& state, bool forcadas) {
+    // new data database, made outside the timing, after which `emPausa`, if
+    // given, runs outside the timing too. Answers the rows the last run
+    // wrote, or -1 when the benchmark was skipped (a database not as asked, a
+    // run that reported errors), saying why.
+    int converteEmBancosNovos(benchmark::State& state, bool forcadas,
+                              const std::function<void()>& emPausa = {}) {
         int linhas = 0;
         for (auto _ : state) {
             state.PauseTiming();
             const QString diferenca = dadosNovos(forcadas);
+            if (emPausa) emPausa();
             state.ResumeTiming();
             if (!diferenca.isEmpty()) {
                 state.SkipWithError(qPrintable(diferenca));
