@@ -30,10 +30,12 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <utility>
 
+#include "benchmarks/exportacao.h"
 #include "converter/writers/escritores.h"
 #include "database/zvddad.h"
 #include "platform/sql/connection.h"
@@ -224,14 +226,17 @@ struct Conversao {
     }
 
     // The measured runs: each of the benchmark's iterations converts into a
-    // new data database, made outside the timing. Answers the rows the last
-    // run wrote, or -1 when the benchmark was skipped (a database not as
-    // asked, a run that reported errors), saying why.
-    int converteEmBancosNovos(benchmark::State& state, bool forcadas) {
+    // new data database, made outside the timing, after which `emPausa`, if
+    // given, runs outside the timing too. Answers the rows the last run
+    // wrote, or -1 when the benchmark was skipped (a database not as asked, a
+    // run that reported errors), saying why.
+    int converteEmBancosNovos(benchmark::State& state, bool forcadas,
+                              const std::function<void()>& emPausa = {}) {
         int linhas = 0;
         for (auto _ : state) {
             state.PauseTiming();
             const QString diferenca = dadosNovos(forcadas);
+            if (emPausa) emPausa();
             state.ResumeTiming();
             if (!diferenca.isEmpty()) {
                 state.SkipWithError(qPrintable(diferenca));
@@ -350,5 +355,76 @@ inline void argumentos(benchmark::internal::Benchmark* b, const char* tamanho, i
     // A size that runs for less than a second is run again, for steadier figures.
     b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 }
+
+// The sample group with the employee files of N employees of `empresas`
+// companies on a drive of its own: per employee a register line, one
+// dependant and twelve monthly lines, 18 rows; each company's employees
+// together, or with `bloco` the companies taking turns every `bloco` lines.
+// Each run converts both files into a new data database that holds the
+// companies and their employees' function.
+class GrupoDeFuncionarios : public Conversao {
+  public:
+    // The tables a run writes, and its rows per employee.
+    static inline const QStringList kTabelas = {"ZVCCAD", "ZVCCAD2", "ZVCFUN",
+                                                "ZVCSAL", "ZVCLOT",  "ZVCDEP"};
+    static constexpr int kLinhasPorFuncionario = 18;
+
+    GrupoDeFuncionarios(int quantos, int quantas, int alternando)
+        : funcionarios(quantos), empresas(quantas), bloco(alternando) {
+        QByteArray cadastro = bancada::funcionarios(funcionarios, empresas);
+        QByteArray mensal = bancada::mensais(funcionarios, empresas);
+        if (bloco > 0) {
+            cadastro = alternadas(cadastro, bloco);
+            mensal = alternadas(mensal, bloco);
+        }
+        drive.writeFile("Dados/FpaCad.TXT", cadastro);
+        drive.writeFile("Dados/FpaCds.TXT", mensal);
+        c.CkCadastro = c.CkCadMensal = true;
+        // Each data database holds the office's function table and companies.
+        preparo =
+            QStringLiteral("insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR');\n");
+        for (int e = 1; e <= empresas; ++e)
+            preparo += QStringLiteral("insert into ZVTEMP (CODEMP) values ('%1');\n")
+                           .arg(e, 4, 10, QLatin1Char('0'));
+    }
+
+    // The group asked for (`bloco` 0: in company order). One at a time: a
+    // group's drive is the drive (ZV_DRIVE) while it lives.
+    static GrupoDeFuncionarios& de(int funcionarios, int empresas, int bloco = 0) {
+        static std::unique_ptr<GrupoDeFuncionarios> g;
+        if (!g || g->funcionarios != funcionarios || g->empresas != empresas || g->bloco != bloco) {
+            g.reset();
+            g = std::make_unique<GrupoDeFuncionarios>(funcionarios, empresas, bloco);
+        }
+        return *g;
+    }
+
+    // The rows a run in company order wrote, read back once: those the plain
+    // loops insert.
+    static const QList<LinhasDaTabela>& escritas(int funcionarios, int empresas) {
+        static std::map<std::pair<int, int>, QList<LinhasDaTabela>> lidas;
+        auto& linhas = lidas[{funcionarios, empresas}];
+        if (linhas.isEmpty()) {
+            GrupoDeFuncionarios& g = de(funcionarios, empresas);
+            g.dadosNovos(false);
+            g.converte();
+            linhas = leTabelas(g.mapas.SGDBZolvanD, kTabelas);
+        }
+        return linhas;
+    }
+
+    // The measured runs, forced writes or not as the benchmark's first
+    // argument says; skipped when a run wrote other than 18 rows per employee.
+    void mede(benchmark::State& state) {
+        const int linhas = converteEmBancosNovos(state, state.range(0) != 0);
+        if (linhas >= 0 && linhas != funcionarios * kLinhasPorFuncionario)
+            state.SkipWithError("unexpected number of rows");
+        relataLinhas(state, linhas);
+    }
+
+    const int funcionarios;
+    const int empresas;
+    const int bloco;
+};
 
 }  // namespace zv::bancada

@@ -57,21 +57,8 @@ void CompanyFile(benchmark::State& state) {
     const bool forcadas = state.range(0) != 0;
     bancada::ArquivoDeTabelas& a = ambiente();
     a.exportacao(static_cast<int>(state.range(1)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString diferenca = a.dadosNovos(forcadas);
-        memoriaDeInicio();
-        state.ResumeTiming();
-        if (!diferenca.isEmpty()) {
-            state.SkipWithError(qPrintable(diferenca));
-            return;
-        }
-        if (a.converte() < 0) {
-            state.SkipWithError("the run reported errors");
-            return;
-        }
-    }
-    bancada::relataLinhas(state, a.linhasEscritas());
+    if (a.converteEmBancosNovos(state, forcadas, memoriaDeInicio) >= 0)
+        bancada::relataLinhas(state, a.linhasEscritas());
 }
 
 void OneTransaction(benchmark::State& state) {

@@ -3,11 +3,10 @@
 // drive that ZV_DRIVE names, into the data database given as the argument
 // (the parameter database is the drive's, through its ZolvanP.INI).
 //
-// The lines on standard output tell the test where the run is: "inicio"
-// when the conversion starts, "linha <n>" once it has converted n lines of
-// the export files (counting on from one file to the next), "fim <rows
-// written> <errors>" when it ended. Exit status 0 only for a run that reached
-// its end.
+// The lines on standard output tell the test where the run is: "linha <n>"
+// once it has converted n lines of the export files (counting on from one
+// file to the next), "fim <rows written> <errors>" when it ended. Exit
+// status 0 only for a run that reached its end.
 //
 // A test that kills the run after its n-th line gives a second argument, a
 // line a little further on: there the run waits to be killed, so that a slow
@@ -25,15 +24,11 @@ namespace {
 
 using namespace zv;
 
-// Says, at once, when the conversion starts and each line it has converted.
+// Says, at once, each line the run has converted.
 class PainelFilho : public Painel {
   public:
     explicit PainelFilho(int espera) : espera_(espera) {}
 
-    void inicioConversao() override {
-        std::fputs("inicio\n", stdout);
-        std::fflush(stdout);
-    }
     // Each file's lines are counted from 1; the run's count goes on from the
     // files before.
     void mostraLidos(Passo passo, int linha, const QString&) override {

@@ -209,6 +209,24 @@ class FalhaServidor : public FalhaBanco, protected test::SuiteServer {
                " ou não; uma nova conversão dos mesmos arquivos completa os dados";
     }
 
+    // "Incluídos" kept the rows of the commit that got no answer: the count
+    // shown when it was sent.
+    void incluidosMantidos() {
+        EXPECT_GT(incluidosAoConfirmar, 0);
+        EXPECT_EQ(estado.Total_Incluidos, incluidosAoConfirmar);
+        EXPECT_EQ(tela.incluidos, incluidosAoConfirmar);
+    }
+    // Once the server is back (`volta` starts or resumes it), a run of the
+    // same files restores every row: the tables are as a run that met no
+    // failure leaves them.
+    void restauraDeVolta(void (test::TestServer::*volta)()) {
+        (server->*volta)();
+        conectaNoServidor();
+        converte();
+        const auto depois = retrato();
+        EXPECT_EQ(depois, referencia());
+    }
+
     int incluidosAoConfirmar = -1;
 };
 
@@ -224,11 +242,7 @@ TEST_F(FalhaServidor, AServerThatDiesEndsTheRunAndARunAfterItsRestartRestoresThe
                                     "gravações desfeitas: linhas 1 a 7 de FpaCad.TXT"),
               7);
 
-    server->start();
-    conectaNoServidor();
-    converte();
-    const auto depois = retrato();
-    EXPECT_EQ(depois, referencia());
+    restauraDeVolta(&test::TestServer::start);
 }
 
 // A server that stops answering (its process stopped, not killed) no longer
@@ -236,10 +250,10 @@ TEST_F(FalhaServidor, AServerThatDiesEndsTheRunAndARunAfterItsRestartRestoresThe
 // the programs) and the run stops as for a dead server, naming the server.
 TEST_F(FalhaServidor, AServerThatStopsAnsweringEndsTheRunAfterTheLimit) {
     using namespace std::chrono_literals;
-    const auto antes = sql::Connection::answerLimit();
-    sql::Connection::setAnswerLimit(1s);
-    conectaNoServidor();
-    sql::Connection::setAnswerLimit(antes);
+    {
+        const test::AnswerLimit limite(1s);
+        conectaNoServidor();
+    }
     aposALinha6([] { server->pause(); });
     QElapsedTimer relogio;
     relogio.start();
@@ -250,11 +264,7 @@ TEST_F(FalhaServidor, AServerThatStopsAnsweringEndsTheRunAfterTheLimit) {
                                     "gravações desfeitas: linhas 1 a 7 de FpaCad.TXT"),
               7);
 
-    server->resume();
-    conectaNoServidor();
-    converte();
-    const auto depois = retrato();
-    EXPECT_EQ(depois, referencia());
+    restauraDeVolta(&test::TestServer::resume);
 }
 
 // A commit on its way when the server stops answering: the server may have
@@ -263,10 +273,10 @@ TEST_F(FalhaServidor, AServerThatStopsAnsweringEndsTheRunAfterTheLimit) {
 // "Incluídos" keeps their rows; a run of the same files completes the data.
 TEST_F(FalhaServidor, ACommitWhoseAnswerNeverCameIsReportedUnconfirmedAndKeepsItsRows) {
     using namespace std::chrono_literals;
-    const auto antes = sql::Connection::answerLimit();
-    sql::Connection::setAnswerLimit(1s);
-    conectaNoServidor();
-    sql::Connection::setAnswerLimit(antes);
+    {
+        const test::AnswerLimit limite(1s);
+        conectaNoServidor();
+    }
     aposALinha6([this] {
         // The next line ends past 100 ms of the run's clock: its commit
         // goes to a stopped server.
@@ -278,15 +288,9 @@ TEST_F(FalhaServidor, ACommitWhoseAnswerNeverCameIsReportedUnconfirmedAndKeepsIt
     EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "o servidor " + nome + " não respondeu em 1 s",
                                     naoConfirmada("das linhas 1 a 7 de FpaCad.TXT")),
               7);
-    EXPECT_GT(incluidosAoConfirmar, 0);
-    EXPECT_EQ(estado.Total_Incluidos, incluidosAoConfirmar);
-    EXPECT_EQ(tela.incluidos, incluidosAoConfirmar);
+    incluidosMantidos();
 
-    server->resume();
-    conectaNoServidor();
-    converte();
-    const auto depois = retrato();
-    EXPECT_EQ(depois, referencia());
+    restauraDeVolta(&test::TestServer::resume);
 }
 
 // The same for a server that dies while the commit of a file's first line is
@@ -302,15 +306,9 @@ TEST_F(FalhaServidor, ACommitCutByADyingServerIsReportedUnconfirmed) {
     EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "a conexão com o banco de dados caiu",
                                     naoConfirmada("da linha 1 de FpaCad.TXT")),
               1);
-    EXPECT_GT(incluidosAoConfirmar, 0);
-    EXPECT_EQ(estado.Total_Incluidos, incluidosAoConfirmar);
-    EXPECT_EQ(tela.incluidos, incluidosAoConfirmar);
+    incluidosMantidos();
 
-    server->start();
-    conectaNoServidor();
-    converte();
-    const auto depois = retrato();
-    EXPECT_EQ(depois, referencia());
+    restauraDeVolta(&test::TestServer::start);
 }
 
 }  // namespace

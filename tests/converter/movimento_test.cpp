@@ -17,11 +17,10 @@ using test::v13;
 // place their fields.
 QString gps(const QString& empresa, const QString& tomador, const QString& nivel,
             const QString& folha, std::initializer_list<std::pair<int, QString>> valores) {
-    QString l = texto(
-        130, {{1, empresa}, {5, tomador}, {9, "200801"}, {15, "58"}, {17, nivel}, {18, folha}});
-    for (const auto& [coluna, valor] : valores)
-        l.replace(coluna - 1, valor.size(), valor);
-    return l;
+    return test::emColunas(
+        texto(130,
+              {{1, empresa}, {5, tomador}, {9, "200801"}, {15, "58"}, {17, nivel}, {18, folha}}),
+        valores);
 }
 QString sfp(const QString& empresa, const QString& folha, qint64 remsal, qint64 fgtsal,
             qint64 liqsfp) {

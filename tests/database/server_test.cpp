@@ -20,6 +20,7 @@
 namespace zv {
 namespace {
 
+using test::AnswerLimit;
 using test::LoopbackSocket;
 using test::TestServer;
 
@@ -158,19 +159,6 @@ TEST_F(ServerTest, AFailedConnectionNamesTheDatabaseAndGivesUpWithinSeconds) {
     EXPECT_TRUE(test::cabeNoTexto(lines[2], razao)) << lines[2].toStdString() << "\n--\n"
                                                     << razao.toStdString();
 }
-
-// The answer limit of the connections made while it lives.
-class AnswerLimit {
-  public:
-    explicit AnswerLimit(std::chrono::milliseconds limit)
-        : before_(sql::Connection::answerLimit()) {
-        sql::Connection::setAnswerLimit(limit);
-    }
-    ~AnswerLimit() { sql::Connection::setAnswerLimit(before_); }
-
-  private:
-    std::chrono::milliseconds before_;
-};
 
 // A paused server answers again however the test ends.
 struct Retoma {

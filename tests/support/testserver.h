@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,19 @@ class LoopbackSocket {
   private:
     int fd_;
     int port_ = 0;
+};
+
+// The answer limit of the connections made while it lives.
+class AnswerLimit {
+  public:
+    explicit AnswerLimit(std::chrono::milliseconds limit)
+        : before_(sql::Connection::answerLimit()) {
+        sql::Connection::setAnswerLimit(limit);
+    }
+    ~AnswerLimit() { sql::Connection::setAnswerLimit(before_); }
+
+  private:
+    std::chrono::milliseconds before_;
 };
 
 inline bool accepts(int port) {
@@ -125,8 +139,9 @@ class TestServer {
         }
         // Taking connections is not yet answering them (a loaded machine, a
         // server that recovers from one killed before it): it is ready once
-        // an attach gets its answer, here that the file does not exist.
-        for (int tries = 0;; ++tries) {
+        // an attach gets its answer, here that the file does not exist:
+        // tried every 100 ms within the same 30 seconds.
+        for (;;) {
             sql::Connection probe;
             probe.setParameters(QStringList(login_) << QStringLiteral("Database=") +
                                                            database(QStringLiteral("nenhum.fdb")));
@@ -136,10 +151,11 @@ class TestServer {
             } catch (const Error& e) {
                 if (!e.message().contains(QLatin1String("connection rejected by remote interface")))
                     return;
-                if (tries == 10)
+                if (server_.state() == QProcess::NotRunning || waited.elapsed() > 30000)
                     throw std::runtime_error("server " ZV_FIREBIRD_SERVER " does not answer: " +
                                              e.message().toStdString());
             }
+            server_.waitForFinished(100);
         }
     }
     void stop() {
