@@ -218,9 +218,9 @@ int bitsSet(quint64 x) {
 }  // namespace
 
 const QString& ClientDataSet::storedCompact(const Row* row, int column) {
+    if (!present(row, column)) return nullText();
     const int word = column >> 6;
     const quint64 bit = quint64(1) << (column & 63);
-    if (!(row->present[word] & bit)) return nullText();
     // Keys lead the columns and are never NULL: their places did not move.
     if (word == 0 && (row->present[0] & (bit - 1)) == bit - 1) return row->values.at(column);
     int before = bitsSet(row->present[word] & (bit - 1));
@@ -232,7 +232,7 @@ QStringList ClientDataSet::storedValues(const Row* row) const {
     if (!row->compact) return row->values;
     QStringList values(defs_.size());
     for (int i = 0, k = 0; i < defs_.size(); ++i)
-        if (row->present[i >> 6] & (quint64(1) << (i & 63))) values[i] = row->values.at(k++);
+        if (present(row, i)) values[i] = row->values.at(k++);
     return values;
 }
 

@@ -236,6 +236,10 @@ class ClientDataSet {
         return row->compact ? storedCompact(row, column) : row->values.at(column);
     }
     static const QString& storedCompact(const Row* row, int column);
+    // Whether a compact row holds a text for the column.
+    static bool present(const Row* row, int column) {
+        return row->present[column >> 6] & (quint64(1) << (column & 63));
+    }
     QStringList storedValues(const Row* row) const;
     // A row the database has keeps only its texts that are not NULL: rows
     // stay in memory for the dataset's life, and a wide table's rows are

@@ -99,17 +99,13 @@ void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& be
 void ClientDataSet::shareTexts(QStringList& values) const {
     const Row* anterior = lastPosted_;
     if (!anterior || !values.isDetached()) return;
-    qsizetype k = 0;  // the next text of a compact row
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const QString* velho = nullptr;
-        if (!anterior->compact)
-            velho = &anterior->values.at(i);
-        else if (anterior->present[i >> 6] & (quint64(1) << (i & 63)))
-            velho = &anterior->values.at(k++);
+    for (int i = 0; i < values.size(); ++i) {
+        const QString& velho = stored(anterior, i);
         const QString& atual = std::as_const(values).at(i);
-        if (velho && !atual.isEmpty() && atual.size() == velho->size() &&
-            atual.constData() != velho->constData() && atual == *velho)
-            values[i] = *velho;
+        // A column the previous row holds as NULL gives a null text, which
+        // no text that is not empty equals.
+        if (!atual.isEmpty() && atual.constData() != velho.constData() && atual == velho)
+            values[i] = velho;
     }
 }
 
