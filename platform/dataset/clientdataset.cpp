@@ -136,12 +136,8 @@ void ClientDataSet::addRows() {
     const QList<QStringList> rows = provider_->load(defs_);
     // The rows come in key order: each goes next to the one before.
     Iter hint = rows_.end();
-    for (const QStringList& values : rows) {
-        Row* row = new Row{values, ++nextSeq_, {}};
-        hint = std::next(rows_.insert(hint, row));
-        for (auto& [count, fold] : folds_)
-            fold.insert(row);
-    }
+    for (const QStringList& values : rows)
+        hint = std::next(insertRow(new Row{values, ++nextSeq_, {}}, hint));
     updateBounds();
     if (semAtual) first();
 }

@@ -262,7 +262,9 @@ class ClientDataSet {
     void shareTexts(QStringList& values) const;
     QString keyText(const QStringList& values) const;
     Failure failureOf(const LogEntry& entry, const QString& message) const;
-    Iter insertRow(Row* row);  // into the rows and the case-folded indexes
+    // Into the rows and the case-folded indexes; hint: the row it most likely
+    // goes before (rows_.end() when nothing is known).
+    Iter insertRow(Row* row, Iter hint);
     void undo(const std::list<LogEntry>& entries);
     std::multiset<Row*, FoldLess>& foldIndex(int count);
     bool inRange(const Row* row) const;

@@ -230,7 +230,7 @@ void ClientDataSet::undo(const std::list<LogEntry>& entries) {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         const Change& c = it->change;
         if (c.kind == Change::Kind::Delete) {
-            insertRow(new Row{c.original, ++nextSeq_, {}});
+            insertRow(new Row{c.original, ++nextSeq_, {}}, rows_.end());
             continue;
         }
         const Iter row = rows_.find(it->row);
@@ -244,7 +244,7 @@ void ClientDataSet::undo(const std::list<LogEntry>& entries) {
             it->row->values = c.original;
             it->row->compact = false;
             it->row->folded.clear();
-            insertRow(it->row);
+            insertRow(it->row, rows_.end());
         }
     }
     updateBounds();

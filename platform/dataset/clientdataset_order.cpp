@@ -104,16 +104,16 @@ bool ClientDataSet::FoldLess::operator()(const Prefix& p, const Row* b) const {
 
 // ---- keeping the rows ----
 
-ClientDataSet::Iter ClientDataSet::insertRow(Row* row) {
+ClientDataSet::Iter ClientDataSet::insertRow(Row* row, Iter hint) {
     ++generation_;
-    const Iter it = rows_.insert(row).first;
+    const Iter it = rows_.insert(hint, row);
     for (auto& [count, fold] : folds_)
         fold.insert(row);
     return it;
 }
 
 void ClientDataSet::addRow(Row* row) {
-    const Iter it = insertRow(row);
+    const Iter it = insertRow(row, rows_.end());
     updateBounds();
     if (inRange(row))
         goTo(it);
