@@ -128,9 +128,7 @@ void ClientDataSet::open() {
 }
 
 void ClientDataSet::addRows() {
-    if (!active())
-        throw Error(
-            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    requireActive();
     cancel();
     const bool semAtual = isEmpty() || current_ == rows_.end();
     const QList<QStringList> rows = provider_->load(defs_);
@@ -159,9 +157,7 @@ void ClientDataSet::close() {
 }
 
 void ClientDataSet::refresh() {
-    if (!active())
-        throw Error(
-            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    requireActive();
     if (changeCount() > 0) throw Error(QStringLiteral("Must apply updates before refreshing data"));
     cancelPending();
     QStringList key;
@@ -181,9 +177,7 @@ void ClientDataSet::refresh() {
 }
 
 void ClientDataSet::dropRows() {
-    if (!active())
-        throw Error(
-            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    requireActive();
     if (changeCount() > 0) throw Error(QStringLiteral("Must apply updates before dropping rows"));
     cancel();
     clearRows();

@@ -254,6 +254,7 @@ class ClientDataSet {
     void loadRows(const QList<QStringList>& rows);
     void updateBounds();
     void cancelPending();
+    void requireActive() const;
     void requireBrowseRow() const;
     void addRow(Row* row);
     void dropRow(Iter it);

@@ -8,10 +8,14 @@
 
 namespace zv::ds {
 
-void ClientDataSet::requireBrowseRow() const {
+void ClientDataSet::requireActive() const {
     if (!active())
         throw Error(
             QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+}
+
+void ClientDataSet::requireBrowseRow() const {
+    requireActive();
     if (isEmpty()) throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
 }
 
@@ -24,9 +28,7 @@ void ClientDataSet::checkBrowseMode() {
 }
 
 void ClientDataSet::insert() {
-    if (!active())
-        throw Error(
-            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    requireActive();
     checkBrowseMode();
     buffer_ = QStringList(defs_.size());
     state_ = State::Insert;

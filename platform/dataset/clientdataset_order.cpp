@@ -237,9 +237,7 @@ std::multiset<ClientDataSet::Row*, ClientDataSet::FoldLess>& ClientDataSet::fold
 
 bool ClientDataSet::locate(const QString& fieldNames, const QStringList& values) {
     cancelPending();
-    if (!active())
-        throw Error(
-            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    requireActive();
     // A dataset is located on the same few field lists again and again.
     if (fieldNames != locateNames_) {
         QList<int> columns;
