@@ -1,5 +1,7 @@
 #include "database/view.h"
 
+#include <QScopeGuard>
+
 #include "general/messages.h"
 #include "general/xxuger.h"
 #include "platform/os/error.h"
@@ -90,20 +92,20 @@ QString View::posicaoAtual(bool comFolha) const {
 }
 
 void View::requery(const QString& command, const sql::Params& params) {
-    if (adding_ && data_.active()) {
+    const bool addsRows = adding_ && data_.active();
+    if (addsRows) {
         data_.cancel();
         query_.close();
-        query_.setCommandText(command);
-        for (const sql::Param& p : params)
-            query_.setParam(p.name, p.value);
-        data_.addRows();
-        return;
+    } else {
+        fecha();
     }
-    fecha();
     query_.setCommandText(command);
     for (const sql::Param& p : params)
         query_.setParam(p.name, p.value);
-    abre();
+    if (addsRows)
+        data_.addRows();
+    else
+        abre();
 }
 
 void View::selecaoPadrao() {
@@ -132,10 +134,7 @@ void View::acessa(int code, const QStringList& keys, QString& ret) {
 
 void View::acrescenta(int code, const QStringList& keys, QString& ret) {
     adding_ = true;
-    struct Fim {
-        bool& adding;
-        ~Fim() { adding = false; }
-    } fim{adding_};
+    const auto fim = qScopeGuard([this] { adding_ = false; });
     acessa(code, keys, ret);
 }
 

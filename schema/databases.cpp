@@ -72,11 +72,16 @@ QString script(Database which) {
            sqlFile(QStringLiteral("zvdcad.sql"));
 }
 
-void createDatabase(Database which, const QString& path, const QStringList& parameterLines) {
+QStringList withDatabase(const QStringList& parameterLines, const QString& path) {
     QStringList lines;
     for (const QString& l : parameterLines)
         if (!l.trimmed().startsWith(QLatin1String("database"), Qt::CaseInsensitive)) lines << l;
     lines << QStringLiteral("Database=") + path;
+    return lines;
+}
+
+void createDatabase(Database which, const QString& path, const QStringList& parameterLines) {
+    const QStringList lines = withDatabase(parameterLines, path);
     // The schema goes in without synchronous writes; the database then gets
     // the setting asked for (synchronous unless ForcedWrites=False).
     const bool forced = sql::ParameterList(lines)

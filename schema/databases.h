@@ -26,6 +26,10 @@ QList<TableSpec> tables(Database which);
 // that read them, and the stored procedures.
 QString script(Database which);
 
+// The parameter lines (a connection file's) with their database lines
+// replaced by one Database= line for the path.
+QStringList withDatabase(const QStringList& parameterLines, const QString& path);
+
 // Creates a new database file and gives it its schema. The parameter lines
 // (a connection file's) give the user and password; a plain path makes an
 // embedded database.

@@ -65,13 +65,8 @@ int main(int argc, char** argv) {
     if (carga) {
         const bool mapas = args[1] == QLatin1String("mapas");
         try {
-            QStringList linhas;
-            for (const QString& l : parametros)
-                if (!l.trimmed().startsWith(QLatin1String("database"), Qt::CaseInsensitive))
-                    linhas << l;
-            linhas << QStringLiteral("Database=") + banco;
             zv::sql::Connection db;
-            db.setParameters(linhas);
+            db.setParameters(zv::schema::withDatabase(parametros, banco));
             db.connect();
             const int n = zv::schema::carregaLinhas(
                 db, args[3],

@@ -128,20 +128,14 @@ void ClientDataSet::open() {
 }
 
 void ClientDataSet::addRows() {
-    if (!active())
-        throw Error(
-            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    requireActive();
     cancel();
     const bool semAtual = isEmpty() || current_ == rows_.end();
     const QList<QStringList> rows = provider_->load(defs_);
     // The rows come in key order: each goes next to the one before.
     Iter hint = rows_.end();
-    for (const QStringList& values : rows) {
-        Row* row = new Row{values, ++nextSeq_, {}};
-        hint = std::next(rows_.insert(hint, row));
-        for (auto& [count, fold] : folds_)
-            fold.insert(row);
-    }
+    for (const QStringList& values : rows)
+        hint = std::next(insertRow(new Row{values, ++nextSeq_, {}}, hint));
     updateBounds();
     if (semAtual) first();
 }
@@ -163,9 +157,7 @@ void ClientDataSet::close() {
 }
 
 void ClientDataSet::refresh() {
-    if (!active())
-        throw Error(
-            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    requireActive();
     if (changeCount() > 0) throw Error(QStringLiteral("Must apply updates before refreshing data"));
     cancelPending();
     QStringList key;
@@ -185,9 +177,7 @@ void ClientDataSet::refresh() {
 }
 
 void ClientDataSet::dropRows() {
-    if (!active())
-        throw Error(
-            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    requireActive();
     if (changeCount() > 0) throw Error(QStringLiteral("Must apply updates before dropping rows"));
     cancel();
     clearRows();
@@ -218,9 +208,9 @@ int bitsSet(quint64 x) {
 }  // namespace
 
 const QString& ClientDataSet::storedCompact(const Row* row, int column) {
+    if (!present(row, column)) return nullText();
     const int word = column >> 6;
     const quint64 bit = quint64(1) << (column & 63);
-    if (!(row->present[word] & bit)) return nullText();
     // Keys lead the columns and are never NULL: their places did not move.
     if (word == 0 && (row->present[0] & (bit - 1)) == bit - 1) return row->values.at(column);
     int before = bitsSet(row->present[word] & (bit - 1));
@@ -232,7 +222,7 @@ QStringList ClientDataSet::storedValues(const Row* row) const {
     if (!row->compact) return row->values;
     QStringList values(defs_.size());
     for (int i = 0, k = 0; i < defs_.size(); ++i)
-        if (row->present[i >> 6] & (quint64(1) << (i & 63))) values[i] = row->values.at(k++);
+        if (present(row, i)) values[i] = row->values.at(k++);
     return values;
 }
 

@@ -236,6 +236,10 @@ class ClientDataSet {
         return row->compact ? storedCompact(row, column) : row->values.at(column);
     }
     static const QString& storedCompact(const Row* row, int column);
+    // Whether a compact row holds a text for the column.
+    static bool present(const Row* row, int column) {
+        return row->present[column >> 6] & (quint64(1) << (column & 63));
+    }
     QStringList storedValues(const Row* row) const;
     // A row the database has keeps only its texts that are not NULL: rows
     // stay in memory for the dataset's life, and a wide table's rows are
@@ -250,6 +254,7 @@ class ClientDataSet {
     void loadRows(const QList<QStringList>& rows);
     void updateBounds();
     void cancelPending();
+    void requireActive() const;
     void requireBrowseRow() const;
     void addRow(Row* row);
     void dropRow(Iter it);
@@ -258,7 +263,9 @@ class ClientDataSet {
     void shareTexts(QStringList& values) const;
     QString keyText(const QStringList& values) const;
     Failure failureOf(const LogEntry& entry, const QString& message) const;
-    Iter insertRow(Row* row);  // into the rows and the case-folded indexes
+    // Into the rows and the case-folded indexes; hint: the row it most likely
+    // goes before (rows_.end() when nothing is known).
+    Iter insertRow(Row* row, Iter hint);
     void undo(const std::list<LogEntry>& entries);
     std::multiset<Row*, FoldLess>& foldIndex(int count);
     bool inRange(const Row* row) const;

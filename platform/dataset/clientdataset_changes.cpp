@@ -8,10 +8,14 @@
 
 namespace zv::ds {
 
-void ClientDataSet::requireBrowseRow() const {
+void ClientDataSet::requireActive() const {
     if (!active())
         throw Error(
             QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+}
+
+void ClientDataSet::requireBrowseRow() const {
+    requireActive();
     if (isEmpty()) throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
 }
 
@@ -24,9 +28,7 @@ void ClientDataSet::checkBrowseMode() {
 }
 
 void ClientDataSet::insert() {
-    if (!active())
-        throw Error(
-            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    requireActive();
     checkBrowseMode();
     buffer_ = QStringList(defs_.size());
     state_ = State::Insert;
@@ -99,17 +101,13 @@ void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& be
 void ClientDataSet::shareTexts(QStringList& values) const {
     const Row* anterior = lastPosted_;
     if (!anterior || !values.isDetached()) return;
-    qsizetype k = 0;  // the next text of a compact row
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const QString* velho = nullptr;
-        if (!anterior->compact)
-            velho = &anterior->values.at(i);
-        else if (anterior->present[i >> 6] & (quint64(1) << (i & 63)))
-            velho = &anterior->values.at(k++);
+    for (int i = 0; i < values.size(); ++i) {
+        const QString& velho = stored(anterior, i);
         const QString& atual = std::as_const(values).at(i);
-        if (velho && !atual.isEmpty() && atual.size() == velho->size() &&
-            atual.constData() != velho->constData() && atual == *velho)
-            values[i] = *velho;
+        // A column the previous row holds as NULL gives a null text, which
+        // no text that is not empty equals.
+        if (!atual.isEmpty() && atual.constData() != velho.constData() && atual == velho)
+            values[i] = velho;
     }
 }
 
@@ -234,7 +232,7 @@ void ClientDataSet::undo(const std::list<LogEntry>& entries) {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         const Change& c = it->change;
         if (c.kind == Change::Kind::Delete) {
-            insertRow(new Row{c.original, ++nextSeq_, {}});
+            insertRow(new Row{c.original, ++nextSeq_, {}}, rows_.end());
             continue;
         }
         const Iter row = rows_.find(it->row);
@@ -248,7 +246,7 @@ void ClientDataSet::undo(const std::list<LogEntry>& entries) {
             it->row->values = c.original;
             it->row->compact = false;
             it->row->folded.clear();
-            insertRow(it->row);
+            insertRow(it->row, rows_.end());
         }
     }
     updateBounds();

@@ -104,16 +104,16 @@ bool ClientDataSet::FoldLess::operator()(const Prefix& p, const Row* b) const {
 
 // ---- keeping the rows ----
 
-ClientDataSet::Iter ClientDataSet::insertRow(Row* row) {
+ClientDataSet::Iter ClientDataSet::insertRow(Row* row, Iter hint) {
     ++generation_;
-    const Iter it = rows_.insert(row).first;
+    const Iter it = rows_.insert(hint, row);
     for (auto& [count, fold] : folds_)
         fold.insert(row);
     return it;
 }
 
 void ClientDataSet::addRow(Row* row) {
-    const Iter it = insertRow(row);
+    const Iter it = insertRow(row, rows_.end());
     updateBounds();
     if (inRange(row))
         goTo(it);
@@ -237,9 +237,7 @@ std::multiset<ClientDataSet::Row*, ClientDataSet::FoldLess>& ClientDataSet::fold
 
 bool ClientDataSet::locate(const QString& fieldNames, const QStringList& values) {
     cancelPending();
-    if (!active())
-        throw Error(
-            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+    requireActive();
     // A dataset is located on the same few field lists again and again.
     if (fieldNames != locateNames_) {
         QList<int> columns;

@@ -69,15 +69,9 @@ QStringList Provider::apply(const QList<FieldDef>& fields, const QList<const Cha
 }
 
 Provider::Statements& Provider::statements(const QList<FieldDef>& fields) {
-    // A view applies with its own field list every time: the names it was
-    // made from are the very texts, which a comparison of their places tells.
     bool same = statements_.fields.size() == fields.size();
-    for (int i = 0; same && i < fields.size(); ++i) {
-        const QString& feito = statements_.fields[i];
-        const QString& nome = fields[i].name;
-        same =
-            (feito.constData() == nome.constData() && feito.size() == nome.size()) || feito == nome;
-    }
+    for (int i = 0; same && i < fields.size(); ++i)
+        same = statements_.fields[i] == fields[i].name;
     if (same) return statements_;
 
     Statements t;
