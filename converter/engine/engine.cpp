@@ -81,7 +81,8 @@ void Conversor::Converter(const RunSettings& c) {
     // window given back and the refused changes reported where they were before.
     struct Fim {
         Conversor* conversor;
-        std::function<void()> antesDeMostrar;
+        // No dialog and no other program waits on rows the run holds.
+        std::optional<AntesDeMostrar> confirmaAntes;
         ~Fim() {
             // A run ended by an exception still writes the movement it holds
             // and commits what it wrote, unless the database itself failed.
@@ -90,7 +91,7 @@ void Conversor::Converter(const RunSettings& c) {
                 conversor->encerraTransacaoNaFalha();
             }
             mapas().SGDBZolvanD.abandonRun();
-            setAntesDeMostrar(std::move(antesDeMostrar));
+            confirmaAntes.reset();
             conversor->destinoDasRecusas_.reset();
             if (std::uncaught_exceptions() > 0) conversor->mostraInterrupcao();
             conversor->encerra();
@@ -98,9 +99,8 @@ void Conversor::Converter(const RunSettings& c) {
             conversor->mapas_.SGDBZolvanD.watchAnswers(false);
         }
         TZvmdad& mapas() const { return conversor->mapas_; }
-    } fim{this,
-          // No dialog and no other program waits on rows the run holds.
-          setAntesDeMostrar([this] { confirmaAntesDeMostrar(); })};
+    } fim{this, {}};
+    fim.confirmaAntes.emplace([this] { confirmaAntesDeMostrar(); });
     // A server that stops answering ends the run instead of freezing it.
     mapas_.SGDBZolvanP.watchAnswers(true);
     mapas_.SGDBZolvanD.watchAnswers(true);
