@@ -73,7 +73,7 @@ QString falhaArquivoTraducao(const QString& arquivo, const QString& detalhe);
 QString falhaRecusa(const QString& oQue, const QString& tabela, const QString& chave,
                     const QString& motivo);
 // Shows a change the database refused in the message dialog ("Gravação
-// recusada em", as above): the sink of refusals outside a run.
+// recusada em", as above): what the programs receive refusals with outside a run.
 void mostraRecusa(const ds::Failure& f);
 // What cannot be done while no work group's data database is connected.
 QString falhaSemGrupo(const QString& oQue);

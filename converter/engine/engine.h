@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "converter/engine/leituras.h"
-#include "converter/engine/linhaorigem.h"
 #include "converter/engine/modulos.h"
 #include "converter/engine/pipeline.h"
 #include "converter/engine/runsettings.h"
@@ -127,7 +126,7 @@ class Conversor : public ServicosConversao {
     // One error of the current line into the error file, counted.
     void Grava_ArqErr(const QString& mensagem) override;
     // The same, headed by the given line instead of the current one.
-    void Grava_ArqErr(const QString& mensagem, const LinhaOrigem& linha);
+    void Grava_ArqErr(const QString& mensagem, const ds::SourceLine& linha);
     // A ticked kind without its export file, into the error file, counted.
     void arquivoAusente();
     // An error of the file as a whole (header with line 0 and no line), counted.
@@ -313,8 +312,8 @@ class Conversor : public ServicosConversao {
     bool emExecucao_ = false;
     bool bancoFalhou_ = false;  // in this run: nothing more is attempted
     // Where the database's refusals go while the error file is open; the end
-    // of the run gives the sink before it back.
-    std::optional<ds::SinkGuard> destinoDasRecusas_;
+    // of the run gives the receiver before it back.
+    std::optional<ds::FailureReceiver> destinoDasRecusas_;
     int acaoDesconexao_ = 0;
     std::function<qint64()> relogio_;
     qint64 ultimaConfirmacao_ = 0;

@@ -77,8 +77,8 @@ class WriterFamily {
     // A row was posted: one more row written in the run, shown at once.
     void contaIncluido();
     // Runs `posta` (the table's post) and counts the row when the database
-    // took it. A change the database refuses is reported by the dataset's
-    // failure sink (during a run: the error file, with the line) and is not
+    // took it. A change the database refuses is reported to the failure
+    // receiver in place (during a run: the error file, with the line) and is not
     // counted. Answers whether the row was written.
     bool postaConta(View& visao, const std::function<void()>& posta);
 

@@ -206,9 +206,11 @@ TDados::Lote::~Lote() {
     if (!aplicado_) dados_.Zvtcnv.data().cancelUpdates();
 }
 
-QList<ds::ClientDataSet::Refusal> TDados::Lote::aplica() {
+QList<ds::Failure> TDados::Lote::aplica() {
     aplicado_ = true;
-    return ds::ClientDataSet::applyTogether({&dados_.Zvtcnv.data()});
+    ds::FailureReceiver recusas;
+    ds::ClientDataSet::applyTogether({&dados_.Zvtcnv.data()});
+    return recusas.received();
 }
 
 }  // namespace zv

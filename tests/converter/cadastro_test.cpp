@@ -32,7 +32,7 @@ class Cadastro : public test::AmostraTeste {
         if (HasFatalFailure()) return;
         for (const char* empresa : {"0001", "0002"})
             sql("insert into ZVTEMP (CODEMP, NOMINT) values ('%1', 'EMPRESA %1')", {empresa});
-        ds::collectedFailures().clear();
+        recusas.received().clear();
         estado.Tipo_Arquivo = "C";
         estado.SubTipo_Arquivo = "C";
         linha("0001", "0000101", "0000-00", "00");
@@ -97,6 +97,7 @@ class Cadastro : public test::AmostraTeste {
 
     ConversorComEscritores conversor{estado, dados.modulos(), painel};
     FamiliaCadastro familia{conversor};
+    ds::FailureReceiver recusas;  // what the database refused
 };
 
 // ---- histories ----
@@ -182,7 +183,7 @@ TEST_P(Historicos, OlderLinesAndOtherPayrollsOfAMonthNeverTouchAKeyInUse) {
     grava("D");
     EXPECT_EQ(linhasDe().last(), (QStringList{"2008-03", "51", "D", GetParam().marca}));
     EXPECT_EQ(linhasDe().size(), 3);
-    EXPECT_TRUE(ds::collectedFailures().isEmpty());
+    EXPECT_TRUE(recusas.received().isEmpty());
 }
 
 // A column a rule writes and then writes back (the category's group, then
@@ -201,7 +202,7 @@ TEST_P(Historicos, AValueWrittenAndWrittenBackChangesNothing) {
     EXPECT_EQ(linhasDe(),
               (Linhas{{"0000-00", "00", "A", "ANTES"}, {"2008-03", "01", "A", "ANTES"}}));
     EXPECT_EQ(estado.Total_Incluidos, 0);
-    EXPECT_TRUE(ds::collectedFailures().isEmpty());
+    EXPECT_TRUE(recusas.received().isEmpty());
 }
 
 // Without rows the employee gets the initial row, and the line's next
@@ -226,7 +227,7 @@ TEST_P(Historicos, TheRegisterFileFindsTheEmployeeWhateverTheViewHolds) {
     visao(tabela()).acessa(52, {"0001", "0000102", "", ""}, retorno);
     grava("B");
     EXPECT_EQ(linhasDe(), (Linhas{{"0000-00", "00", "B", "ANTES"}}));
-    EXPECT_TRUE(ds::collectedFailures().isEmpty());
+    EXPECT_TRUE(recusas.received().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cadastro, Historicos, ::testing::ValuesIn(kHistoricos),
@@ -344,7 +345,7 @@ TEST_F(Cadastro, TheSameRowTwiceIsOneRowWithTheSecondValues) {
             << tabela.toStdString();
     }
     EXPECT_EQ(estado.Total_Incluidos, 2 * tabelas.size());
-    EXPECT_TRUE(ds::collectedFailures().isEmpty());
+    EXPECT_TRUE(recusas.received().isEmpty());
     EXPECT_EQ(linhas("select CODVIN, DTBXIR from ZVCDEP"), (Linhas{{"FI", "00/00/0000"}}));
 }
 
@@ -354,9 +355,9 @@ TEST_F(Cadastro, ARefusedRowIsReportedAndNotCounted) {
     sql("insert into ZVCDOC (CODEMP, CODCAD, NUMIDE) values ('0001', '0000101', 'OUTRO')");
     grava("ZVCDOC", {{"NUMIDE", "NOVO"}});
     EXPECT_EQ(estado.Total_Incluidos, 0);
-    ASSERT_EQ(ds::collectedFailures().size(), 1);
-    EXPECT_EQ(ds::collectedFailures()[0].table, "ZVCDOC");
-    EXPECT_TRUE(ds::collectedFailures()[0].key.contains("CODCAD=0000101"));
+    ASSERT_EQ(recusas.received().size(), 1);
+    EXPECT_EQ(recusas.received()[0].table, "ZVCDOC");
+    EXPECT_TRUE(recusas.received()[0].key.contains("CODCAD=0000101"));
     EXPECT_EQ(linhas("select NUMIDE from ZVCDOC"), (Linhas{{"OUTRO"}}));
 }
 

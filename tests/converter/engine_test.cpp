@@ -378,8 +378,7 @@ TEST_F(EngineTest, ErrorsOfALineShareOneHeaderAndEveryRunStartsAfresh) {
                            linha(21, {{1, "041"}}), linha(21, {{1, "041"}}), tab5});
     arquivo("FpaCad.TXT", {linha(31, {{22, "08"}}), linha(31, {{22, "08"}}),
                            linha(31, {{22, "08"}}), linha(31, {{22, "08"}}), cad5});
-    ds::Failure anterior;
-    ds::setFailureSink([&](const ds::Failure& f) { anterior = f; });
+    ds::FailureReceiver anterior;
     conversor.aoProcessar = [&] {
         if (estado.Numero_Linha != 5) return;
         if (estado.Nome_Arquivo == "FpaTab.TXT") {
@@ -407,8 +406,8 @@ TEST_F(EngineTest, ErrorsOfALineShareOneHeaderAndEveryRunStartsAfresh) {
     EXPECT_EQ(tela.mensagens.last(), "PROCESSO CONCLUIDO");
     // After the run refused changes go where they went before.
     ds::reportFailure({"ZVTSIN", "CODSIN=0002", "depois"});
-    EXPECT_EQ(anterior.message, "depois");
-    ds::setFailureSink({});
+    ASSERT_EQ(anterior.received().size(), 1);
+    EXPECT_EQ(anterior.received()[0].message, "depois");
 
     // The next run truncates the file, and line 5 of FpaCad.TXT, the last
     // header of the previous run, gets its header again. Answering "S" opens
@@ -511,6 +510,7 @@ TEST_F(EngineTest, CountingShowsEveryThousandLinesAndTheFinalCount) {
 }
 
 TEST_F(EngineTest, ARunEndingInAnExceptionGivesTheWindowBackAndClosesTheErrorFile) {
+    ds::FailureReceiver foraDaConversao;  // where refusals go outside the run
     seleciona({"T041"});
     arquivo("FpaTab.TXT", {linha(21, {{1, "041"}}), linha(21, {{1, "041"}})});
     conversor.aoProcessar = [&] {
@@ -526,8 +526,8 @@ TEST_F(EngineTest, ARunEndingInAnExceptionGivesTheWindowBackAndClosesTheErrorFil
     EXPECT_FALSE(conversor.emExecucao());
     EXPECT_EQ(erros().size(), 4);
     ds::reportFailure({"ZVTEMP", "CODEMP=0001", "fora da conversão"});
-    ASSERT_FALSE(ds::collectedFailures().isEmpty());
-    EXPECT_EQ(ds::collectedFailures().takeLast().message, "fora da conversão");
+    ASSERT_FALSE(foraDaConversao.received().isEmpty());
+    EXPECT_EQ(foraDaConversao.received().takeLast().message, "fora da conversão");
 
     conversor.aoProcessar = nullptr;
     conversor.Converter(c);  // the error file is truncated again

@@ -66,15 +66,14 @@ class MapasTeste : public ::testing::Test {
                     .arg(linha));
         dad.Seleciona2_zvtcnv2("$%");
         dad.Seleciona_zvtcnv3({});
-        // Outside a run a refused change goes to the message dialog.
-        ds::setFailureSink([](const ds::Failure& f) { Mostra_Aviso(f.message, "S"); });
     }
-    void TearDown() override { ds::setFailureSink({}); }
 
     QList<QStringList> linhas(const QString& select) { return dad.SGDBZolvanP.select(select).rows; }
 
     test::TempDrive drive;
     TZvmdad dad;
+    // Outside a run a refused change goes to the message dialog.
+    ds::FailureReceiver aoDialogo{[](const ds::Failure& f) { Mostra_Aviso(f.message, "S"); }};
 };
 
 TEST_F(MapasTeste, TheLetterSplitsTheRegisterFromTheMonthlyRegister) {

@@ -365,19 +365,19 @@ TEST_F(MovTest, FinancialChangesStillWaitingAreAppliedWhenTheViewClosesOrIsReque
     call("zvmfin", 52, {"0001", "0000002", "", "", "", ""});
     post("0000002", "0001");  // the same key again
     module->fecha_zvmfin();
-    ASSERT_EQ(ds::collectedFailures().size(), 1);
-    EXPECT_EQ(ds::collectedFailures()[0].table, "ZVMFIN");
-    EXPECT_TRUE(ds::collectedFailures()[0].key.contains("CODCAD=0000002"));
+    ASSERT_EQ(refused.received().size(), 1);
+    EXPECT_EQ(refused.received()[0].table, "ZVMFIN");
+    EXPECT_TRUE(refused.received()[0].key.contains("CODCAD=0000002"));
 
     // Also when the database cannot be reached any more.
-    ds::collectedFailures().clear();
+    refused.received().clear();
     call("zvmfin", 52, {"0001", "0000002", "", "", "", ""});
     post("0000002", "0002");
     db.disconnect();
     module->fecha_zvmfin();
     EXPECT_FALSE(module->view("zvmfin").data().active());
-    ASSERT_EQ(ds::collectedFailures().size(), 1);
-    EXPECT_TRUE(ds::collectedFailures()[0].key.contains("SEQUEN=0002"));
+    ASSERT_EQ(refused.received().size(), 1);
+    EXPECT_TRUE(refused.received()[0].key.contains("SEQUEN=0002"));
 }
 
 TEST_F(MovTest, CompanyDeletionProceduresRemoveOneCompanysMovement) {

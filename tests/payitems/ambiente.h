@@ -52,7 +52,6 @@ class AmbienteVerbas : public ::testing::Test {
         r.avisos.clear();
         r.perguntas.clear();
         r.respostas.clear();
-        ds::collectedFailures().clear();
     }
 
     // Statements and queries outside the program.

@@ -5,7 +5,6 @@
 #include <array>
 #include <utility>
 
-#include "converter/engine/linhaorigem.h"
 #include "converter/engine/pipeline.h"
 #include "converter/engine/tratamentos.h"
 #include "converter/writers/movimento/ferias.h"
@@ -130,7 +129,6 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     // The line the first pending financial row came from (each row carries
     // its own line: a refusal is reported on that line).
     int primeiraPendente_ = 0;
-    using Origem = LinhaOrigem;
     // Company, employee, year-month and payroll of the last financial row.
     std::array<QString, 4> Chave_Financeiro;
     // The employee's union and class in force (Procura_Funcionario), and the

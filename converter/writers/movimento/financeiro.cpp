@@ -173,10 +173,10 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
 
     // Counted now, written with its batch: the line it came from is kept
     // for a refusal.
-    const Origem origem{e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual};
+    const ds::SourceLine origem{e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual};
     v.data().post(origem);
     contaIncluido();
-    if (Pendentes_Financeiro == 0) primeiraPendente_ = origem.numero;
+    if (Pendentes_Financeiro == 0) primeiraPendente_ = origem.number;
     if (++Pendentes_Financeiro >= kBatelada) Checa_FinGra();
 }
 
@@ -293,12 +293,11 @@ void FamiliaMovimento::Checa_FinGra() {
     TZvmMov& mov = c_.modulos().mov;
     {
         // Each row carries the line it came from (attached when it was
-        // posted), so whoever reports a refusal names that line. The sink
-        // lives in the guard's place only while the guard does, so it reads
-        // the sink the guard found (and passes the refusal on) by reference.
-        const ds::SinkGuard destino([&](const ds::Failure& f) {
-            ds::reportFailure(destino.previous(), f);
-            if (!std::any_cast<Origem>(&f.origin)) return;
+        // posted), so the receiver the batch found (the run's error file)
+        // names that line; a row of the batch no longer counts as written.
+        const ds::FailureReceiver destino([&](const ds::Failure& f) {
+            destino.passOn(f);
+            if (!f.origin) return;
             --e_.Total_Incluidos;
             if (p_.Mostra_RegInc) p_.Mostra_RegInc(e_.Total_Incluidos);
         });
