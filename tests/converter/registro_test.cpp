@@ -384,8 +384,9 @@ TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
 }
 
 // Only "GERAL" (or nothing) and codes and ranges of digits, blanks, "," and
-// "-" are selections the run can read; any other text refuses the run, which
-// would convert nothing ("geral") or other companies ("1-3;5" as 1 to 35).
+// "-" naming a code are selections the run can read; any other text refuses
+// the run, which would convert nothing ("geral", "   ", ",") or other
+// companies ("1-3;5" as 1 to 35).
 TEST_F(RegistroTest, ASelectionTheRunCannotReadRefusesTheRun) {
     arquivo("FpaDig.TXT",
             {dig("0001", "", "200601", "10", "x", "01"), dig("0002", "", "200601", "10", "x", "01"),
@@ -406,10 +407,19 @@ TEST_F(RegistroTest, ASelectionTheRunCannotReadRefusesTheRun) {
         {"1-3;5", "GERAL", recusa("Empresa", "1-3;5"), {}},
         {" GERAL", "GERAL", recusa("Empresa", " GERAL"), {}},
         {"GERAL", "1-5 a", recusa("Funcionários", "1-5 a"), {}},
+        // Separators and blanks alone name no code.
+        {"   ", "GERAL", recusa("Empresa", "   "), {}},
+        {",", "GERAL", recusa("Empresa", ","), {}},
+        {"-", "GERAL", recusa("Empresa", "-"), {}},
+        {" , - ", "GERAL", recusa("Empresa", " , - "), {}},
+        {"GERAL", "   ", recusa("Funcionários", "   "), {}},
+        {"GERAL", ",", recusa("Funcionários", ","), {}},
+        {"GERAL", "-", recusa("Funcionários", "-"), {}},
         {"", "", "", {"FpaDig:1", "FpaDig:2", "FpaDig:3"}},
         {"GERAL", "GERAL", "", {"FpaDig:1", "FpaDig:2", "FpaDig:3"}},
         {"1,3-5", "GERAL", "", {"FpaDig:1", "FpaDig:3"}},
         {" 2 - 4 ", "0-9999999", "", {"FpaDig:2", "FpaDig:3"}},
+        {"-3,", "GERAL", "", {"FpaDig:3"}},
     };
     for (const auto& caso : casos) {
         const std::string nome = (caso.empresas + " / " + caso.funcionarios).toStdString();
