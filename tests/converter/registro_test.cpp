@@ -438,6 +438,44 @@ TEST_F(RegistroTest, ASelectionTheRunCannotReadRefusesTheRun) {
     }
 }
 
+// A record the operator selected and no layout describes writes nothing: each
+// such record id, as its layout is looked for ("T121" where the selection
+// reads "T12"), is one error of its file, with the lines it read. Here the
+// keyed-in records 32 and 34 take the lines of companies 32xx and 34xx.
+TEST_F(RegistroTest, ASelectedRecordWithoutALayoutIsOneErrorOfItsFile) {
+    for (const char* registro : {"T12", "D32", "D34"})
+        mapas.SGDBZolvanP.execute("insert into ZVTCNV2 (CODREG, CODOPC) values (:r, 'S')",
+                                  {{"r", registro}});
+    mapas.Seleciona2_zvtcnv2("$%");
+    arquivo("FpaTab.TXT", {tab("12", 6, "1"), tab("12", 6, "1"), tab("041", 4, "0001")});
+    arquivo("FpaDig.TXT", {
+                              dig("3201", "", "200601", "10", "x", "01"),
+                              dig("3202", "", "200601", "10", "x", "01"),
+                              dig("0001", "", "200601", "10", "x", "01"),
+                              dig("3299", "", "200601", "10", "x", "01"),
+                              dig("3401", "", "200601", "10", "x", "01"),
+                          });
+    c.CkParametro = c.CkDigitado = true;
+    c.EdCnvEmp = "GERAL";
+    recordingPresenter().perguntas.clear();
+    conversor.Converter(c);
+
+    EXPECT_EQ(chegadas.destinos, QStringList({"FpaTab:3 ZVTEMP", "FpaDig:3 ZVMMST"}));
+    EXPECT_EQ(erros(),
+              QStringList({
+                  "FPATAB.TXT(0000000)=",
+                  "   *** Registro T121 selecionado sem leiaute: 2 linhas de FpaTab.TXT "
+                  "lidas sem gravação",
+                  "FPADIG.TXT(0000000)=",
+                  "   *** Registro D32 selecionado sem leiaute: 3 linhas de FpaDig.TXT "
+                  "lidas sem gravação",
+                  "   *** Registro D34 selecionado sem leiaute: 1 linha de FpaDig.TXT lida "
+                  "sem gravação",
+              }));
+    EXPECT_EQ(estado.Total_Erros, 3);
+    EXPECT_EQ(recordingPresenter().perguntas, QStringList({"3 Erro(s). Abrir ?"}));
+}
+
 TEST_F(RegistroTest, HourClassItemsGoToTheirGroupsTreatment) {
     arquivo("FpaCad.TXT", {
                               cad("0001", "0000300", "08", "200801", "0116"),  // left 12/2007
