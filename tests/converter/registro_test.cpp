@@ -237,10 +237,10 @@ TEST_F(RegistroTest, KeysPeriodAndChecksDecideWhatReachesTheWriters) {
                 // A new company's first line is dropped (a line too short for
                 // its third key); its next line is still checked: the company
                 // is not selected.
-                linha(31, {{1, "0003"}, {5, "0001000"}, {22, "08"}, {31, " "}}),
+                linha(31, {{1, "0003"}, {5, "0001000"}, {22, "08"}, {24, "200801"}, {31, " "}}),
                 cad("0003", "0001000", "08", "200801", "0116"),
                 // The same with a selected company: the register follows it.
-                linha(31, {{1, "0002"}, {5, "0002000"}, {22, "08"}, {31, " "}}),
+                linha(31, {{1, "0002"}, {5, "0002000"}, {22, "08"}, {24, "200801"}, {31, " "}}),
                 cad("0002", "0002000", "08", "200801", "0116", "01", "1   "),
             });
     arquivo("FpaCds.TXT", {
@@ -306,6 +306,7 @@ TEST_F(RegistroTest, KeysPeriodAndChecksDecideWhatReachesTheWriters) {
 // A company or employee code that is not a number, as exported or after its
 // translation, is no code the run can select or write: the zero fill would
 // make another employee of it, a movement line would be written under it.
+// Nor is a year-month with letters, which keys the rows as well.
 // Such a line goes to the error file, naming the field or the code and what
 // it became, and is skipped; leading blanks stay a number's. A selection is
 // named only where it is one the code could not be checked against: the
@@ -321,9 +322,12 @@ TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
         cad("0001", "00009X4", "08", "200801", "0116"),  // would be 0000094
         cad("0X01", "0000100", "08", "200801", "0116"),  // would be 0001
         cad("0001", "  100  ", "08", "200801", "0116"),  // blanks: 0000100
+        cad("0001", "0000100", "08", "2008X1", "0116"),  // the year-month keys the rows
     };
     const QStringList movs = {mov("0001", "0000103", "200601", "01"),
-                              mov("0001", "0000100", "200601", "01")};
+                              mov("0001", "0000100", "200601", "01"),
+                              // would be dropped unseen as outside the period
+                              mov("0001", "0000100", "2006O1", "01")};
     const QString tab1 = tab("041", 4, "0004");
     const QString dig1 = dig("0004", "", "200601", "10", "x", "01");
     arquivo("FpaCad.TXT", cads);
@@ -374,12 +378,16 @@ TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
                                "   *** Campo C08-CODCAD não numérico: \"00009X4\" - linha ignorada",
                                "FPACAD.TXT(0000004)=" + cads[3],
                                "   *** Campo C08-CODEMP não numérico: \"0X01\" - linha ignorada",
+                               "FPACAD.TXT(0000006)=" + cads[5],
+                               "   *** Campo C08-ANOMES não numérico: \"2008X1\" - linha ignorada",
                                "FPADIG.TXT(0000001)=" + dig1,
                                caso.empresa,
                                "FPAMOV.TXT(0000001)=" + movs[0],
                                caso.funcionario,
+                               "FPAMOV.TXT(0000003)=" + movs[2],
+                               "   *** Campo M82-ANOMES não numérico: \"2006O1\" - linha ignorada",
                            }));
-        EXPECT_EQ(estado.Total_Erros, 7);
+        EXPECT_EQ(estado.Total_Erros, 9);
     }
 }
 
