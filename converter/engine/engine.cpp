@@ -55,6 +55,7 @@ Conversor::Conversor(RunState& estado, const Modulos& modulos, Painel& painel)
       leituras_(estado, modulos, [this](const QString& mensagem) { Grava_ArqErr(mensagem); }) {
     pipeline_.Mostra_RegInc = [this](int n) { Mostra_RegInc(n); };
     pipeline_.Grava_ArqErr = [this](const QString& mensagem) { Grava_ArqErr(mensagem); };
+    e_.avisaValor = pipeline_.Grava_ArqErr;
     // Nothing read from one work group's database is used for another's.
     acaoDesconexao_ = mapas_.aoDesconectarDados([&e = e_] { e.esqueceLeituras(); });
 }
@@ -63,6 +64,8 @@ Conversor::Conversor(RunState& estado, const Modulos& modulos, Painel& painel)
 // not call back into a run state that is gone.
 Conversor::~Conversor() {
     mapas_.esqueceAcao(acaoDesconexao_);
+    // Nor may the run state, with its conversions, call into a conversion that is gone.
+    e_.avisaValor = nullptr;
 }
 
 // ---- the run ----

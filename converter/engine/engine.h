@@ -233,6 +233,9 @@ class Conversor : public ServicosConversao {
     void Trata_Registro();
     void inicializa_dados();
     void inicializa_Variaveis();
+    // The file read: each selected record id that had no layout, with the
+    // lines it read, into the error file.
+    void relataSemLeiaute();
     void Mostra_RegLid(int n);
 
     RunState& e_;
@@ -306,6 +309,15 @@ class Conversor : public ServicosConversao {
     // The layouts of the record ids met in this run, as read from ZvtCnv4
     // (none: the id has no layout): the layouts stay as they are during a run.
     QHash<QString, std::optional<LeiauteRegistro>> leiautesLidos_;
+    // The selected record ids of the current file that have no layout, in the
+    // order met, with the lines of each read without writing anything; and the
+    // entry of the current record (-1: it has a layout).
+    struct SemLeiaute {
+        QString registro;
+        int linhas = 0;
+    };
+    QList<SemLeiaute> semLeiaute_;
+    qsizetype semLeiauteAtual_ = -1;
     os::TextWriter arqErr_;
     QElapsedTimer desdeEventos_;
     int intervaloEventos_ = 30;

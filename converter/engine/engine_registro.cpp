@@ -276,6 +276,12 @@ bool Conversor::chaveEmpresa(QString& chave, const QString& nomeMapa) {
 void Conversor::Trata_Periodo() {
     const LeiauteRegistro& l = e_.Leiaute_Registro;
     e_.Ano_Mes = pipeline_.Captura(l.IDEPER, 0);
+    // The year and month are keys of the rows: letters in them would be
+    // written into the keys, or drop the line unseen as outside the period.
+    if (!chaveLegivel(e_.Campo_Lido.left(6), l.IDEPER)) {
+        e_.Periodo_Valido = false;
+        return;
+    }
     Trata_ANOMES(e_);
     e_.Ano_Mes = e_.Parte1 + u'-' + e_.Parte2;
     e_.Ano = e_.Parte1;

@@ -765,6 +765,11 @@ class CadastroAmostra : public Cadastro {
         arquivo("FpaTab.TXT", funcoes);
         c.CkParametro = c.CkCadastro = c.CkCadMensal = true;
     }
+
+    // A line of the register file: the texts at their columns, blanks elsewhere.
+    static QString registro(std::initializer_list<std::pair<int, QString>> partes) {
+        return test::emColunas(QString(160, u' '), partes).trimmed();
+    }
 };
 
 TEST_F(CadastroAmostra, TheEmployeeFilesConvertColumnByColumnAndASecondRunChangesNothing) {
@@ -869,10 +874,6 @@ TEST_F(CadastroAmostra, TheEmployeeFilesConvertColumnByColumnAndASecondRunChange
 // its column are reported with their line; nothing is cut.
 TEST_F(CadastroAmostra, UnknownFunctionsAndNumbersTooWideAreReported) {
     sql("insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR ADMINISTRATIVO')");
-    // A line of the register file: the texts at their columns, blanks elsewhere.
-    const auto registro = [](std::initializer_list<std::pair<int, QString>> partes) {
-        return test::emColunas(QString(160, u' '), partes).trimmed();
-    };
     const QStringList linhasCad = {
         registro({{1, "0001"},
                   {5, "0000101"},
@@ -924,6 +925,42 @@ TEST_F(CadastroAmostra, UnknownFunctionsAndNumbersTooWideAreReported) {
     EXPECT_EQ(linhas("select QUAVER, VALVER from ZVCFIX where SEQUEN = '0001'"),
               (Linhas{{QString(), "150,50"}}));
     EXPECT_EQ(linhas("select CODPRC, NOMPRC from ZVCPRE"), (Linhas{{"0097", "HORA EXTRA"}}));
+}
+
+// A date or postal code with letters is none: its line is reported with the
+// field, the value and the field's first column, the empty value is written
+// and the line goes on with its other fields. A date the conversion itself
+// takes for none (blanks, zeros) is no error.
+TEST_F(CadastroAmostra, DatesAndPostalCodesWithLettersAreReportedAndWrittenEmpty) {
+    const QStringList linhasCad = {
+        registro({{1, "0001"},
+                  {5, "0000101"},
+                  {22, "02"},
+                  {24, "ANA SOUZA"},
+                  {64, "19X50412"},
+                  {73, "20050201"}}),
+        registro({{1, "0001"}, {5, "0000102"}, {22, "02"}, {24, "BRUNO LIMA"}, {73, "20030610"}}),
+        registro({{1, "0001"},
+                  {5, "0000101"},
+                  {22, "04"},
+                  {24, "RUA DAS FLORES"},
+                  {90, "SAO PAULO"},
+                  {112, "0131O100"}}),
+    };
+    arquivo("FpaCad.TXT", linhasCad);
+    c.CkParametro = c.CkCadMensal = false;
+    converte();
+    EXPECT_EQ(erros(), (QStringList{"FPACAD.TXT(0000001)=" + linhasCad[0],
+                                    "   *** Campo C02-DATNAS com valor inválido \"19X50412\" na "
+                                    "coluna 64 - gravado como data vazia (00/00/0000)",
+                                    "FPACAD.TXT(0000003)=" + linhasCad[2],
+                                    "   *** Campo C04-NUMCEP com valor inválido \"0131O100\" na "
+                                    "coluna 112 - gravado como CEP vazio (00000-000)"}));
+    EXPECT_EQ(linhas("select CODCAD, NOMCOM, DATNAS, DATADM from ZVCCAD order by CODCAD"),
+              (Linhas{{"0000101", "ANA SOUZA", "00/00/0000", "01/02/2005"},
+                      {"0000102", "BRUNO LIMA", "00/00/0000", "10/06/2003"}}));
+    EXPECT_EQ(linhas("select CODCAD, LOGRAD, CIDADE, NUMCEP, CMPCEP from ZVCEND"),
+              (Linhas{{"0000101", "RUA DAS FLORES", "SAO PAULO", "00000", "000"}}));
 }
 
 }  // namespace

@@ -153,6 +153,13 @@ class EngineTest : public test::ConversaoTeste {
                            "'%3')")
                 .arg(registro, descricao, tabela));
     }
+    // Layouts that name nothing: the records are described (a selected record
+    // without a layout is an error of its file).
+    void descreve(const QStringList& registros) {
+        for (const QString& r : registros)
+            leiaute(r, "", "");
+        mapas.Seleciona_zvtcnv4(QString());  // the layouts as the window shows them
+    }
     QStringList erros() { return os::readLines(drive.path("Dados/ZvConv.ERR")); }
     QStringList& perguntas() { return recordingPresenter().perguntas; }
 
@@ -226,6 +233,7 @@ TEST_F(EngineTest, KeyedInLinesOfCompanies32And34KeepTheirRecordUnlessThatRecord
     };
 
     seleciona({"D58", "D59", "D10"});
+    descreve({"D58", "D59", "D10"});
     conversor.Converter(c);
     EXPECT_EQ(conversor.processadas,
               QList<Processada>({
@@ -238,6 +246,7 @@ TEST_F(EngineTest, KeyedInLinesOfCompanies32And34KeepTheirRecordUnlessThatRecord
     // With record 34 selected, the lines of company 3401 are read as it.
     conversor.processadas.clear();
     seleciona({"D34"});
+    descreve({"D34"});
     conversor.Converter(c);
     EXPECT_EQ(conversor.processadas, QList<Processada>({
                                          dig(1, "D58", true),
@@ -256,6 +265,7 @@ TEST_F(EngineTest, KeyedInLinesOfCompanies32And34KeepTheirRecordUnlessThatRecord
 // run does not convert. The lines after it are read as ever.
 TEST_F(EngineTest, ANulByteInTheColumnsOfTheRecordIsReportedAndItsLineSkipped) {
     seleciona({"T041", "T12", "C08", "D32", "D58", "M82"});
+    descreve({"T041", "T121", "C08", "D32", "D58", "M82"});
     const auto nulo = [](QString texto, int coluna) {
         texto[coluna - 1] = QChar();
         return texto;
@@ -331,6 +341,7 @@ TEST_F(EngineTest, WithNothingSelectedOnlyThePriceTreatmentAndTheFlushesRun) {
 TEST_F(EngineTest, ATickedFileWithoutASelectedRecordIsAnErrorOfTheRun) {
     seleciona({"T041", "C08", "D58"});
     seleciona({"C09"}, "N");
+    descreve({"D58"});
     arquivo("FpaTab.TXT", QStringList(3, linha(20, {{1, "041"}})));  // too short to analyse
     arquivo("FpaCad.TXT", QStringList(770, linha(31, {{22, "09"}})));
     drive.writeFile("Dados/FpaCds.TXT", "");
@@ -372,6 +383,7 @@ TEST_F(EngineTest, TheSelectionHasNoFixedLimitAndLeavesOutSettingsAndUnmarkedRow
 
 TEST_F(EngineTest, ErrorsOfALineShareOneHeaderAndEveryRunStartsAfresh) {
     seleciona({"T041", "C08"});
+    descreve({"T041", "C08"});
     const QString tab5 = linha(21, {{1, "041"}, {10, "quinta"}});
     const QString cad5 = linha(31, {{22, "08"}, {1, "Ação"}});
     arquivo("FpaTab.TXT", {linha(21, {{1, "041"}}), linha(21, {{1, "041"}}),
@@ -444,6 +456,7 @@ TEST_F(EngineTest, ARunWithNoBoxTickedLeavesAnEmptyErrorFile) {
 
 TEST_F(EngineTest, AMissingFileIsSkippedAndNamedInTheErrorFile) {
     seleciona({"C08"});
+    descreve({"C08"});
     arquivo("FpaCad.TXT", {linha(31, {{22, "08"}}), linha(31, {{22, "08"}})});
     recordingPresenter().respostas = {"N"};
     c.CkParametro = c.CkCadastro = true;
@@ -467,6 +480,7 @@ TEST_F(EngineTest, AMissingFileIsSkippedAndNamedInTheErrorFile) {
 
 TEST_F(EngineTest, CancelFinishesTheLineSkipsTheRestAndTheNextRunCountsAgain) {
     seleciona({"C08", "D58"});
+    descreve({"C08", "D58"});
     arquivo("FpaCad.TXT", {linha(31, {{22, "08"}}), linha(31, {{22, "08"}}),
                            linha(31, {{22, "08"}}), linha(31, {{22, "08"}})});
     arquivo("FpaDig.TXT", {linha(26, {{15, "58"}})});
@@ -512,6 +526,7 @@ TEST_F(EngineTest, CountingShowsEveryThousandLinesAndTheFinalCount) {
 TEST_F(EngineTest, ARunEndingInAnExceptionGivesTheWindowBackAndClosesTheErrorFile) {
     ds::FailureReceiver foraDaConversao;  // where refusals go outside the run
     seleciona({"T041"});
+    descreve({"T041"});
     arquivo("FpaTab.TXT", {linha(21, {{1, "041"}}), linha(21, {{1, "041"}})});
     conversor.aoProcessar = [&] {
         conversor.Grava_ArqErr("antes");

@@ -189,8 +189,10 @@ TEST_F(Janela, AMissingDataFileMetOnTheWayToAnotherPageIsToldOnce) {
 
 TEST_F(Janela, ConverterRunsTheTickedFilesAndGivesTheWindowBack) {
     exportacao(drive, 2500);
-    // Its lines are records the run converts (a file of none is an error).
+    // Its lines are records the run converts (a file of none is an error),
+    // described by a layout (a selected record without one is an error too).
     parametros("insert into ZVTCNV2 (CODREG, CODOPC) values ('T01', 'S')");
+    parametros("insert into ZVTCNV4 (IDEREG) values ('T01')");
     inicia();
     tecla(Qt::Key_Return);  // leaves the group list: the data database connects
     ASSERT_TRUE(janela().BtConverter->isEnabled());
