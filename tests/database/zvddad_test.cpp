@@ -39,10 +39,8 @@ class ZvmdadTest : public ::testing::Test {
     void SetUp() override {
         schema::createDatabase(schema::Database::Parametros, drive.path("ZolvanP.FDB"),
                                test::fastDatabase());
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\n"
-                        "User_Name=sysdba\r\nPassword=segredo\r\nSQLDialect=3\r\n");
-        drive.writeFile("Drumo/ZvCnv/ZolvanD.INI", "DriverName=Interbase\r\nUser_Name=sysdba\r\n");
+        test::writeParameterConnection(drive, "\\ZOLVANP.FDB", {"Password=segredo"});
+        test::writeDataConnection(drive);
         recordingPresenter().avisos.clear();
         m.ConectarZolvanP();
         for (const char* row :
@@ -93,7 +91,7 @@ TEST_F(ZvmdadTest, ConnectsAgainWithAMessageAndNeverShowsThePassword) {
 // A connection that fails says what failed and names the connection file,
 // the database or the group file before the library's own text.
 TEST_F(ZvmdadTest, AFailedConnectionNamesItsFileDatabaseOrGroup) {
-    const QString ini = "DriverName=Interbase\r\nUser_Name=sysdba\r\n";
+    const QByteArray ini = test::connectionFile();
     struct Case {
         const char* caso;
         QByteArray dadosIni;  // empty: no ZolvanD.INI
@@ -106,11 +104,11 @@ TEST_F(ZvmdadTest, AFailedConnectionNamesItsFileDatabaseOrGroup) {
          "\\Dados\\A.FDB",
          "Não foi possível ler o arquivo de conexão \\Drumo\\ZvCnv\\ZolvanD.INI",
          true},
-        {"missing database", ini.toUtf8(), "C:\\Dados\\Falta.FDB",
+        {"missing database", ini, "C:\\Dados\\Falta.FDB",
          "Não foi possível abrir o banco de dados C:\\Dados\\Falta.FDB do grupo "
          "\\Drumo\\Zolvan\\Demo.Gru",
          true},
-        {"no database line", ini.toUtf8(), "",
+        {"no database line", ini, "",
          "Falta a linha DIRDAD ou ARQDAD no arquivo de grupo \\Drumo\\Zolvan\\Demo.Gru", false},
     };
     for (const Case& c : cases) {
@@ -132,8 +130,7 @@ TEST_F(ZvmdadTest, AFailedConnectionNamesItsFileDatabaseOrGroup) {
 
     // The parameter database that cannot be opened, with its connection file.
     m.DesconectarZolvanP();
-    drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                    "Database=\\Drumo\\Nada.FDB\r\nUser_Name=sysdba\r\nPassword=segredo\r\n");
+    test::writeParameterConnection(drive, "\\Drumo\\Nada.FDB", {"Password=segredo"});
     try {
         m.ConectarZolvanP();
         ADD_FAILURE() << "connected";
@@ -300,8 +297,7 @@ TEST(SchemaTool, CreatesADatabaseThatEveryViewOpens) {
     tool.start(QStringLiteral(ZV_SCHEMA_TOOL), {"parametros", drive.path("novo.fdb")});
     ASSERT_TRUE(tool.waitForFinished(60000));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-    drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                    "Database=" + drive.path("novo.fdb").toUtf8() + "\nUser_Name=SYSDBA\n");
+    test::writeParameterConnection(drive, drive.path("novo.fdb"));
     TZvmdad m;
     m.ConectarZolvanP();
     m.Seleciona_zvtcnv1Y("");
