@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "database/acesso.h"
 #include "database/zvdcad.h"
 #include "database/zvddad.h"
 #include "database/zvdmov.h"
@@ -254,37 +255,37 @@ TEST_F(ZvmdadTest, RangeOfARecordKeepsEveryFieldOfThePrefixFollowedByALetter) {
 
 TEST_F(ZvmdadTest, ParameterDescriptionsAndCatalogueWaitForTheirApply) {
     QString ret = "--";
-    m.acessa_zvtpar(22, "TIPINF", "01", ret);
+    m.acessa_zvtpar(acesso::incluiComChave, "TIPINF", "01", ret);
     EXPECT_EQ(ret, "--");  // plain codes leave the answer
     m.zvtpar.setText("DESCRI", "Horas");
-    m.acessa_zvtpar(21, "", "", ret);
+    m.acessa_zvtpar(acesso::posta, "", "", ret);
     EXPECT_EQ(m.SGDBZolvanP.select("select * from ZVTPAR").rows.size(), 0);
     EXPECT_EQ(m.baixa_zvtpar(), 0);
-    m.acessa_zvtpar(11, "TIPINF", "01", ret);
+    m.acessa_zvtpar(acesso::leituraProcedimento, "TIPINF", "01", ret);
     EXPECT_EQ(ret, "Horas");
-    m.acessa_zvtpar(11, "TIPINF", "99", ret);
+    m.acessa_zvtpar(acesso::leituraProcedimento, "TIPINF", "99", ret);
     EXPECT_EQ(ret, "");
 
-    m.acessa_zvtcam(22, "CODEMP", "001", "", ret);
+    m.acessa_zvtcam(acesso::incluiComChave, "CODEMP", "001", "", ret);
     EXPECT_EQ(m.zvtcam.text("CODGRU"), "");  // 22 sets CODCAM only
     m.zvtcam.setText("SUBGRU", "A1");
-    m.acessa_zvtcam(21, "", "", "", ret);
+    m.acessa_zvtcam(acesso::posta, "", "", "", ret);
     EXPECT_EQ(m.SGDBZolvanP.select("select * from ZVTCAM").rows.size(), 0);
     m.baixa_zvtcam();
-    m.acessa_zvtcam(22, "NOMFUN", "", "", ret);
+    m.acessa_zvtcam(acesso::incluiComChave, "NOMFUN", "", "", ret);
     m.zvtcam.setText("CODGRU", "002");
-    m.acessa_zvtcam(21, "", "", "", ret);
+    m.acessa_zvtcam(acesso::posta, "", "", "", ret);
     m.baixa_zvtcam();
     ret = "xx";
-    m.acessa_zvtcam(52, "", "", "A1", ret);
+    m.acessa_zvtcam(acesso::restringe, "", "", "A1", ret);
     EXPECT_EQ(ret, "xx");
     EXPECT_EQ(names(m.zvtcam, "CODCAM"), QStringList({"CODEMP"}));
-    m.acessa_zvtcam(52, "NOMFUN", "002", "", ret);
+    m.acessa_zvtcam(acesso::restringe, "NOMFUN", "002", "", ret);
     EXPECT_EQ(names(m.zvtcam, "CODCAM"), QStringList({"NOMFUN"}));
     m.fecha_zvtcam();  // back to the whole catalogue
     m.abre_zvtcam();
     EXPECT_EQ(m.zvtcam.data().recordCount(), 2);
-    m.acessa_zvtcam(13, "nomfun", "x", "y", ret);
+    m.acessa_zvtcam(acesso::localiza, "nomfun", "x", "y", ret);
     EXPECT_EQ(ret, "OK");
     m.acessa_zvtcam(17, "", "", "", ret = "zz");
     EXPECT_EQ(ret, "zz");
