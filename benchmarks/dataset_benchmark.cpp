@@ -10,6 +10,7 @@
 // add to each row.
 #include <benchmark/benchmark.h>
 
+#include "database/acesso.h"
 #include "database/operations.h"
 #include "database/schema.h"
 #include "database/view.h"
@@ -54,7 +55,7 @@ void LoadAndLocateEveryRow(benchmark::State& state) {
         int found = 0;
         for (const QStringList& key : keys) {
             QString ret;
-            view.acessa(13, key, ret);
+            view.acessa(zv::acesso::localiza, key, ret);
             found += ret == QLatin1String("OK");
         }
         if (found != rows) state.SkipWithError("a row was not found");

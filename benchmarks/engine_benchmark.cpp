@@ -45,8 +45,7 @@ struct Ambiente {
     Ambiente() {
         schema::createDatabase(schema::Database::Parametros, drive.path("ZolvanP.FDB"),
                                test::fastDatabase());
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
+        test::writeParameterConnection(drive, "\\ZOLVANP.FDB");
         mapas.ConectarZolvanP();
         schema::createDatabase(schema::Database::Dados, drive.path("ZolvanD.FDB"),
                                test::fastDatabase());

@@ -109,11 +109,8 @@ struct Escritorio {
     // With `soEmpresas` the export folder holds a FpaTab.TXT of company lines
     // alone.
     Escritorio(int quantos, bool forcar, bool soEmpresas = false) : n(quantos), forcadas(forcar) {
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\Drumo\\ZvCnv\\ZolvanP.FDB\r\n"
-                        "User_Name=SYSDBA\r\nSQLDialect=3\r\n");
-        drive.writeFile("Drumo/ZvCnv/ZolvanD.INI",
-                        "DriverName=Interbase\r\nUser_Name=SYSDBA\r\nSQLDialect=3\r\n");
+        test::writeParameterConnection(drive, "\\Drumo\\ZvCnv\\ZolvanP.FDB");
+        test::writeDataConnection(drive);
         drive.writeFile("Drumo/Zolvan/Bancada.GRU", "DIRDAD=\\Dados\\A.FDB\r\n");
         QDir().mkpath(drive.path("Dados"));
         const QString p = drive.path("Drumo/ZvCnv/ZolvanP.FDB");

@@ -3,6 +3,7 @@
 // lookup is a nearest-key search on the view's index, never a walk.
 #include <benchmark/benchmark.h>
 
+#include "database/acesso.h"
 #include "database/schema.h"
 #include "database/zvdtab.h"
 #include "tests/support/testsupport.h"
@@ -40,7 +41,8 @@ void SalaryInForceForEveryLevel(benchmark::State& state) {
         int found = 0;
         for (const QString& code : codes) {
             QString ret;
-            module.acessa_zvtsal2(15, QStringLiteral("0001"), code, QStringLiteral("2006-03"), ret);
+            module.acessa_zvtsal2(zv::acesso::linhaNoAnoMes, QStringLiteral("0001"), code,
+                                  QStringLiteral("2006-03"), ret);
             found += ret == QLatin1String("OK") && module.zvtsal2().text("VALSAL") == "2";
         }
         if (found != levels) state.SkipWithError("a level was not found in force");

@@ -26,8 +26,7 @@ class AmostraTeste : public ConversaoTeste {
   protected:
     void SetUp() override {
         ConversaoTeste::SetUp();
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
+        writeParameterConnection(drive, "\\ZOLVANP.FDB");
         mapas.ConectarZolvanP();
         schema::carregaMapas(mapas.SGDBZolvanP, QStringLiteral(ZV_SAMPLES "/mapas"));
         const QDir exportacao(QStringLiteral(ZV_SAMPLES "/exportacao"));

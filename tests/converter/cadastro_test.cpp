@@ -2,6 +2,7 @@
 
 #include "converter/writers/cadastro/camposcadastro.h"
 #include "converter/writers/cadastro/familiacadastro.h"
+#include "database/acesso.h"
 #include "database/zvdcad.h"
 #include "database/zvdmov.h"
 #include "platform/dataset/failures.h"
@@ -224,7 +225,7 @@ TEST_P(Historicos, TheRegisterFileFindsTheEmployeeWhateverTheViewHolds) {
     existe("0000-00", "00", "A", "0000101");
     existe("0000-00", "00", "X", "0000102");
     QString retorno;
-    visao(tabela()).acessa(52, {"0001", "0000102", "", ""}, retorno);
+    visao(tabela()).acessa(acesso::restringe, {"0001", "0000102", "", ""}, retorno);
     grava("B");
     EXPECT_EQ(linhasDe(), (Linhas{{"0000-00", "00", "B", "ANTES"}}));
     EXPECT_TRUE(recusas.received().isEmpty());
@@ -593,7 +594,7 @@ TEST_F(Cadastro, TransferAndNoticeDatesReachTheEmployeesRegisterRow) {
     sql("insert into ZVCCAD (CODEMP, CODCAD) values ('0001', '0000101')");
     sql("insert into ZVCCAD (CODEMP, CODCAD) values ('0001', '0000102')");
     QString retorno;
-    visao("ZVCCAD").acessa(13, {"0001", "0000102"}, retorno);
+    visao("ZVCCAD").acessa(acesso::localiza, {"0001", "0000102"}, retorno);
     ASSERT_EQ(retorno, "OK");
 
     estado.AnoMes_Rescisao = "2008-04";
@@ -675,7 +676,7 @@ TEST_F(Cadastro, LocationAndServiceTakers) {
     // The company's later parameters (SFPEMP "0" from 2008-01) in view: the
     // rule still reads its first version.
     QString retorno;
-    dados.modulos().tab.acessa_zvtemp2(13, "0001", "2008-01", retorno);
+    dados.modulos().tab.acessa_zvtemp2(acesso::localiza, "0001", "2008-01", retorno);
     ASSERT_EQ(retorno, "OK");
     confere({"0001", "CODSET", "15", "|0002|0033"});
 }

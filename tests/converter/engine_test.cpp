@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QThread>
 #include <functional>
 
 #include "converter/writers/escritores.h"
@@ -126,8 +124,7 @@ class EngineTest : public test::ConversaoTeste {
     void SetUp() override {
         ConversaoTeste::SetUp();
         if (HasFatalFailure()) return;
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
+        test::writeParameterConnection(drive, "\\ZOLVANP.FDB");
         RecordingPresenter& p = recordingPresenter();
         p.avisos.clear();
         p.perguntas.clear();
@@ -424,22 +421,13 @@ TEST_F(EngineTest, ErrorsOfALineShareOneHeaderAndEveryRunStartsAfresh) {
     // The next run truncates the file, and line 5 of FpaCad.TXT, the last
     // header of the previous run, gets its header again. Answering "S" opens
     // the file in the text viewer.
-    const QString aberto = drive.path("aberto.txt");
-    // The viewer writes its argument beside and renames it, so the file
-    // appears whole: the test never reads it half written.
-    drive.writeFile("Drumo/Uteis/WordPad", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + aberto.toUtf8() +
-                                               ".tmp\" && mv \"" + aberto.toUtf8() + ".tmp\" \"" +
-                                               aberto.toUtf8() + "\"\n");
-    QFile(drive.path("Drumo/Uteis/WordPad")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const test::StandInProgram viewer(drive, "Drumo/Uteis/WordPad");
     recordingPresenter().respostas = {"S"};
     c.CkParametro = false;
     conversor.Converter(c);
     EXPECT_EQ(erros(), QStringList({"FPACAD.TXT(0000005)=" + cad5, "   *** terceiro"}));
     EXPECT_EQ(perguntas().last(), "1 Erro(s). Abrir ?");
-    QDeadlineTimer prazo(10000);
-    while (!QFileInfo::exists(aberto) && !prazo.hasExpired())
-        QThread::msleep(20);
-    EXPECT_EQ(os::readLines(aberto), QStringList({drive.path("Dados/ZvConv.ERR")}));
+    EXPECT_EQ(viewer.arguments(), QStringList({drive.path("Dados/ZvConv.ERR")}));
 }
 
 TEST_F(EngineTest, ARunWithNoBoxTickedLeavesAnEmptyErrorFile) {

@@ -258,7 +258,7 @@ TEST_F(FalhaServidor, AServerThatStopsAnsweringEndsTheRunAfterTheLimit) {
     QElapsedTimer relogio;
     relogio.start();
     const QString mensagem = converteAteFalhar();
-    EXPECT_LT(relogio.elapsed(), 15000);
+    EXPECT_LT(relogio.elapsed(), test::kAntesDaEsperaDoFirebird.count());
     const QString nome = QStringLiteral("127.0.0.1/%1").arg(server->port());
     EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "o servidor " + nome + " não respondeu em 1 s",
                                     "gravações desfeitas: linhas 1 a 7 de FpaCad.TXT"),

@@ -50,8 +50,7 @@ class MapasTeste : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(test::ParametrosModelo::copia(drive.path("ZolvanP.FDB")));
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
+        test::writeParameterConnection(drive, "\\ZOLVANP.FDB");
         recordingPresenter().avisos.clear();
         recordingPresenter().perguntas.clear();
         recordingPresenter().respostas.clear();

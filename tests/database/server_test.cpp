@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -90,7 +91,8 @@ TEST_F(ServerTest, ParameterAndDataDatabasesLiveOnTheServer) {
     m.DesconectarZolvanP();
 }
 
-// Each failure comes within seconds, names the database and never shows the
+// Each failure ends the connect, where Firebird would wait minutes for a
+// server that does not answer, names the database and never shows the
 // password.
 TEST_F(ServerTest, AFailedConnectionNamesTheDatabaseAndGivesUpWithinSeconds) {
     const LoopbackSocket nobody(false);
@@ -127,7 +129,7 @@ TEST_F(ServerTest, AFailedConnectionNamesTheDatabaseAndGivesUpWithinSeconds) {
             EXPECT_LE(e.message().size(), kTamanhoMensagem) << e.what();
             mensagens[c.what] = e.message();
         }
-        EXPECT_LT(clock.elapsed(), 15000);  // the engine's own wait is three minutes
+        EXPECT_LT(clock.elapsed(), test::kAntesDaEsperaDoFirebird.count());
         EXPECT_FALSE(m.SGDBZolvanP.isConnected());
     }
 
@@ -194,29 +196,38 @@ TEST_F(ServerTest, AWatchedCallWithoutAnswerWithinTheLimitIsEnded) {
             EXPECT_TRUE(f.message().startsWith("No answer from the server in 1 s")) << f.what();
         }
         EXPECT_GE(clock.elapsed(), 900);
-        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_LT(clock.elapsed(), test::kAntesDaEsperaDoFirebird.count());
+        // Nothing more goes to the server: the next call fails at once for the
+        // same cause, and the connection lets go without waiting for it.
         clock.restart();
-        EXPECT_THROW(conexao.select("SELECT C FROM T"), sql::DatabaseFailure);
+        try {
+            conexao.select("SELECT C FROM T");
+            ADD_FAILURE() << "answered after the limit";
+        } catch (const sql::DatabaseFailure& f) {
+            EXPECT_EQ(f.kind(), sql::Breakdown::NoAnswer) << f.what();
+        }
         conexao.disconnect();
-        EXPECT_LT(clock.elapsed(), 2000);
         EXPECT_FALSE(conexao.isConnected());
+        EXPECT_LT(clock.elapsed(), test::kAntesDaEsperaDoFirebird.count());
     };
 
     sql::Connection outra;
     outra.setParameters(file(banco));
     outra.connect();
     {
+        // The lock outlasts the limit; the call that waits for it ends only
+        // once it is let go.
         sql::Transaction bloqueio = dono.begin();
         bloqueio.execute("UPDATE T SET N = 'dono' WHERE C = '0001'");
+        std::atomic<bool> liberando = false;
         std::thread libera([&] {
             std::this_thread::sleep_for(1500ms);
+            liberando = true;
             bloqueio.rollback();
         });
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_NO_THROW(outra.execute("UPDATE T SET N = 'outra' WHERE C = '0001'"));
+        EXPECT_TRUE(liberando);
         libera.join();
-        EXPECT_GE(clock.elapsed(), 1400);
     }
     EXPECT_EQ(dono.select("SELECT N FROM T").rows, QList<QStringList>({{"outra"}}));
     {
