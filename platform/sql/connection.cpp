@@ -54,7 +54,7 @@ auto guarded(F&& call) -> decltype(call()) {
 
 DatabaseFailure Connection::Impl::noAnswer(const QString& detail) const {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(watchdog->limit());
-    QString text = QStringLiteral("No answer from the server in %1 s").arg(seconds.count());
+    QString text = QStringLiteral("O servidor não respondeu em %1 s").arg(seconds.count());
     if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
     return DatabaseFailure(text, Breakdown::NoAnswer, path, watchdog->limit());
 }
@@ -193,7 +193,7 @@ void Connection::connect() {
             std::chrono::steady_clock::now() - started >=
                 std::chrono::seconds(kConnectTimeoutSeconds) - std::chrono::milliseconds(500);
         const Cause cause = causeOf(e.getStatus()->getErrors(), timedOut);
-        throw Error(QStringLiteral("Cannot open the database %1\n%2")
+        throw Error(QStringLiteral("Não foi possível abrir o banco de dados %1\n%2")
                         .arg(path, explained(cause, statusText(e.getStatus()))));
     }
     impl_->path = path;
@@ -219,7 +219,8 @@ void Connection::disconnect() {
 void Connection::executeScript(const QString& script) {
     impl_->requireConnected();
     if (impl_->running)
-        throw Error(QStringLiteral("A script cannot run inside the run transaction"));
+        throw Error(
+            QStringLiteral("Um script não pode ser executado dentro da transação da conversão"));
     // Prepared statements hold their tables; definitions may change now.
     impl_->clearCache();
     for (const QString& statement : splitScript(script)) {
@@ -263,7 +264,8 @@ void Connection::createDatabase(const QString& path, const QStringList& paramete
             attachment->detach(&s);
         });
     } catch (const Error& e) {
-        throw Error(QStringLiteral("Cannot create the database %1\n%2").arg(target, e.message()));
+        throw Error(QStringLiteral("Não foi possível criar o banco de dados %1\n%2")
+                        .arg(target, e.message()));
     }
 }
 

@@ -69,7 +69,7 @@ struct Connection::Impl {
     std::function<void()> beforeRunCommit;  // Connection::setBeforeRunCommit
 
     void requireConnected() const {
-        if (!attachment) throw Error(QStringLiteral("Database not connected"));
+        if (!attachment) throw Error(QStringLiteral("Banco de dados não conectado"));
     }
 
     DatabaseFailure noAnswer(const QString& detail) const;
@@ -173,7 +173,7 @@ struct Transaction::Impl {
         if (!savepoint.isEmpty() && connection->lost) throw *connection->lost;
         // A savepoint ends with the run transaction it was set in.
         if (!transaction || (!savepoint.isEmpty() && transaction != connection->runTransaction))
-            throw Error(QStringLiteral("Transaction not active"));
+            throw Error(QStringLiteral("Transação não está ativa"));
         return transaction;
     }
 };
