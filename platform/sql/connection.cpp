@@ -52,16 +52,18 @@ auto guarded(F&& call) -> decltype(call()) {
 
 }  // namespace
 
-DatabaseFailure Connection::Impl::noAnswer(const QString& detail) const {
+DatabaseFailure Connection::Impl::noAnswer() const {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(watchdog->limit());
-    QString text = QStringLiteral("O servidor não respondeu em %1 s").arg(seconds.count());
-    if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
-    return DatabaseFailure(text, Breakdown::NoAnswer, path, watchdog->limit());
+    return DatabaseFailure(QStringLiteral("O servidor não respondeu em %1 s").arg(seconds.count()),
+                           Breakdown::NoAnswer, path, watchdog->limit());
 }
 
 void Connection::Impl::raise(IStatus* status) const {
+    // The call that the watchdog ended got no answer: what the client library
+    // gives back for it says nothing of the server (it may even be the text
+    // of an earlier call's refusal).
+    if (watchdog && watchdog->fired()) throw noAnswer();
     const QString text = statusText(status);
-    if (watchdog && watchdog->fired()) throw noAnswer(text);
     const Breakdown kind = breakdownOf(status->getErrors());
     if (kind != Breakdown::None) throw DatabaseFailure(text, kind, path);
     throw Error(explained(causeOf(status->getErrors()), text));

@@ -72,7 +72,8 @@ struct Connection::Impl {
         if (!attachment) throw Error(QStringLiteral("Banco de dados não conectado"));
     }
 
-    DatabaseFailure noAnswer(const QString& detail) const;
+    // The server gave no answer within the limit: our text alone.
+    DatabaseFailure noAnswer() const;
 
     // A failure of the database itself is told apart from a refused
     // statement by Firebird's error codes; once the watchdog closed the
@@ -104,7 +105,7 @@ struct Connection::Impl {
     // to Firebird goes through here.
     template <typename F>
     auto call(F&& work) -> decltype(work()) {
-        if (watchdog && watchdog->fired()) throw noAnswer(QString());
+        if (watchdog && watchdog->fired()) throw noAnswer();
         const Watch watch(timer());
         try {
             return work();

@@ -191,7 +191,7 @@ TEST_F(ServerTest, AWatchedCallWithoutAnswerWithinTheLimitIsEnded) {
         } catch (const sql::DatabaseFailure& f) {
             EXPECT_EQ(f.kind(), sql::Breakdown::NoAnswer) << f.what();
             EXPECT_EQ(f.database(), banco);
-            EXPECT_TRUE(f.message().startsWith("O servidor não respondeu em 1 s")) << f.what();
+            EXPECT_EQ(f.message(), "O servidor não respondeu em 1 s");
         }
         EXPECT_GE(clock.elapsed(), 900);
         EXPECT_LT(clock.elapsed(), 10000);
