@@ -39,15 +39,17 @@ class KeepSignalHandlers {
     struct sigaction interrupt_ {};
 };
 
-// Runs a Firebird call made outside a connection (connecting, creating a
-// database) and turns its failure into our Error.
-template <typename F>
-auto guarded(F&& call) -> decltype(call()) {
-    try {
-        return call();
-    } catch (const FbException& e) {
-        throw Error(statusText(e.getStatus()));
-    }
+// Firebird's text of an attach or a create that failed, with the operator's
+// sentence first for a known cause. A rejection that came only when the
+// connect ran out its time (the library may count it in whole seconds) is a
+// server that took the connection and never answered.
+QString attachFailure(const QString& path, std::chrono::steady_clock::time_point started,
+                      IStatus* status) {
+    const bool timedOut =
+        Connection::isServerPath(path) &&
+        std::chrono::steady_clock::now() - started >=
+            std::chrono::seconds(kConnectTimeoutSeconds) - std::chrono::milliseconds(500);
+    return explained(causeOf(status->getErrors(), timedOut), statusText(status));
 }
 
 }  // namespace
@@ -187,16 +189,8 @@ void Connection::connect() {
         impl_->attachment = master()->getDispatcher()->attachDatabase(
             &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
     } catch (const FbException& e) {
-        // A rejection that came only when the connect ran out its time (the
-        // library may count it in whole seconds) is a server that never
-        // answered.
-        const bool timedOut =
-            isServerPath(path) &&
-            std::chrono::steady_clock::now() - started >=
-                std::chrono::seconds(kConnectTimeoutSeconds) - std::chrono::milliseconds(500);
-        const Cause cause = causeOf(e.getStatus()->getErrors(), timedOut);
         throw Error(QStringLiteral("Não foi possível abrir o banco de dados %1\n%2")
-                        .arg(path, explained(cause, statusText(e.getStatus()))));
+                        .arg(path, attachFailure(path, started, e.getStatus())));
     }
     impl_->path = path;
     impl_->watchServer();
@@ -255,19 +249,19 @@ void Connection::executeScript(const QString& script) {
 void Connection::createDatabase(const QString& path, const QStringList& parameterLines) {
     const ParameterList p(parameterLines);
     const QString target = resolveDatabase(path);
+    // Told as an open is: a server that never answers is named as such.
+    const auto started = std::chrono::steady_clock::now();
     try {
-        guarded([&] {
-            const std::vector<unsigned char> dpb = buildDpb(p, target, true);
-            Status s;
-            const QByteArray file = target.toUtf8();
-            const KeepSignalHandlers keepHandlers;
-            IAttachment* attachment = master()->getDispatcher()->createDatabase(
-                &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
-            attachment->detach(&s);
-        });
-    } catch (const Error& e) {
+        const std::vector<unsigned char> dpb = buildDpb(p, target, true);
+        Status s;
+        const QByteArray file = target.toUtf8();
+        const KeepSignalHandlers keepHandlers;
+        IAttachment* attachment = master()->getDispatcher()->createDatabase(
+            &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
+        attachment->detach(&s);
+    } catch (const FbException& e) {
         throw Error(QStringLiteral("Não foi possível criar o banco de dados %1\n%2")
-                        .arg(target, e.message()));
+                        .arg(target, attachFailure(target, started, e.getStatus())));
     }
 }
 
