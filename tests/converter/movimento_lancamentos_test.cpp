@@ -424,16 +424,8 @@ TEST_F(Lancamentos, ACommitHoldsTheWholeLineABatchSplit) {
         "insert into ZVCFER (CODEMP, CODCAD, ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, INIABO, "
         "FINABO) values ('0001', '0000100', '2007', '0002', '2008-01', '20/01/2008', "
         "'08/02/2008', '00/00/0000', '00/00/0000')");
-    mapas.SGDBZolvanD.executeScript(R"(
-CREATE EXCEPTION CONFIRMACAO_RECUSADA 'movement refused at commit';
-SET TERM ^ ;
-CREATE TRIGGER RECUSA_MOVIMENTO ON TRANSACTION COMMIT AS
-BEGIN
-  IF (EXISTS (SELECT 1 FROM ZVMFIN WHERE CODCAD = '0000200')) THEN
-    EXCEPTION CONFIRMACAO_RECUSADA;
-END^
-SET TERM ; ^
-)");
+    recusaConfirmacaoSe("EXISTS (SELECT 1 FROM ZVMFIN WHERE CODCAD = '0000200')",
+                        "movement refused at commit");
     // Three items a line: the 50th row is the second of line 17.
     const Item ferias{"1110", "000003000", "000000000000000", "0000000120000", "P"};
     QStringList arquivoMov;
