@@ -29,8 +29,8 @@ QString cabeMensagem(const QString& nosso, const QString& biblioteca,
 QString mensagemFalha(const QString& oQue, const QString& alvo, const QString& detalhe = {});
 // The library's text for a message that names the file already: its lines
 // that only name it again, by its path on this machine, are left out, and a
-// line that names it before its reason ("Cannot write file /x/y: reason")
-// keeps the reason.
+// line that names it before its reason ("Não foi possível gravar o arquivo
+// /x/y: reason") keeps the reason.
 QString textoBiblioteca(const QString& texto, const QString& caminhoLocal);
 
 // A connection file ("\Drumo\ZvCnv\ZolvanP.INI") that cannot be read.

@@ -90,6 +90,27 @@ class AmostraTeste : public ConversaoTeste {
         }
         return tabelas;
     }
+
+    // The data database refuses to commit, with the text `motivo`, a
+    // transaction after which `condicao` (an SQL condition on its tables)
+    // holds: a commit that fails though every statement before it went in.
+    void recusaConfirmacaoSe(const QString& condicao, const QString& motivo) {
+        mapas.SGDBZolvanD.executeScript(QStringLiteral(R"(
+CREATE EXCEPTION CONFIRMACAO_RECUSADA '%1';
+SET TERM ^ ;
+CREATE TRIGGER RECUSA_CONFIRMACAO ON TRANSACTION COMMIT AS
+BEGIN
+  IF (%2) THEN
+    EXCEPTION CONFIRMACAO_RECUSADA;
+END^
+SET TERM ; ^
+)")
+                                            .arg(motivo, condicao));
+    }
+    void aceitaConfirmacao() {
+        mapas.SGDBZolvanD.executeScript(QStringLiteral("DROP TRIGGER RECUSA_CONFIRMACAO;"));
+    }
+
     // The error file of the last run (empty when it holds nothing).
     QStringList erros() {
         const QString arquivo = drive.path("Dados/ZvConv.ERR");

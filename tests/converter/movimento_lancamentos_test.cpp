@@ -347,11 +347,15 @@ TEST_F(Lancamentos, FinancialRowsKeepThePayItemsWholePercentage) {
 }
 
 // A painel that looks into the database while the rows are counted, and
-// cancels the run at a given count.
+// cancels the run at a given count; and that acts once a line is converted.
 struct Espiao : Painel {
     std::function<void(int)> aoIncluir;
+    std::function<void(int)> aoLer;
     void mostraIncluidos(int n) override {
         if (aoIncluir) aoIncluir(n);
+    }
+    void mostraLidos(Passo, int n, const QString&) override {
+        if (aoLer) aoLer(n);
     }
 };
 
@@ -376,6 +380,9 @@ TEST_F(Lancamentos, FinancialRowsAreWrittenInBatchesOfFiftyAndOnCancel) {
     };
     ConversorComEscritores conversor(estado, dados.modulos(), espiao);
     conversor.setIntervaloEventos(0);
+    // The run's clock stands still: no commit between lines writes the
+    // rows waiting for their batch.
+    conversor.setRelogio([] { return qint64(0); });
     conversor.Converter(c);
     EXPECT_EQ(noBanco, (QMap<int, QString>{{49, "0"}, {51, "50"}, {57, "50"}}));
     EXPECT_EQ(linhas("select count(*), max(SEQUEN) from ZVMFIN"),
@@ -404,6 +411,59 @@ TEST_F(Lancamentos, ARunEndedByAnErrorWritesThePendingFinancialRows) {
     EXPECT_THROW(conversor.Converter(c), std::runtime_error);
     // 50 written with the first batch; the 7 after them when the run ended.
     EXPECT_EQ(linhas("select count(*) from ZVMFIN"), (QList<QStringList>{{"57"}}));
+}
+
+// A commit holds whole lines. The batch of 50 ends inside a line; the rows of
+// that line still waiting, and the vacation months they give, go to the
+// database before the commit between lines, so a later commit that the
+// database refuses undoes exactly the lines the error file names, and none
+// of them left a row behind.
+TEST_F(Lancamentos, ACommitHoldsTheWholeLineABatchSplit) {
+    verba("1110", "2");
+    dado(
+        "insert into ZVCFER (CODEMP, CODCAD, ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, INIABO, "
+        "FINABO) values ('0001', '0000100', '2007', '0002', '2008-01', '20/01/2008', "
+        "'08/02/2008', '00/00/0000', '00/00/0000')");
+    recusaConfirmacaoSe("EXISTS (SELECT 1 FROM ZVMFIN WHERE CODCAD = '0000200')",
+                        "movement refused at commit");
+    // Three items a line: the 50th row is the second of line 17.
+    const Item ferias{"1110", "000003000", "000000000000000", "0000000120000", "P"};
+    QStringList arquivoMov;
+    for (int linha = 1; linha <= 17; ++linha)
+        arquivoMov << mov("0001", "0000100", "200801", "60", {ferias, ferias, ferias});
+    arquivoMov << mov("0001", "0000200", "200801", "60", {ferias});
+    arquivo("FpaMov.TXT", arquivoMov);
+    c.Ckcalculado = true;
+    c.CkDisFer = true;
+    c.EdIniFer = "01/2008";
+    c.EdFolFer = "60";
+    c.EdVerAbo = "1120";  // 1110 is split by the days of enjoyment
+    // The run's clock passes 100 ms during line 17: the run commits at its
+    // end; the commit at the end of the file is refused.
+    qint64 agora = 0;
+    Espiao espiao;
+    espiao.aoLer = [&](int n) {
+        if (n == 16) agora += Conversor::kIntervaloConfirmacao;
+    };
+    ConversorComEscritores conversor(estado, dados.modulos(), espiao);
+    conversor.setIntervaloEventos(0);
+    conversor.setRelogio([&] { return agora; });
+    EXPECT_THROW(conversor.Converter(c), Error);
+    const QStringList e = erros();
+    ASSERT_EQ(e.size(), 2) << e.join('\n').toStdString();
+    EXPECT_TRUE(e.value(1).endsWith(" - gravações desfeitas: linha 18 de FpaMov.TXT"))
+        << e.value(1).toStdString();
+    // Lines 1 to 17 whole, each item with its two vacation months; nothing of
+    // line 18; "Incluídos" counts what the database holds.
+    EXPECT_EQ(linhas("select CODCAD, count(*), max(SEQUEN) from ZVMFIN group by CODCAD"),
+              (QList<QStringList>{{"0000100", "51", "0051"}}));
+    EXPECT_EQ(linhas("select count(*), max(SEQUEN) from ZVMMFR"),
+              (QList<QStringList>{{"102", "0051"}}));
+    EXPECT_EQ(linhas("select count(*) from ZVMMFR m where not exists (select 1 from ZVMFIN f "
+                     "where f.CODEMP = m.CODEMP and f.CODCAD = m.CODCAD and f.CODFOL = m.CODFOL "
+                     "and f.SEQUEN = m.SEQUEN)"),
+              (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(estado.Total_Incluidos, 51);
 }
 
 TEST_F(Lancamentos, VacationPaymentsAreSpreadOverTheVacationMonths) {

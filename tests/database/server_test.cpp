@@ -7,8 +7,10 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "database/zvddad.h"
 #include "general/falhas.h"
@@ -193,7 +195,7 @@ TEST_F(ServerTest, AWatchedCallWithoutAnswerWithinTheLimitIsEnded) {
         } catch (const sql::DatabaseFailure& f) {
             EXPECT_EQ(f.kind(), sql::Breakdown::NoAnswer) << f.what();
             EXPECT_EQ(f.database(), banco);
-            EXPECT_TRUE(f.message().startsWith("No answer from the server in 1 s")) << f.what();
+            EXPECT_EQ(f.message(), "O servidor não respondeu em 1 s");
         }
         EXPECT_GE(clock.elapsed(), 900);
         EXPECT_LT(clock.elapsed(), test::kAntesDaEsperaDoFirebird.count());
@@ -299,6 +301,44 @@ TEST_F(ServerTest, ARunCommitWhoseAnswerNeverCameIsUnconfirmed) {
     ASSERT_TRUE(naoEnviada);
     EXPECT_EQ(naoEnviada->kind(), sql::Breakdown::NoAnswer);
     EXPECT_FALSE(naoEnviada->unconfirmed());
+}
+
+// The schema tool on a server that takes the connection and never answers:
+// creating a database says so as opening one does, first what failed, then
+// that the server did not answer, then the client library's words (which
+// say it rejected the connection).
+TEST(SchemaToolOnAServer, ASilentServerIsNamedAsSuchWhetherTheToolCreatesOrLoads) {
+    const LoopbackSocket silent(true);
+    const QString banco = QStringLiteral("127.0.0.1/%1:/dados/NOVO.FDB").arg(silent.port());
+    test::TempDrive drive;
+    drive.writeFile("ZolvanD.INI", "User_Name=SYSDBA\r\n");
+    const QString conexao = drive.path("ZolvanD.INI");
+    const QString pasta = drive.path("mapas");
+    struct Case {
+        QStringList args;
+        QString what;
+    } cases[] = {
+        {{"parametros", banco, conexao}, "não foi possível criar o banco de dados " + banco},
+        {{"dados", banco, conexao}, "não foi possível criar o banco de dados " + banco},
+        {{"mapas", banco, pasta, conexao},
+         "não foi possível carregar " + pasta + " no banco de dados " + banco},
+        {{"linhas", banco, pasta, conexao},
+         "não foi possível carregar " + pasta + " no banco de dados " + banco},
+    };
+    // All at once: each waits out the connect's time.
+    std::vector<std::unique_ptr<QProcess>> tools;
+    for (const Case& c : cases) {
+        tools.push_back(std::make_unique<QProcess>());
+        tools.back()->start(QStringLiteral(ZV_SCHEMA_TOOL), c.args);
+    }
+    for (size_t i = 0; i < tools.size(); ++i) {
+        SCOPED_TRACE(cases[i].args.value(0).toStdString());
+        ASSERT_TRUE(tools[i]->waitForFinished(120000));
+        EXPECT_EQ(tools[i]->exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(tools[i]->readAllStandardError()).split('\n'),
+                  QStringList({"zvschema: " + cases[i].what, "O servidor não respondeu.",
+                               "connection rejected by remote interface", ""}));
+    }
 }
 
 }  // namespace

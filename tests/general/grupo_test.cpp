@@ -73,7 +73,8 @@ TEST(FailureMessage, SaysWhatFailedAndWhereThenTheLibrarysLines) {
     EXPECT_EQ(textoBiblioteca("cannot open /drive/x", "/drive/x"), "cannot open /drive/x");
     // A line that names the file before its reason keeps the reason.
     EXPECT_EQ(
-        textoBiblioteca("Cannot write file /drive/E.ERR: No space left on device", "/drive/E.ERR"),
+        textoBiblioteca("Não foi possível gravar o arquivo /drive/E.ERR: No space left on device",
+                        "/drive/E.ERR"),
         "No space left on device");
     EXPECT_EQ(falhaPastaOrigem("\\Exporta"),
               "Pasta dos arquivos de origem não encontrada: \\Exporta");

@@ -51,7 +51,7 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     void Tratamento_Especial_ZVMFIN() override;
     void Checa_DigGra() override;
     void Checa_FinGra() override;
-    Lote pendentesLote() const override;
+    int pendentesFinanceiro() const override { return Pendentes_Financeiro; }
     // A run starts with no row pending: one that ended on a failure of its
     // database dropped the rows it held.
     void iniciaExecucao() override;
@@ -126,9 +126,6 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     // Rows inserted since the last write of the keyed-in and financial movement.
     int Pendentes_Digitado = 0;
     int Pendentes_Financeiro = 0;
-    // The line the first pending financial row came from (each row carries
-    // its own line: a refusal is reported on that line).
-    int primeiraPendente_ = 0;
     // Company, employee, year-month and payroll of the last financial row.
     std::array<QString, 4> Chave_Financeiro;
     // The employee's union and class in force (Procura_Funcionario), and the

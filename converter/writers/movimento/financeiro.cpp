@@ -68,15 +68,9 @@ QString movimento::trocaVerbaFolha(const QString& folha, const QString& verba) {
     return verba;
 }
 
-TratamentosMovimento::Lote FamiliaMovimento::pendentesLote() const {
-    if (Pendentes_Financeiro <= 0) return {};
-    return {Pendentes_Financeiro, primeiraPendente_};
-}
-
 void FamiliaMovimento::iniciaExecucao() {
     Pendentes_Digitado = 0;
     Pendentes_Financeiro = 0;
-    primeiraPendente_ = 0;
 }
 
 void FamiliaMovimento::Tratamento_Especial_ZVMFIN() {
@@ -176,7 +170,6 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     const ds::SourceLine origem{e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual};
     v.data().post(origem);
     contaIncluido();
-    if (Pendentes_Financeiro == 0) primeiraPendente_ = origem.number;
     if (++Pendentes_Financeiro >= kBatelada) Checa_FinGra();
 }
 
@@ -304,7 +297,6 @@ void FamiliaMovimento::Checa_FinGra() {
         mov.baixa_zvmfin();
     }
     Pendentes_Financeiro = 0;
-    primeiraPendente_ = 0;
     // The rows written are not read again, and the view reads none of the
     // database's (insert-only): it lets them go and stays on its selection,
     // so its memory stays bounded and each insert finds few rows to pass.
