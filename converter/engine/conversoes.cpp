@@ -10,10 +10,6 @@ namespace zv {
 
 namespace {
 
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // Text order, as the DOS edition compared its two-digit date parts.
 bool above(const QString& a, const char* b) {
     return QString::compare(a, QLatin1String(b)) > 0;
@@ -109,10 +105,7 @@ Data converteData(const QString& aaaammdd) {
 }
 
 bool dataLegivel(const QString& aaaammdd) {
-    if (aaaammdd.isEmpty() || below(aaaammdd, "0000000")) return true;
-    for (QChar c : aaaammdd)
-        if (!isDigit(c)) return false;
-    return true;
+    return aaaammdd.isEmpty() || below(aaaammdd, "0000000") || So_Numeros(aaaammdd);
 }
 
 QString converteValor(const QString& texto) {

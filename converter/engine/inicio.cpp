@@ -9,6 +9,7 @@
 #include "general/falhas.h"
 #include "general/grupo.h"
 #include "general/sigla.h"
+#include "general/xxuger.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
 
@@ -114,7 +115,7 @@ QString selecaoIlegivel(const QString& rotulo, const QString& selecao) {
     if (selecao.isEmpty() || selecao == Sigla("GERAL")) return {};
     bool temCodigo = false;
     for (const QChar ch : selecao) {
-        const bool digito = ch >= u'0' && ch <= u'9';
+        const bool digito = isDigit(ch);
         temCodigo = temCodigo || digito;
         if (!digito && ch != u' ' && ch != u',' && ch != u'-')
             return recusaSelecao(rotulo, selecao);
