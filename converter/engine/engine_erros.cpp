@@ -62,8 +62,7 @@ void Conversor::abreArquivoErros(const RunSettings& c) {
         e_.ArqErr_Aberto = true;
     }
     destinoDasRecusas_.emplace([this](const ds::Failure& f) {
-        const QString mensagem =
-            f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") + numaLinha(f.message);
+        const QString mensagem = ds::describe(f, numaLinha(f.message));
         // A row written after its line (a batch) names the line it came from.
         if (f.origin)
             Grava_ArqErr(mensagem, *f.origin);

@@ -16,7 +16,11 @@ void warn(const Failure& failure) {
 }  // namespace
 
 QString describe(const Failure& failure) {
-    return failure.table + QLatin1Char(' ') + failure.key + QStringLiteral(" - ") + failure.message;
+    return describe(failure, failure.message);
+}
+
+QString describe(const Failure& failure, const QString& message) {
+    return failure.table + QLatin1Char(' ') + failure.key + QStringLiteral(" - ") + message;
 }
 
 FailureReceiver::FailureReceiver() : FailureReceiver(Handler()) {}

@@ -30,8 +30,11 @@ struct Failure {
     std::optional<SourceLine> origin;
 };
 
-// "TABLE KEY=value - message", as the operator reads it.
+// "TABLE KEY=value - message", as the operator reads it; the second with
+// another text in place of the database's message (such as that message
+// put on one line).
 QString describe(const Failure& failure);
+QString describe(const Failure& failure, const QString& message);
 
 // Receives the changes the database refuses while it lives: the error file
 // for a run, the message dialog for a program, a list for a batch or a test.
