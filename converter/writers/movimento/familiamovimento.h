@@ -99,6 +99,12 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     // Financial movement.
     void Trata_Movimento_ZVMFIN(int n);
     void Grava_Movimento_ZVMFIN(int n);
+    bool chavesFeriasFinanceiro();
+    void numeraFinanceiro();
+    View& incluiFinanceiro();
+    void colunasDaVerbaFinanceiro(int indice);
+    void valoresFinanceiro(View& v, int o);
+    void postaFinanceiro(View& v);
     QString descricaoTipinf(const QString& tipinf);
     void adicionalNoturno();
     bool Procura_Funcionario();
