@@ -96,6 +96,9 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
 
     // Keyed-in movement.
     void trataEntradaZvmdig(int n, int sequencia);
+    bool cadastroDaEntrada(int n, int o);
+    bool renumeraEntrada(QString& cadastro);
+    void gravaEntradaZvmdig(int o);
     // Financial movement.
     void Trata_Movimento_ZVMFIN(int n);
     void Grava_Movimento_ZVMFIN(int n);
