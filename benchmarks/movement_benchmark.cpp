@@ -3,6 +3,7 @@
 // not grow with the number of rows already in the view.
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/tamanho.h"
 #include "database/acesso.h"
 #include "database/schema.h"
 #include "database/zvdmov.h"
@@ -38,7 +39,10 @@ void FinancialMovementInBatches(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(FinancialMovementInBatches)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinancialMovementInBatches)
+    ->Arg(zv::bench::tamanho(1000, 100))
+    ->Arg(zv::bench::tamanho(10000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // the rows, so the whole walk stays near rows times log rows.
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/tamanho.h"
 #include "database/acesso.h"
 #include "database/schema.h"
 #include "database/zvdcad.h"
@@ -58,7 +59,10 @@ void RowInForceForEveryEmployee(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * employees);
 }
-BENCHMARK(RowInForceForEveryEmployee)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RowInForceForEveryEmployee)
+    ->Arg(zv::bench::tamanho(1000, 100))
+    ->Arg(zv::bench::tamanho(20000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

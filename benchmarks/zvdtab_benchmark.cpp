@@ -3,6 +3,7 @@
 // lookup is a nearest-key search on the view's index, never a walk.
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/tamanho.h"
 #include "database/acesso.h"
 #include "database/schema.h"
 #include "database/zvdtab.h"
@@ -49,7 +50,10 @@ void SalaryInForceForEveryLevel(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * levels);
 }
-BENCHMARK(SalaryInForceForEveryLevel)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SalaryInForceForEveryLevel)
+    ->Arg(zv::bench::tamanho(1000, 100))
+    ->Arg(zv::bench::tamanho(30000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -222,6 +222,15 @@ class Conversor : public ServicosConversao {
     void prepara_variaveis();
     void Inicializa_Mostra();
     void defineArquivo(Passo passo);
+    // What every file of a run converts within: the error file truncated
+    // and held for the run, with the database's refusals sent to it, closed
+    // at the end (a failure to write it out is raised); the run transaction
+    // of the data database, begun with the run's clock and committed at the
+    // end. The line loop needs both.
+    void abreArquivoErros(const RunSettings& c);
+    void fechaArquivoErros();
+    void iniciaTransacao();
+    void encerraTransacao();
 
     // The line loop
     void ConverterRegistro();
@@ -252,11 +261,6 @@ class Conversor : public ServicosConversao {
     void preparaExecucao(const RunSettings& c);
     void converteArquivos(const RunSettings& c);
     void terminaExecucao(const RunSettings& c);
-    // The error file truncated and held for the run, with the database's
-    // refusals sent to it; closed at the end (a failure to write it out is
-    // raised).
-    void abreArquivoErros(const RunSettings& c);
-    void fechaArquivoErros();
     // A database failed itself, or refused to commit the run: the line for
     // the error file (with the lines whose rows were lost), the rows and
     // changes held for the data database dropped, the rows lost taken off
@@ -268,7 +272,6 @@ class Conversor : public ServicosConversao {
     // the run's clock, at the end of each file, before any dialog or other
     // program, and at the end of the run (also of a run ended by an error
     // other than a failure of the database).
-    void iniciaTransacao();
     void confirmaSeHora();
     // `entreLinhas`: no part of the current line is left to write.
     void Confirma(bool entreLinhas = true);
@@ -276,7 +279,6 @@ class Conversor : public ServicosConversao {
     // statement or commit raises the failure (a dialog may be asked for
     // where nothing can be raised, as from the cancel button).
     void confirmaAntesDeMostrar() noexcept;
-    void encerraTransacao();
     void encerraTransacaoNaFalha() noexcept;  // the same on a run already failing
     // What became of the rows of the lines the run had not committed, as the
     // error file says it: undone ("gravações desfeitas: linhas 5 a 9 de

@@ -582,9 +582,9 @@ void Conversor::checaCalculado() {
             m_.cad.acessa_ZvcCad(acesso::restringe, empresa, QString(), retorno);
             m_.mov.acessa_zvmfin(acesso::restringe, empresa, QString(), QString(), QString(),
                                  QString(), QString(), QString(), QString(), QString(), retorno);
-            if (e_.Distribuir_Ferias)
-                m_.mov.acessa_zvmmfr(acesso::restringe, empresa, QString(), QString(), QString(),
-                                     QString(), QString(), QString(), QString(), retorno);
+            // The vacation month rows are found again by their key: each
+            // company's are read once in the run, however often it returns.
+            if (e_.Distribuir_Ferias) selecionaEmpresa(m_.mov.zvmmfr(), empresa, e_);
         }
     }
     if (!e_.Empresa_Valida) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <algorithm>
 
 #include "converter/writers/escritores.h"
 #include "database/schema.h"
@@ -13,6 +14,20 @@
 #include "tests/converter/verbas_amostra.h"
 
 namespace zv::test {
+
+// The lines of several companies, each company's in the export's order,
+// taking turns every `bloco` lines, as in an export appended to another or a
+// file merged by hand.
+inline QStringList empresasAlternadas(const QList<QStringList>& porEmpresa, int bloco) {
+    QStringList linhas;
+    qsizetype maior = 0;
+    for (const QStringList& dela : porEmpresa)
+        maior = std::max(maior, dela.size());
+    for (qsizetype inicio = 0; inicio < maior; inicio += bloco)
+        for (const QStringList& dela : porEmpresa)
+            linhas += dela.mid(inicio, bloco);
+    return linhas;
+}
 
 // The sample work group converted as the program converts it: the maps of
 // samples/mapas loaded into the parameter database, the rows of
@@ -111,6 +126,14 @@ SET TERM ; ^
         mapas.SGDBZolvanD.executeScript(QStringLiteral("DROP TRIGGER RECUSA_CONFIRMACAO;"));
     }
 
+    // Two snapshots of the data database hold the same rows in every table
+    // of `esperado`; a table that differs is named with `caso`.
+    static void confereRetrato(const QMap<QString, QList<QStringList>>& obtido,
+                               const QMap<QString, QList<QStringList>>& esperado,
+                               const char* caso) {
+        for (auto t = esperado.begin(); t != esperado.end(); ++t)
+            EXPECT_EQ(obtido.value(t.key()), t.value()) << caso << " " << t.key().toStdString();
+    }
     // The error file of the last run (empty when it holds nothing).
     QStringList erros() {
         const QString arquivo = drive.path("Dados/ZvConv.ERR");

@@ -9,50 +9,10 @@
 namespace zv {
 namespace {
 
+using test::dig;
+using test::Item;
+using test::mov;
 using test::texto;
-
-// One entry of a keyed-in line, one item of a calculated line: the digits
-// as the export holds them.
-struct Lancamento {
-    QString cadastro, verba, quantidade, preco, valor;
-};
-struct Item {
-    QString verba, quantidade, preco, valor, tipo;
-};
-
-// Record 50: company 1-4, period 9-14, sequence 17-20, payroll 21-22,
-// entries of 62 characters from column 26.
-QString dig(const QString& empresa, const QString& folha, const QString& sequencia,
-            const QList<Lancamento>& entradas, int tamanho = 0) {
-    QString l = texto(24, {{1, empresa}, {9, "200801"}, {15, "50"}, {17, sequencia}, {21, folha}});
-    for (const Lancamento& e : entradas) {
-        QString entrada(62, u' ');
-        entrada.replace(0, 7, e.cadastro);
-        entrada.replace(8, 4, e.verba);
-        entrada.replace(12, 9, e.quantidade);
-        entrada.replace(21, 15, e.preco);
-        entrada.replace(36, 13, e.valor);
-        l += u' ' + entrada.left(61);
-    }
-    return tamanho > 0 ? l.leftJustified(tamanho, u' ', true) : l;
-}
-
-// Record 82: company 1-4, employee 5-11, period 12-17, payroll 18-19, items
-// of 55 characters from column 32, the item's kind at its 54th.
-QString mov(const QString& empresa, const QString& cadastro, const QString& periodo,
-            const QString& folha, const QList<Item>& itens) {
-    QString l = texto(31, {{1, empresa}, {5, cadastro}, {12, periodo}, {18, folha}, {22, "82"}});
-    for (const Item& i : itens) {
-        QString item(55, u' ');
-        item.replace(0, 4, i.verba);
-        item.replace(4, 9, i.quantidade);
-        item.replace(13, 15, i.preco);
-        item.replace(28, 13, i.valor);
-        item.replace(53, 1, i.tipo);
-        l += item;
-    }
-    return l;
-}
 
 class Lancamentos : public test::Movimento {
   protected:
@@ -60,16 +20,6 @@ class Lancamentos : public test::Movimento {
         Movimento::SetUp();
         if (HasFatalFailure()) return;
         dado("insert into ZVTFOL (CODFOL, MESREF, DESCRI) values ('60', '00', 'Férias')");
-    }
-    // A pay item of table 0000 with its kind of information, percentage and routine.
-    void verba(const QString& codigo, const QString& tipinf, const QString& percen = "0,00",
-               const QString& rotina = "0000") {
-        dado("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '" + codigo +
-             "', 'VERBA " + codigo + "')");
-        dado(
-            "insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) values "
-            "('0000', '" +
-            codigo + "', '0000-00', '" + tipinf + "', '" + percen + "', '" + rotina + "')");
     }
     void descricao(const QString& tipinf, const QString& texto) {
         parametro("insert into ZVTPAR (IDENTI, CODIGO, DESCRI) values ('TIPINF', '" + tipinf +
@@ -534,6 +484,31 @@ TEST_F(Lancamentos, VacationPaymentsAreSpreadOverTheVacationMonths) {
     dado("update ZVMMFR set VALVER = '1,00'");
     converte();
     EXPECT_EQ(linhas(select), meses);
+}
+
+// An employee without a vacation record is looked up once for his vacation
+// payroll, not again for each of its pay items: every row of his line is
+// written with the same reading of the vacation records.
+TEST_F(Lancamentos, AnEmployeeWithoutAVacationRecordIsLookedUpOnce) {
+    verba("1110", "2");
+    const Item item{"1110", "000003000", "000000000000000", "0000000120000", "P"};
+    arquivo("FpaMov.TXT", {mov("0001", "0000200", "200801", "60", {item, item, item})});
+    c.Ckcalculado = true;
+    c.CkDisFer = true;
+    c.EdIniFer = "01/2008";
+    c.EdFolFer = "60";
+    QSet<quint64> leituras;
+    Espiao espiao;
+    espiao.aoIncluir = [&](int n) {
+        if (n > 0) leituras.insert(dados.modulos().cad.zvcfer().data().reading());
+    };
+    ConversorComEscritores conversor(estado, dados.modulos(), espiao);
+    conversor.setIntervaloEventos(0);
+    conversor.Converter(c);
+    EXPECT_EQ(estado.Total_Incluidos, 3);
+    EXPECT_EQ(linhas("select ANOFER, SEQFER, count(*) from ZVMFIN group by ANOFER, SEQFER"),
+              (QList<QStringList>{{"0000", "00", "3"}}));
+    EXPECT_EQ(leituras.size(), 1);
 }
 
 // The work group TAVRINDADOS renumbers companies and employees.
