@@ -108,7 +108,7 @@ QString Completa_Zeros(const QString& texto, int largura) {
 }
 
 QString sn(bool marcado) {
-    return marcado ? QStringLiteral("S") : QStringLiteral("N");
+    return marcado ? kSim : kNao;
 }
 
 QString Extrai_Digitos(const QString& texto) {

@@ -32,6 +32,10 @@ double leNumero(const QString& texto);   // [sign] digits [, digits] [E exponent
 QDate leData(const QString& texto);      // d/m/yyyy (two-digit years pivot at 50)
 
 // Codes and texts
+// A flag as the tables keep it, and the empty date as the tables write it.
+inline const QString kSim = QStringLiteral("S");
+inline const QString kNao = QStringLiteral("N");
+inline const QString kDataZero = QStringLiteral("00/00/0000");
 bool isDigit(QChar c);     // "0" to "9" only
 QString sn(bool marcado);  // a flag as the tables keep it: "S" when set, else "N"
 // Digits of the text right-aligned in the width, "0" on the left; extra

@@ -8,8 +8,6 @@ namespace zv {
 
 namespace {
 
-const QString kDataZero = QStringLiteral("00/00/0000");
-
 // Characters first..last of a text, counted from 1 as the stored forms are
 // described ("characters 7-10 of dd/mm/yyyy"); shorter texts give what exists.
 QString chars(const QString& t, int first, int last) {

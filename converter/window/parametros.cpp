@@ -13,8 +13,6 @@ namespace {
 using Texto = QString Parametros::*;
 using Marca = bool Parametros::*;
 
-const QString kSim = QStringLiteral("S");
-
 // One setting: how a row that exists fills the settings, and what the save
 // writes. A row that does not exist leaves the setting at its initial value.
 struct Chave {

@@ -11,14 +11,12 @@
 #include "converter/window/paginaexclusoes.h"
 #include "converter/window/zvuini.h"
 #include "general/messages.h"
+#include "general/xxuger.h"
 #include "platform/widgets/zeroedit.h"
 
 namespace zv {
 
 namespace {
-
-const QString kSim = QStringLiteral("S");
-const QString kNao = QStringLiteral("N");
 
 // A progress label shown at once, and emptied when the deletion ends, also
 // when it fails.

@@ -18,8 +18,6 @@ namespace zv::cadastro {
 
 namespace {
 
-const QString kDataZero = QStringLiteral("00/00/0000");
-
 // A date dd/mm/yyyy; an invalid one for a text that is none.
 QDate dataDe(const QString& texto) {
     return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));

@@ -16,9 +16,6 @@ using cadastro::Gravacao;
 
 namespace {
 
-const QString kSim = QStringLiteral("S");
-const QString kNao = QStringLiteral("N");
-
 bool editando(View& v) {
     const ds::State s = v.data().state();
     return s == ds::State::Edit || s == ds::State::Insert;
@@ -195,7 +192,7 @@ void FamiliaCadastro::gravaDependente(View& v) {
         acessa(conjuge, acesso::Edita);
     } else {
         acessa(conjuge, acesso::IncluiComChave, chaves);
-        conjuge.setText(QStringLiteral("DATCAS"), QStringLiteral("00/00/0000"));
+        conjuge.setText(QStringLiteral("DATCAS"), kDataZero);
         conjuge.setText(QStringLiteral("CODNAC"), QStringLiteral("10"));
         conjuge.setText(QStringLiteral("DEPIRF"), kSim);
     }

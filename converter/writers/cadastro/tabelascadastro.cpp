@@ -12,7 +12,6 @@ namespace zv::cadastro {
 
 namespace {
 
-const QString kDataZero = QStringLiteral("00/00/0000");
 const QString kAnoMesZero = QStringLiteral("0000-00");
 const QString kValorZero = QStringLiteral("0,00");
 

@@ -212,7 +212,7 @@ void FamiliaMovimento::padroesZVMGPS() {
         v.setText(coluna, propria ? emp2.text(coluna) : QString());
     for (const QString& coluna : kZeradosGPS)
         v.setText(coluna, kZero);
-    v.setText("DATEMI", QStringLiteral("00/00/0000"));
+    v.setText("DATEMI", kDataZero);
 }
 
 // ---- posting ----
