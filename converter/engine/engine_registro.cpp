@@ -535,16 +535,11 @@ void Conversor::checaCadastro() {
         e_.Processar_Linha = false;
         return;
     }
+    // The monthly file's histories hold each company's rows, read once in
+    // the run as the register file reads them (their rows are found by
+    // employee), and its tax bases are restricted to the employee when a line
+    // writes them: an employee costs no reading of its own.
     e_.Recarregar_Funcionario = e_.Funcionario_Alterado;
-    if (e_.SubTipo_Arquivo == "S" && e_.Recarregar_Funcionario) {
-        // The monthly file's histories follow the employee.
-        const QString& cadastro = e_.Codigo_Cadastro;
-        m_.cad.acessa_zvcFun(acesso::restringe, empresa, cadastro, QString(), QString(), retorno);
-        m_.cad.acessa_ZvcSal(acesso::restringe, empresa, cadastro, QString(), QString(), retorno);
-        m_.cad.acessa_ZvcLot(acesso::restringe, empresa, cadastro, QString(), QString(), retorno);
-        m_.mov.acessa_zvmbss(acesso::restringe, empresa, cadastro, QString(), QString(), QString(),
-                             QString(), QString(), retorno);
-    }
 }
 
 void Conversor::checaDigitado() {
