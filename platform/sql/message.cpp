@@ -95,7 +95,11 @@ void Message::build(IMessageMetadata* original) {
         builder->setType(&s, i, SQL_VARYING + 1);
         builder->setCharSet(&s, i, kCharsetUtf8);
         builder->setScale(&s, i, 0);
-        builder->setLength(&s, i, text ? std::min(std::max(length, 1u) * 4, kMaxVarying) : 64);
+        // Room for the item's characters in UTF-8, and no more: the engine
+        // handles every byte of a message, so an attachment in UTF-8, which
+        // describes its texts in UTF-8 already, would otherwise fetch each
+        // row into four times the room it needs.
+        builder->setLength(&s, i, text ? std::min(characters[i] * 4, kMaxVarying) : 64);
         const char* alias = original->getAlias(&s, i);
         names_ << QString::fromUtf8(alias && *alias ? alias : original->getField(&s, i));
     }
