@@ -116,12 +116,18 @@ void Message::build(IMessageMetadata* original) {
     }
 }
 
-QString Message::read(const unsigned char* buffer, size_t i) const {
+QString Message::read(const unsigned char* buffer, size_t i, const QString* same) const {
     const MessageField& f = fields_[i];
     if (*reinterpret_cast<const short*>(buffer + f.nullOffset)) return {};
     unsigned short size;
     std::memcpy(&size, buffer + f.offset, sizeof size);
-    QString value = QString::fromUtf8(reinterpret_cast<const char*>(buffer + f.offset + 2), size);
+    const char* bytes = reinterpret_cast<const char*>(buffer + f.offset + 2);
+    // Rows read one after the other repeat most of their texts (codes, flags,
+    // dates): such a text costs no memory of its own.
+    if (same && size > 0 && !f.date && !same->isEmpty() &&
+        QAnyStringView::equal(*same, QUtf8StringView(bytes, size)))
+        return *same;
+    QString value = QString::fromUtf8(bytes, size);
     if (value.isNull()) value = QLatin1String("");
     return f.date ? isoToProgramDate(value) : value;
 }
