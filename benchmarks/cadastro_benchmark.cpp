@@ -18,8 +18,10 @@
 // items, vacations, benefits, prices, leaves, dependants, terminations, tax
 // bases...), grown into an office's: C copies of each file's lines under new
 // employee codes, each company's lines together (company order), the
-// company-wide item of employee 9999999 left out. The data database holds
-// what the sample's parameter file, pay items and kinds of payroll give it.
+// company-wide item of employee 9999999 left out: with 400 copies 6 800 and
+// 2 000 lines, 16 000 rows (the 17 register tables and the tax bases). The
+// data database holds what the sample's parameter file, pay items and kinds
+// of payroll give it.
 //
 //   SampleMix/file:K/copies:C   the run and, right after it in every
 //                               iteration, the rows it wrote (new or
@@ -81,7 +83,8 @@ class AmostraDeCadastro : public bancada::Conversao {
   public:
     explicit AmostraDeCadastro(int copias) : copias_(copias) {
         const QString exportacao = QStringLiteral(ZV_SAMPLES "/exportacao/");
-        QFile::copy(exportacao + "FpaTab.TXT", drive.path("Dados/FpaTab.TXT"));
+        if (!QFile::copy(exportacao + "FpaTab.TXT", drive.path("Dados/FpaTab.TXT")))
+            throw std::runtime_error("cannot copy the sample's parameter file");
         for (const char* nome : {"FpaCad.TXT", "FpaCds.TXT"})
             drive.writeFile(QStringLiteral("Dados/") + nome, copiasDe(exportacao, nome));
         preparaBase();
@@ -101,6 +104,7 @@ class AmostraDeCadastro : public bancada::Conversao {
         c.CkParametro = false;
         c.CkCadastro = cadastro;
         c.CkCadMensal = mensal;
+        bancada::memoriaDeInicio();
         QElapsedTimer t;
         t.start();
         const int escritas = converte();
@@ -165,19 +169,25 @@ class AmostraDeCadastro : public bancada::Conversao {
     // The models: the parameter file converted into a new database with the
     // pay items and kinds of payroll, then the register file over that.
     void preparaBase() {
-        dadosNovos(true);
+        const QString diferenca = dadosNovos(true);
+        if (!diferenca.isEmpty()) throw std::runtime_error(diferenca.toStdString());
         test::incluiVerbasAmostra(mapas.SGDBZolvanD);
         schema::carregaLinhas(mapas.SGDBZolvanD, QStringLiteral(ZV_SAMPLES "/dados"),
                               schema::Database::Dados);
         c.CkParametro = true;
         c.CkCadastro = c.CkCadMensal = false;
         if (converte() < 0) throw std::runtime_error("the parameter file reported errors");
-        mapas.DesconectarZolvanD();
-        QFile::copy(drive.path("ZolvanD.FDB"), base());
+        guarda(base());
         if (converteSobre(base(), true, false) < 0)
             throw std::runtime_error("the register file reported errors");
+        guarda(cadastro());
+    }
+
+    // The data database of the last run as the model `modelo`.
+    void guarda(const QString& modelo) {
         mapas.DesconectarZolvanD();
-        QFile::copy(drive.path("ZolvanD.FDB"), cadastro());
+        if (!QFile::copy(drive.path("ZolvanD.FDB"), modelo))
+            throw std::runtime_error("cannot copy " + modelo.toStdString());
     }
 
     int copias_;
@@ -203,7 +213,10 @@ void SampleMix(benchmark::State& state) {
 
         QTemporaryDir pasta;
         const QString destino = pasta.filePath(QStringLiteral("D.FDB"));
-        QFile::copy(a->base(), destino);
+        if (!QFile::copy(a->base(), destino)) {
+            state.SkipWithError("cannot copy the new database");
+            return;
+        }
         sql::Connection db;
         db.setParameters(bancada::conexao(destino, true));
         db.connect();
@@ -221,7 +234,7 @@ BENCHMARK(SampleMix)
     ->Args({1, zv::bench::tamanho(400, 4)})
     ->Args({2, zv::bench::tamanho(400, 4)})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
+    ->MinTime(zv::bench::pequeno() ? 0.001 : 1.0)
     ->UseManualTime();
 
 }  // namespace

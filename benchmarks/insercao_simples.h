@@ -21,6 +21,9 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -99,6 +102,15 @@ class Modelos {
     }
     QTemporaryDir dir_;
 };
+
+// An office converts once after the program starts: the memory the run's
+// rows take is new to the process. The memory an earlier run freed goes back
+// to the system, so a measured run does not find it ready.
+inline void memoriaDeInicio() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // Everything written so far on the disk, before a measurement starts: the
 // file system may make a synchronous write wait for every file's pending
