@@ -123,7 +123,7 @@ QString Message::read(const unsigned char* buffer, size_t i, const QString* same
     std::memcpy(&size, buffer + f.offset, sizeof size);
     const char* bytes = reinterpret_cast<const char*>(buffer + f.offset + 2);
     // Rows read one after the other repeat most of their texts (codes, flags,
-    // dates): such a text costs no memory of its own.
+    // dates kept as text): such a text costs no memory of its own.
     if (same && size > 0 && !f.date && !same->isEmpty() &&
         QAnyStringView::equal(*same, QUtf8StringView(bytes, size)))
         return *same;
