@@ -217,14 +217,7 @@ void SampleMix(benchmark::State& state) {
             state.SkipWithError("cannot copy the new database");
             return;
         }
-        sql::Connection db;
-        db.setParameters(bancada::conexao(destino, true));
-        db.connect();
-        bancada::assentaDisco();
-        QElapsedTimer t;
-        t.start();
-        linhas = bancada::insereNumaTransacao(db, escritas);
-        nsUma += t.nsecsElapsed();
+        nsUma += bancada::umaTransacaoEm(destino, true, escritas, linhas);
     }
     bancada::relataRazao(state, linhas, nsRun, nsUma);
 }

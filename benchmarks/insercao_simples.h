@@ -25,6 +25,7 @@
 #include <malloc.h>
 #endif
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QMap>
@@ -194,6 +195,21 @@ inline int insereUmaAUma(sql::Connection& db, const QList<LinhasDaTabela>& tabel
 // Every row in one transaction.
 inline int insereNumaTransacao(sql::Connection& db, const QList<LinhasDaTabela>& tabelas) {
     return insereEmLotes(db, tabelas, std::numeric_limits<int>::max());
+}
+
+// The time in nanoseconds of the rows inserted in one transaction into the
+// database file `arquivo` of the write setting `forcadas`, connected and
+// settled on the disk outside the timing; `linhas` gets the rows inserted.
+inline qint64 umaTransacaoEm(const QString& arquivo, bool forcadas,
+                             const QList<LinhasDaTabela>& tabelas, int& linhas) {
+    sql::Connection db;
+    db.setParameters(conexao(arquivo, forcadas));
+    db.connect();
+    assentaDisco();
+    QElapsedTimer t;
+    t.start();
+    linhas = insereNumaTransacao(db, tabelas);
+    return t.nsecsElapsed();
 }
 
 // A work group converted run after run, as the program converts it: on a
