@@ -20,24 +20,6 @@ namespace {
 
 const QString kDataZero = QStringLiteral("00/00/0000");
 
-// A date dd/mm/yyyy; an invalid one for a text that is none. Read by hand:
-// the library's format parser costs more than the rest of the register line.
-QDate dataDe(const QString& texto) {
-    if (texto.size() != 10 || texto[2] != u'/' || texto[5] != u'/') return {};
-    const auto numero = [&](qsizetype inicio, qsizetype tamanho) {
-        int n = 0;
-        for (qsizetype i = inicio; i < inicio + tamanho; ++i) {
-            const char16_t c = texto[i].unicode();
-            if (c < u'0' || c > u'9') return -1;
-            n = n * 10 + (c - u'0');
-        }
-        return n;
-    };
-    const int dia = numero(0, 2), mes = numero(3, 2), ano = numero(6, 4);
-    if (dia < 0 || mes < 0 || ano < 0) return {};
-    return QDate(ano, mes, dia);
-}
-
 // ---- register row ----
 
 // The full name follows the name the line carries.
