@@ -10,6 +10,8 @@
 // add to each row.
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/tamanho.h"
+#include "database/acesso.h"
 #include "database/operations.h"
 #include "database/schema.h"
 #include "database/view.h"
@@ -54,14 +56,17 @@ void LoadAndLocateEveryRow(benchmark::State& state) {
         int found = 0;
         for (const QStringList& key : keys) {
             QString ret;
-            view.acessa(13, key, ret);
+            view.acessa(zv::acesso::localiza, key, ret);
             found += ret == QLatin1String("OK");
         }
         if (found != rows) state.SkipWithError("a row was not found");
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(LoadAndLocateEveryRow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAndLocateEveryRow)
+    ->Arg(zv::bench::tamanho(1000, 100))
+    ->Arg(zv::bench::tamanho(100000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 constexpr int kWideColumns = 60;
 
@@ -121,7 +126,11 @@ void PostAndApply(benchmark::State& state) {
     if (data.refusedCount() > 0) state.SkipWithError("a row was refused");
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(PostAndApply)->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PostAndApply)
+    ->ArgName("rows")
+    ->Arg(zv::bench::tamanho(1000, 100))
+    ->Arg(zv::bench::tamanho(10000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 void PlainInsert(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
@@ -143,7 +152,11 @@ void PlainInsert(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(PlainInsert)->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainInsert)
+    ->ArgName("rows")
+    ->Arg(zv::bench::tamanho(1000, 100))
+    ->Arg(zv::bench::tamanho(10000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

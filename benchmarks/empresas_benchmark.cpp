@@ -21,6 +21,7 @@
 
 #include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
+#include "benchmarks/tamanho.h"
 
 namespace {
 
@@ -48,9 +49,10 @@ void OneTransaction(benchmark::State& state) {
 // 7 000 and 70 000 lines (9 000 and 90 000 rows), forced writes on.
 void argumentos(benchmark::internal::Benchmark* b) {
     b->ArgNames({"forced", "employees"});
-    for (int n : {500, 5000})
+    for (int n : {bench::tamanho(500, 20), bench::tamanho(5000, 40)})
         b->Args({1, n});
-    b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+    if (!bench::pequeno()) b->MinTime(1.0);
 }
 BENCHMARK(CompanyOrder)->Apply(argumentos);
 BENCHMARK(Alternating)->Apply(argumentos);

@@ -5,7 +5,8 @@
 // record processing at once.
 //
 // RecordProcessing: 100 000 selected financial-movement lines of 50 companies
-// x 200 employees, 10 lines each, against a data database holding them. With
+// x 200 employees, 10 lines each (with ZV_BENCHMARK_PEQUENO set, 2 000 lines
+// and 5 x 20 employees), against a data database holding them. With
 // the argument 0 the layout names no keys (the line loop alone); with 1 every
 // line captures its keys, period and payroll code and is checked: the company
 // is looked up and the register restricted at each company change, the
@@ -14,6 +15,7 @@
 
 #include <QFile>
 
+#include "benchmarks/tamanho.h"
 #include "converter/writers/escritores.h"
 #include "database/zvddad.h"
 #include "schema/databases.h"
@@ -24,12 +26,13 @@ namespace {
 
 using namespace zv;
 
-constexpr int kLinhas = 1000000;
+const int kLinhas = bench::tamanho(1000000, 2000);
 
 class Bancada : public ConversorComEscritores {
   public:
     using ConversorComEscritores::ConversorComEscritores;
-    // The loop over one file, as the run calls it.
+    // The loop over one file, as the run calls it: with the run's error file
+    // and within its transaction, which the loop commits between lines.
     void converte(const RunSettings& c) {
         e_.Controles = c;
         e_.esqueceMemorias();
@@ -37,7 +40,11 @@ class Bancada : public ConversorComEscritores {
         montaSelecionados();
         prepara_variaveis();
         defineArquivo(Passo::Calculado);
+        abreArquivoErros(c);
+        iniciaTransacao();
         ConverterRegistro();
+        encerraTransacao();
+        fechaArquivoErros();
     }
 };
 
@@ -45,8 +52,7 @@ struct Ambiente {
     Ambiente() {
         schema::createDatabase(schema::Database::Parametros, drive.path("ZolvanP.FDB"),
                                test::fastDatabase());
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
+        test::writeParameterConnection(drive, "\\ZOLVANP.FDB");
         mapas.ConectarZolvanP();
         schema::createDatabase(schema::Database::Dados, drive.path("ZolvanD.FDB"),
                                test::fastDatabase());
@@ -104,7 +110,11 @@ void LineLoop(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kLinhas);
 }
-BENCHMARK(LineLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LineLoop)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::tamanho(3, 1));
 
 // The whole run: counting the file, then converting it.
 void WholeRun(benchmark::State& state) {
@@ -117,12 +127,12 @@ void WholeRun(benchmark::State& state) {
         conversor.Converter(a.c);
     state.SetItemsProcessed(state.iterations() * kLinhas);
 }
-BENCHMARK(WholeRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WholeRun)->Unit(benchmark::kMillisecond)->Iterations(bench::tamanho(3, 1));
 
-constexpr int kEmpresas = 50;
-constexpr int kFuncionarios = 200;
+const int kEmpresas = bench::tamanho(50, 5);
+const int kFuncionarios = bench::tamanho(200, 20);
 constexpr int kLinhasPorFuncionario = 10;
-constexpr int kLinhasMovimento = kEmpresas * kFuncionarios * kLinhasPorFuncionario;
+const int kLinhasMovimento = kEmpresas * kFuncionarios * kLinhasPorFuncionario;
 
 struct AmbienteLeituras {
     AmbienteLeituras() {
@@ -164,6 +174,7 @@ struct AmbienteLeituras {
                 .arg(kEmpresas)
                 .arg(kFuncionarios));
         c.EdDirTxt = "\\Dados";
+        c.EdDirErr = "\\Dados\\ZvConv.ERR";
         c.Ckcalculado = true;
         c.EdPerIni = "01/2006";
         c.EdPerFin = "12/2006";
@@ -204,12 +215,17 @@ void RecordProcessing(benchmark::State& state) {
     for (auto _ : state) {
         conversor.converte(a.c);
         if (estado.Numero_Linha != kLinhasMovimento) state.SkipWithError("lines missing");
-        if (chaves && (estado.Codigo_Empresa != "0050" || !estado.Funcionario_Valido))
+        if (chaves && (estado.Codigo_Empresa != QString::number(kEmpresas).rightJustified(4, '0') ||
+                       !estado.Funcionario_Valido))
             state.SkipWithError("lines not checked");
     }
     state.SetItemsProcessed(state.iterations() * kLinhasMovimento);
 }
-BENCHMARK(RecordProcessing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RecordProcessing)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::tamanho(3, 1));
 
 }  // namespace
 

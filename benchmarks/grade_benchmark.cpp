@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QScrollBar>
 
+#include "benchmarks/tamanho.h"
 #include "database/zvddad.h"
 #include "platform/widgets/datasetgrid.h"
 #include "schema/databases.h"
@@ -38,7 +39,10 @@ void OpenTheTranslationView(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(OpenTheTranslationView)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTheTranslationView)
+    ->Arg(zv::bench::tamanho(1000, 100))
+    ->Arg(zv::bench::tamanho(100000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 void OpenAndScrollTheTranslationGrid(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
@@ -67,7 +71,10 @@ void OpenAndScrollTheTranslationGrid(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(OpenAndScrollTheTranslationGrid)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndScrollTheTranslationGrid)
+    ->Arg(zv::bench::tamanho(1000, 100))
+    ->Arg(zv::bench::tamanho(100000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -32,6 +32,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
@@ -40,6 +41,7 @@
 #include <utility>
 
 #include "benchmarks/exportacao.h"
+#include "benchmarks/tamanho.h"
 #include "converter/writers/escritores.h"
 #include "database/zvddad.h"
 #include "platform/sql/connection.h"
@@ -116,9 +118,10 @@ inline void memoriaDeInicio() {
 // Everything written so far on the disk, before a measurement starts: the
 // file system may make a synchronous write wait for every file's pending
 // data (the copy of a database, the export files just written), which would
-// burden the first measured commits with the preparation's writes.
+// burden the first measured commits with the preparation's writes. A run
+// that measures nothing (the suite's, on small sizes) need not wait for it.
 inline void assentaDisco() {
-    ::sync();
+    if (!bench::pequeno()) ::sync();
 }
 
 // Makes `arquivo` a new data database of the write setting `forcadas`,
@@ -374,14 +377,17 @@ inline void insereEmBancoNovo(benchmark::State& state, const QList<LinhasDaTabel
 }
 
 // The arguments of every writer's benchmark: forced writes (1 on, 0 off),
-// then the size, at two sizes ten times apart.
+// then the size, at two sizes ten times apart (a twentieth of them when the
+// suite only runs the benchmark).
 inline void argumentos(benchmark::internal::Benchmark* b, const char* tamanho, int menor) {
     b->ArgNames({"forced", tamanho});
+    const int reduzido = std::max(1, menor / 20);
     for (int forcadas : {1, 0})
-        for (int n : {menor, menor * 10})
+        for (int n : {bench::tamanho(menor, reduzido), bench::tamanho(menor * 10, reduzido * 2)})
             b->Args({forcadas, n});
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
     // A size that runs for less than a second is run again, for steadier figures.
-    b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+    if (!bench::pequeno()) b->MinTime(1.0);
 }
 
 // The sample group with the employee files of N employees of `empresas`

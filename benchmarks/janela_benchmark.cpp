@@ -43,6 +43,7 @@
 
 #include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
+#include "benchmarks/tamanho.h"
 #include "converter/window/aplicacao.h"
 #include "converter/window/paginaconversao.h"
 #include "converter/writers/escritores.h"
@@ -109,11 +110,8 @@ struct Escritorio {
     // With `soEmpresas` the export folder holds a FpaTab.TXT of company lines
     // alone.
     Escritorio(int quantos, bool forcar, bool soEmpresas = false) : n(quantos), forcadas(forcar) {
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\Drumo\\ZvCnv\\ZolvanP.FDB\r\n"
-                        "User_Name=SYSDBA\r\nSQLDialect=3\r\n");
-        drive.writeFile("Drumo/ZvCnv/ZolvanD.INI",
-                        "DriverName=Interbase\r\nUser_Name=SYSDBA\r\nSQLDialect=3\r\n");
+        test::writeParameterConnection(drive, "\\Drumo\\ZvCnv\\ZolvanP.FDB");
+        test::writeDataConnection(drive);
         drive.writeFile("Drumo/Zolvan/Bancada.GRU", "DIRDAD=\\Dados\\A.FDB\r\n");
         QDir().mkpath(drive.path("Dados"));
         const QString p = drive.path("Drumo/ZvCnv/ZolvanP.FDB");
@@ -366,8 +364,8 @@ void CompanyLines(benchmark::State& state) {
 }
 BENCHMARK(CompanyLines)
     ->ArgNames({"companies", "forced"})
-    ->Args({9000, 1})
-    ->Args({9000, 0})
+    ->Args({bench::tamanho(9000, 20), 1})
+    ->Args({bench::tamanho(9000, 20), 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();
@@ -375,9 +373,9 @@ BENCHMARK(CompanyLines)
 // Companies (and as many employees), then forced writes on (1) or off (0).
 // With forced writes on every commit waits for the disk: fewer companies.
 void tamanhos(benchmark::internal::Benchmark* b) {
-    for (const int n : {100, 1000})
+    for (const int n : {bench::tamanho(100, 10), bench::tamanho(1000, 20)})
         b->Args({n, 1});
-    for (const int n : {200, 2000})
+    for (const int n : {bench::tamanho(200, 10), bench::tamanho(2000, 20)})
         b->Args({n, 0});
     b->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 }

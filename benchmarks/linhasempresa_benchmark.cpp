@@ -27,6 +27,7 @@
 
 #include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
+#include "benchmarks/tamanho.h"
 
 namespace {
 
@@ -99,9 +100,10 @@ void SideBySide(benchmark::State& state) {
 void tamanhos(benchmark::internal::Benchmark* b) {
     b->ArgNames({"forced", "companies"});
     for (int forcadas : {1, 0})
-        for (int n : {900, 9000})
+        for (int n : {bench::tamanho(900, 20), bench::tamanho(9000, 40)})
             b->Args({forcadas, n});
-    b->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    b->Unit(benchmark::kMillisecond);
+    if (!bench::pequeno()) b->MinTime(1.0);
 }
 BENCHMARK(CompanyFile)->Apply(tamanhos)->UseRealTime();
 BENCHMARK(OneTransaction)->Apply(tamanhos)->UseRealTime();

@@ -3,6 +3,8 @@
 // not grow with the number of rows already in the view.
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/tamanho.h"
+#include "database/acesso.h"
 #include "database/schema.h"
 #include "database/zvdmov.h"
 #include "tests/support/testsupport.h"
@@ -21,23 +23,26 @@ void FinancialMovementInBatches(benchmark::State& state) {
     for (auto _ : state) {
         const QString company = QString::number(++run).rightJustified(4, '0');
         QString ret;
-        mov.acessa_zvmfin(52, company, "", "", "", "", "", "", "", "", ret);
+        mov.acessa_zvmfin(zv::acesso::restringe, company, "", "", "", "", "", "", "", "", ret);
         zv::View& fin = mov.view("zvmfin");
         for (int i = 0; i < rows; ++i) {
             const QString employee = QString::number(i / 20).rightJustified(7, '0');
             const QString sequence = QString::number(i % 20 + 1).rightJustified(4, '0');
-            mov.acessa_zvmfin(22, company, employee, "2008-01", "01", "", "0000", "00", sequence,
-                              "", ret);
+            mov.acessa_zvmfin(zv::acesso::incluiComChave, company, employee, "2008-01", "01", "",
+                              "0000", "00", sequence, "", ret);
             fin.setText("CODVER", "0010");
             fin.setText("VALVER", "1.234,56");
-            mov.acessa_zvmfin(21, "", "", "", "", "", "", "", "", "", ret);
+            mov.acessa_zvmfin(zv::acesso::posta, "", "", "", "", "", "", "", "", "", ret);
             if ((i + 1) % 50 == 0) mov.baixa_zvmfin();
         }
         if (mov.baixa_zvmfin() != 0) state.SkipWithError("a row was refused");
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(FinancialMovementInBatches)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinancialMovementInBatches)
+    ->Arg(zv::bench::tamanho(1000, 100))
+    ->Arg(zv::bench::tamanho(10000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

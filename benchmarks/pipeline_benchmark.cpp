@@ -4,6 +4,7 @@
 // must stay flat as the tables grow, and no view is read again per line.
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/tamanho.h"
 #include "converter/engine/pipeline.h"
 #include "database/zvddad.h"
 #include "schema/databases.h"
@@ -66,7 +67,7 @@ void FieldLoopOfARecord(benchmark::State& state) {
         linha += QString::number(j * 37 % 1000).rightJustified(5, '0');
     e.Linha_Atual = linha;
 
-    constexpr int kLinhas = 1000;
+    const int kLinhas = zv::bench::tamanho(1000, 100);
     for (auto _ : state) {
         // Runs of ten lines of one record, as an export file has them.
         for (int n = 0; n < kLinhas; ++n) {
@@ -80,7 +81,11 @@ void FieldLoopOfARecord(benchmark::State& state) {
     if (e.Campo_Convertido.isEmpty()) state.SkipWithError("the last field was not captured");
     state.SetItemsProcessed(state.iterations() * kLinhas * kCampos);
 }
-BENCHMARK(FieldLoopOfARecord)->Arg(1000)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FieldLoopOfARecord)
+    ->Arg(zv::bench::tamanho(1000, 100))
+    ->Arg(zv::bench::tamanho(5000, 500))
+    ->Arg(zv::bench::tamanho(50000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 // the rows, so the whole walk stays near rows times log rows.
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/tamanho.h"
+#include "database/acesso.h"
 #include "database/schema.h"
 #include "database/zvdcad.h"
 #include "database/zvdcad_views.h"
@@ -47,16 +49,20 @@ void RowInForceForEveryEmployee(benchmark::State& state) {
         for (int i = 0; i < employees; ++i) {
             const QString company = code(i * 5 / employees, 4);
             const QString employee = code(i, 6);
-            cad.acessa_ZvcCad2(16, company, employee, "2002-06", "01", ret);
+            cad.acessa_ZvcCad2(zv::acesso::vigenteComReleitura, company, employee, "2002-06", "01",
+                               ret);
             found += ret == QLatin1String("OK");
-            cad.acessa_ZvcPre(15, company, employee, "0010", "2003-06", ret);
+            cad.acessa_ZvcPre(zv::acesso::linhaNoAnoMes, company, employee, "0010", "2003-06", ret);
             found += ret == QLatin1String("OK");
         }
         if (found != 2 * employees) state.SkipWithError("a row in force was not found");
     }
     state.SetItemsProcessed(state.iterations() * employees);
 }
-BENCHMARK(RowInForceForEveryEmployee)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RowInForceForEveryEmployee)
+    ->Arg(zv::bench::tamanho(1000, 100))
+    ->Arg(zv::bench::tamanho(20000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

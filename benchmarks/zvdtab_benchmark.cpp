@@ -3,6 +3,8 @@
 // lookup is a nearest-key search on the view's index, never a walk.
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/tamanho.h"
+#include "database/acesso.h"
 #include "database/schema.h"
 #include "database/zvdtab.h"
 #include "tests/support/testsupport.h"
@@ -40,14 +42,18 @@ void SalaryInForceForEveryLevel(benchmark::State& state) {
         int found = 0;
         for (const QString& code : codes) {
             QString ret;
-            module.acessa_zvtsal2(15, QStringLiteral("0001"), code, QStringLiteral("2006-03"), ret);
+            module.acessa_zvtsal2(zv::acesso::linhaNoAnoMes, QStringLiteral("0001"), code,
+                                  QStringLiteral("2006-03"), ret);
             found += ret == QLatin1String("OK") && module.zvtsal2().text("VALSAL") == "2";
         }
         if (found != levels) state.SkipWithError("a level was not found in force");
     }
     state.SetItemsProcessed(state.iterations() * levels);
 }
-BENCHMARK(SalaryInForceForEveryLevel)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SalaryInForceForEveryLevel)
+    ->Arg(zv::bench::tamanho(1000, 100))
+    ->Arg(zv::bench::tamanho(30000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

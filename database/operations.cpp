@@ -17,15 +17,14 @@ bool editing(const ds::ClientDataSet& d) {
     return d.state() == ds::State::Edit || d.state() == ds::State::Insert;
 }
 
-// The current row's values of the first n key columns.
+}  // namespace
+
 bool currentHas(View& v, const QStringList& columns, const QStringList& values) {
-    if (v.data().isEmpty()) return false;
+    if (!v.data().active() || v.data().isEmpty()) return false;
     for (int i = 0; i < columns.size(); ++i)
         if (v.text(columns[i]) != values.value(i)) return false;
     return true;
 }
-
-}  // namespace
 
 void addStandard(ViewDef& def, const Style& s, const QList<int>& codes) {
     for (int code : codes) {

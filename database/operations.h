@@ -78,6 +78,10 @@ Operation exactKey(int columns);
 // "999999" in that argument, and the first row of the key is taken.
 Operation restrictInForce(SelectBuilder select, int fallbackArg = -1, bool cancelPending = true);
 
+// Whether the view's current row holds the values in the columns, in order
+// (a closed or empty view holds none).
+bool currentHas(View& v, const QStringList& columns, const QStringList& values);
+
 // A condition of a select: column, comparison and the key value it takes.
 struct Cond {
     QString column;

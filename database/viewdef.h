@@ -56,4 +56,10 @@ struct ViewDef {
         prepareKeys{};  // adjusts the key values after the prologue
 };
 
+// A view of a table with its rows in the order of the key columns, which
+// its access operation also takes in that order; codes outside its set do
+// nothing. The conversion maps and the pay-item converter's tables.
+ViewDef visao(const QString& name, const QString& table, const QString& command,
+              QList<ds::FieldDef> fields, const QStringList& keys);
+
 }  // namespace zv

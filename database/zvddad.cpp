@@ -26,19 +26,6 @@ QStringList linhasConexao(const QString& arquivo) {
 
 enum ViewIndex { kZvtCnv1, kZvtcnv1X, kZvtcnv1Y, kZvtcnv2, kZvtcnv3, kZvtCnv4, kZvtpar, kZvtcam };
 
-// A view of the parameter database: codes outside its set do nothing.
-ViewDef visao(const QString& name, const QString& table, const QString& command,
-              QList<ds::FieldDef> fields, const QStringList& keys) {
-    ViewDef d;
-    d.name = name;
-    d.table = table;
-    d.command = command;
-    d.fields = std::move(fields);
-    d.index = d.keys = keys;
-    d.silentUnknown = true;
-    return d;
-}
-
 ViewDef mapa(const QString& name, const QString& command, QList<ds::FieldDef> fields) {
     return visao(name, QStringLiteral("ZVTCNV1"), command, std::move(fields),
                  {QStringLiteral("NOMCAM")});

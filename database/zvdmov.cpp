@@ -7,15 +7,16 @@ namespace zv {
 
 TZvmMov::TZvmMov(sql::Connection* connection) : DataModule(connection), zvproc(connection) {
     for (ViewDef& def : viewDescriptors()) {
-        if (def.name == Sigla("zvmfin")) {
+        if (def.name == Sigla("zvmfin") || def.name == Sigla("zvmdig")) {
             // Insert-only: the same selection, none of its rows read.
             const Operation selecao = def.operations[acesso::restringe];
-            const Operation vazia = op::requery([](const QStringList& k, sql::Params& params) {
-                params << sql::Param{QStringLiteral("k0"), k.value(0)};
-                return QStringLiteral("Select first 0 * from ZVMFIN Where CODEMP=:k0");
-            });
+            const Operation vazia =
+                op::requery([tabela = def.table](const QStringList& k, sql::Params& params) {
+                    params << sql::Param{QStringLiteral("k0"), k.value(0)};
+                    return QStringLiteral("Select first 0 * from %1 Where CODEMP=:k0").arg(tabela);
+                });
             def.operations[acesso::restringe] = [this, selecao, vazia](Access& a) {
-                (zvmfinSomenteInclusao_ ? vazia : selecao)(a);
+                (somenteInclusao_ ? vazia : selecao)(a);
             };
         }
         addView(std::move(def));

@@ -149,10 +149,13 @@ class TZvmMov : public DataModule {
         zvmscl_->acessa(Operacao_Acesso, {GRUFOL, GRUCAL}, Retorno_Acesso);
     }
 
-    // Insert-only: zvmfin restringe restricts the view without reading the rows it
-    // selects (the converter only inserts into it, and a company's financial
-    // movement can be large); the view then holds the rows inserted since.
-    void somenteInclusaoZvmfin(bool ligado) { zvmfinSomenteInclusao_ = ligado; }
+    // Insert-only: restringe of zvmdig and zvmfin restricts the view without
+    // reading the rows it selects (the converter only inserts keyed-in and
+    // financial movement, and a company's movement can be large); the view
+    // then holds the rows inserted since. A company met again, as in a file
+    // whose companies take turns, costs one empty read however many rows the
+    // run wrote for it before.
+    void somenteInclusao(bool ligado) { somenteInclusao_ = ligado; }
 
     void duplica_zvmmst() { zvmmst_->duplica(); }
     void duplica_zvmbss() { zvmbss_->duplica(); }
@@ -163,7 +166,7 @@ class TZvmMov : public DataModule {
 
   private:
     ZV_ZVDMOV_VIEWS(ZV_VIEW_POINTER)
-    bool zvmfinSomenteInclusao_ = false;
+    bool somenteInclusao_ = false;
 };
 
 }  // namespace zv

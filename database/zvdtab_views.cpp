@@ -83,19 +83,12 @@ const Entry kViews[] = {
 };
 // clang-format on
 
-bool currentHas(View& v, const QStringList& columns, const QStringList& values) {
-    if (!v.data().active() || v.data().isEmpty()) return false;
-    for (int i = 0; i < columns.size(); ++i)
-        if (v.text(columns[i]) != values.value(i)) return false;
-    return true;
-}
-
 // "OK" without moving when the current row already has every key value;
 // else the given operation.
 Operation unlessCurrent(Operation then) {
     return [then](Access& a) {
         a.view.cancelPending();
-        if (currentHas(a.view, a.view.def().keys, a.keys)) {
+        if (op::currentHas(a.view, a.view.def().keys, a.keys)) {
             a.answer(true);
             return;
         }

@@ -43,7 +43,8 @@ QString textoBiblioteca(const QString& texto, const QString& caminhoLocal) {
             linhas << l;
             continue;
         }
-        // "Cannot write file /x/y: No space left on device": the reason stays.
+        // "Não foi possível gravar o arquivo /x/y: No space left on device": the
+        // reason stays.
         const QStringView depois = QStringView(l).mid(p + caminhoLocal.size());
         if (depois.startsWith(u": ") && !depois.mid(2).trimmed().isEmpty())
             linhas << depois.mid(2).trimmed().toString();

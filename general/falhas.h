@@ -29,8 +29,8 @@ QString cabeMensagem(const QString& nosso, const QString& biblioteca,
 QString mensagemFalha(const QString& oQue, const QString& alvo, const QString& detalhe = {});
 // The library's text for a message that names the file already: its lines
 // that only name it again, by its path on this machine, are left out, and a
-// line that names it before its reason ("Cannot write file /x/y: reason")
-// keeps the reason.
+// line that names it before its reason ("Não foi possível gravar o arquivo
+// /x/y: reason") keeps the reason.
 QString textoBiblioteca(const QString& texto, const QString& caminhoLocal);
 
 // A connection file ("\Drumo\ZvCnv\ZolvanP.INI") that cannot be read.
@@ -73,7 +73,7 @@ QString falhaArquivoTraducao(const QString& arquivo, const QString& detalhe);
 QString falhaRecusa(const QString& oQue, const QString& tabela, const QString& chave,
                     const QString& motivo);
 // Shows a change the database refused in the message dialog ("Gravação
-// recusada em", as above): the sink of refusals outside a run.
+// recusada em", as above): what the programs receive refusals with outside a run.
 void mostraRecusa(const ds::Failure& f);
 // What cannot be done while no work group's data database is connected.
 QString falhaSemGrupo(const QString& oQue);

@@ -45,8 +45,11 @@ namespace {
 std::function<void()> antesDeMostrar;
 }
 
-std::function<void()> setAntesDeMostrar(std::function<void()> acao) {
-    return std::exchange(antesDeMostrar, std::move(acao));
+AntesDeMostrar::AntesDeMostrar(std::function<void()> acao)
+    : anterior_(std::exchange(antesDeMostrar, std::move(acao))) {}
+
+AntesDeMostrar::~AntesDeMostrar() {
+    antesDeMostrar = std::move(anterior_);
 }
 
 void executaAntesDeMostrar() {

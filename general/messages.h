@@ -50,11 +50,21 @@ QString Mostra_Aviso(const QString& mensagem, const QString& resposta);
 void mostraEscolhaDiretorio();
 
 // What runs before any dialog is shown (Mostra_Pergunta, Mostra_Aviso, the
-// folder chooser) and before another program is started: a conversion run
-// commits there what it wrote, so neither the operator in front of a dialog
-// nor the other program waits on rows it holds. It must not raise. Answers
-// the action it replaces (empty: none).
-std::function<void()> setAntesDeMostrar(std::function<void()> acao);
+// folder chooser) and before another program is started, for as long as it
+// lives: a conversion run commits there what it wrote, so neither the
+// operator in front of a dialog nor the other program waits on rows it holds.
+// The action must not raise. However its scope ends, the action it found is
+// in place again.
+class AntesDeMostrar {
+  public:
+    explicit AntesDeMostrar(std::function<void()> acao);
+    ~AntesDeMostrar();
+    AntesDeMostrar(const AntesDeMostrar&) = delete;
+    AntesDeMostrar& operator=(const AntesDeMostrar&) = delete;
+
+  private:
+    std::function<void()> anterior_;
+};
 void executaAntesDeMostrar();
 
 // The application's handler: runs an event handler's action; a failure it

@@ -7,11 +7,11 @@
 
 namespace zv {
 
-namespace {
-
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
+
+namespace {
 
 [[noreturn]] void notANumber(const QString& texto) {
     throw ConversionError::notANumber(texto);
@@ -107,6 +107,10 @@ QString Completa_Zeros(const QString& texto, int largura) {
     return r;
 }
 
+QString sn(bool marcado) {
+    return marcado ? QStringLiteral("S") : QStringLiteral("N");
+}
+
 QString Extrai_Digitos(const QString& texto) {
     QString r;
     r.reserve(texto.size());
@@ -127,14 +131,27 @@ bool digitosEBrancos(const QString& texto) {
     return true;
 }
 
+namespace {
+
+bool branco(QChar c, Brancos quais) {
+    return quais == Brancos::espacos ? c == u' ' : c <= u' ';
+}
+
+}  // namespace
+
 QStringView semBrancosNoFim(QStringView texto, Brancos quais) {
-    const auto tira = [quais](QChar c) {
-        return quais == Brancos::espacos ? c == u' ' : c <= u' ';
-    };
     qsizetype fim = texto.size();
-    while (fim > 0 && tira(texto.at(fim - 1)))
+    while (fim > 0 && branco(texto.at(fim - 1), quais))
         --fim;
     return texto.left(fim);
+}
+
+QStringView semBrancosNasPontas(QStringView texto, Brancos quais) {
+    const QStringView semFim = semBrancosNoFim(texto, quais);
+    qsizetype inicio = 0;
+    while (inicio < semFim.size() && branco(semFim.at(inicio), quais))
+        ++inicio;
+    return semFim.sliced(inicio);
 }
 
 QString Corta_Separador(const QString& texto) {

@@ -32,6 +32,8 @@ double leNumero(const QString& texto);   // [sign] digits [, digits] [E exponent
 QDate leData(const QString& texto);      // d/m/yyyy (two-digit years pivot at 50)
 
 // Codes and texts
+bool isDigit(QChar c);     // "0" to "9" only
+QString sn(bool marcado);  // a flag as the tables keep it: "S" when set, else "N"
 // Digits of the text right-aligned in the width, "0" on the left; extra
 // digits on the left are dropped. Any width works.
 QString Completa_Zeros(const QString& texto, int largura);
@@ -45,9 +47,10 @@ QString Corta_Separador(const QString& texto);  // up to the first ".", else the
 // field, or also the control characters (tab, CR, NUL, ...) that a file
 // typed by hand may carry after its last field.
 enum class Brancos { espacos, controles };
-// The text without the given characters at its end. The view points into
-// `texto`: take what is needed of it while that text lives.
+// The text without the given characters at its end, or at both ends. The
+// view points into `texto`: take what is needed of it while that text lives.
 QStringView semBrancosNoFim(QStringView texto, Brancos quais);
+QStringView semBrancosNasPontas(QStringView texto, Brancos quais);
 // "GERAL" (or an empty list) holds every code; otherwise codes and ranges
 // "a-b" separated by ",", compared as integers. The code must be a number.
 bool Checa_Selecao(const QString& codigo, const QString& lista);

@@ -46,6 +46,106 @@ QStringList divide(const QString& arquivo, int numero, const QString& texto) {
     return valores;
 }
 
+// The sections of every "*.map" file of the folder, in name order.
+QList<MapaSecao> leMapasDaPasta(const QString& pasta) {
+    const QDir dir(pasta);
+    if (!dir.exists()) throw Error(QStringLiteral("Pasta de mapas não encontrada: %1").arg(pasta));
+    QList<MapaSecao> secoes;
+    for (const QString& nome : dir.entryList({QStringLiteral("*.map")}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            throw Error(
+                QStringLiteral("Mapa %1 não pode ser lido: %2").arg(f.fileName(), f.errorString()));
+        secoes << leMapas(nome, QString::fromUtf8(f.readAll()));
+    }
+    return secoes;
+}
+
+// The table a section names, among the database's.
+const TableSpec& tabelaDaSecao(const MapaSecao& s, const QHash<QString, TableSpec>& tabelas) {
+    const auto t = tabelas.constFind(s.tabela);
+    if (t == tabelas.constEnd())
+        falha(s.arquivo, s.linha, QStringLiteral("tabela desconhecida %1").arg(s.tabela));
+    return *t;
+}
+
+// The width of each column the header names; every one must be the table's,
+// and every key column must be among them.
+QList<int> largurasDoCabecalho(const MapaSecao& s, const TableSpec& t) {
+    QList<int> larguras;
+    for (const QString& c : s.colunas) {
+        const auto col = std::find_if(t.columns.begin(), t.columns.end(),
+                                      [&](const ColumnSpec& cs) { return cs.name.toUpper() == c; });
+        if (col == t.columns.end())
+            falha(s.arquivo, s.linha + 1,
+                  QStringLiteral("coluna %1 não existe em %2").arg(c, s.tabela));
+        larguras << col->width;
+    }
+    for (const QString& k : t.key)
+        if (!s.colunas.contains(k.toUpper()))
+            falha(s.arquivo, s.linha + 1,
+                  QStringLiteral("falta a coluna-chave %1 de %2").arg(k, s.tabela));
+    return larguras;
+}
+
+// No value wider than its column, and no key column that may not be empty
+// left empty.
+void confereLinhas(const MapaSecao& s, const TableSpec& t, const QList<int>& larguras) {
+    QList<std::pair<QString, qsizetype>> exigidas;  // key column, its place in the header
+    for (const QString& k : t.key)
+        if (std::any_of(t.columns.begin(), t.columns.end(),
+                        [&](const ColumnSpec& cs) { return cs.name == k && cs.required; }))
+            exigidas << std::pair{k, s.colunas.indexOf(k.toUpper())};
+    for (const MapaSecao::Linha& l : s.linhas) {
+        for (int c = 0; c < s.colunas.size(); ++c) {
+            if (l.valores[c].size() > larguras[c])
+                falha(s.arquivo, l.numero,
+                      QStringLiteral("%1 tem mais de %2 caracteres: \"%3\"")
+                          .arg(s.colunas[c])
+                          .arg(larguras[c])
+                          .arg(l.valores[c]));
+        }
+        for (const auto& [k, c] : exigidas)
+            if (l.valores[c].isEmpty())
+                falha(s.arquivo, l.numero, QStringLiteral("chave %1 vazia").arg(k));
+    }
+}
+
+// The section's rows go in by their key: one that exists is replaced.
+struct Comando {
+    QString texto;
+    const MapaSecao* secao;
+};
+
+Comando comandoDaSecao(const MapaSecao& s, const TableSpec& t) {
+    QStringList marcas;
+    for (int c = 0; c < s.colunas.size(); ++c)
+        marcas << QStringLiteral(":p%1").arg(c);
+    return {QStringLiteral("update or insert into %1 (%2) values (%3) matching (%4)")
+                .arg(s.tabela, s.colunas.join(QStringLiteral(", ")),
+                     marcas.join(QStringLiteral(", ")), t.key.join(QStringLiteral(", "))),
+            &s};
+}
+
+// Every row in one transaction; a row the database refuses names its file
+// and line, and nothing is written.
+void gravaComandos(sql::Connection& db, const QList<Comando>& comandos) {
+    sql::Transaction tr = db.begin();
+    for (const Comando& cmd : comandos)
+        for (const MapaSecao::Linha& l : cmd.secao->linhas) {
+            sql::Params params;
+            for (int c = 0; c < l.valores.size(); ++c)
+                params << sql::Param{QStringLiteral("p%1").arg(c),
+                                     l.valores[c].isEmpty() ? QString() : l.valores[c]};
+            try {
+                tr.execute(cmd.texto, params);
+            } catch (const Error& e) {
+                falha(cmd.secao->arquivo, l.numero, e.message());
+            }
+        }
+    tr.commit();
+}
+
 }  // namespace
 
 QList<MapaSecao> leMapas(const QString& arquivo, const QString& texto) {
@@ -88,88 +188,22 @@ int carregaMapas(sql::Connection& db, const QString& pasta) {
 }
 
 int carregaLinhas(sql::Connection& db, const QString& pasta, Database qual) {
-    const QDir dir(pasta);
-    if (!dir.exists()) throw Error(QStringLiteral("Pasta de mapas não encontrada: %1").arg(pasta));
-
-    QList<MapaSecao> secoes;
-    for (const QString& nome : dir.entryList({QStringLiteral("*.map")}, QDir::Files, QDir::Name)) {
-        QFile f(dir.filePath(nome));
-        if (!f.open(QIODevice::ReadOnly))
-            throw Error(
-                QStringLiteral("Mapa %1 não pode ser lido: %2").arg(f.fileName(), f.errorString()));
-        secoes << leMapas(nome, QString::fromUtf8(f.readAll()));
-    }
-
+    const QList<MapaSecao> secoes = leMapasDaPasta(pasta);
     QHash<QString, TableSpec> tabelas;
     for (const TableSpec& t : tables(qual))
         tabelas.insert(t.name.toUpper(), t);
 
     // Every row is checked before anything is written.
-    struct Comando {
-        QString texto;
-        const MapaSecao* secao;
-    };
     QList<Comando> comandos;
     int total = 0;
     for (const MapaSecao& s : secoes) {
-        const auto t = tabelas.constFind(s.tabela);
-        if (t == tabelas.constEnd())
-            falha(s.arquivo, s.linha, QStringLiteral("tabela desconhecida %1").arg(s.tabela));
+        const TableSpec& t = tabelaDaSecao(s, tabelas);
         if (s.colunas.isEmpty()) continue;
-        QList<int> larguras;
-        for (const QString& c : s.colunas) {
-            const auto col =
-                std::find_if(t->columns.begin(), t->columns.end(),
-                             [&](const ColumnSpec& cs) { return cs.name.toUpper() == c; });
-            if (col == t->columns.end())
-                falha(s.arquivo, s.linha + 1,
-                      QStringLiteral("coluna %1 não existe em %2").arg(c, s.tabela));
-            larguras << col->width;
-        }
-        for (const QString& k : t->key)
-            if (!s.colunas.contains(k.toUpper()))
-                falha(s.arquivo, s.linha + 1,
-                      QStringLiteral("falta a coluna-chave %1 de %2").arg(k, s.tabela));
-        for (const MapaSecao::Linha& l : s.linhas) {
-            for (int c = 0; c < s.colunas.size(); ++c) {
-                if (l.valores[c].size() > larguras[c])
-                    falha(s.arquivo, l.numero,
-                          QStringLiteral("%1 tem mais de %2 caracteres: \"%3\"")
-                              .arg(s.colunas[c])
-                              .arg(larguras[c])
-                              .arg(l.valores[c]));
-            }
-            for (const QString& k : t->key)
-                if (l.valores[s.colunas.indexOf(k.toUpper())].isEmpty() &&
-                    std::any_of(t->columns.begin(), t->columns.end(),
-                                [&](const ColumnSpec& cs) { return cs.name == k && cs.required; }))
-                    falha(s.arquivo, l.numero, QStringLiteral("chave %1 vazia").arg(k));
-        }
-        QStringList marcas;
-        for (int c = 0; c < s.colunas.size(); ++c)
-            marcas << QStringLiteral(":p%1").arg(c);
-        comandos << Comando{
-            QStringLiteral("update or insert into %1 (%2) values (%3) matching (%4)")
-                .arg(s.tabela, s.colunas.join(QStringLiteral(", ")),
-                     marcas.join(QStringLiteral(", ")), t->key.join(QStringLiteral(", "))),
-            &s};
+        confereLinhas(s, t, largurasDoCabecalho(s, t));
+        comandos << comandoDaSecao(s, t);
         total += s.linhas.size();
     }
-
-    sql::Transaction tr = db.begin();
-    for (const Comando& cmd : comandos)
-        for (const MapaSecao::Linha& l : cmd.secao->linhas) {
-            sql::Params params;
-            for (int c = 0; c < l.valores.size(); ++c)
-                params << sql::Param{QStringLiteral("p%1").arg(c),
-                                     l.valores[c].isEmpty() ? QString() : l.valores[c]};
-            try {
-                tr.execute(cmd.texto, params);
-            } catch (const Error& e) {
-                falha(cmd.secao->arquivo, l.numero, e.message());
-            }
-        }
-    tr.commit();
+    gravaComandos(db, comandos);
     return total;
 }
 

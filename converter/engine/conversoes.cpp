@@ -10,10 +10,6 @@ namespace zv {
 
 namespace {
 
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // Text order, as the DOS edition compared its two-digit date parts.
 bool above(const QString& a, const char* b) {
     return QString::compare(a, QLatin1String(b)) > 0;
@@ -108,6 +104,10 @@ Data converteData(const QString& aaaammdd) {
     return d;
 }
 
+bool dataLegivel(const QString& aaaammdd) {
+    return aaaammdd.isEmpty() || below(aaaammdd, "0000000") || So_Numeros(aaaammdd);
+}
+
 QString converteValor(const QString& texto) {
     return Formata_Numero(Recebe_Valor(texto, 2), 2);
 }
@@ -180,6 +180,12 @@ Cep separaCep(const QString& texto) {
     return c;
 }
 
+bool cepLegivel(const QString& texto) {
+    for (QChar c : texto)
+        if (c.isLetter()) return false;
+    return true;
+}
+
 QString listaMeses(const QString& flags) {
     const QString f = flags.left(12);
     QString r;
@@ -212,7 +218,23 @@ QString completaAgencia(const QString& codigo) {
 
 // ---- wrappers over the run state ----
 
+namespace {
+
+// A value the conversion cannot read, as an error of the line: the field,
+// the value, where the field begins and what is written instead.
+void valorInvalido(const RunState& e, const QString& valor, const QString& gravado) {
+    if (!e.avisaValor) return;
+    e.avisaValor(QStringLiteral("Campo %1 com valor inválido \"%2\" na coluna %3 - gravado como %4")
+                     .arg(e.mapaCapturado, valor, QString::number(e.colunaCapturada), gravado));
+}
+
+}  // namespace
+
 void Trata_DATA(RunState& e) {
+    if (!dataLegivel(e.Campo_Lido)) {
+        valorInvalido(e, e.Campo_Lido, QStringLiteral("data vazia (00/00/0000)"));
+        e.Campo_Lido.clear();
+    }
     const Data d = converteData(e.Campo_Lido);
     e.Campo_Convertido = d.texto();
     e.Campo_Lido = e.Campo_Convertido;
@@ -233,6 +255,10 @@ void Trata_TELEFO(RunState& e) {
 }
 
 void Trata_NUMCEP(RunState& e) {
+    if (!cepLegivel(e.Campo_Convertido)) {
+        valorInvalido(e, e.Campo_Convertido, QStringLiteral("CEP vazio (00000-000)"));
+        e.Campo_Convertido.clear();
+    }
     const Cep c = separaCep(e.Campo_Convertido);
     e.Campo_Convertido = c.campo;
     e.Numero_CEP = c.numero;

@@ -31,6 +31,11 @@ struct Data {
     QString texto() const { return dia + QLatin1Char('/') + mes + QLatin1Char('/') + ano; }
 };
 Data converteData(const QString& aaaammdd);
+// Whether converteData reads the value: one it takes for no date (empty,
+// zeros, anything that sorts below "0000000", as a value beginning with a
+// blank or a sign) or digits alone. Any other character would be carried
+// into the date ("19X50412" would be 12/04/19X5).
+bool dataLegivel(const QString& aaaammdd);
 
 // An amount with two implied decimals as "9.999,99" (the sign is dropped).
 QString converteValor(const QString& texto);
@@ -48,6 +53,9 @@ struct Cep {
     QString campo, numero, complemento;
 };
 Cep separaCep(const QString& texto);
+// Whether a postal code holds no letter: number and complement are cut from
+// the text as it stands, letters and all.
+bool cepLegivel(const QString& texto);
 
 // Twelve month flags ("S" includes the month) as runs of months: "1-3,5,7-12".
 QString listaMeses(const QString& flags);
@@ -56,7 +64,9 @@ QString listaMeses(const QString& flags);
 QString completaBanco(const QString& codigo);
 QString completaAgencia(const QString& codigo);
 
-// The wrappers over the run state.
+// The wrappers over the run state. A date or postal code they cannot read is
+// reported as an error of the line (avisaValor, naming the field last
+// captured) and converted as an empty value; the line goes on.
 void Trata_DATA(RunState& e);    // Campo_Lido -> Campo_Convertido, Campo_Lido, Parte1..3
 void Trata_VALOR(RunState& e);   // Campo_Convertido -> Campo_Convertido, Campo_Lido
 void Trata_TELEFO(RunState& e);  // Campo_Convertido -> Parte1 (area code), Parte2

@@ -55,6 +55,7 @@ Conversor::Conversor(RunState& estado, const Modulos& modulos, Painel& painel)
       leituras_(estado, modulos, [this](const QString& mensagem) { Grava_ArqErr(mensagem); }) {
     pipeline_.Mostra_RegInc = [this](int n) { Mostra_RegInc(n); };
     pipeline_.Grava_ArqErr = [this](const QString& mensagem) { Grava_ArqErr(mensagem); };
+    e_.avisaValor = pipeline_.Grava_ArqErr;
     // Nothing read from one work group's database is used for another's.
     acaoDesconexao_ = mapas_.aoDesconectarDados([&e = e_] { e.esqueceLeituras(); });
 }
@@ -63,6 +64,8 @@ Conversor::Conversor(RunState& estado, const Modulos& modulos, Painel& painel)
 // not call back into a run state that is gone.
 Conversor::~Conversor() {
     mapas_.esqueceAcao(acaoDesconexao_);
+    // Nor may the run state, with its conversions, call into a conversion that is gone.
+    e_.avisaValor = nullptr;
 }
 
 // ---- the run ----
@@ -81,7 +84,8 @@ void Conversor::Converter(const RunSettings& c) {
     // window given back and the refused changes reported where they were before.
     struct Fim {
         Conversor* conversor;
-        std::function<void()> antesDeMostrar;
+        // No dialog and no other program waits on rows the run holds.
+        std::optional<AntesDeMostrar> confirmaAntes;
         ~Fim() {
             // A run ended by an exception still writes the movement it holds
             // and commits what it wrote, unless the database itself failed.
@@ -90,7 +94,7 @@ void Conversor::Converter(const RunSettings& c) {
                 conversor->encerraTransacaoNaFalha();
             }
             mapas().SGDBZolvanD.abandonRun();
-            setAntesDeMostrar(std::move(antesDeMostrar));
+            confirmaAntes.reset();
             conversor->destinoDasRecusas_.reset();
             if (std::uncaught_exceptions() > 0) conversor->mostraInterrupcao();
             conversor->encerra();
@@ -98,9 +102,8 @@ void Conversor::Converter(const RunSettings& c) {
             conversor->mapas_.SGDBZolvanD.watchAnswers(false);
         }
         TZvmdad& mapas() const { return conversor->mapas_; }
-    } fim{this,
-          // No dialog and no other program waits on rows the run holds.
-          setAntesDeMostrar([this] { confirmaAntesDeMostrar(); })};
+    } fim{this, {}};
+    fim.confirmaAntes.emplace([this] { confirmaAntesDeMostrar(); });
     // A server that stops answering ends the run instead of freezing it.
     mapas_.SGDBZolvanP.watchAnswers(true);
     mapas_.SGDBZolvanD.watchAnswers(true);

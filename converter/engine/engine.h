@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "converter/engine/leituras.h"
-#include "converter/engine/linhaorigem.h"
 #include "converter/engine/modulos.h"
 #include "converter/engine/pipeline.h"
 #include "converter/engine/runsettings.h"
@@ -127,7 +126,7 @@ class Conversor : public ServicosConversao {
     // One error of the current line into the error file, counted.
     void Grava_ArqErr(const QString& mensagem) override;
     // The same, headed by the given line instead of the current one.
-    void Grava_ArqErr(const QString& mensagem, const LinhaOrigem& linha);
+    void Grava_ArqErr(const QString& mensagem, const ds::SourceLine& linha);
     // A ticked kind without its export file, into the error file, counted.
     void arquivoAusente();
     // An error of the file as a whole (header with line 0 and no line), counted.
@@ -223,6 +222,15 @@ class Conversor : public ServicosConversao {
     void prepara_variaveis();
     void Inicializa_Mostra();
     void defineArquivo(Passo passo);
+    // What every file of a run converts within: the error file truncated
+    // and held for the run, with the database's refusals sent to it, closed
+    // at the end (a failure to write it out is raised); the run transaction
+    // of the data database, begun with the run's clock and committed at the
+    // end. The line loop needs both.
+    void abreArquivoErros(const RunSettings& c);
+    void fechaArquivoErros();
+    void iniciaTransacao();
+    void encerraTransacao();
 
     // The line loop
     void ConverterRegistro();
@@ -234,6 +242,9 @@ class Conversor : public ServicosConversao {
     void Trata_Registro();
     void inicializa_dados();
     void inicializa_Variaveis();
+    // The file read: each selected record id that had no layout, with the
+    // lines it read, into the error file.
+    void relataSemLeiaute();
     void Mostra_RegLid(int n);
 
     RunState& e_;
@@ -250,11 +261,6 @@ class Conversor : public ServicosConversao {
     void preparaExecucao(const RunSettings& c);
     void converteArquivos(const RunSettings& c);
     void terminaExecucao(const RunSettings& c);
-    // The error file truncated and held for the run, with the database's
-    // refusals sent to it; closed at the end (a failure to write it out is
-    // raised).
-    void abreArquivoErros(const RunSettings& c);
-    void fechaArquivoErros();
     // A database failed itself, or refused to commit the run: the line for
     // the error file (with the lines whose rows were lost), the rows and
     // changes held for the data database dropped, the rows lost taken off
@@ -266,7 +272,6 @@ class Conversor : public ServicosConversao {
     // the run's clock, at the end of each file, before any dialog or other
     // program, and at the end of the run (also of a run ended by an error
     // other than a failure of the database).
-    void iniciaTransacao();
     void confirmaSeHora();
     // `entreLinhas`: no part of the current line is left to write.
     void Confirma(bool entreLinhas = true);
@@ -274,7 +279,6 @@ class Conversor : public ServicosConversao {
     // statement or commit raises the failure (a dialog may be asked for
     // where nothing can be raised, as from the cancel button).
     void confirmaAntesDeMostrar() noexcept;
-    void encerraTransacao();
     void encerraTransacaoNaFalha() noexcept;  // the same on a run already failing
     // What became of the rows of the lines the run had not committed, as the
     // error file says it: undone ("gravações desfeitas: linhas 5 a 9 de
@@ -307,14 +311,23 @@ class Conversor : public ServicosConversao {
     // The layouts of the record ids met in this run, as read from ZvtCnv4
     // (none: the id has no layout): the layouts stay as they are during a run.
     QHash<QString, std::optional<LeiauteRegistro>> leiautesLidos_;
+    // The selected record ids of the current file that have no layout, in the
+    // order met, with the lines of each read without writing anything; and the
+    // entry of the current record (-1: it has a layout).
+    struct SemLeiaute {
+        QString registro;
+        int linhas = 0;
+    };
+    QList<SemLeiaute> semLeiaute_;
+    qsizetype semLeiauteAtual_ = -1;
     os::TextWriter arqErr_;
     QElapsedTimer desdeEventos_;
     int intervaloEventos_ = 30;
     bool emExecucao_ = false;
     bool bancoFalhou_ = false;  // in this run: nothing more is attempted
     // Where the database's refusals go while the error file is open; the end
-    // of the run gives the sink before it back.
-    std::optional<ds::SinkGuard> destinoDasRecusas_;
+    // of the run gives the receiver before it back.
+    std::optional<ds::FailureReceiver> destinoDasRecusas_;
     int acaoDesconexao_ = 0;
     std::function<qint64()> relogio_;
     qint64 ultimaConfirmacao_ = 0;

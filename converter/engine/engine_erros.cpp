@@ -1,8 +1,6 @@
 // The run's error file: held from the start of a run to its end, a header
 // for each line that has errors and a line for each error, the database's
 // refusals among them; and the button that opens it in the text viewer.
-#include <any>
-
 #include "converter/engine/arquivoerros.h"
 #include "converter/engine/engine.h"
 #include "general/falhas.h"
@@ -23,9 +21,9 @@ QString semNulos(const QString& texto) {
 
 // "linha N de FILE", as a failure of the error file names the line it was
 // writing for; nothing for the file as a whole.
-QString nomeDaLinha(const LinhaOrigem& linha) {
-    if (linha.numero <= 0) return {};
-    return zv::nomeDaLinha(linha.numero, linha.arquivo);
+QString nomeDaLinha(const ds::SourceLine& linha) {
+    if (linha.number <= 0) return {};
+    return zv::nomeDaLinha(linha.number, linha.file);
 }
 
 // The system's text of a file that failed, for a message that names the
@@ -64,11 +62,10 @@ void Conversor::abreArquivoErros(const RunSettings& c) {
         e_.ArqErr_Aberto = true;
     }
     destinoDasRecusas_.emplace([this](const ds::Failure& f) {
-        const QString mensagem =
-            f.table + QLatin1Char(' ') + f.key + QStringLiteral(" - ") + numaLinha(f.message);
+        const QString mensagem = ds::describe(f, numaLinha(f.message));
         // A row written after its line (a batch) names the line it came from.
-        if (const auto* linha = std::any_cast<LinhaOrigem>(&f.origin))
-            Grava_ArqErr(mensagem, *linha);
+        if (f.origin)
+            Grava_ArqErr(mensagem, *f.origin);
         else
             Grava_ArqErr(mensagem);
     });
@@ -89,16 +86,16 @@ void Conversor::Grava_ArqErr(const QString& mensagem) {
     Grava_ArqErr(mensagem, {e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual});
 }
 
-void Conversor::Grava_ArqErr(const QString& mensagem, const LinhaOrigem& linha) {
+void Conversor::Grava_ArqErr(const QString& mensagem, const ds::SourceLine& linha) {
     // A report that can hold no more ends the run: what follows would be
     // converted without a word of its errors.
     try {
-        if (linha.numero != e_.Ultima_Linha_Erro || linha.arquivo != e_.arquivoUltimoErro) {
-            arqErr_.writeLine(Maiusculas(linha.arquivo) + QLatin1Char('(') +
-                              QStringLiteral("%1").arg(linha.numero, 7, 10, QLatin1Char('0')) +
-                              QStringLiteral(")=") + semNulos(linha.texto));
-            e_.Ultima_Linha_Erro = linha.numero;
-            e_.arquivoUltimoErro = linha.arquivo;
+        if (linha.number != e_.Ultima_Linha_Erro || linha.file != e_.arquivoUltimoErro) {
+            arqErr_.writeLine(Maiusculas(linha.file) + QLatin1Char('(') +
+                              QStringLiteral("%1").arg(linha.number, 7, 10, QLatin1Char('0')) +
+                              QStringLiteral(")=") + semNulos(linha.text));
+            e_.Ultima_Linha_Erro = linha.number;
+            e_.arquivoUltimoErro = linha.file;
         }
         arqErr_.writeLine(QStringLiteral("   *** ") + semNulos(mensagem));
         // On the disk at once: a disk that fills up stops the run at the line

@@ -43,6 +43,12 @@ QString motivo(const sql::DatabaseFailure& falha) {
     return QStringLiteral("a conexão com o banco de dados caiu");
 }
 
+// Firebird's text of the failure. A server that gave no answer said nothing:
+// the failure carries only our sentence, which the reason says already.
+QString textoDaFalha(const sql::DatabaseFailure& falha) {
+    return falha.kind() == sql::Breakdown::NoAnswer ? QString() : falha.message();
+}
+
 // Firebird tells a failure of its disk from the general to the particular:
 // the operation, then the system's reason ("No space left on device"). The
 // dialog has room for little of it, and the reason is what the operator
@@ -54,14 +60,15 @@ QString causaPrimeiro(const QString& texto) {
     return linhas.join(QLatin1Char('\n'));
 }
 
-// "Conversão interrompida: why[ - where] - Firebird's text[ - what became
-// of the lines whose rows the run had not committed]", the error file's line
-// of a run that its database ended.
+// "Conversão interrompida: why[ - where][ - Firebird's text][ - what
+// became of the lines whose rows the run had not committed]", the error
+// file's line of a run that its database ended.
 QString linhaInterrupcao(const sql::DatabaseFailure& falha, const QString& onde,
                          const QString& perdidas) {
     QString linha = QStringLiteral("Conversão interrompida: ") + motivo(falha);
     if (!onde.isEmpty()) linha += QStringLiteral(" - ") + onde;
-    linha += QStringLiteral(" - ") + numaLinha(falha.message());
+    if (const QString texto = textoDaFalha(falha); !texto.isEmpty())
+        linha += QStringLiteral(" - ") + numaLinha(texto);
     if (!perdidas.isEmpty()) linha += QStringLiteral(" - ") + perdidas;
     return linha;
 }
@@ -108,7 +115,7 @@ void Conversor::falhaDoBanco(const sql::DatabaseFailure& falha) {
     }
     // The dialog has room for little of Firebird's text: not for a line that
     // only names the database again.
-    QString detalhe = textoBiblioteca(falha.message(), falha.database());
+    QString detalhe = textoBiblioteca(textoDaFalha(falha), falha.database());
     if (falha.kind() == sql::Breakdown::Storage) detalhe = causaPrimeiro(detalhe);
     throw Error(falhaBancoConversao(motivo(falha), banco, Arquivo_Grupo, linha, detalhe));
 }

@@ -19,6 +19,8 @@ void Conversor::ConverterRegistro() {
     os::TextReader arquivo(e_.Arquivo_Origem);
     int mostrada = 0;
     int reconhecidas = 0;  // lines identified as a record the run converts
+    semLeiaute_.clear();
+    semLeiauteAtual_ = -1;
     desdeEventos_.start();
     // The cancel flag is tested before each line; a line once read is finished.
     while (!e_.Conversao_Cancelada && arquivo.readLine(e_.Linha_Atual)) {
@@ -48,6 +50,24 @@ void Conversor::ConverterRegistro() {
     if (reconhecidas == 0 && !e_.Conversao_Cancelada)
         erroDoArquivo(QStringLiteral("Nenhum registro selecionado em ") + e_.Arquivo_Origem +
                       QStringLiteral(" - nada convertido"));
+    relataSemLeiaute();
+}
+
+// A record the operator selected but no layout describes converts nothing:
+// its lines would be read without a word, and the run would end as a
+// complete conversion. Once per record id and file, counted as one error.
+void Conversor::relataSemLeiaute() {
+    for (const SemLeiaute& s : std::as_const(semLeiaute_))
+        erroDoArquivo(s.linhas == 1
+                          ? QStringLiteral("Registro %1 selecionado sem leiaute: 1 linha de %2 "
+                                           "lida sem gravação")
+                                .arg(s.registro, e_.Nome_Arquivo)
+                          : QStringLiteral("Registro %1 selecionado sem leiaute: %2 linhas de %3 "
+                                           "lidas sem gravação")
+                                .arg(s.registro)
+                                .arg(s.linhas)
+                                .arg(e_.Nome_Arquivo));
+    semLeiaute_.clear();
 }
 
 // An error of the file as a whole: its header names the file with line 0 and
@@ -148,6 +168,7 @@ bool Conversor::Converte_Registro(const QString& registro) const {
 
 void Conversor::Trata_Registro() {
     if (e_.Novo_Tipo_Registro) inicializa_dados();
+    if (semLeiauteAtual_ >= 0) ++semLeiaute_[semLeiauteAtual_].linhas;
     Processa_Registro();
 }
 
@@ -169,7 +190,18 @@ void Conversor::inicializa_dados() {
         }
         lido = leiautesLidos_.insert(registro, leiaute);
     }
-    if (lido.value()) e_.Leiaute_Registro = *lido.value();
+    if (lido.value()) {
+        e_.Leiaute_Registro = *lido.value();
+        semLeiauteAtual_ = -1;
+        return;
+    }
+    // The id a line's layout is looked for with ("T121", where the selection
+    // reads "T12") is the one the operator must describe.
+    semLeiauteAtual_ = 0;
+    while (semLeiauteAtual_ < semLeiaute_.size() &&
+           semLeiaute_[semLeiauteAtual_].registro != registro)
+        ++semLeiauteAtual_;
+    if (semLeiauteAtual_ == semLeiaute_.size()) semLeiaute_.append({registro, 0});
 }
 
 void Conversor::inicializa_Variaveis() {

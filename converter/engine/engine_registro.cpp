@@ -276,6 +276,12 @@ bool Conversor::chaveEmpresa(QString& chave, const QString& nomeMapa) {
 void Conversor::Trata_Periodo() {
     const LeiauteRegistro& l = e_.Leiaute_Registro;
     e_.Ano_Mes = pipeline_.Captura(l.IDEPER, 0);
+    // The year and month are keys of the rows: letters in them would be
+    // written into the keys, or drop the line unseen as outside the period.
+    if (!chaveLegivel(e_.Campo_Lido.left(6), l.IDEPER)) {
+        e_.Periodo_Valido = false;
+        return;
+    }
     Trata_ANOMES(e_);
     e_.Ano_Mes = e_.Parte1 + u'-' + e_.Parte2;
     e_.Ano = e_.Parte1;
@@ -571,9 +577,9 @@ void Conversor::checaCalculado() {
             m_.cad.acessa_ZvcCad(acesso::restringe, empresa, QString(), retorno);
             m_.mov.acessa_zvmfin(acesso::restringe, empresa, QString(), QString(), QString(),
                                  QString(), QString(), QString(), QString(), QString(), retorno);
-            if (e_.Distribuir_Ferias)
-                m_.mov.acessa_zvmmfr(acesso::restringe, empresa, QString(), QString(), QString(),
-                                     QString(), QString(), QString(), QString(), retorno);
+            // The vacation month rows are found again by their key: each
+            // company's are read once in the run, however often it returns.
+            if (e_.Distribuir_Ferias) selecionaEmpresa(m_.mov.zvmmfr(), empresa, e_);
         }
     }
     if (!e_.Empresa_Valida) {

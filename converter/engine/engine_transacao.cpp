@@ -33,16 +33,15 @@ void Conversor::Confirma(bool entreLinhas) {
     sql::Connection& dados = mapas_.SGDBZolvanD;
     ultimaConfirmacao_ = relogio_();
     if (!dados.inRun()) return;
+    // A commit holds whole lines: the financial rows still waiting for their
+    // batch (which may have sent the first rows of their line already, and
+    // whose vacation months are written) go with it. This is the writers'
+    // own write of the batch, not one of the run's points that flush it.
+    tratMovimento_->Checa_FinGra();
     dados.commitRun();
-    // The financial rows still waiting for their batch were counted but are
-    // not in the database yet: the commit did not make them lasting.
-    const TratamentosMovimento::Lote lote = tratMovimento_->pendentesLote();
-    incluidosConfirmados_ = e_.Total_Incluidos - lote.linhas;
+    incluidosConfirmados_ = e_.Total_Incluidos;
     arquivoPendente_ = e_.Nome_Arquivo;
-    if (lote.linhas > 0)
-        primeiraPendente_ = lote.primeira;
-    else
-        primeiraPendente_ = entreLinhas ? e_.Numero_Linha + 1 : e_.Numero_Linha;
+    primeiraPendente_ = entreLinhas ? e_.Numero_Linha + 1 : e_.Numero_Linha;
 }
 
 void Conversor::confirmaAntesDeMostrar() noexcept {
@@ -64,9 +63,9 @@ QString Conversor::desfazNaoConfirmados(const sql::DatabaseFailure& falha) {
     mapas_.SGDBZolvanD.abandonRun();
     if (falha.unconfirmed()) {
         // The server may have committed what the run sent: those rows stay
-        // counted. The financial rows still waiting for their batch were
-        // never sent.
-        e_.Total_Incluidos -= tratMovimento_->pendentesLote().linhas;
+        // counted. Financial rows posted after a commit that failed before a
+        // dialog (the run goes on until its next statement) were never sent.
+        e_.Total_Incluidos -= tratMovimento_->pendentesFinanceiro();
     } else {
         // What the run had not committed is rolled back (or gone with the
         // connection): its rows are no longer written ones.

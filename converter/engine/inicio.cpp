@@ -9,6 +9,7 @@
 #include "general/falhas.h"
 #include "general/grupo.h"
 #include "general/sigla.h"
+#include "general/xxuger.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
 
@@ -97,20 +98,29 @@ QString pastaLegivel(const RunSettings& c) {
     return {};
 }
 
+QString recusaSelecao(const QString& rotulo, const QString& selecao) {
+    return QStringLiteral(
+               "Seleção de %1 inválida: \"%2\". Use GERAL ou códigos e faixas separados por "
+               "\",\" (ex.: 1,3-5)")
+        .arg(rotulo, selecao);
+}
+
 // A company or employee selection the run can read: "GERAL" (an empty one
 // counts as "GERAL") or codes and ranges, that is digits, blanks, "," and
-// "-" only. Anything else ("geral", "1-3;5") would be read as no code or as
-// other codes, and the run would convert nothing or the wrong ones without a
-// word. Answers the refusal naming the setting, or an empty text.
+// "-" only, naming at least one code. Anything else would be read as no code
+// ("geral", "   ", ",") or as other codes ("1-3;5"), and the run would
+// convert nothing or the wrong ones without a word. Answers the refusal
+// naming the setting, or an empty text.
 QString selecaoIlegivel(const QString& rotulo, const QString& selecao) {
     if (selecao.isEmpty() || selecao == Sigla("GERAL")) return {};
-    for (const QChar ch : selecao)
-        if (!(ch >= u'0' && ch <= u'9') && ch != u' ' && ch != u',' && ch != u'-')
-            return QStringLiteral(
-                       "Seleção de %1 inválida: \"%2\". Use GERAL ou códigos e "
-                       "faixas separados por \",\" (ex.: 1,3-5)")
-                .arg(rotulo, selecao);
-    return {};
+    bool temCodigo = false;
+    for (const QChar ch : selecao) {
+        const bool digito = isDigit(ch);
+        temCodigo = temCodigo || digito;
+        if (!digito && ch != u' ' && ch != u',' && ch != u'-')
+            return recusaSelecao(rotulo, selecao);
+    }
+    return temCodigo ? QString() : recusaSelecao(rotulo, selecao);
 }
 
 }  // namespace

@@ -233,6 +233,7 @@ const FieldPipeline::LinhaMapa& FieldPipeline::linhaMapa(const QString& nomeMapa
     ds::ClientDataSet& mapa = aberto(mapas_.ZvtCnv1);
     if (mapa.locate(QStringLiteral("NOMCAM"), {nomeMapa})) {
         linha.existe = true;
+        linha.NOMCAM = mapaNOMCAM_.asString();
         linha.INICAM = mapaINICAM_.asString();
         linha.TAMCAM = mapaTAMCAM_.asString();
         linha.TIPCAM = mapaTIPCAM_.asString();
@@ -304,10 +305,13 @@ QString FieldPipeline::Captura(const QString& nomeMapa, int largura) {
 QString FieldPipeline::Captura(const LinhaMapa& mapa, int largura) {
     e_.Campo_Lido.clear();
     e_.Campo_Bruto.clear();
+    e_.mapaCapturado = mapa.NOMCAM;
+    e_.colunaCapturada = 0;
     if (!mapa.existe) return e_.Campo_Lido;
 
     const Trecho t = trecho(mapa);
     if (t.inicio >= 0) {
+        e_.colunaCapturada = static_cast<int>(t.inicio + 1);
         const QStringView bruto = QStringView(e_.Linha_Atual).mid(t.inicio, t.tamanho);
         e_.Campo_Bruto = bruto.toString();
         // Trailing blanks are no part of a value: the translation table

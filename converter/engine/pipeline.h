@@ -77,8 +77,8 @@ class WriterFamily {
     // A row was posted: one more row written in the run, shown at once.
     void contaIncluido();
     // Runs `posta` (the table's post) and counts the row when the database
-    // took it. A change the database refuses is reported by the dataset's
-    // failure sink (during a run: the error file, with the line) and is not
+    // took it. A change the database refuses is reported to the failure
+    // receiver in place (during a run: the error file, with the line) and is not
     // counted. Answers whether the row was written.
     bool postaConta(View& visao, const std::function<void()>& posta);
 
@@ -126,7 +126,8 @@ class FieldPipeline {
     // trailing blanks, and, when the width (0: none) is smaller than the
     // field's length, cut to it: numbers keep their last digits, other
     // types their first characters; postal codes and the schedule's
-    // entries 11 and 12 are never cut. Sets Campo_Lido and Campo_Bruto.
+    // entries 11 and 12 are never cut. Sets Campo_Lido and Campo_Bruto, and
+    // the field's map name and first column (mapaCapturado, colunaCapturada).
     QString Captura(const QString& nomeMapa, int largura);
     // The column (from 1) of the first NUL byte of Linha_Atual that the map
     // name's cut reads; 0 when it reads none or the map has no such name.
@@ -183,7 +184,7 @@ class FieldPipeline {
     // is no number is read again where it is used, and raises there).
     struct LinhaMapa {
         bool existe = false;
-        QString INICAM, TAMCAM, TIPCAM, TABCNV, NEWCAM;
+        QString NOMCAM, INICAM, TAMCAM, TIPCAM, TABCNV, NEWCAM;
         bool inicioLido = false, tamanhoLido = false;
         qint64 inicio = 0, tamanho = 0;
         bool traduz = false;    // TABCNV names a group Captura translates through

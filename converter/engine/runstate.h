@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <functional>
 
 #include "converter/engine/runsettings.h"
 #include "converter/engine/texto.h"
@@ -214,6 +215,13 @@ struct RunState {
     bool DePara_Encontrado = false;
     Texto<10> Numero_CEP;
     Texto<3> Complemento_CEP;
+    // The field last cut from the line: its map name and first column (0:
+    // none), which a conversion names when it cannot read the value.
+    QString mapaCapturado;
+    int colunaCapturada = 0;
+    // Writes an error of the current line (the run's error file); none: the
+    // conversions report nothing.
+    std::function<void(const QString&)> avisaValor;
 
     // ---- run flags and counters ----
     bool Processar_Linha = false;

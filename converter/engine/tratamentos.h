@@ -32,13 +32,9 @@ class TratamentosMovimento {
     // company change, on leaving record "82" and at the end of their file.
     virtual void Checa_DigGra() {}
     virtual void Checa_FinGra() {}
-    // Rows counted as written that still wait in a batch, not yet in the
-    // database, and the number of the line the first of them came from.
-    struct Lote {
-        int linhas = 0;
-        int primeira = 0;
-    };
-    virtual Lote pendentesLote() const { return {}; }
+    // Financial rows counted as written that still wait for their batch,
+    // not yet sent to the database.
+    virtual int pendentesFinanceiro() const { return 0; }
     // TAVRINDADOS: renumbers the employee read (Cadastro_Lido) and detects
     // company changes in its place.
     virtual void Especial1_CODCAD() {}

@@ -50,7 +50,7 @@ class Aplicacao {
     // message dialog shows it (a run sends it to the error file instead).
     // Last, so it is in place once everything exists; it stays while the
     // window ends and goes before the data modules.
-    ds::SinkGuard recusas_{&mostraRecusa};
+    ds::FailureReceiver recusas_{&mostraRecusa};
 };
 
 }  // namespace zv

@@ -14,6 +14,7 @@
 #include "converter/window/paginaconversao.h"
 #include "database/zvddad.h"
 #include "general/messages.h"
+#include "general/xxuger.h"
 #include "platform/widgets/datasetgrid.h"
 
 namespace zv {
@@ -178,7 +179,7 @@ void PaginaInformacoes::trataFiltro(QCheckBox* box, QChar letra) {
     executa(
         [this, box, letra] {
             const bool marcar = box->isChecked();
-            Trata_Letra_Zvtcnv2(*dad_, letra, marcar ? QStringLiteral("S") : QStringLiteral("N"));
+            Trata_Letra_Zvtcnv2(*dad_, letra, sn(marcar));
             caixa(passoDaLetra(letra))->setChecked(marcar);
             // The list holds every record id again: the prefix no longer shows.
             const QSignalBlocker semFiltro(EdSelecao);

@@ -14,10 +14,6 @@ using Texto = QString Parametros::*;
 using Marca = bool Parametros::*;
 
 const QString S = QStringLiteral("S");
-const QString N = QStringLiteral("N");
-QString sn(bool marcado) {
-    return marcado ? S : N;
-}
 
 // One setting: how a row that exists fills the settings, and what the save
 // writes. A row that does not exist leaves the setting at its initial value.

@@ -107,7 +107,7 @@ QString atribuiCodigos(TDados& dados, const QList<InicioTipo>& inicios) {
     }
     const auto recusas = lote.aplica();
     if (!recusas.isEmpty()) {
-        const ds::Failure& f = recusas.first().failure;
+        const ds::Failure& f = recusas.first();
         throw Error(falhaRecusa(QStringLiteral("Atribuição desfeita: gravação recusada em"),
                                 f.table, f.key, f.message));
     }

@@ -20,7 +20,7 @@ int carregaFpaver(TDados& dados, const QString& arquivo) {
     ds::ClientDataSet& ver = dados.zvtver.data();
 
     TDados::Lote lote(dados);
-    QList<int> numeros;  // the line of each row inserted
+    int carregadas = 0;
     QString linha;
     for (int numero = 1; leitor.readLine(linha); ++numero) {
         std::optional<Verba> v = leLinhaFpaver(linha);
@@ -32,20 +32,21 @@ int carregaFpaver(TDados& dados, const QString& arquivo) {
             v->NOMATU = dados.zvtver.text(QStringLiteral("NOMVER")).left(30);
         cnv.insert();
         dados.escreveVerba(*v);
-        cnv.post();
-        numeros << numero;
+        // A refusal names the line of the file the row came from.
+        cnv.post({arquivo, numero, {}});
+        ++carregadas;
     }
     const auto recusas = lote.aplica();
     if (!recusas.isEmpty()) {
-        const auto& r = recusas.first();
-        throw Error(falhaRecusa(
-            QStringLiteral("Carga de ") + arquivo +
-                QStringLiteral(" desfeita: linha %1 recusada em").arg(numeros.value(r.change)),
-            r.failure.table, r.failure.key, r.failure.message));
+        const ds::Failure& f = recusas.first();
+        const int numero = f.origin ? f.origin->number : 0;
+        throw Error(falhaRecusa(QStringLiteral("Carga de ") + arquivo +
+                                    QStringLiteral(" desfeita: linha %1 recusada em").arg(numero),
+                                f.table, f.key, f.message));
     }
     dados.fecha_zvtcnv();
     dados.abre_zvtcnv();
-    return numeros.size();
+    return carregadas;
 }
 
 void esvaziaTabver(TDados& dados) {
@@ -56,7 +57,7 @@ void esvaziaTabver(TDados& dados) {
         cnv.remove();
     const auto recusas = lote.aplica();
     if (!recusas.isEmpty()) {
-        const ds::Failure& f = recusas.first().failure;
+        const ds::Failure& f = recusas.first();
         throw Error(falhaRecusa(QStringLiteral("Exclusão de TabVer desfeita: gravação recusada em"),
                                 f.table, f.key, f.message));
     }

@@ -73,13 +73,18 @@ ResultadoInclusao incluiVerbas(TDados& dados) {
             dados.Zvtcnv.setText(QStringLiteral("STATUS"), status);
             cnv.post();
         }
-        r.recusas = ds::ClientDataSet::applyTogether({&ver, &ver2});
+        {
+            // Answered, not shown one by one: the window tells the first.
+            ds::FailureReceiver recusas;
+            ds::ClientDataSet::applyTogether({&ver, &ver2});
+            r.recusas = recusas.received();
+        }
         if (!r.recusas.isEmpty()) {
             r.incluidas = 0;
         } else {
             const auto recusas = lote.aplica();
             if (!recusas.isEmpty()) {
-                const ds::Failure& f = recusas.first().failure;
+                const ds::Failure& f = recusas.first();
                 throw Error(falhaRecusa(QStringLiteral("As verbas foram incluídas, mas a "
                                                        "situação da TabVer não foi gravada em"),
                                         f.table, f.key, f.message));

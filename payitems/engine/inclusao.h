@@ -26,7 +26,7 @@ QList<QPair<QString, QString>> versaoInicial(const QString& codigo, const Verba&
 struct ResultadoInclusao {
     int existentes = 0;
     int incluidas = 0;
-    QList<ds::ClientDataSet::Refusal> recusas;
+    QList<ds::Failure> recusas;
 };
 ResultadoInclusao incluiVerbas(TDados& dados);
 

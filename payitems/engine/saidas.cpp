@@ -8,7 +8,7 @@
 namespace zv {
 
 QString delimita_espacos(const QString& texto, int n) {
-    return texto.size() >= n ? texto : texto + QString(n - texto.size(), QLatin1Char(' '));
+    return texto.leftJustified(n);
 }
 
 namespace {

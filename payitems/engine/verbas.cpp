@@ -60,13 +60,7 @@ QString codigo_ajustado(qint64 numero) {
 }
 
 QString codigoVerba(const QString& VERATU) {
-    qsizetype inicio = 0;
-    qsizetype fim = VERATU.size();
-    while (inicio < fim && VERATU.at(inicio) == QLatin1Char(' '))
-        ++inicio;
-    while (fim > inicio && VERATU.at(fim - 1) == QLatin1Char(' '))
-        --fim;
-    const QString codigo = VERATU.mid(inicio, fim - inicio);
+    const QString codigo = semBrancosNasPontas(VERATU, Brancos::espacos).toString();
     return !codigo.isEmpty() && So_Numeros(codigo) ? codigo_ajustado(codigo) : QString();
 }
 

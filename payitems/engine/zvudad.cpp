@@ -6,19 +6,6 @@ namespace zv {
 
 namespace {
 
-ViewDef visao(const QString& name, const QString& table, const QString& command,
-              QList<ds::FieldDef> fields, const QStringList& index) {
-    ViewDef d;
-    d.name = name;
-    d.table = table;
-    d.command = command;
-    d.fields = std::move(fields);
-    d.index = d.keys = index;
-    d.silentUnknown = true;
-    d.applyAtOnce = false;  // ZvtVer2 and zvtver: the inclusion; Zvtcnv: its own handlers
-    return d;
-}
-
 const QString kZvtverSelecao =
     QStringLiteral("Select TABVER, CODVER, NOMVER from ZVTVER where TABVER = '0000'");
 
@@ -48,6 +35,7 @@ QList<ViewDef> TDados::definicoesParametros() {
                          {"STATUS", 1}},
                         {});
     cnv.tableKey = {QStringLiteral("VERANT")};
+    cnv.applyAtOnce = false;  // applied by its own handlers
     return {cnv};
 }
 
@@ -73,6 +61,9 @@ QList<ViewDef> TDados::definicoesDados() {
     defs << visao(QStringLiteral("ZvtVer2"), QStringLiteral("ZVTVER2"),
                   QStringLiteral("Select * from ZVTVER2 Order By TABVER,CODVER,ANOMES"), versao,
                   {QStringLiteral("TABVER"), QStringLiteral("CODVER"), QStringLiteral("ANOMES")});
+    // Applied by the inclusion, in one transaction.
+    for (ViewDef& d : defs)
+        d.applyAtOnce = false;
     return defs;
 }
 
@@ -206,9 +197,11 @@ TDados::Lote::~Lote() {
     if (!aplicado_) dados_.Zvtcnv.data().cancelUpdates();
 }
 
-QList<ds::ClientDataSet::Refusal> TDados::Lote::aplica() {
+QList<ds::Failure> TDados::Lote::aplica() {
     aplicado_ = true;
-    return ds::ClientDataSet::applyTogether({&dados_.Zvtcnv.data()});
+    ds::FailureReceiver recusas;
+    ds::ClientDataSet::applyTogether({&dados_.Zvtcnv.data()});
+    return recusas.received();
 }
 
 }  // namespace zv

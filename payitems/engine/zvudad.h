@@ -81,8 +81,9 @@ class TDados {
         ~Lote();
         Lote(const Lote&) = delete;
         Lote& operator=(const Lote&) = delete;
-        // Answers the refused changes; when there is any, nothing was applied.
-        QList<ds::ClientDataSet::Refusal> aplica();
+        // Answers the refused changes, which the command tells itself; when
+        // there is any, nothing was applied.
+        QList<ds::Failure> aplica();
 
       private:
         TDados& dados_;

@@ -33,7 +33,7 @@ class AplicacaoVer {
     // A change the database refuses is never silent: the message dialog shows
     // it. Last, so it is in place once everything exists; it stays while the
     // window ends and goes before the data module.
-    ds::SinkGuard recusas_{&mostraRecusa};
+    ds::FailureReceiver recusas_{&mostraRecusa};
 };
 
 }  // namespace zv

@@ -96,7 +96,7 @@ void TZvfVer::BtIncluiClick() {
     LbErros->setText(QString::number(r.existentes));
     atualizaGrades();
     if (!r.recusas.isEmpty()) {
-        const ds::Failure& f = r.recusas.first().failure;
+        const ds::Failure& f = r.recusas.first();
         Mostra_Aviso(falhaRecusa(QStringLiteral("Inclusão desfeita, nenhuma verba gravada em ") +
                                      Arquivo_Dados + QLatin1Char(':'),
                                  f.table, f.key, f.message),

@@ -5,12 +5,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <any>
 #include <array>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -135,9 +135,9 @@ class ClientDataSet {
     void insert();  // posts a modified pending row first, cancels an unmodified one
     void edit();
     void post();
-    // Posts and attaches the origin to the row's pending change: a refusal of
-    // that change carries it back (Failure::origin).
-    void post(std::any origin);
+    // Posts and attaches the line the row came from to its pending change: a
+    // refusal of that change carries it back (Failure::origin).
+    void post(SourceLine origin);
     void cancel();
     void remove();
     void checkBrowseMode();
@@ -147,9 +147,10 @@ class ClientDataSet {
     // count before and after a post to learn whether the database took it.
     int refusedCount() const { return refused_; }
     // Applies the change log with no error limit and answers the number of
-    // changes refused. Each refused change is reported once and undone, so the
-    // rows show what the database holds (an insert goes, an update takes its
-    // stored values back, a delete comes back); the current row stays where it can.
+    // changes refused. Each refused change is reported once (to the
+    // FailureReceiver in place) and undone, so the rows show what the database
+    // holds (an insert goes, an update takes its stored values back, a delete
+    // comes back); the current row stays where it can.
     // A failure of the database itself is raised with the log left whole.
     int applyUpdates();
     // Reports every change still in the log as refused, with the message.
@@ -159,14 +160,11 @@ class ClientDataSet {
     // Several change logs applied as one, in one transaction on the connection
     // they share: either every change reaches the database, or, when it
     // refuses any, none does; then every dataset drops its changes and shows
-    // what the database holds. Answers the refused changes (none: all applied).
-    // It reports nothing itself: the caller tells what the refusal means.
-    struct Refusal {
-        const ClientDataSet* dataSet;
-        int change;  // position in that dataset's change log, 0 first
-        Failure failure;
-    };
-    static QList<Refusal> applyTogether(const QList<ClientDataSet*>& sets);
+    // what the database holds. Each refused change is reported as
+    // applyUpdates reports it, once the rows are back; a caller that tells
+    // what the refusal means itself keeps them in a FailureReceiver of its
+    // own. Answers the number of changes refused (0: all applied).
+    static int applyTogether(const QList<ClientDataSet*>& sets);
 
     // The visible rows by position (0 first), as grids reach them.
     int recNo() const;          // the current row's position; -1 when there is none
@@ -228,7 +226,7 @@ class ClientDataSet {
         Change change;
         Row* row;  // null once deleted
         quint64 seq;
-        std::any origin;  // what the poster attached (Failure::origin)
+        std::optional<SourceLine> origin;  // what the poster attached (Failure::origin)
     };
 
     // The text of a stored row's column (a null text for NULL), and all of them.
@@ -260,7 +258,9 @@ class ClientDataSet {
     void requireBrowseRow() const;
     void addRow(Row* row);
     void dropRow(Iter it);
-    void logChange(Row* row, Change::Kind kind, const QStringList& before, std::any origin = {});
+    void postRow(std::optional<SourceLine> origin);
+    void logChange(Row* row, Change::Kind kind, const QStringList& before,
+                   std::optional<SourceLine> origin = {});
     QList<int> keyColumns() const;
     void shareTexts(QStringList& values) const;
     QString keyText(const QStringList& values) const;

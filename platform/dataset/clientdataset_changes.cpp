@@ -70,7 +70,7 @@ QString ClientDataSet::keyText(const QStringList& values) const {
 }
 
 void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& before,
-                              std::any origin) {
+                              std::optional<SourceLine> origin) {
     auto found = logged_.find(row->seq);
     if (found == logged_.end()) {
         log_.push_back({Change{kind, storedValues(row), before},
@@ -92,7 +92,7 @@ void ClientDataSet::logChange(Row* row, Change::Kind kind, const QStringList& be
     }
     // An insert or update not yet applied takes the new values.
     entry.change.values = storedValues(row);
-    if (origin.has_value()) entry.origin = std::move(origin);
+    if (origin) entry.origin = std::move(origin);
 }
 
 // Rows kept in memory hold many texts equal to those of the row posted
@@ -112,10 +112,14 @@ void ClientDataSet::shareTexts(QStringList& values) const {
 }
 
 void ClientDataSet::post() {
-    post(std::any());
+    postRow({});
 }
 
-void ClientDataSet::post(std::any origin) {
+void ClientDataSet::post(SourceLine origin) {
+    postRow(std::move(origin));
+}
+
+void ClientDataSet::postRow(std::optional<SourceLine> origin) {
     if (state_ != State::Edit && state_ != State::Insert)
         throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
     for (int i = 0; i < defs_.size(); ++i)
@@ -205,7 +209,7 @@ int ClientDataSet::applyUpdates() {
     }
     if (!refused.empty()) undo(refused);
     refused_ += static_cast<int>(failures.size());
-    // Reported once the rows are consistent again: a sink may show a dialog.
+    // Reported once the rows are consistent again: a receiver may show a dialog.
     for (const Failure& f : failures)
         reportFailure(f);
     return refused_ - refusedBefore;

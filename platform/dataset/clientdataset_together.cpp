@@ -4,7 +4,7 @@
 
 namespace zv::ds {
 
-QList<ClientDataSet::Refusal> ClientDataSet::applyTogether(const QList<ClientDataSet*>& sets) {
+int ClientDataSet::applyTogether(const QList<ClientDataSet*>& sets) {
     sql::Connection* connection = nullptr;
     for (ClientDataSet* set : sets) {
         set->checkBrowseMode();
@@ -16,9 +16,9 @@ QList<ClientDataSet::Refusal> ClientDataSet::applyTogether(const QList<ClientDat
             throw Error(QStringLiteral("%1: its changes go to another database").arg(set->name_));
         connection = own;
     }
-    if (!connection) return {};
+    if (!connection) return 0;
 
-    QList<Refusal> refused;
+    QList<Failure> refused;
     sql::Transaction transaction = connection->begin();
     for (ClientDataSet* set : sets) {
         QList<const Change*> changes;
@@ -31,21 +31,24 @@ QList<ClientDataSet::Refusal> ClientDataSet::applyTogether(const QList<ClientDat
         const QStringList outcome = set->provider_->apply(set->defs_, changes, transaction);
         for (int i = 0; i < outcome.size(); ++i) {
             if (outcome[i].isEmpty()) continue;
-            refused << Refusal{set, i, set->failureOf(*entries[i], outcome[i])};
+            refused << set->failureOf(*entries[i], outcome[i]);
         }
     }
     if (!refused.isEmpty()) {
         transaction.rollback();
         for (ClientDataSet* set : sets)
             if (!set->log_.empty()) set->cancelUpdates();
-        return refused;
+        // Reported once the rows are back, as applyUpdates reports them.
+        for (const Failure& f : refused)
+            reportFailure(f);
+        return static_cast<int>(refused.size());
     }
     transaction.commit();
     for (ClientDataSet* set : sets) {
         set->log_.clear();
         set->logged_.clear();
     }
-    return {};
+    return 0;
 }
 
 }  // namespace zv::ds

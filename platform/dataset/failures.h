@@ -2,14 +2,23 @@
 
 #include <QList>
 #include <QString>
-#include <any>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace zv::ds {
 
+// A line of a text file a row came from: the file's name, the line's number
+// (0 for the file as a whole) and its text. A change applied later than its
+// line (a batch) carries it, so its refusal is reported on that line.
+struct SourceLine {
+    QString file;
+    int number = 0;
+    QString text;
+};
+
 // A change the database refused (or that touched no row) while a change log
-// was applied. Refused changes are never silent: they all go to one sink.
+// was applied.
 struct Failure {
     QString table;
     QString key;      // "COLUMN=value" pairs of the row's key
@@ -17,40 +26,51 @@ struct Failure {
     // The row's key column values by column name, so a caller finds its own
     // row without reading them back out of the text.
     QList<std::pair<QString, QString>> keyValues;
-    // Whatever the caller attached to the row when it posted it (what the
-    // row came from); empty when nothing was attached.
-    std::any origin;
+    // The line the poster said the row came from; none when it said nothing.
+    std::optional<SourceLine> origin;
 };
 
-// "TABLE KEY=value - message", as the operator reads it.
+// "TABLE KEY=value - message", as the operator reads it; the second with
+// another text in place of the database's message (such as that message
+// put on one line).
 QString describe(const Failure& failure);
+QString describe(const Failure& failure, const QString& message);
 
-using FailureSink = std::function<void(const Failure&)>;
-
-// Points the sink elsewhere (the error file during a run, the message dialog
-// outside one); an empty sink brings back the default, which collects.
-void setFailureSink(FailureSink sink);
-FailureSink failureSink();  // the sink in place, to put it back later
-void reportFailure(const Failure& failure);
-// Through the given sink; an empty one collects, as the default does.
-void reportFailure(const FailureSink& sink, const Failure& failure);
-QList<Failure>& collectedFailures();  // what the default sink collected
-
-// Puts a sink in place for as long as it lives and gives the one it found
-// back however its scope ends, an exception included.
-class SinkGuard {
+// Receives the changes the database refuses while it lives: the error file
+// for a run, the message dialog for a program, a list for a batch or a test.
+// Refused changes are never silent, whichever way a change log is applied:
+// they go to the receiver made last among those alive. A receiver may pass a
+// refusal on to the one that was in place when it was made. With none alive
+// a refusal goes to the program's warnings (standard error).
+class FailureReceiver {
   public:
-    explicit SinkGuard(FailureSink sink);
-    ~SinkGuard();
-    SinkGuard(const SinkGuard&) = delete;
-    SinkGuard& operator=(const SinkGuard&) = delete;
+    using Handler = std::function<void(const Failure&)>;
+    // One that keeps what it receives (received()).
+    FailureReceiver();
+    explicit FailureReceiver(Handler handler);
+    // Gives the place back to the one it found, however its scope ends; one
+    // that ends before a receiver made after it simply leaves the chain.
+    ~FailureReceiver();
+    FailureReceiver(const FailureReceiver&) = delete;
+    FailureReceiver& operator=(const FailureReceiver&) = delete;
 
-    // The sink it found, which it gives back: a sink in place of it may pass
-    // failures on to it for as long as the guard lives.
-    const FailureSink& previous() const { return previous_; }
+    // What a receiver without a handler kept, first first.
+    QList<Failure>& received() { return received_; }
+    const QList<Failure>& received() const { return received_; }
+    // To the receiver that was in place when this one was made (the
+    // warnings when there was none).
+    void passOn(const Failure& failure) const;
 
   private:
-    FailureSink previous_;
+    friend void reportFailure(const Failure& failure);
+    void receive(const Failure& failure);
+
+    Handler handler_;
+    QList<Failure> received_;
+    FailureReceiver* previous_;
 };
+
+// To the receiver in place.
+void reportFailure(const Failure& failure);
 
 }  // namespace zv::ds

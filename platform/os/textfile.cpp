@@ -28,7 +28,14 @@ char toByte(char16_t c) {
 }
 
 Error openError(const QString& path, const QFile& file) {
-    return Error(QStringLiteral("Cannot open file %1: %2").arg(path, file.errorString()));
+    return Error(
+        QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(path, file.errorString()));
+}
+
+// The file, then the system's reason after ": ": a message that names the
+// file already keeps only the reason.
+Error writeError(const QString& path, const QString& reason) {
+    return Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, reason));
 }
 
 // The bytes as characters: one byte, one character.
@@ -112,7 +119,8 @@ bool TextReader::readLine(QString& line) {
         buffer_.resize(guardados + kBloco);
         const qint64 lidos = file_.read(buffer_.data() + guardados, kBloco);
         if (lidos < 0)
-            throw Error(QStringLiteral("Cannot read file %1: %2").arg(path_, file_.errorString()));
+            throw Error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                            .arg(path_, file_.errorString()));
         buffer_.resize(guardados + lidos);
         ended_ = lidos == 0;
     }
@@ -154,38 +162,35 @@ void TextWriter::open(const QString& path, Mode mode, Lock lock) {
         const int error = errno;
         file_.reset();
         if (error == EWOULDBLOCK)
-            throw FileLocked(QStringLiteral("File %1 is in use by another program").arg(path_));
-        throw Error(QStringLiteral("Cannot lock file %1: %2")
+            throw FileLocked(
+                QStringLiteral("O arquivo %1 está em uso por outro programa").arg(path_));
+        throw Error(QStringLiteral("Não foi possível reservar o arquivo %1: %2")
                         .arg(path_, QString::fromLocal8Bit(std::strerror(error))));
     }
     if (mode == Mode::Truncate && !file_->resize(0)) {
-        const Error error(
-            QStringLiteral("Cannot write file %1: %2").arg(path_, file_->errorString()));
+        const Error error = writeError(path_, file_->errorString());
         file_.reset();
         throw error;
     }
 }
 
 void TextWriter::writeLine(const QString& line) {
-    if (!isOpen()) throw Error(QStringLiteral("File not open"));
+    if (!isOpen()) throw Error(QStringLiteral("Arquivo não está aberto"));
     QByteArray bytes = encode1252(line);
     bytes.append("\r\n", 2);
     // A write cut short (a full disk, a size limit) gives no reason: the rest
     // is written again, and the attempt that fails tells the system's.
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 n = file_->write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
-            throw Error(
-                QStringLiteral("Cannot write file %1: %2").arg(path_, file_->errorString()));
+        if (n <= 0) throw writeError(path_, file_->errorString());
         written += n;
     }
 }
 
 void TextWriter::flush() {
-    if (!isOpen()) throw Error(QStringLiteral("File not open"));
+    if (!isOpen()) throw Error(QStringLiteral("Arquivo não está aberto"));
     // A flush cut short gives no reason; the second attempt tells the system's.
-    if (!file_->flush() && !file_->flush())
-        throw Error(QStringLiteral("Cannot write file %1: %2").arg(path_, file_->errorString()));
+    if (!file_->flush() && !file_->flush()) throw writeError(path_, file_->errorString());
 }
 
 void TextWriter::close() {
@@ -194,7 +199,7 @@ void TextWriter::close() {
     const QString reason = file_->errorString();
     file_->close();
     file_.reset();
-    if (!flushed) throw Error(QStringLiteral("Cannot write file %1: %2").arg(path_, reason));
+    if (!flushed) throw writeError(path_, reason);
 }
 
 }  // namespace zv::os

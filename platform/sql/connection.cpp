@@ -39,29 +39,33 @@ class KeepSignalHandlers {
     struct sigaction interrupt_ {};
 };
 
-// Runs a Firebird call made outside a connection (connecting, creating a
-// database) and turns its failure into our Error.
-template <typename F>
-auto guarded(F&& call) -> decltype(call()) {
-    try {
-        return call();
-    } catch (const FbException& e) {
-        throw Error(statusText(e.getStatus()));
-    }
+// Firebird's text of an attach or a create that failed, with the operator's
+// sentence first for a known cause. A rejection that came only when the
+// connect ran out its time (the library may count it in whole seconds) is a
+// server that took the connection and never answered.
+QString attachFailure(const QString& path, std::chrono::steady_clock::time_point started,
+                      IStatus* status) {
+    const bool timedOut =
+        Connection::isServerPath(path) &&
+        std::chrono::steady_clock::now() - started >=
+            std::chrono::seconds(kConnectTimeoutSeconds) - std::chrono::milliseconds(500);
+    return explained(causeOf(status->getErrors(), timedOut), statusText(status));
 }
 
 }  // namespace
 
-DatabaseFailure Connection::Impl::noAnswer(const QString& detail) const {
+DatabaseFailure Connection::Impl::noAnswer() const {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(watchdog->limit());
-    QString text = QStringLiteral("No answer from the server in %1 s").arg(seconds.count());
-    if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
-    return DatabaseFailure(text, Breakdown::NoAnswer, path, watchdog->limit());
+    return DatabaseFailure(QStringLiteral("O servidor não respondeu em %1 s").arg(seconds.count()),
+                           Breakdown::NoAnswer, path, watchdog->limit());
 }
 
 void Connection::Impl::raise(IStatus* status) const {
+    // The call that the watchdog ended got no answer: what the client library
+    // gives back for it says nothing of the server (it may even be the text
+    // of an earlier call's refusal).
+    if (watchdog && watchdog->fired()) throw noAnswer();
     const QString text = statusText(status);
-    if (watchdog && watchdog->fired()) throw noAnswer(text);
     const Breakdown kind = breakdownOf(status->getErrors());
     if (kind != Breakdown::None) throw DatabaseFailure(text, kind, path);
     throw Error(explained(causeOf(status->getErrors()), text));
@@ -185,16 +189,8 @@ void Connection::connect() {
         impl_->attachment = master()->getDispatcher()->attachDatabase(
             &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
     } catch (const FbException& e) {
-        // A rejection that came only when the connect ran out its time (the
-        // library may count it in whole seconds) is a server that never
-        // answered.
-        const bool timedOut =
-            isServerPath(path) &&
-            std::chrono::steady_clock::now() - started >=
-                std::chrono::seconds(kConnectTimeoutSeconds) - std::chrono::milliseconds(500);
-        const Cause cause = causeOf(e.getStatus()->getErrors(), timedOut);
-        throw Error(QStringLiteral("Cannot open the database %1\n%2")
-                        .arg(path, explained(cause, statusText(e.getStatus()))));
+        throw Error(QStringLiteral("Não foi possível abrir o banco de dados %1\n%2")
+                        .arg(path, attachFailure(path, started, e.getStatus())));
     }
     impl_->path = path;
     impl_->watchServer();
@@ -219,7 +215,8 @@ void Connection::disconnect() {
 void Connection::executeScript(const QString& script) {
     impl_->requireConnected();
     if (impl_->running)
-        throw Error(QStringLiteral("A script cannot run inside the run transaction"));
+        throw Error(
+            QStringLiteral("Um script não pode ser executado dentro da transação da conversão"));
     // Prepared statements hold their tables; definitions may change now.
     impl_->clearCache();
     for (const QString& statement : splitScript(script)) {
@@ -252,18 +249,19 @@ void Connection::executeScript(const QString& script) {
 void Connection::createDatabase(const QString& path, const QStringList& parameterLines) {
     const ParameterList p(parameterLines);
     const QString target = resolveDatabase(path);
+    // Told as an open is: a server that never answers is named as such.
+    const auto started = std::chrono::steady_clock::now();
     try {
-        guarded([&] {
-            const std::vector<unsigned char> dpb = buildDpb(p, target, true);
-            Status s;
-            const QByteArray file = target.toUtf8();
-            const KeepSignalHandlers keepHandlers;
-            IAttachment* attachment = master()->getDispatcher()->createDatabase(
-                &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
-            attachment->detach(&s);
-        });
-    } catch (const Error& e) {
-        throw Error(QStringLiteral("Cannot create the database %1\n%2").arg(target, e.message()));
+        const std::vector<unsigned char> dpb = buildDpb(p, target, true);
+        Status s;
+        const QByteArray file = target.toUtf8();
+        const KeepSignalHandlers keepHandlers;
+        IAttachment* attachment = master()->getDispatcher()->createDatabase(
+            &s, file.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
+        attachment->detach(&s);
+    } catch (const FbException& e) {
+        throw Error(QStringLiteral("Não foi possível criar o banco de dados %1\n%2")
+                        .arg(target, attachFailure(target, started, e.getStatus())));
     }
 }
 

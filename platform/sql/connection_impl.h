@@ -69,10 +69,11 @@ struct Connection::Impl {
     std::function<void()> beforeRunCommit;  // Connection::setBeforeRunCommit
 
     void requireConnected() const {
-        if (!attachment) throw Error(QStringLiteral("Database not connected"));
+        if (!attachment) throw Error(QStringLiteral("Banco de dados não conectado"));
     }
 
-    DatabaseFailure noAnswer(const QString& detail) const;
+    // The server gave no answer within the limit: our text alone.
+    DatabaseFailure noAnswer() const;
 
     // A failure of the database itself is told apart from a refused
     // statement by Firebird's error codes; once the watchdog closed the
@@ -104,7 +105,7 @@ struct Connection::Impl {
     // to Firebird goes through here.
     template <typename F>
     auto call(F&& work) -> decltype(work()) {
-        if (watchdog && watchdog->fired()) throw noAnswer(QString());
+        if (watchdog && watchdog->fired()) throw noAnswer();
         const Watch watch(timer());
         try {
             return work();
@@ -173,7 +174,7 @@ struct Transaction::Impl {
         if (!savepoint.isEmpty() && connection->lost) throw *connection->lost;
         // A savepoint ends with the run transaction it was set in.
         if (!transaction || (!savepoint.isEmpty() && transaction != connection->runTransaction))
-            throw Error(QStringLiteral("Transaction not active"));
+            throw Error(QStringLiteral("Transação não está ativa"));
         return transaction;
     }
 };

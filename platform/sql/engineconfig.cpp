@@ -33,7 +33,8 @@ void writeIfChanged(const QString& path, const QByteArray& content) {
     current.close();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw Error(QStringLiteral("Cannot write the database engine's configuration %1: %2")
+        throw Error(QStringLiteral(
+                        "Não foi possível gravar a configuração do motor do banco de dados %1: %2")
                         .arg(native(path), file.errorString()));
 }
 
@@ -41,8 +42,8 @@ constexpr auto kEntries = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
 
 void makeFolder(const QString& folder) {
     if (!QDir().mkpath(folder))
-        throw Error(QStringLiteral("Cannot create the folder %1 of the database engine's "
-                                   "configuration")
+        throw Error(QStringLiteral("Não foi possível criar a pasta %1 da configuração do motor "
+                                   "do banco de dados")
                         .arg(native(folder)));
 }
 
@@ -65,7 +66,8 @@ void placeLink(const QString& target, const QString& link) {
     const QFileInfo existing(link);
     if (existing.isSymLink() && existing.symLinkTarget() == target) return;
     if (!replace(link, [&](const QString& fresh) { return QFile::link(target, fresh); }))
-        throw Error(QStringLiteral("Cannot link %1 to %2 in the database engine's configuration")
+        throw Error(QStringLiteral(
+                        "Não foi possível ligar %1 a %2 na configuração do motor do banco de dados")
                         .arg(native(link), native(target)));
 }
 
@@ -88,8 +90,9 @@ void placeModule(const QString& source, const QString& target) {
                copy.setFileTime(original.lastModified(), QFileDevice::FileModificationTime);
     };
     if (!replace(target, make))
-        throw Error(QStringLiteral("Cannot copy %1 to %2 for the database engine")
-                        .arg(native(original.filePath()), native(target)));
+        throw Error(
+            QStringLiteral("Não foi possível copiar %1 para %2 para o motor do banco de dados")
+                .arg(native(original.filePath()), native(target)));
 }
 
 // Makes the folder stand for the machine's Firebird folder: each entry but

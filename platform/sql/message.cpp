@@ -151,7 +151,7 @@ void Message::write(unsigned char* buffer, size_t i, const QString& value) const
     } else {
         const QByteArray bytes = value.toUtf8();
         if (static_cast<unsigned>(bytes.size()) > f.length)
-            throw Error(QStringLiteral("Value too long for parameter %1").arg(i + 1));
+            throw Error(QStringLiteral("Valor longo demais para o parâmetro %1").arg(i + 1));
         size = bytes.size();
         std::memcpy(text, bytes.constData(), bytes.size());
     }

@@ -22,7 +22,7 @@ const QString& valueOf(const Params& params, const QString& name, qsizetype at) 
     if (at < params.size() && params[at].name == name) return params[at].value;
     for (const Param& p : params)
         if (p.name.compare(name, Qt::CaseInsensitive) == 0) return p.value;
-    throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
+    throw Error(QStringLiteral("Nenhum valor para o parâmetro '%1'").arg(name));
 }
 
 QString procedureCall(const QString& prefix, const QString& name, const QStringList& values,
@@ -126,7 +126,7 @@ int Connection::Impl::run(ITransaction* transaction, Statement& statement, const
     }
     const qsizetype marks = prepared->parsed.names.size();
     if (values.size() != marks)
-        throw Error(QStringLiteral("%1 values given for the %2 parameters of the statement")
+        throw Error(QStringLiteral("%1 valores dados para os %2 parâmetros do comando")
                         .arg(values.size())
                         .arg(marks));
     return run(

@@ -142,7 +142,7 @@ Transaction Connection::begin() {
 
 void Connection::beginRun() {
     impl_->requireConnected();
-    if (impl_->running) throw Error(QStringLiteral("A run transaction is already open"));
+    if (impl_->running) throw Error(QStringLiteral("A transação da conversão já está aberta"));
     // A row another program holds keeps the run waiting for half the time a
     // server may take to answer: the statement waiting for it is then
     // refused, well before the watchdog would take the server for dead.
@@ -157,7 +157,7 @@ bool Connection::inRun() const {
 }
 
 void Connection::commitRun() {
-    if (!impl_->running) throw Error(QStringLiteral("No run transaction is open"));
+    if (!impl_->running) throw Error(QStringLiteral("Nenhuma transação de conversão está aberta"));
     if (impl_->lost) throw *impl_->lost;
     ITransaction* t = std::exchange(impl_->runTransaction, nullptr);
     if (!t) return;

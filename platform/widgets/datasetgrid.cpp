@@ -397,6 +397,12 @@ void DataSetGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+// A grid that holds the focus when it is destroyed loses it in the widget's
+// own destructor, after the grid's part is gone: it must not hear of it then.
+DataSetGrid::~DataSetGrid() {
+    disconnect(qApp, &QApplication::focusChanged, this, &DataSetGrid::focusLeft);
+}
+
 void DataSetGrid::focusLeft(QWidget* before, QWidget* now) {
     // Only the focus going from the grid, or from one of its cell editors,
     // to another control of this window leaves the grid; a dialog or another

@@ -100,6 +100,7 @@ class DataSetGrid : public QTableView {
     enum class Mode { Free, Browse, Edit };
 
     explicit DataSetGrid(QWidget* parent = nullptr);
+    ~DataSetGrid() override;
 
     DataSetModel& model() { return model_; }
     void bind(ds::ClientDataSet* dataSet, QList<DataSetModel::Column> columns);

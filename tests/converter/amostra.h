@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <algorithm>
 
 #include "converter/writers/escritores.h"
 #include "database/schema.h"
@@ -13,6 +14,20 @@
 #include "tests/converter/verbas_amostra.h"
 
 namespace zv::test {
+
+// The lines of several companies, each company's in the export's order,
+// taking turns every `bloco` lines, as in an export appended to another or a
+// file merged by hand.
+inline QStringList empresasAlternadas(const QList<QStringList>& porEmpresa, int bloco) {
+    QStringList linhas;
+    qsizetype maior = 0;
+    for (const QStringList& dela : porEmpresa)
+        maior = std::max(maior, dela.size());
+    for (qsizetype inicio = 0; inicio < maior; inicio += bloco)
+        for (const QStringList& dela : porEmpresa)
+            linhas += dela.mid(inicio, bloco);
+    return linhas;
+}
 
 // The sample work group converted as the program converts it: the maps of
 // samples/mapas loaded into the parameter database, the rows of
@@ -26,8 +41,7 @@ class AmostraTeste : public ConversaoTeste {
   protected:
     void SetUp() override {
         ConversaoTeste::SetUp();
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
+        writeParameterConnection(drive, "\\ZOLVANP.FDB");
         mapas.ConectarZolvanP();
         schema::carregaMapas(mapas.SGDBZolvanP, QStringLiteral(ZV_SAMPLES "/mapas"));
         const QDir exportacao(QStringLiteral(ZV_SAMPLES "/exportacao"));
@@ -90,6 +104,35 @@ class AmostraTeste : public ConversaoTeste {
             tabelas.insert(t.name, linhas("select * from " + t.name + " order by " + ordem));
         }
         return tabelas;
+    }
+
+    // The data database refuses to commit, with the text `motivo`, a
+    // transaction after which `condicao` (an SQL condition on its tables)
+    // holds: a commit that fails though every statement before it went in.
+    void recusaConfirmacaoSe(const QString& condicao, const QString& motivo) {
+        mapas.SGDBZolvanD.executeScript(QStringLiteral(R"(
+CREATE EXCEPTION CONFIRMACAO_RECUSADA '%1';
+SET TERM ^ ;
+CREATE TRIGGER RECUSA_CONFIRMACAO ON TRANSACTION COMMIT AS
+BEGIN
+  IF (%2) THEN
+    EXCEPTION CONFIRMACAO_RECUSADA;
+END^
+SET TERM ; ^
+)")
+                                            .arg(motivo, condicao));
+    }
+    void aceitaConfirmacao() {
+        mapas.SGDBZolvanD.executeScript(QStringLiteral("DROP TRIGGER RECUSA_CONFIRMACAO;"));
+    }
+
+    // Two snapshots of the data database hold the same rows in every table
+    // of `esperado`; a table that differs is named with `caso`.
+    static void confereRetrato(const QMap<QString, QList<QStringList>>& obtido,
+                               const QMap<QString, QList<QStringList>>& esperado,
+                               const char* caso) {
+        for (auto t = esperado.begin(); t != esperado.end(); ++t)
+            EXPECT_EQ(obtido.value(t.key()), t.value()) << caso << " " << t.key().toStdString();
     }
     // The error file of the last run (empty when it holds nothing).
     QStringList erros() {

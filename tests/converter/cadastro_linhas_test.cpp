@@ -278,23 +278,8 @@ TEST_F(CadastroLinhas, CompaniesTakingTurnsWriteWhatCompanyOrderWrites) {
         cadastro << doCadastro;
         mensais << doMensal;
     }
-    // The companies taking turns every `bloco` lines.
-    const auto alternadas = [](const QList<QStringList>& porEmpresa, int bloco) {
-        QStringList linhas;
-        for (qsizetype inicio = 0; inicio < porEmpresa[0].size() || inicio < porEmpresa[1].size();
-             inicio += bloco)
-            for (const QStringList& dela : porEmpresa)
-                linhas += dela.mid(inicio, bloco);
-        return linhas;
-    };
-    const auto confere = [](const QMap<QString, Linhas>& obtido,
-                            const QMap<QString, Linhas>& esperado, const char* caso) {
-        for (auto t = esperado.begin(); t != esperado.end(); ++t)
-            EXPECT_EQ(obtido.value(t.key()), t.value()) << caso << " " << t.key().toStdString();
-    };
-
-    arquivo("FpaCad.TXT", alternadas(cadastro, 4));
-    arquivo("FpaCds.TXT", alternadas(mensais, 3));
+    arquivo("FpaCad.TXT", test::empresasAlternadas(cadastro, 4));
+    arquivo("FpaCds.TXT", test::empresasAlternadas(mensais, 3));
     converte();
     EXPECT_EQ(erros(), QStringList());
     EXPECT_EQ(linhas("select CODEMP, CODCAD, NOMFUN from ZVCCAD order by CODEMP, CODCAD"),
@@ -307,14 +292,14 @@ TEST_F(CadastroLinhas, CompaniesTakingTurnsWriteWhatCompanyOrderWrites) {
     const auto alternando = retrato();
     converte();
     EXPECT_EQ(erros(), QStringList());
-    confere(retrato(), alternando, "second run");
+    confereRetrato(retrato(), alternando, "second run");
 
     dadosNovos();
     arquivo("FpaCad.TXT", cadastro[0] + cadastro[1]);
     arquivo("FpaCds.TXT", mensais[0] + mensais[1]);
     converte();
     EXPECT_EQ(erros(), QStringList());
-    confere(retrato(), alternando, "company order");
+    confereRetrato(retrato(), alternando, "company order");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "converter/writers/cadastro/camposcadastro.h"
 #include "converter/writers/cadastro/familiacadastro.h"
+#include "database/acesso.h"
 #include "database/zvdcad.h"
 #include "database/zvdmov.h"
 #include "platform/dataset/failures.h"
@@ -32,7 +33,7 @@ class Cadastro : public test::AmostraTeste {
         if (HasFatalFailure()) return;
         for (const char* empresa : {"0001", "0002"})
             sql("insert into ZVTEMP (CODEMP, NOMINT) values ('%1', 'EMPRESA %1')", {empresa});
-        ds::collectedFailures().clear();
+        recusas.received().clear();
         estado.Tipo_Arquivo = "C";
         estado.SubTipo_Arquivo = "C";
         linha("0001", "0000101", "0000-00", "00");
@@ -97,6 +98,7 @@ class Cadastro : public test::AmostraTeste {
 
     ConversorComEscritores conversor{estado, dados.modulos(), painel};
     FamiliaCadastro familia{conversor};
+    ds::FailureReceiver recusas;  // what the database refused
 };
 
 // ---- histories ----
@@ -182,7 +184,7 @@ TEST_P(Historicos, OlderLinesAndOtherPayrollsOfAMonthNeverTouchAKeyInUse) {
     grava("D");
     EXPECT_EQ(linhasDe().last(), (QStringList{"2008-03", "51", "D", GetParam().marca}));
     EXPECT_EQ(linhasDe().size(), 3);
-    EXPECT_TRUE(ds::collectedFailures().isEmpty());
+    EXPECT_TRUE(recusas.received().isEmpty());
 }
 
 // A column a rule writes and then writes back (the category's group, then
@@ -201,7 +203,7 @@ TEST_P(Historicos, AValueWrittenAndWrittenBackChangesNothing) {
     EXPECT_EQ(linhasDe(),
               (Linhas{{"0000-00", "00", "A", "ANTES"}, {"2008-03", "01", "A", "ANTES"}}));
     EXPECT_EQ(estado.Total_Incluidos, 0);
-    EXPECT_TRUE(ds::collectedFailures().isEmpty());
+    EXPECT_TRUE(recusas.received().isEmpty());
 }
 
 // Without rows the employee gets the initial row, and the line's next
@@ -223,10 +225,10 @@ TEST_P(Historicos, TheRegisterFileFindsTheEmployeeWhateverTheViewHolds) {
     existe("0000-00", "00", "A", "0000101");
     existe("0000-00", "00", "X", "0000102");
     QString retorno;
-    visao(tabela()).acessa(52, {"0001", "0000102", "", ""}, retorno);
+    visao(tabela()).acessa(acesso::restringe, {"0001", "0000102", "", ""}, retorno);
     grava("B");
     EXPECT_EQ(linhasDe(), (Linhas{{"0000-00", "00", "B", "ANTES"}}));
-    EXPECT_TRUE(ds::collectedFailures().isEmpty());
+    EXPECT_TRUE(recusas.received().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cadastro, Historicos, ::testing::ValuesIn(kHistoricos),
@@ -344,7 +346,7 @@ TEST_F(Cadastro, TheSameRowTwiceIsOneRowWithTheSecondValues) {
             << tabela.toStdString();
     }
     EXPECT_EQ(estado.Total_Incluidos, 2 * tabelas.size());
-    EXPECT_TRUE(ds::collectedFailures().isEmpty());
+    EXPECT_TRUE(recusas.received().isEmpty());
     EXPECT_EQ(linhas("select CODVIN, DTBXIR from ZVCDEP"), (Linhas{{"FI", "00/00/0000"}}));
 }
 
@@ -354,9 +356,9 @@ TEST_F(Cadastro, ARefusedRowIsReportedAndNotCounted) {
     sql("insert into ZVCDOC (CODEMP, CODCAD, NUMIDE) values ('0001', '0000101', 'OUTRO')");
     grava("ZVCDOC", {{"NUMIDE", "NOVO"}});
     EXPECT_EQ(estado.Total_Incluidos, 0);
-    ASSERT_EQ(ds::collectedFailures().size(), 1);
-    EXPECT_EQ(ds::collectedFailures()[0].table, "ZVCDOC");
-    EXPECT_TRUE(ds::collectedFailures()[0].key.contains("CODCAD=0000101"));
+    ASSERT_EQ(recusas.received().size(), 1);
+    EXPECT_EQ(recusas.received()[0].table, "ZVCDOC");
+    EXPECT_TRUE(recusas.received()[0].key.contains("CODCAD=0000101"));
     EXPECT_EQ(linhas("select NUMIDE from ZVCDOC"), (Linhas{{"OUTRO"}}));
 }
 
@@ -592,7 +594,7 @@ TEST_F(Cadastro, TransferAndNoticeDatesReachTheEmployeesRegisterRow) {
     sql("insert into ZVCCAD (CODEMP, CODCAD) values ('0001', '0000101')");
     sql("insert into ZVCCAD (CODEMP, CODCAD) values ('0001', '0000102')");
     QString retorno;
-    visao("ZVCCAD").acessa(13, {"0001", "0000102"}, retorno);
+    visao("ZVCCAD").acessa(acesso::localiza, {"0001", "0000102"}, retorno);
     ASSERT_EQ(retorno, "OK");
 
     estado.AnoMes_Rescisao = "2008-04";
@@ -674,7 +676,7 @@ TEST_F(Cadastro, LocationAndServiceTakers) {
     // The company's later parameters (SFPEMP "0" from 2008-01) in view: the
     // rule still reads its first version.
     QString retorno;
-    dados.modulos().tab.acessa_zvtemp2(13, "0001", "2008-01", retorno);
+    dados.modulos().tab.acessa_zvtemp2(acesso::localiza, "0001", "2008-01", retorno);
     ASSERT_EQ(retorno, "OK");
     confere({"0001", "CODSET", "15", "|0002|0033"});
 }
@@ -763,6 +765,11 @@ class CadastroAmostra : public Cadastro {
         ASSERT_FALSE(funcoes.isEmpty());
         arquivo("FpaTab.TXT", funcoes);
         c.CkParametro = c.CkCadastro = c.CkCadMensal = true;
+    }
+
+    // A line of the register file: the texts at their columns, blanks elsewhere.
+    static QString registro(std::initializer_list<std::pair<int, QString>> partes) {
+        return test::emColunas(QString(160, u' '), partes).trimmed();
     }
 };
 
@@ -868,10 +875,6 @@ TEST_F(CadastroAmostra, TheEmployeeFilesConvertColumnByColumnAndASecondRunChange
 // its column are reported with their line; nothing is cut.
 TEST_F(CadastroAmostra, UnknownFunctionsAndNumbersTooWideAreReported) {
     sql("insert into ZVTFUN (CODFUN, DESCRI) values ('AUX01', 'AUXILIAR ADMINISTRATIVO')");
-    // A line of the register file: the texts at their columns, blanks elsewhere.
-    const auto registro = [](std::initializer_list<std::pair<int, QString>> partes) {
-        return test::emColunas(QString(160, u' '), partes).trimmed();
-    };
     const QStringList linhasCad = {
         registro({{1, "0001"},
                   {5, "0000101"},
@@ -923,6 +926,42 @@ TEST_F(CadastroAmostra, UnknownFunctionsAndNumbersTooWideAreReported) {
     EXPECT_EQ(linhas("select QUAVER, VALVER from ZVCFIX where SEQUEN = '0001'"),
               (Linhas{{QString(), "150,50"}}));
     EXPECT_EQ(linhas("select CODPRC, NOMPRC from ZVCPRE"), (Linhas{{"0097", "HORA EXTRA"}}));
+}
+
+// A date or postal code with letters is none: its line is reported with the
+// field, the value and the field's first column, the empty value is written
+// and the line goes on with its other fields. A date the conversion itself
+// takes for none (blanks, zeros) is no error.
+TEST_F(CadastroAmostra, DatesAndPostalCodesWithLettersAreReportedAndWrittenEmpty) {
+    const QStringList linhasCad = {
+        registro({{1, "0001"},
+                  {5, "0000101"},
+                  {22, "02"},
+                  {24, "ANA SOUZA"},
+                  {64, "19X50412"},
+                  {73, "20050201"}}),
+        registro({{1, "0001"}, {5, "0000102"}, {22, "02"}, {24, "BRUNO LIMA"}, {73, "20030610"}}),
+        registro({{1, "0001"},
+                  {5, "0000101"},
+                  {22, "04"},
+                  {24, "RUA DAS FLORES"},
+                  {90, "SAO PAULO"},
+                  {112, "0131O100"}}),
+    };
+    arquivo("FpaCad.TXT", linhasCad);
+    c.CkParametro = c.CkCadMensal = false;
+    converte();
+    EXPECT_EQ(erros(), (QStringList{"FPACAD.TXT(0000001)=" + linhasCad[0],
+                                    "   *** Campo C02-DATNAS com valor inválido \"19X50412\" na "
+                                    "coluna 64 - gravado como data vazia (00/00/0000)",
+                                    "FPACAD.TXT(0000003)=" + linhasCad[2],
+                                    "   *** Campo C04-NUMCEP com valor inválido \"0131O100\" na "
+                                    "coluna 112 - gravado como CEP vazio (00000-000)"}));
+    EXPECT_EQ(linhas("select CODCAD, NOMCOM, DATNAS, DATADM from ZVCCAD order by CODCAD"),
+              (Linhas{{"0000101", "ANA SOUZA", "00/00/0000", "01/02/2005"},
+                      {"0000102", "BRUNO LIMA", "00/00/0000", "10/06/2003"}}));
+    EXPECT_EQ(linhas("select CODCAD, LOGRAD, CIDADE, NUMCEP, CMPCEP from ZVCEND"),
+              (Linhas{{"0000101", "RUA DAS FLORES", "SAO PAULO", "00000", "000"}}));
 }
 
 }  // namespace

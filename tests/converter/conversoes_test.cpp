@@ -188,5 +188,70 @@ TEST(TrataCodigos, YearMonthBankAndAgency) {
     }
 }
 
+// A date or postal code with letters is reported, naming the field last cut
+// from the line, its value and its first column, and converted as an empty
+// value. What the date conversion itself takes for none (empty, zeros, a
+// value beginning with a blank or a sign) and codes of digits in any form
+// are no error.
+TEST(ValoresComLetras, AreReportedAndConvertedAsEmptyValues) {
+    struct Case {
+        void (*conversao)(RunState&);
+        QString fonte;
+        QStringList resultado;  // date: day, month, year; postal code: field, number, complement
+        bool avisa;
+    } cases[] = {
+        {Trata_DATA, "19X50412", {"00", "00", "0000"}, true},
+        {Trata_DATA, "1985041A", {"00", "00", "0000"}, true},
+        {Trata_DATA, "0000000X", {"00", "00", "0000"}, true},
+        {Trata_DATA, "1985 412", {"00", "00", "0000"}, true},
+        {Trata_DATA, "12/04/1985", {"00", "00", "0000"}, true},
+        {Trata_DATA, "198504", {"01", "04", "1985"}, false},
+        {Trata_DATA, "", {"00", "00", "0000"}, false},
+        {Trata_DATA, "00000", {"00", "00", "0000"}, false},
+        {Trata_DATA, " 19X5041", {"00", "00", "0000"}, false},
+        {Trata_DATA, "-1985041", {"00", "00", "0000"}, false},
+        {Trata_NUMCEP, "1234A-678", {"00000-000", "00000", "000"}, true},
+        {Trata_NUMCEP, "12345-67B", {"00000-000", "00000", "000"}, true},
+        {Trata_NUMCEP, "A2345", {"00000-000", "00000", "000"}, true},
+        {Trata_NUMCEP, "0131O100", {"00000-000", "00000", "000"}, true},
+        {Trata_NUMCEP, "12a", {"00000-000", "00000", "000"}, true},
+        {Trata_NUMCEP, "13101ÇÃ00", {"00000-000", "00000", "000"}, true},
+        {Trata_NUMCEP, "12345-678", {"12345-678", "12345", "678"}, false},
+        {Trata_NUMCEP, "01310100", {"01310100", "01310", "100"}, false},
+        {Trata_NUMCEP, "", {"00000-000", "00000", "000"}, false},
+    };
+    RunState e;
+    QStringList avisos;
+    e.avisaValor = [&](const QString& mensagem) { avisos << mensagem; };
+    e.mapaCapturado = "C02-DATNAS";
+    e.colunaCapturada = 64;
+    for (const Case& c : cases) {
+        avisos.clear();
+        e.Complemento_CEP = "999";
+        const bool data = c.conversao == Trata_DATA;
+        (data ? e.Campo_Lido : e.Campo_Convertido) = c.fonte;
+        c.conversao(e);
+        EXPECT_EQ(data ? QStringList({e.Parte1, e.Parte2, e.Parte3})
+                       : QStringList({e.Campo_Convertido, e.Numero_CEP, e.Complemento_CEP}),
+                  c.resultado)
+            << c.fonte.toStdString();
+        EXPECT_EQ(avisos.size(), c.avisa ? 1 : 0) << c.fonte.toStdString();
+    }
+
+    avisos.clear();
+    e.Campo_Lido = "19X50412";
+    Trata_DATA(e);
+    EXPECT_EQ(e.Campo_Convertido, "00/00/0000");
+    EXPECT_EQ(avisos, QStringList({"Campo C02-DATNAS com valor inválido \"19X50412\" na coluna 64 "
+                                   "- gravado como data vazia (00/00/0000)"}));
+    avisos.clear();
+    e.mapaCapturado = "C04-NUMCEP";
+    e.colunaCapturada = 112;
+    e.Campo_Convertido = "1234A-678";
+    Trata_NUMCEP(e);
+    EXPECT_EQ(avisos, QStringList({"Campo C04-NUMCEP com valor inválido \"1234A-678\" na coluna "
+                                   "112 - gravado como CEP vazio (00000-000)"}));
+}
+
 }  // namespace
 }  // namespace zv

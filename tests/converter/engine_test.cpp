@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QThread>
 #include <functional>
 
 #include "converter/writers/escritores.h"
@@ -126,8 +124,7 @@ class EngineTest : public test::ConversaoTeste {
     void SetUp() override {
         ConversaoTeste::SetUp();
         if (HasFatalFailure()) return;
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
+        test::writeParameterConnection(drive, "\\ZOLVANP.FDB");
         RecordingPresenter& p = recordingPresenter();
         p.avisos.clear();
         p.perguntas.clear();
@@ -152,6 +149,13 @@ class EngineTest : public test::ConversaoTeste {
             QStringLiteral("insert into ZVTCNV4 (IDEREG, DESTAB, NOMTAB1) values ('%1', '%2', "
                            "'%3')")
                 .arg(registro, descricao, tabela));
+    }
+    // Layouts that name nothing: the records are described (a selected record
+    // without a layout is an error of its file).
+    void descreve(const QStringList& registros) {
+        for (const QString& r : registros)
+            leiaute(r, "", "");
+        mapas.Seleciona_zvtcnv4(QString());  // the layouts as the window shows them
     }
     QStringList erros() { return os::readLines(drive.path("Dados/ZvConv.ERR")); }
     QStringList& perguntas() { return recordingPresenter().perguntas; }
@@ -226,6 +230,7 @@ TEST_F(EngineTest, KeyedInLinesOfCompanies32And34KeepTheirRecordUnlessThatRecord
     };
 
     seleciona({"D58", "D59", "D10"});
+    descreve({"D58", "D59", "D10"});
     conversor.Converter(c);
     EXPECT_EQ(conversor.processadas,
               QList<Processada>({
@@ -238,6 +243,7 @@ TEST_F(EngineTest, KeyedInLinesOfCompanies32And34KeepTheirRecordUnlessThatRecord
     // With record 34 selected, the lines of company 3401 are read as it.
     conversor.processadas.clear();
     seleciona({"D34"});
+    descreve({"D34"});
     conversor.Converter(c);
     EXPECT_EQ(conversor.processadas, QList<Processada>({
                                          dig(1, "D58", true),
@@ -256,6 +262,7 @@ TEST_F(EngineTest, KeyedInLinesOfCompanies32And34KeepTheirRecordUnlessThatRecord
 // run does not convert. The lines after it are read as ever.
 TEST_F(EngineTest, ANulByteInTheColumnsOfTheRecordIsReportedAndItsLineSkipped) {
     seleciona({"T041", "T12", "C08", "D32", "D58", "M82"});
+    descreve({"T041", "T121", "C08", "D32", "D58", "M82"});
     const auto nulo = [](QString texto, int coluna) {
         texto[coluna - 1] = QChar();
         return texto;
@@ -331,6 +338,7 @@ TEST_F(EngineTest, WithNothingSelectedOnlyThePriceTreatmentAndTheFlushesRun) {
 TEST_F(EngineTest, ATickedFileWithoutASelectedRecordIsAnErrorOfTheRun) {
     seleciona({"T041", "C08", "D58"});
     seleciona({"C09"}, "N");
+    descreve({"D58"});
     arquivo("FpaTab.TXT", QStringList(3, linha(20, {{1, "041"}})));  // too short to analyse
     arquivo("FpaCad.TXT", QStringList(770, linha(31, {{22, "09"}})));
     drive.writeFile("Dados/FpaCds.TXT", "");
@@ -372,14 +380,14 @@ TEST_F(EngineTest, TheSelectionHasNoFixedLimitAndLeavesOutSettingsAndUnmarkedRow
 
 TEST_F(EngineTest, ErrorsOfALineShareOneHeaderAndEveryRunStartsAfresh) {
     seleciona({"T041", "C08"});
+    descreve({"T041", "C08"});
     const QString tab5 = linha(21, {{1, "041"}, {10, "quinta"}});
     const QString cad5 = linha(31, {{22, "08"}, {1, "Ação"}});
     arquivo("FpaTab.TXT", {linha(21, {{1, "041"}}), linha(21, {{1, "041"}}),
                            linha(21, {{1, "041"}}), linha(21, {{1, "041"}}), tab5});
     arquivo("FpaCad.TXT", {linha(31, {{22, "08"}}), linha(31, {{22, "08"}}),
                            linha(31, {{22, "08"}}), linha(31, {{22, "08"}}), cad5});
-    ds::Failure anterior;
-    ds::setFailureSink([&](const ds::Failure& f) { anterior = f; });
+    ds::FailureReceiver anterior;
     conversor.aoProcessar = [&] {
         if (estado.Numero_Linha != 5) return;
         if (estado.Nome_Arquivo == "FpaTab.TXT") {
@@ -407,28 +415,19 @@ TEST_F(EngineTest, ErrorsOfALineShareOneHeaderAndEveryRunStartsAfresh) {
     EXPECT_EQ(tela.mensagens.last(), "PROCESSO CONCLUIDO");
     // After the run refused changes go where they went before.
     ds::reportFailure({"ZVTSIN", "CODSIN=0002", "depois"});
-    EXPECT_EQ(anterior.message, "depois");
-    ds::setFailureSink({});
+    ASSERT_EQ(anterior.received().size(), 1);
+    EXPECT_EQ(anterior.received()[0].message, "depois");
 
     // The next run truncates the file, and line 5 of FpaCad.TXT, the last
     // header of the previous run, gets its header again. Answering "S" opens
     // the file in the text viewer.
-    const QString aberto = drive.path("aberto.txt");
-    // The viewer writes its argument beside and renames it, so the file
-    // appears whole: the test never reads it half written.
-    drive.writeFile("Drumo/Uteis/WordPad", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + aberto.toUtf8() +
-                                               ".tmp\" && mv \"" + aberto.toUtf8() + ".tmp\" \"" +
-                                               aberto.toUtf8() + "\"\n");
-    QFile(drive.path("Drumo/Uteis/WordPad")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const test::StandInProgram viewer(drive, "Drumo/Uteis/WordPad");
     recordingPresenter().respostas = {"S"};
     c.CkParametro = false;
     conversor.Converter(c);
     EXPECT_EQ(erros(), QStringList({"FPACAD.TXT(0000005)=" + cad5, "   *** terceiro"}));
     EXPECT_EQ(perguntas().last(), "1 Erro(s). Abrir ?");
-    QDeadlineTimer prazo(10000);
-    while (!QFileInfo::exists(aberto) && !prazo.hasExpired())
-        QThread::msleep(20);
-    EXPECT_EQ(os::readLines(aberto), QStringList({drive.path("Dados/ZvConv.ERR")}));
+    EXPECT_EQ(viewer.arguments(), QStringList({drive.path("Dados/ZvConv.ERR")}));
 }
 
 TEST_F(EngineTest, ARunWithNoBoxTickedLeavesAnEmptyErrorFile) {
@@ -445,6 +444,7 @@ TEST_F(EngineTest, ARunWithNoBoxTickedLeavesAnEmptyErrorFile) {
 
 TEST_F(EngineTest, AMissingFileIsSkippedAndNamedInTheErrorFile) {
     seleciona({"C08"});
+    descreve({"C08"});
     arquivo("FpaCad.TXT", {linha(31, {{22, "08"}}), linha(31, {{22, "08"}})});
     recordingPresenter().respostas = {"N"};
     c.CkParametro = c.CkCadastro = true;
@@ -468,6 +468,7 @@ TEST_F(EngineTest, AMissingFileIsSkippedAndNamedInTheErrorFile) {
 
 TEST_F(EngineTest, CancelFinishesTheLineSkipsTheRestAndTheNextRunCountsAgain) {
     seleciona({"C08", "D58"});
+    descreve({"C08", "D58"});
     arquivo("FpaCad.TXT", {linha(31, {{22, "08"}}), linha(31, {{22, "08"}}),
                            linha(31, {{22, "08"}}), linha(31, {{22, "08"}})});
     arquivo("FpaDig.TXT", {linha(26, {{15, "58"}})});
@@ -511,7 +512,9 @@ TEST_F(EngineTest, CountingShowsEveryThousandLinesAndTheFinalCount) {
 }
 
 TEST_F(EngineTest, ARunEndingInAnExceptionGivesTheWindowBackAndClosesTheErrorFile) {
+    ds::FailureReceiver foraDaConversao;  // where refusals go outside the run
     seleciona({"T041"});
+    descreve({"T041"});
     arquivo("FpaTab.TXT", {linha(21, {{1, "041"}}), linha(21, {{1, "041"}})});
     conversor.aoProcessar = [&] {
         conversor.Grava_ArqErr("antes");
@@ -526,8 +529,8 @@ TEST_F(EngineTest, ARunEndingInAnExceptionGivesTheWindowBackAndClosesTheErrorFil
     EXPECT_FALSE(conversor.emExecucao());
     EXPECT_EQ(erros().size(), 4);
     ds::reportFailure({"ZVTEMP", "CODEMP=0001", "fora da conversão"});
-    ASSERT_FALSE(ds::collectedFailures().isEmpty());
-    EXPECT_EQ(ds::collectedFailures().takeLast().message, "fora da conversão");
+    ASSERT_FALSE(foraDaConversao.received().isEmpty());
+    EXPECT_EQ(foraDaConversao.received().takeLast().message, "fora da conversão");
 
     conversor.aoProcessar = nullptr;
     conversor.Converter(c);  // the error file is truncated again

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QSet>
 #include <memory>
 
 #include "converter/engine/exclusoes.h"
@@ -17,6 +16,24 @@
 
 namespace zv {
 namespace {
+
+// The tables each kind of deletion empties, in order: parameters,
+// accounting entries (asked after the parameters), register, keyed-in and
+// calculated movement.
+const QStringList kParametros = {"ZVTEMP",  "ZVTEMP2", "ZVTDEP",  "ZVTDEP2", "ZVTSET",  "ZVTSET2",
+                                 "ZVTSEC",  "ZVTSEC2", "ZVTCEN",  "ZVTCEN2", "ZVTTOM",  "ZVTTOM2",
+                                 "ZVTAGE",  "ZVTBCO",  "ZVTFUN",  "ZVTFUN2", "ZVTSAL",  "ZVTSAL2",
+                                 "ZVTHOR",  "ZVTINS",  "ZVTIRF",  "ZVTSIN",  "ZVTSIN2", "ZVTSIN3",
+                                 "ZVTSIN4", "ZVWHIS",  "ZVWPRT1", "ZVWPRT2"};
+const QStringList kContabilizacao = {"ZVTCTC", "ZVTCTL"};
+const QStringList kCadastros = {
+    "ZVCAFA", "ZVCAFA2", "ZVCBEN", "ZVCPRE", "ZVCCAD", "ZVCCAD2", "ZVCFUN", "ZVCSAL", "ZVCLOT",
+    "ZVCCAR", "ZVCCNJ",  "ZVCDEP", "ZVCDOC", "ZVCEMP", "ZVCEND",  "ZVCEST", "ZVCEXA", "ZVCFER",
+    "ZVCFIX", "ZVCNAT",  "ZVCPIS", "ZVCPRO", "ZVCRES", "ZVCSIN",  "ZVCGPS", "ZVCVIN", "ZVMBSS"};
+const QStringList kDigitado = {"ZVMMST", "ZVMCST", "ZVMDIG", "ZVMGPS", "ZVMGPS2",
+                               "ZVMSFP", "ZVMFXE", "ZVMFXS", "ZVMFXT", "ZVMFX3",
+                               "ZVMFX4", "ZVMFX5", "ZVMFX6"};
+const QStringList kFinanceiro = {"ZVMPRV", "ZVMMFR", "ZVMFIN"};
 
 // The program on a small data database made by the schema tool, with one row
 // in every table (two, of companies 0001 and 0002, where the table has a
@@ -101,21 +118,17 @@ class Exclusao : public ::testing::Test {
 
 TEST_F(Exclusao, EveryKindEmptiesExactlyItsTablesOfANewDatabase) {
     const QList<const TipoExclusao*> tipos = exclusoes::tipos();
-    QList<qsizetype> tamanhos;
-    QStringList todas;
-    for (const TipoExclusao* tipo : tipos) {
-        tamanhos << tipo->tabelas.size();
-        todas << tipo->tabelas;
-    }
-    EXPECT_EQ(tamanhos, (QList<qsizetype>{28, 2, 27, 13, 3}));
-    EXPECT_EQ(QSet<QString>(todas.begin(), todas.end()).size(), todas.size());
-
+    const QList<QStringList> tabelas = {kParametros, kContabilizacao, kCadastros, kDigitado,
+                                        kFinanceiro};
+    ASSERT_EQ(tipos.size(), tabelas.size());
     QStringList esperadas;
-    for (const TipoExclusao* tipo : tipos) {
-        exclusoes().excluiDadosDoTipo(*tipo);
-        esperadas << tipo->tabelas;
-        EXPECT_EQ(ordenada(alteradas()), ordenada(esperadas)) << tipo->nome.toStdString();
-        for (const QString& tabela : tipo->tabelas)
+    for (qsizetype i = 0; i < tipos.size(); ++i) {
+        SCOPED_TRACE(tipos[i]->nome.toStdString());
+        EXPECT_EQ(tipos[i]->tabelas, tabelas[i]);  // their statements run in this order
+        exclusoes().excluiDadosDoTipo(*tipos[i]);
+        esperadas << tabelas[i];
+        EXPECT_EQ(ordenada(alteradas()), ordenada(esperadas));
+        for (const QString& tabela : tabelas[i])
             EXPECT_EQ(conta(tabela), 0) << tabela.toStdString();
     }
     EXPECT_TRUE(dialogos().avisos.isEmpty());
@@ -134,9 +147,7 @@ TEST_F(Exclusao, GeneralAnsweredYesNoNoYesNoEmptiesTheParametersAndTheKeyedInMov
         QStringList({"Confirma a EXCLUSAO dos PARAMETROS", "Deseja excluir a CONTABILIZACAO ?",
                      "Confirma a EXCLUSAO dos CADASTROS", "Confirma a EXCLUSAO dos MOV DIGITADO",
                      "Confirma a EXCLUSAO dos MOV FINANCEIRO ?"}));
-    EXPECT_EQ(ordenada(alteradas()),
-              ordenada(exclusoes::Parametros.tabelas + exclusoes::Digitado.tabelas));
-    EXPECT_EQ(alteradas().size(), 28 + 13);
+    EXPECT_EQ(ordenada(alteradas()), ordenada(kParametros + kDigitado));
     EXPECT_FALSE(app->ZvmTab.zvtemp().data().active());
     EXPECT_GE(esquecidas, 1);
     EXPECT_EQ(janela().PgConversao->LbAguarde->text(), "");

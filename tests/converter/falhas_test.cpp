@@ -258,11 +258,19 @@ TEST_F(FalhaServidor, AServerThatStopsAnsweringEndsTheRunAfterTheLimit) {
     QElapsedTimer relogio;
     relogio.start();
     const QString mensagem = converteAteFalhar();
-    EXPECT_LT(relogio.elapsed(), 15000);
+    EXPECT_LT(relogio.elapsed(), test::kAntesDaEsperaDoFirebird.count());
     const QString nome = QStringLiteral("127.0.0.1/%1").arg(server->port());
     EXPECT_EQ(paradaNaPrimeiraFalha(mensagem, "o servidor " + nome + " não respondeu em 1 s",
                                     "gravações desfeitas: linhas 1 a 7 de FpaCad.TXT"),
               7);
+    // The server gave no answer, whatever text the client library gives back
+    // for the call that was ended (it may be an earlier refusal's): neither
+    // the error file nor the message carries one.
+    EXPECT_EQ(erros().value(1), "   *** Conversão interrompida: o servidor " + nome +
+                                    " não respondeu em 1 s - banco " + Arquivo_Dados +
+                                    " do grupo " + Arquivo_Grupo +
+                                    " - gravações desfeitas: linhas 1 a 7 de FpaCad.TXT");
+    EXPECT_EQ(mensagem.count('\n'), 1) << mensagem.toStdString();
 
     restauraDeVolta(&test::TestServer::resume);
 }

@@ -28,11 +28,8 @@ namespace zv::test {
 class Janela : public ::testing::Test {
   protected:
     void SetUp() override {
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\Drumo\\ZvCnv\\ZolvanP.FDB\r\n"
-                        "User_Name=SYSDBA\r\nSQLDialect=3\r\n");
-        drive.writeFile("Drumo/ZvCnv/ZolvanD.INI",
-                        "DriverName=Interbase\r\nUser_Name=SYSDBA\r\nSQLDialect=3\r\n");
+        writeParameterConnection(drive, "\\Drumo\\ZvCnv\\ZolvanP.FDB");
+        writeDataConnection(drive);
         // New databases are slow to make: each test takes copies.
         QDir().mkpath(drive.path("Dados"));
         ASSERT_TRUE(test::ParametrosModelo::copia(drive.path("Drumo/ZvCnv/ZolvanP.FDB")));

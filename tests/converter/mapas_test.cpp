@@ -50,8 +50,7 @@ class MapasTeste : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(test::ParametrosModelo::copia(drive.path("ZolvanP.FDB")));
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\nUser_Name=sysdba\r\n");
+        test::writeParameterConnection(drive, "\\ZOLVANP.FDB");
         recordingPresenter().avisos.clear();
         recordingPresenter().perguntas.clear();
         recordingPresenter().respostas.clear();
@@ -66,15 +65,14 @@ class MapasTeste : public ::testing::Test {
                     .arg(linha));
         dad.Seleciona2_zvtcnv2("$%");
         dad.Seleciona_zvtcnv3({});
-        // Outside a run a refused change goes to the message dialog.
-        ds::setFailureSink([](const ds::Failure& f) { Mostra_Aviso(f.message, "S"); });
     }
-    void TearDown() override { ds::setFailureSink({}); }
 
     QList<QStringList> linhas(const QString& select) { return dad.SGDBZolvanP.select(select).rows; }
 
     test::TempDrive drive;
     TZvmdad dad;
+    // Outside a run a refused change goes to the message dialog.
+    ds::FailureReceiver aoDialogo{[](const ds::Failure& f) { Mostra_Aviso(f.message, "S"); }};
 };
 
 TEST_F(MapasTeste, TheLetterSplitsTheRegisterFromTheMonthlyRegister) {

@@ -14,6 +14,49 @@ inline QString v13(qint64 centavos) {
     return QStringLiteral("%1").arg(centavos, 13, 10, QLatin1Char('0'));
 }
 
+// One entry of a keyed-in line, one item of a calculated line: the digits
+// as the export holds them.
+struct Lancamento {
+    QString cadastro, verba, quantidade, preco, valor;
+};
+struct Item {
+    QString verba, quantidade, preco, valor, tipo;
+};
+
+// Record 50: company 1-4, period 9-14, sequence 17-20, payroll 21-22,
+// entries of 62 characters from column 26.
+inline QString dig(const QString& empresa, const QString& folha, const QString& sequencia,
+                   const QList<Lancamento>& entradas, int tamanho = 0) {
+    QString l = texto(24, {{1, empresa}, {9, "200801"}, {15, "50"}, {17, sequencia}, {21, folha}});
+    for (const Lancamento& e : entradas) {
+        QString entrada(62, u' ');
+        entrada.replace(0, 7, e.cadastro);
+        entrada.replace(8, 4, e.verba);
+        entrada.replace(12, 9, e.quantidade);
+        entrada.replace(21, 15, e.preco);
+        entrada.replace(36, 13, e.valor);
+        l += u' ' + entrada.left(61);
+    }
+    return tamanho > 0 ? l.leftJustified(tamanho, u' ', true) : l;
+}
+
+// Record 82: company 1-4, employee 5-11, period 12-17, payroll 18-19, items
+// of 55 characters from column 32, the item's kind at its 54th.
+inline QString mov(const QString& empresa, const QString& cadastro, const QString& periodo,
+                   const QString& folha, const QList<Item>& itens) {
+    QString l = texto(31, {{1, empresa}, {5, cadastro}, {12, periodo}, {18, folha}, {22, "82"}});
+    for (const Item& i : itens) {
+        QString item(55, u' ');
+        item.replace(0, 4, i.verba);
+        item.replace(4, 9, i.quantidade);
+        item.replace(13, 15, i.preco);
+        item.replace(28, 13, i.valor);
+        item.replace(53, 1, i.tipo);
+        l += item;
+    }
+    return l;
+}
+
 // The movement files converted on the sample maps, over a data database that
 // holds the companies 0001 (with its social-security parameters) and 0002
 // (without them), the sample's kinds of payroll and the pay item 0116 of
@@ -33,6 +76,16 @@ class Movimento : public test::AmostraTeste {
     }
 
     void dado(const QString& comando) { mapas.SGDBZolvanD.execute(comando); }
+    // A pay item of table 0000 with its kind of information, percentage and routine.
+    void verba(const QString& codigo, const QString& tipinf, const QString& percen = "0,00",
+               const QString& rotina = "0000") {
+        dado("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '" + codigo +
+             "', 'VERBA " + codigo + "')");
+        dado(
+            "insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) values "
+            "('0000', '" +
+            codigo + "', '0000-00', '" + tipinf + "', '" + percen + "', '" + rotina + "')");
+    }
     void parametro(const QString& comando) { mapas.SGDBZolvanP.execute(comando); }
     // A record layout of the test's own (replacing the samples' one of the id).
     void leiaute(const QString& id, const QString& tabelas, const QString& chaves,

@@ -9,50 +9,10 @@
 namespace zv {
 namespace {
 
+using test::dig;
+using test::Item;
+using test::mov;
 using test::texto;
-
-// One entry of a keyed-in line, one item of a calculated line: the digits
-// as the export holds them.
-struct Lancamento {
-    QString cadastro, verba, quantidade, preco, valor;
-};
-struct Item {
-    QString verba, quantidade, preco, valor, tipo;
-};
-
-// Record 50: company 1-4, period 9-14, sequence 17-20, payroll 21-22,
-// entries of 62 characters from column 26.
-QString dig(const QString& empresa, const QString& folha, const QString& sequencia,
-            const QList<Lancamento>& entradas, int tamanho = 0) {
-    QString l = texto(24, {{1, empresa}, {9, "200801"}, {15, "50"}, {17, sequencia}, {21, folha}});
-    for (const Lancamento& e : entradas) {
-        QString entrada(62, u' ');
-        entrada.replace(0, 7, e.cadastro);
-        entrada.replace(8, 4, e.verba);
-        entrada.replace(12, 9, e.quantidade);
-        entrada.replace(21, 15, e.preco);
-        entrada.replace(36, 13, e.valor);
-        l += u' ' + entrada.left(61);
-    }
-    return tamanho > 0 ? l.leftJustified(tamanho, u' ', true) : l;
-}
-
-// Record 82: company 1-4, employee 5-11, period 12-17, payroll 18-19, items
-// of 55 characters from column 32, the item's kind at its 54th.
-QString mov(const QString& empresa, const QString& cadastro, const QString& periodo,
-            const QString& folha, const QList<Item>& itens) {
-    QString l = texto(31, {{1, empresa}, {5, cadastro}, {12, periodo}, {18, folha}, {22, "82"}});
-    for (const Item& i : itens) {
-        QString item(55, u' ');
-        item.replace(0, 4, i.verba);
-        item.replace(4, 9, i.quantidade);
-        item.replace(13, 15, i.preco);
-        item.replace(28, 13, i.valor);
-        item.replace(53, 1, i.tipo);
-        l += item;
-    }
-    return l;
-}
 
 class Lancamentos : public test::Movimento {
   protected:
@@ -60,16 +20,6 @@ class Lancamentos : public test::Movimento {
         Movimento::SetUp();
         if (HasFatalFailure()) return;
         dado("insert into ZVTFOL (CODFOL, MESREF, DESCRI) values ('60', '00', 'Férias')");
-    }
-    // A pay item of table 0000 with its kind of information, percentage and routine.
-    void verba(const QString& codigo, const QString& tipinf, const QString& percen = "0,00",
-               const QString& rotina = "0000") {
-        dado("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '" + codigo +
-             "', 'VERBA " + codigo + "')");
-        dado(
-            "insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) values "
-            "('0000', '" +
-            codigo + "', '0000-00', '" + tipinf + "', '" + percen + "', '" + rotina + "')");
     }
     void descricao(const QString& tipinf, const QString& texto) {
         parametro("insert into ZVTPAR (IDENTI, CODIGO, DESCRI) values ('TIPINF', '" + tipinf +
@@ -347,11 +297,15 @@ TEST_F(Lancamentos, FinancialRowsKeepThePayItemsWholePercentage) {
 }
 
 // A painel that looks into the database while the rows are counted, and
-// cancels the run at a given count.
+// cancels the run at a given count; and that acts once a line is converted.
 struct Espiao : Painel {
     std::function<void(int)> aoIncluir;
+    std::function<void(int)> aoLer;
     void mostraIncluidos(int n) override {
         if (aoIncluir) aoIncluir(n);
+    }
+    void mostraLidos(Passo, int n, const QString&) override {
+        if (aoLer) aoLer(n);
     }
 };
 
@@ -376,6 +330,9 @@ TEST_F(Lancamentos, FinancialRowsAreWrittenInBatchesOfFiftyAndOnCancel) {
     };
     ConversorComEscritores conversor(estado, dados.modulos(), espiao);
     conversor.setIntervaloEventos(0);
+    // The run's clock stands still: no commit between lines writes the
+    // rows waiting for their batch.
+    conversor.setRelogio([] { return qint64(0); });
     conversor.Converter(c);
     EXPECT_EQ(noBanco, (QMap<int, QString>{{49, "0"}, {51, "50"}, {57, "50"}}));
     EXPECT_EQ(linhas("select count(*), max(SEQUEN) from ZVMFIN"),
@@ -404,6 +361,59 @@ TEST_F(Lancamentos, ARunEndedByAnErrorWritesThePendingFinancialRows) {
     EXPECT_THROW(conversor.Converter(c), std::runtime_error);
     // 50 written with the first batch; the 7 after them when the run ended.
     EXPECT_EQ(linhas("select count(*) from ZVMFIN"), (QList<QStringList>{{"57"}}));
+}
+
+// A commit holds whole lines. The batch of 50 ends inside a line; the rows of
+// that line still waiting, and the vacation months they give, go to the
+// database before the commit between lines, so a later commit that the
+// database refuses undoes exactly the lines the error file names, and none
+// of them left a row behind.
+TEST_F(Lancamentos, ACommitHoldsTheWholeLineABatchSplit) {
+    verba("1110", "2");
+    dado(
+        "insert into ZVCFER (CODEMP, CODCAD, ANOREF, SEQUEN, PERCAL, INIGOZ, FINGOZ, INIABO, "
+        "FINABO) values ('0001', '0000100', '2007', '0002', '2008-01', '20/01/2008', "
+        "'08/02/2008', '00/00/0000', '00/00/0000')");
+    recusaConfirmacaoSe("EXISTS (SELECT 1 FROM ZVMFIN WHERE CODCAD = '0000200')",
+                        "movement refused at commit");
+    // Three items a line: the 50th row is the second of line 17.
+    const Item ferias{"1110", "000003000", "000000000000000", "0000000120000", "P"};
+    QStringList arquivoMov;
+    for (int linha = 1; linha <= 17; ++linha)
+        arquivoMov << mov("0001", "0000100", "200801", "60", {ferias, ferias, ferias});
+    arquivoMov << mov("0001", "0000200", "200801", "60", {ferias});
+    arquivo("FpaMov.TXT", arquivoMov);
+    c.Ckcalculado = true;
+    c.CkDisFer = true;
+    c.EdIniFer = "01/2008";
+    c.EdFolFer = "60";
+    c.EdVerAbo = "1120";  // 1110 is split by the days of enjoyment
+    // The run's clock passes 100 ms during line 17: the run commits at its
+    // end; the commit at the end of the file is refused.
+    qint64 agora = 0;
+    Espiao espiao;
+    espiao.aoLer = [&](int n) {
+        if (n == 16) agora += Conversor::kIntervaloConfirmacao;
+    };
+    ConversorComEscritores conversor(estado, dados.modulos(), espiao);
+    conversor.setIntervaloEventos(0);
+    conversor.setRelogio([&] { return agora; });
+    EXPECT_THROW(conversor.Converter(c), Error);
+    const QStringList e = erros();
+    ASSERT_EQ(e.size(), 2) << e.join('\n').toStdString();
+    EXPECT_TRUE(e.value(1).endsWith(" - gravações desfeitas: linha 18 de FpaMov.TXT"))
+        << e.value(1).toStdString();
+    // Lines 1 to 17 whole, each item with its two vacation months; nothing of
+    // line 18; "Incluídos" counts what the database holds.
+    EXPECT_EQ(linhas("select CODCAD, count(*), max(SEQUEN) from ZVMFIN group by CODCAD"),
+              (QList<QStringList>{{"0000100", "51", "0051"}}));
+    EXPECT_EQ(linhas("select count(*), max(SEQUEN) from ZVMMFR"),
+              (QList<QStringList>{{"102", "0051"}}));
+    EXPECT_EQ(linhas("select count(*) from ZVMMFR m where not exists (select 1 from ZVMFIN f "
+                     "where f.CODEMP = m.CODEMP and f.CODCAD = m.CODCAD and f.CODFOL = m.CODFOL "
+                     "and f.SEQUEN = m.SEQUEN)"),
+              (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(estado.Total_Incluidos, 51);
 }
 
 TEST_F(Lancamentos, VacationPaymentsAreSpreadOverTheVacationMonths) {
@@ -474,6 +484,31 @@ TEST_F(Lancamentos, VacationPaymentsAreSpreadOverTheVacationMonths) {
     dado("update ZVMMFR set VALVER = '1,00'");
     converte();
     EXPECT_EQ(linhas(select), meses);
+}
+
+// An employee without a vacation record is looked up once for his vacation
+// payroll, not again for each of its pay items: every row of his line is
+// written with the same reading of the vacation records.
+TEST_F(Lancamentos, AnEmployeeWithoutAVacationRecordIsLookedUpOnce) {
+    verba("1110", "2");
+    const Item item{"1110", "000003000", "000000000000000", "0000000120000", "P"};
+    arquivo("FpaMov.TXT", {mov("0001", "0000200", "200801", "60", {item, item, item})});
+    c.Ckcalculado = true;
+    c.CkDisFer = true;
+    c.EdIniFer = "01/2008";
+    c.EdFolFer = "60";
+    QSet<quint64> leituras;
+    Espiao espiao;
+    espiao.aoIncluir = [&](int n) {
+        if (n > 0) leituras.insert(dados.modulos().cad.zvcfer().data().reading());
+    };
+    ConversorComEscritores conversor(estado, dados.modulos(), espiao);
+    conversor.setIntervaloEventos(0);
+    conversor.Converter(c);
+    EXPECT_EQ(estado.Total_Incluidos, 3);
+    EXPECT_EQ(linhas("select ANOFER, SEQFER, count(*) from ZVMFIN group by ANOFER, SEQFER"),
+              (QList<QStringList>{{"0000", "00", "3"}}));
+    EXPECT_EQ(leituras.size(), 1);
 }
 
 // The work group TAVRINDADOS renumbers companies and employees.

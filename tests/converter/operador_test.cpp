@@ -47,6 +47,18 @@ QByteArray conteudo(const QString& arquivo) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
+// How long a test waits, processing events, for a state the event loop
+// brings: far longer than any machine takes, so that only a state that never
+// comes ends the wait.
+constexpr int kEspera = 60000;
+
+// Whole seconds from one time of day to another, on a clock that may pass
+// midnight between them (a run takes far less than a day).
+int segundosAte(const QTime& de, const QTime& ate) {
+    constexpr int kDia = 24 * 60 * 60;
+    return (de.secsTo(ate) % kDia + kDia) % kDia;
+}
+
 class Operador : public Janela {
   protected:
     // The program started, the group "alfa" connected and a run set up on
@@ -406,13 +418,13 @@ TEST_F(Operador, ARunShorterThanATickShowsWhenItEndedAndHowLongItTook) {
     const QTime inicio = QTime::fromString(conversao().LbHoraIni->text(), "HH:mm:ss");
     const QTime fim = QTime::fromString(conversao().LbHoraFin->text(), "HH:mm:ss");
     ASSERT_TRUE(fim.isValid()) << conversao().LbHoraFin->text().toStdString();
-    // Whole seconds: the end lies between the second before the click and
-    // the one after the run.
-    EXPECT_GE(fim, antes.addMSecs(-antes.msec())) << fim.toString().toStdString();
-    EXPECT_LE(fim, depois) << fim.toString().toStdString();
+    // Whole seconds: the end lies between the second of the click and the
+    // one after the run, also when midnight came between them.
+    EXPECT_LE(segundosAte(antes, fim), segundosAte(antes, depois))
+        << fim.toString().toStdString() << " after " << antes.toString().toStdString();
     // The time taken counts whole seconds of the exact times, so it may be one
     // less than the difference of the two labels (00:00:00.9 to 00:00:01.1).
-    const int segundos = inicio.secsTo(fim);
+    const int segundos = segundosAte(inicio, fim);
     EXPECT_TRUE(conversao().LbHoraTot->text() == mostraTempo(segundos) ||
                 conversao().LbHoraTot->text() == mostraTempo(std::max(0, segundos - 1)))
         << conversao().LbHoraTot->text().toStdString() << " for " << segundos << " s";
@@ -427,7 +439,8 @@ TEST_F(Operador, ARequestToEndDuringARunEndsTheProgramAfterSim) {
         janela().pedidoEncerramento();
     });
     janela().BtConverter->click();
-    QTest::qWait(50);
+    // The window closes once the run has ended.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !janela().isVisible(); }, kEspera));
     EXPECT_TRUE(ativa);
     EXPECT_EQ(recordingPresenter().perguntas, QStringList({"Deseja cancelar a Conversão ?"}));
     EXPECT_FALSE(janela().isVisible());
@@ -471,7 +484,8 @@ TEST_F(Operador, TheStartUpRunsWhenTheWindowIsFirstShown) {
     SemAtivacao filtro;
     janela().installEventFilter(&filtro);
     janela().show();
-    QTest::qWait(100);
+    // The start-up, once it has run, has listed the groups.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !grupos().isEmpty(); }, kEspera));
     EXPECT_EQ(grupos(), QStringList({"alfa", "Beta"}));
     EXPECT_EQ(conversao().LbArqPar->text(), "Parametro \\Drumo\\ZvCnv\\ZolvanP.FDB");
     EXPECT_TRUE(app->Zvmdad.SGDBZolvanP.isConnected());
@@ -483,7 +497,8 @@ TEST_F(Operador, AParameterDatabaseThatCannotBeOpenedIsNamedAndEndsTheProgram) {
     app = std::make_unique<Aplicacao>();
     QSignalSpy fim(&janela(), &Tzvfini::encerraPrograma);
     janela().show();
-    QTest::qWait(100);
+    // The start-up, once it has run, has said why it could not.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !avisos().isEmpty(); }, kEspera));
     ASSERT_EQ(avisos().size(), 1);
     EXPECT_TRUE(
         avisos()[0].startsWith("Não foi possível abrir o banco de parâmetros "

@@ -317,16 +317,14 @@ TEST_F(FieldLoopTest, ARefusedPostIsNotCounted) {
     m.SGDBZolvanP.execute("create unique index UX_ZVTTST_NOME on ZVTTST (NOME)");
     RecordingFamily gravando(p, tabela);
     p.setFamilias(&gravando, nullptr, nullptr);
-    QList<ds::Failure> recusas;
-    const ds::FailureSink anterior = ds::failureSink();
-    ds::setFailureSink([&](const ds::Failure& f) { recusas << f; });
+    ds::FailureReceiver recusadas;
     p.Seleciona_Campos();
     e.Linha_Atual = linha("JOSE", "20070101", "001234");
     p.Processa_zvtcnv1x("ZVTTST", "ZVTTSX");
     e.Valor_Chave1 = "0002";  // another row with the same unique name
     p.Processa_zvtcnv1x("ZVTTST", "ZVTTSX");
-    ds::setFailureSink(anterior);
 
+    const QList<ds::Failure>& recusas = recusadas.received();
     ASSERT_EQ(recusas.size(), 1);
     EXPECT_EQ(recusas[0].table, "ZVTTST");
     EXPECT_EQ(e.Total_Incluidos, 1);

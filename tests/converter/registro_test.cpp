@@ -237,10 +237,10 @@ TEST_F(RegistroTest, KeysPeriodAndChecksDecideWhatReachesTheWriters) {
                 // A new company's first line is dropped (a line too short for
                 // its third key); its next line is still checked: the company
                 // is not selected.
-                linha(31, {{1, "0003"}, {5, "0001000"}, {22, "08"}, {31, " "}}),
+                linha(31, {{1, "0003"}, {5, "0001000"}, {22, "08"}, {24, "200801"}, {31, " "}}),
                 cad("0003", "0001000", "08", "200801", "0116"),
                 // The same with a selected company: the register follows it.
-                linha(31, {{1, "0002"}, {5, "0002000"}, {22, "08"}, {31, " "}}),
+                linha(31, {{1, "0002"}, {5, "0002000"}, {22, "08"}, {24, "200801"}, {31, " "}}),
                 cad("0002", "0002000", "08", "200801", "0116", "01", "1   "),
             });
     arquivo("FpaCds.TXT", {
@@ -301,6 +301,7 @@ TEST_F(RegistroTest, KeysPeriodAndChecksDecideWhatReachesTheWriters) {
 // A company or employee code that is not a number, as exported or after its
 // translation, is no code the run can select or write: the zero fill would
 // make another employee of it, a movement line would be written under it.
+// Nor is a year-month with letters, which keys the rows as well.
 // Such a line goes to the error file, naming the field or the code and what
 // it became, and is skipped; leading blanks stay a number's. A selection is
 // named only where it is one the code could not be checked against: the
@@ -316,9 +317,12 @@ TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
         cad("0001", "00009X4", "08", "200801", "0116"),  // would be 0000094
         cad("0X01", "0000100", "08", "200801", "0116"),  // would be 0001
         cad("0001", "  100  ", "08", "200801", "0116"),  // blanks: 0000100
+        cad("0001", "0000100", "08", "2008X1", "0116"),  // the year-month keys the rows
     };
     const QStringList movs = {mov("0001", "0000103", "200601", "01"),
-                              mov("0001", "0000100", "200601", "01")};
+                              mov("0001", "0000100", "200601", "01"),
+                              // would be dropped unseen as outside the period
+                              mov("0001", "0000100", "2006O1", "01")};
     const QString tab1 = tab("041", 4, "0004");
     const QString dig1 = dig("0004", "", "200601", "10", "x", "01");
     arquivo("FpaCad.TXT", cads);
@@ -369,18 +373,23 @@ TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
                                "   *** Campo C08-CODCAD não numérico: \"00009X4\" - linha ignorada",
                                "FPACAD.TXT(0000004)=" + cads[3],
                                "   *** Campo C08-CODEMP não numérico: \"0X01\" - linha ignorada",
+                               "FPACAD.TXT(0000006)=" + cads[5],
+                               "   *** Campo C08-ANOMES não numérico: \"2008X1\" - linha ignorada",
                                "FPADIG.TXT(0000001)=" + dig1,
                                caso.empresa,
                                "FPAMOV.TXT(0000001)=" + movs[0],
                                caso.funcionario,
+                               "FPAMOV.TXT(0000003)=" + movs[2],
+                               "   *** Campo M82-ANOMES não numérico: \"2006O1\" - linha ignorada",
                            }));
-        EXPECT_EQ(estado.Total_Erros, 7);
+        EXPECT_EQ(estado.Total_Erros, 9);
     }
 }
 
 // Only "GERAL" (or nothing) and codes and ranges of digits, blanks, "," and
-// "-" are selections the run can read; any other text refuses the run, which
-// would convert nothing ("geral") or other companies ("1-3;5" as 1 to 35).
+// "-" naming a code are selections the run can read; any other text refuses
+// the run, which would convert nothing ("geral", "   ", ",") or other
+// companies ("1-3;5" as 1 to 35).
 TEST_F(RegistroTest, ASelectionTheRunCannotReadRefusesTheRun) {
     arquivo("FpaDig.TXT",
             {dig("0001", "", "200601", "10", "x", "01"), dig("0002", "", "200601", "10", "x", "01"),
@@ -401,10 +410,19 @@ TEST_F(RegistroTest, ASelectionTheRunCannotReadRefusesTheRun) {
         {"1-3;5", "GERAL", recusa("Empresa", "1-3;5"), {}},
         {" GERAL", "GERAL", recusa("Empresa", " GERAL"), {}},
         {"GERAL", "1-5 a", recusa("Funcionários", "1-5 a"), {}},
+        // Separators and blanks alone name no code.
+        {"   ", "GERAL", recusa("Empresa", "   "), {}},
+        {",", "GERAL", recusa("Empresa", ","), {}},
+        {"-", "GERAL", recusa("Empresa", "-"), {}},
+        {" , - ", "GERAL", recusa("Empresa", " , - "), {}},
+        {"GERAL", "   ", recusa("Funcionários", "   "), {}},
+        {"GERAL", ",", recusa("Funcionários", ","), {}},
+        {"GERAL", "-", recusa("Funcionários", "-"), {}},
         {"", "", "", {"FpaDig:1", "FpaDig:2", "FpaDig:3"}},
         {"GERAL", "GERAL", "", {"FpaDig:1", "FpaDig:2", "FpaDig:3"}},
         {"1,3-5", "GERAL", "", {"FpaDig:1", "FpaDig:3"}},
         {" 2 - 4 ", "0-9999999", "", {"FpaDig:2", "FpaDig:3"}},
+        {"-3,", "GERAL", "", {"FpaDig:3"}},
     };
     for (const auto& caso : casos) {
         const std::string nome = (caso.empresas + " / " + caso.funcionarios).toStdString();
@@ -421,6 +439,44 @@ TEST_F(RegistroTest, ASelectionTheRunCannotReadRefusesTheRun) {
             linhas << d.section(' ', 0, 0);
         EXPECT_EQ(linhas, caso.linhas) << nome;
     }
+}
+
+// A record the operator selected and no layout describes writes nothing: each
+// such record id, as its layout is looked for ("T121" where the selection
+// reads "T12"), is one error of its file, with the lines it read. Here the
+// keyed-in records 32 and 34 take the lines of companies 32xx and 34xx.
+TEST_F(RegistroTest, ASelectedRecordWithoutALayoutIsOneErrorOfItsFile) {
+    for (const char* registro : {"T12", "D32", "D34"})
+        mapas.SGDBZolvanP.execute("insert into ZVTCNV2 (CODREG, CODOPC) values (:r, 'S')",
+                                  {{"r", registro}});
+    mapas.Seleciona2_zvtcnv2("$%");
+    arquivo("FpaTab.TXT", {tab("12", 6, "1"), tab("12", 6, "1"), tab("041", 4, "0001")});
+    arquivo("FpaDig.TXT", {
+                              dig("3201", "", "200601", "10", "x", "01"),
+                              dig("3202", "", "200601", "10", "x", "01"),
+                              dig("0001", "", "200601", "10", "x", "01"),
+                              dig("3299", "", "200601", "10", "x", "01"),
+                              dig("3401", "", "200601", "10", "x", "01"),
+                          });
+    c.CkParametro = c.CkDigitado = true;
+    c.EdCnvEmp = "GERAL";
+    recordingPresenter().perguntas.clear();
+    conversor.Converter(c);
+
+    EXPECT_EQ(chegadas.destinos, QStringList({"FpaTab:3 ZVTEMP", "FpaDig:3 ZVMMST"}));
+    EXPECT_EQ(erros(),
+              QStringList({
+                  "FPATAB.TXT(0000000)=",
+                  "   *** Registro T121 selecionado sem leiaute: 2 linhas de FpaTab.TXT "
+                  "lidas sem gravação",
+                  "FPADIG.TXT(0000000)=",
+                  "   *** Registro D32 selecionado sem leiaute: 3 linhas de FpaDig.TXT "
+                  "lidas sem gravação",
+                  "   *** Registro D34 selecionado sem leiaute: 1 linha de FpaDig.TXT lida "
+                  "sem gravação",
+              }));
+    EXPECT_EQ(estado.Total_Erros, 3);
+    EXPECT_EQ(recordingPresenter().perguntas, QStringList({"3 Erro(s). Abrir ?"}));
 }
 
 TEST_F(RegistroTest, HourClassItemsGoToTheirGroupsTreatment) {

@@ -19,10 +19,8 @@ class TabelasTeste : public ConversaoTeste {
         ConversaoTeste::SetUp();
         e.Tipo_Arquivo = "T";
         e.Codigo_Classe = "0000";
-        ds::setFailureSink([this](const ds::Failure& falha) { recusas << ds::describe(falha); });
         conversor.pipeline().Grava_ArqErr = [this](const QString& m) { erros << m; };
     }
-    void TearDown() override { ds::setFailureSink({}); }
 
     // One table of a record: its row positioned, the columns written as the
     // generic write writes them (only when they differ), the row posted.
@@ -63,7 +61,9 @@ class TabelasTeste : public ConversaoTeste {
     ConversorComEscritores conversor{e, dados.modulos(), painel};
     FamiliaTabelas f{conversor};
     QStringList recusas;  // changes the database refused
-    QStringList erros;    // lines for the error file
+    ds::FailureReceiver recebeRecusas{
+        [this](const ds::Failure& falha) { recusas << ds::describe(falha); }};
+    QStringList erros;  // lines for the error file
 };
 
 }  // namespace zv::test

@@ -124,16 +124,8 @@ TEST_F(Transacao, CommitsEvery100msAndAtEachPointThatLetsOthersIn) {
 // lasting, the data views are closed; a run of the same files once the
 // database takes them again restores every row.
 TEST_F(Transacao, ACommitThatFailsEndsTheRunAndTakesItsRowsOffTheCount) {
-    mapas.SGDBZolvanD.executeScript(R"(
-CREATE EXCEPTION CONFIRMACAO_RECUSADA 'register rows refused at commit';
-SET TERM ^ ;
-CREATE TRIGGER RECUSA_CADASTRO ON TRANSACTION COMMIT AS
-BEGIN
-  IF (EXISTS (SELECT 1 FROM ZVCCAD WHERE CODCAD = '0000201')) THEN
-    EXCEPTION CONFIRMACAO_RECUSADA;
-END^
-SET TERM ; ^
-)");
+    recusaConfirmacaoSe("EXISTS (SELECT 1 FROM ZVCCAD WHERE CODCAD = '0000201')",
+                        "register rows refused at commit");
     const QStringList fonte = os::readLines(drive.path("Dados/FpaCad.TXT"));
     int linhaDaEmpresa2 = 0;
     while (linhaDaEmpresa2 < fonte.size() && !fonte[linhaDaEmpresa2].startsWith("00020000201"))
@@ -174,7 +166,7 @@ SET TERM ; ^
     EXPECT_FALSE(mapas.SGDBZolvanD.inRun());
 
     // Once the database takes the rows, the same files restore them.
-    mapas.SGDBZolvanD.executeScript("DROP TRIGGER RECUSA_CADASTRO;");
+    aceitaConfirmacao();
     conversor.Converter(c);
     EXPECT_EQ(erros(), QStringList());
     EXPECT_EQ(linhas("select CODCAD from ZVCCAD order by CODCAD"),

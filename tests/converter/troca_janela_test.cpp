@@ -2,12 +2,9 @@
 // on the page "De -> Para", and the start of ZvVer, as the operator uses them.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
 #include <QToolButton>
 
 #include "converter/window/paginadepara.h"
@@ -35,13 +32,6 @@ class Troca : public test::Janela {
                 "insert into ZVTVER (TABVER, CODVER, NOMVER) "
                 "values ('0000', '1103', 'HORAS EXTRAS')");
         }
-        // Programs that leave a trace of their start.
-        for (const char* programa : {"Drumo/Uteis/WordPad", "Drumo/ZvVer/ZvVer"}) {
-            drive.writeFile(
-                programa,
-                "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.aberto\"\n");
-            QFile(drive.path(programa)).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-        }
         inicia();
         tecla(Qt::Key_Return);  // the data database of "alfa" connects
         ASSERT_TRUE(dadosConectados());
@@ -58,15 +48,9 @@ class Troca : public test::Janela {
                           modelo.index(r, 1).data().toString();
         return linhas;
     }
-    // The argument the program was started with, once it has run.
-    QString aberto(const QString& programa) {
-        const QString rastro = drive.path(programa + ".aberto");
-        QDeadlineTimer prazo(10000);
-        while (!QFileInfo::exists(rastro) && !prazo.hasExpired())
-            QThread::msleep(20);
-        QFile f(rastro);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("-");
-    }
+    // Programs that leave a trace of their start.
+    const test::StandInProgram viewer{drive, "Drumo/Uteis/WordPad"};
+    const test::StandInProgram zvver{drive, "Drumo/ZvVer/ZvVer"};
 };
 
 TEST_F(Troca, ExportWritesTheListedRowsAndImportReplacesTheFilesGroups) {
@@ -122,10 +106,10 @@ TEST_F(Troca, AMissingFileIsToldAndTheViewerAndZvVerStart) {
     drive.writeFile("ZVCNV/Lista.txt", "CODVER    0101      1001\r\n");
     pagina().EdZvConv->setText("\\ZVCNV\\Lista.txt");
     QTest::mouseClick(pagina().SpeedButton2, Qt::LeftButton);
-    EXPECT_EQ(aberto("Drumo/Uteis/WordPad"), drive.path("ZVCNV/Lista.txt"));
+    EXPECT_EQ(viewer.arguments(), QStringList({drive.path("ZVCNV/Lista.txt")}));
 
     QTest::mouseClick(pagina().SpeedButton4, Qt::LeftButton);
-    EXPECT_EQ(aberto("Drumo/ZvVer/ZvVer"), "");  // no arguments
+    EXPECT_EQ(zvver.arguments(), QStringList());  // no arguments
     EXPECT_EQ(avisos().size(), 1);
 
     QFile::remove(drive.path("Drumo/ZvVer/ZvVer"));

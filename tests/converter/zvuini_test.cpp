@@ -25,6 +25,7 @@
 #include "converter/window/paginagerais.h"
 #include "converter/window/paginainformacoes.h"
 #include "converter/window/paginapadroes.h"
+#include "database/acesso.h"
 #include "general/grupo.h"
 #include "general/messages.h"
 #include "platform/sql/connection.h"
@@ -189,8 +190,10 @@ TEST_F(Janela, AMissingDataFileMetOnTheWayToAnotherPageIsToldOnce) {
 
 TEST_F(Janela, ConverterRunsTheTickedFilesAndGivesTheWindowBack) {
     exportacao(drive, 2500);
-    // Its lines are records the run converts (a file of none is an error).
+    // Its lines are records the run converts (a file of none is an error),
+    // described by a layout (a selected record without one is an error too).
     parametros("insert into ZVTCNV2 (CODREG, CODOPC) values ('T01', 'S')");
+    parametros("insert into ZVTCNV4 (IDEREG) values ('T01')");
     inicia();
     tecla(Qt::Key_Return);  // leaves the group list: the data database connects
     ASSERT_TRUE(janela().BtConverter->isEnabled());
@@ -278,9 +281,10 @@ TEST_F(Janela, AChangeTheDatabaseRefusesOutsideARunIsShown) {
     app->Zvmdad.ExSQLZolvanD(
         "insert into ZVTBCO (CODBAN, DESCRI) values ('0001', 'outro programa')");
     QString ret;
-    app->ZvmTab.acessa_zvtbco(22, "0001", ret);  // the view does not know the row yet
+    // The view does not know the row yet.
+    app->ZvmTab.acessa_zvtbco(acesso::incluiComChave, "0001", ret);
     app->ZvmTab.zvtbco().setText("DESCRI", "Banco");
-    app->ZvmTab.acessa_zvtbco(21, "", ret);
+    app->ZvmTab.acessa_zvtbco(acesso::posta, "", ret);
     ASSERT_EQ(recordingPresenter().avisos.size(), 1);
     const QString aviso = recordingPresenter().avisos[0];
     const QString nosso = "Gravação recusada em ZVTBCO CODBAN=0001\n";

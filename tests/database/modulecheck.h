@@ -28,7 +28,6 @@ class ModuleTest : public ::testing::Test {
         db.executeScript(tableScript(tablesOf(Module::viewDescriptors())));
         module = std::make_unique<Module>(&db);
         recordingPresenter().avisos.clear();
-        ds::collectedFailures().clear();
     }
     int count(const QString& table, const QString& where = "1=1") {
         return db.select(QStringLiteral("select count(*) from %1 where %2").arg(table, where))
@@ -48,6 +47,7 @@ class ModuleTest : public ::testing::Test {
     TempDrive drive;
     sql::Connection db;
     std::unique_ptr<Module> module;
+    ds::FailureReceiver refused;  // what the database refused during the test
 };
 
 struct ViewShape {

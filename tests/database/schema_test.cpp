@@ -130,7 +130,7 @@ TEST(Schema, ASecondRowForAKeyIsRefusedAndReportedWhereKeyColumnsMayBeEmpty) {
     ASSERT_EQ(def.table, "ZVCCAD2");
     View v(def, &db);
     v.abre();
-    ds::collectedFailures().clear();
+    ds::FailureReceiver refused;
     const QList<QStringList> rows = {
         {"0001", "0000001", "2004-01", "01"},
         {"0001", "0000001", "2004-01", ""},  // the payroll code may be empty
@@ -144,10 +144,10 @@ TEST(Schema, ASecondRowForAKeyIsRefusedAndReportedWhereKeyColumnsMayBeEmpty) {
             v.setText("IDENTI", QString::number(time));  // a row differing outside its key
             v.data().post();
         }
-    ASSERT_EQ(ds::collectedFailures().size(), 3);
-    for (const ds::Failure& f : ds::collectedFailures())
+    ASSERT_EQ(refused.received().size(), 3);
+    for (const ds::Failure& f : refused.received())
         EXPECT_EQ(f.table, "ZVCCAD2");
-    EXPECT_EQ(ds::collectedFailures()[1].key, "CODEMP=0001 CODCAD=0000001 ANOMES=2004-01 CODFOL=");
+    EXPECT_EQ(refused.received()[1].key, "CODEMP=0001 CODCAD=0000001 ANOMES=2004-01 CODFOL=");
     EXPECT_EQ(db.select("select count(*) from ZVCCAD2").rows[0][0], "3");
     EXPECT_EQ(v.data().recordCount(), 3);
 }

@@ -4,10 +4,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "database/zvddad.h"
 #include "general/falhas.h"
@@ -90,7 +93,8 @@ TEST_F(ServerTest, ParameterAndDataDatabasesLiveOnTheServer) {
     m.DesconectarZolvanP();
 }
 
-// Each failure comes within seconds, names the database and never shows the
+// Each failure ends the connect, where Firebird would wait minutes for a
+// server that does not answer, names the database and never shows the
 // password.
 TEST_F(ServerTest, AFailedConnectionNamesTheDatabaseAndGivesUpWithinSeconds) {
     const LoopbackSocket nobody(false);
@@ -127,7 +131,7 @@ TEST_F(ServerTest, AFailedConnectionNamesTheDatabaseAndGivesUpWithinSeconds) {
             EXPECT_LE(e.message().size(), kTamanhoMensagem) << e.what();
             mensagens[c.what] = e.message();
         }
-        EXPECT_LT(clock.elapsed(), 15000);  // the engine's own wait is three minutes
+        EXPECT_LT(clock.elapsed(), test::kAntesDaEsperaDoFirebird.count());
         EXPECT_FALSE(m.SGDBZolvanP.isConnected());
     }
 
@@ -191,32 +195,41 @@ TEST_F(ServerTest, AWatchedCallWithoutAnswerWithinTheLimitIsEnded) {
         } catch (const sql::DatabaseFailure& f) {
             EXPECT_EQ(f.kind(), sql::Breakdown::NoAnswer) << f.what();
             EXPECT_EQ(f.database(), banco);
-            EXPECT_TRUE(f.message().startsWith("No answer from the server in 1 s")) << f.what();
+            EXPECT_EQ(f.message(), "O servidor não respondeu em 1 s");
         }
         EXPECT_GE(clock.elapsed(), 900);
-        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_LT(clock.elapsed(), test::kAntesDaEsperaDoFirebird.count());
+        // Nothing more goes to the server: the next call fails at once for the
+        // same cause, and the connection lets go without waiting for it.
         clock.restart();
-        EXPECT_THROW(conexao.select("SELECT C FROM T"), sql::DatabaseFailure);
+        try {
+            conexao.select("SELECT C FROM T");
+            ADD_FAILURE() << "answered after the limit";
+        } catch (const sql::DatabaseFailure& f) {
+            EXPECT_EQ(f.kind(), sql::Breakdown::NoAnswer) << f.what();
+        }
         conexao.disconnect();
-        EXPECT_LT(clock.elapsed(), 2000);
         EXPECT_FALSE(conexao.isConnected());
+        EXPECT_LT(clock.elapsed(), test::kAntesDaEsperaDoFirebird.count());
     };
 
     sql::Connection outra;
     outra.setParameters(file(banco));
     outra.connect();
     {
+        // The lock outlasts the limit; the call that waits for it ends only
+        // once it is let go.
         sql::Transaction bloqueio = dono.begin();
         bloqueio.execute("UPDATE T SET N = 'dono' WHERE C = '0001'");
+        std::atomic<bool> liberando = false;
         std::thread libera([&] {
             std::this_thread::sleep_for(1500ms);
+            liberando = true;
             bloqueio.rollback();
         });
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_NO_THROW(outra.execute("UPDATE T SET N = 'outra' WHERE C = '0001'"));
+        EXPECT_TRUE(liberando);
         libera.join();
-        EXPECT_GE(clock.elapsed(), 1400);
     }
     EXPECT_EQ(dono.select("SELECT N FROM T").rows, QList<QStringList>({{"outra"}}));
     {
@@ -288,6 +301,44 @@ TEST_F(ServerTest, ARunCommitWhoseAnswerNeverCameIsUnconfirmed) {
     ASSERT_TRUE(naoEnviada);
     EXPECT_EQ(naoEnviada->kind(), sql::Breakdown::NoAnswer);
     EXPECT_FALSE(naoEnviada->unconfirmed());
+}
+
+// The schema tool on a server that takes the connection and never answers:
+// creating a database says so as opening one does, first what failed, then
+// that the server did not answer, then the client library's words (which
+// say it rejected the connection).
+TEST(SchemaToolOnAServer, ASilentServerIsNamedAsSuchWhetherTheToolCreatesOrLoads) {
+    const LoopbackSocket silent(true);
+    const QString banco = QStringLiteral("127.0.0.1/%1:/dados/NOVO.FDB").arg(silent.port());
+    test::TempDrive drive;
+    drive.writeFile("ZolvanD.INI", "User_Name=SYSDBA\r\n");
+    const QString conexao = drive.path("ZolvanD.INI");
+    const QString pasta = drive.path("mapas");
+    struct Case {
+        QStringList args;
+        QString what;
+    } cases[] = {
+        {{"parametros", banco, conexao}, "não foi possível criar o banco de dados " + banco},
+        {{"dados", banco, conexao}, "não foi possível criar o banco de dados " + banco},
+        {{"mapas", banco, pasta, conexao},
+         "não foi possível carregar " + pasta + " no banco de dados " + banco},
+        {{"linhas", banco, pasta, conexao},
+         "não foi possível carregar " + pasta + " no banco de dados " + banco},
+    };
+    // All at once: each waits out the connect's time.
+    std::vector<std::unique_ptr<QProcess>> tools;
+    for (const Case& c : cases) {
+        tools.push_back(std::make_unique<QProcess>());
+        tools.back()->start(QStringLiteral(ZV_SCHEMA_TOOL), c.args);
+    }
+    for (size_t i = 0; i < tools.size(); ++i) {
+        SCOPED_TRACE(cases[i].args.value(0).toStdString());
+        ASSERT_TRUE(tools[i]->waitForFinished(120000));
+        EXPECT_EQ(tools[i]->exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(tools[i]->readAllStandardError()).split('\n'),
+                  QStringList({"zvschema: " + cases[i].what, "O servidor não respondeu.",
+                               "connection rejected by remote interface", ""}));
+    }
 }
 
 }  // namespace

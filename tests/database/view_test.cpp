@@ -39,7 +39,6 @@ class ViewTest : public ::testing::Test {
                                 "'0002','2004-01','c'", "'0003','2003-01','d'"})
             db.execute(QStringLiteral("INSERT INTO ZVTHIS VALUES (%1)").arg(row));
         recordingPresenter().avisos.clear();
-        ds::collectedFailures().clear();
     }
     QString call(View& v, int code, QStringList keys, QString ret = "--") {
         v.acessa(code, keys, ret);
@@ -49,6 +48,7 @@ class ViewTest : public ::testing::Test {
 
     test::TempDrive drive;
     sql::Connection db;
+    ds::FailureReceiver refused;  // what the database refused during the test
 };
 
 TEST_F(ViewTest, LocateOnAnEmptySelectionAnswersNotFoundAndStaysOpen) {
@@ -268,9 +268,9 @@ TEST_F(ViewTest, ARefusedChangeIsReportedOnceAndTheViewShowsTheDatabasesRows) {
     EXPECT_EQ(call(v, 22, {"0001", "2005-06"}), "OK");
     v.setText("DESCRI", "meu");
     EXPECT_EQ(call(v, 21, {}), "OK");
-    ASSERT_EQ(ds::collectedFailures().size(), 1);
-    EXPECT_EQ(ds::collectedFailures()[0].table, "ZVTHIS");
-    EXPECT_EQ(ds::collectedFailures()[0].key, "CODEMP=0001 ANOMES=2005-06");
+    ASSERT_EQ(refused.received().size(), 1);
+    EXPECT_EQ(refused.received()[0].table, "ZVTHIS");
+    EXPECT_EQ(refused.received()[0].key, "CODEMP=0001 ANOMES=2005-06");
     // Ten further posts on the same view apply only their own changes.
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(call(v, 13, {"0001", "2004-01"}), "OK");
@@ -278,7 +278,7 @@ TEST_F(ViewTest, ARefusedChangeIsReportedOnceAndTheViewShowsTheDatabasesRows) {
         v.setText("DESCRI", QString::number(i));
         call(v, 21, {});
     }
-    EXPECT_EQ(ds::collectedFailures().size(), 1);
+    EXPECT_EQ(refused.received().size(), 1);
     EXPECT_EQ(v.data().changeCount(), 0);
     QStringList shown;
     for (v.data().first(); !v.data().eof(); v.data().next())
@@ -304,11 +304,11 @@ TEST_F(ViewTest, BaixaPostsAPendingEditAndReportsEachRefusalOnce) {
     call(v, 31, {});
     v.setText("DESCRI", "y");  // pending, posted by baixa_
     EXPECT_EQ(v.baixa(), 1);
-    ASSERT_EQ(ds::collectedFailures().size(), 1);
-    EXPECT_EQ(ds::collectedFailures()[0].key, "CODEMP=0002 ANOMES=2004-01");
+    ASSERT_EQ(refused.received().size(), 1);
+    EXPECT_EQ(refused.received()[0].key, "CODEMP=0002 ANOMES=2004-01");
     EXPECT_EQ(db.select("select DESCRI from ZVTHIS where CODEMP='0003'").rows[0][0], "y");
     EXPECT_EQ(v.baixa(), 0);
-    EXPECT_EQ(ds::collectedFailures().size(), 1);
+    EXPECT_EQ(refused.received().size(), 1);
     EXPECT_EQ(call(v, 13, {"0002", "2004-01"}), "OK");  // undone: as read
     EXPECT_EQ(v.text("DESCRI"), "c");
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "database/acesso.h"
 #include "database/zvdcad.h"
 #include "database/zvddad.h"
 #include "database/zvdmov.h"
@@ -39,10 +40,8 @@ class ZvmdadTest : public ::testing::Test {
     void SetUp() override {
         schema::createDatabase(schema::Database::Parametros, drive.path("ZolvanP.FDB"),
                                test::fastDatabase());
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\ZOLVANP.FDB\r\n"
-                        "User_Name=sysdba\r\nPassword=segredo\r\nSQLDialect=3\r\n");
-        drive.writeFile("Drumo/ZvCnv/ZolvanD.INI", "DriverName=Interbase\r\nUser_Name=sysdba\r\n");
+        test::writeParameterConnection(drive, "\\ZOLVANP.FDB", {"Password=segredo"});
+        test::writeDataConnection(drive);
         recordingPresenter().avisos.clear();
         m.ConectarZolvanP();
         for (const char* row :
@@ -93,7 +92,7 @@ TEST_F(ZvmdadTest, ConnectsAgainWithAMessageAndNeverShowsThePassword) {
 // A connection that fails says what failed and names the connection file,
 // the database or the group file before the library's own text.
 TEST_F(ZvmdadTest, AFailedConnectionNamesItsFileDatabaseOrGroup) {
-    const QString ini = "DriverName=Interbase\r\nUser_Name=sysdba\r\n";
+    const QByteArray ini = test::connectionFile();
     struct Case {
         const char* caso;
         QByteArray dadosIni;  // empty: no ZolvanD.INI
@@ -106,11 +105,11 @@ TEST_F(ZvmdadTest, AFailedConnectionNamesItsFileDatabaseOrGroup) {
          "\\Dados\\A.FDB",
          "Não foi possível ler o arquivo de conexão \\Drumo\\ZvCnv\\ZolvanD.INI",
          true},
-        {"missing database", ini.toUtf8(), "C:\\Dados\\Falta.FDB",
+        {"missing database", ini, "C:\\Dados\\Falta.FDB",
          "Não foi possível abrir o banco de dados C:\\Dados\\Falta.FDB do grupo "
          "\\Drumo\\Zolvan\\Demo.Gru",
          true},
-        {"no database line", ini.toUtf8(), "",
+        {"no database line", ini, "",
          "Falta a linha DIRDAD ou ARQDAD no arquivo de grupo \\Drumo\\Zolvan\\Demo.Gru", false},
     };
     for (const Case& c : cases) {
@@ -132,8 +131,7 @@ TEST_F(ZvmdadTest, AFailedConnectionNamesItsFileDatabaseOrGroup) {
 
     // The parameter database that cannot be opened, with its connection file.
     m.DesconectarZolvanP();
-    drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                    "Database=\\Drumo\\Nada.FDB\r\nUser_Name=sysdba\r\nPassword=segredo\r\n");
+    test::writeParameterConnection(drive, "\\Drumo\\Nada.FDB", {"Password=segredo"});
     try {
         m.ConectarZolvanP();
         ADD_FAILURE() << "connected";
@@ -257,37 +255,37 @@ TEST_F(ZvmdadTest, RangeOfARecordKeepsEveryFieldOfThePrefixFollowedByALetter) {
 
 TEST_F(ZvmdadTest, ParameterDescriptionsAndCatalogueWaitForTheirApply) {
     QString ret = "--";
-    m.acessa_zvtpar(22, "TIPINF", "01", ret);
+    m.acessa_zvtpar(acesso::incluiComChave, "TIPINF", "01", ret);
     EXPECT_EQ(ret, "--");  // plain codes leave the answer
     m.zvtpar.setText("DESCRI", "Horas");
-    m.acessa_zvtpar(21, "", "", ret);
+    m.acessa_zvtpar(acesso::posta, "", "", ret);
     EXPECT_EQ(m.SGDBZolvanP.select("select * from ZVTPAR").rows.size(), 0);
     EXPECT_EQ(m.baixa_zvtpar(), 0);
-    m.acessa_zvtpar(11, "TIPINF", "01", ret);
+    m.acessa_zvtpar(acesso::leituraProcedimento, "TIPINF", "01", ret);
     EXPECT_EQ(ret, "Horas");
-    m.acessa_zvtpar(11, "TIPINF", "99", ret);
+    m.acessa_zvtpar(acesso::leituraProcedimento, "TIPINF", "99", ret);
     EXPECT_EQ(ret, "");
 
-    m.acessa_zvtcam(22, "CODEMP", "001", "", ret);
+    m.acessa_zvtcam(acesso::incluiComChave, "CODEMP", "001", "", ret);
     EXPECT_EQ(m.zvtcam.text("CODGRU"), "");  // 22 sets CODCAM only
     m.zvtcam.setText("SUBGRU", "A1");
-    m.acessa_zvtcam(21, "", "", "", ret);
+    m.acessa_zvtcam(acesso::posta, "", "", "", ret);
     EXPECT_EQ(m.SGDBZolvanP.select("select * from ZVTCAM").rows.size(), 0);
     m.baixa_zvtcam();
-    m.acessa_zvtcam(22, "NOMFUN", "", "", ret);
+    m.acessa_zvtcam(acesso::incluiComChave, "NOMFUN", "", "", ret);
     m.zvtcam.setText("CODGRU", "002");
-    m.acessa_zvtcam(21, "", "", "", ret);
+    m.acessa_zvtcam(acesso::posta, "", "", "", ret);
     m.baixa_zvtcam();
     ret = "xx";
-    m.acessa_zvtcam(52, "", "", "A1", ret);
+    m.acessa_zvtcam(acesso::restringe, "", "", "A1", ret);
     EXPECT_EQ(ret, "xx");
     EXPECT_EQ(names(m.zvtcam, "CODCAM"), QStringList({"CODEMP"}));
-    m.acessa_zvtcam(52, "NOMFUN", "002", "", ret);
+    m.acessa_zvtcam(acesso::restringe, "NOMFUN", "002", "", ret);
     EXPECT_EQ(names(m.zvtcam, "CODCAM"), QStringList({"NOMFUN"}));
     m.fecha_zvtcam();  // back to the whole catalogue
     m.abre_zvtcam();
     EXPECT_EQ(m.zvtcam.data().recordCount(), 2);
-    m.acessa_zvtcam(13, "nomfun", "x", "y", ret);
+    m.acessa_zvtcam(acesso::localiza, "nomfun", "x", "y", ret);
     EXPECT_EQ(ret, "OK");
     m.acessa_zvtcam(17, "", "", "", ret = "zz");
     EXPECT_EQ(ret, "zz");
@@ -300,8 +298,7 @@ TEST(SchemaTool, CreatesADatabaseThatEveryViewOpens) {
     tool.start(QStringLiteral(ZV_SCHEMA_TOOL), {"parametros", drive.path("novo.fdb")});
     ASSERT_TRUE(tool.waitForFinished(60000));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-    drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                    "Database=" + drive.path("novo.fdb").toUtf8() + "\nUser_Name=SYSDBA\n");
+    test::writeParameterConnection(drive, drive.path("novo.fdb"));
     TZvmdad m;
     m.ConectarZolvanP();
     m.Seleciona_zvtcnv1Y("");

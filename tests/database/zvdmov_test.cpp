@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "database/acesso.h"
 #include "database/zvdmov.h"
 #include "schema/databases.h"
 #include "schema/sqlfiles.h"
@@ -147,7 +148,8 @@ TEST_F(MovTest, RestrictionsLeaveOutEmptyValuesAndTheZeroVacationCodes) {
     }
     // zvmfin takes a fifth value that nothing uses.
     QString ret;
-    module->acessa_zvmfin(52, "0001", "0000001", "2008-02", "", "9999", "", "", "", "", ret);
+    module->acessa_zvmfin(acesso::restringe, "0001", "0000001", "2008-02", "", "9999", "", "", "",
+                          "", ret);
     EXPECT_EQ(ret, "OK");
     EXPECT_EQ(rows("zvmfin"), 1);
     EXPECT_EQ(text("zvmfin", "CODVER"), "0030");
@@ -324,13 +326,15 @@ TEST_F(MovTest, MessageOnly53KeepsTheSelection) {
 TEST_F(MovTest, FinancialChangesReachTheDatabaseOnlyWhenApplied) {
     financialRows("ZVMFIN");
     QString ret;
-    module->acessa_zvmfin(52, "0001", "0000001", "2008-01", "01", "", "", "", "", "", ret);
-    module->acessa_zvmfin(22, "0001", "0000001", "2008-01", "01", "", "0000", "00", "0004", "",
+    module->acessa_zvmfin(acesso::restringe, "0001", "0000001", "2008-01", "01", "", "", "", "", "",
                           ret);
+    module->acessa_zvmfin(acesso::incluiComChave, "0001", "0000001", "2008-01", "01", "", "0000",
+                          "00", "0004", "", ret);
     module->view("zvmfin").setText("CODVER", "0040");
-    module->acessa_zvmfin(21, "", "", "", "", "", "", "", "", "", ret);
-    module->acessa_zvmfin(43, "", "", "", "", "", "", "", "", "", ret);
-    module->acessa_zvmfin(24, "", "", "", "", "", "", "", "", "", ret);  // deletes SEQUEN 0001
+    module->acessa_zvmfin(acesso::posta, "", "", "", "", "", "", "", "", "", ret);
+    module->acessa_zvmfin(acesso::primeiro, "", "", "", "", "", "", "", "", "", ret);
+    // Deletes SEQUEN 0001.
+    module->acessa_zvmfin(acesso::desfaz, "", "", "", "", "", "", "", "", "", ret);
     EXPECT_EQ(count("ZVMFIN"), 6);
     EXPECT_EQ(module->baixa_zvmfin(), 0);
     EXPECT_EQ(count("ZVMFIN"), 6);
@@ -341,8 +345,9 @@ TEST_F(MovTest, FinancialChangesReachTheDatabaseOnlyWhenApplied) {
 
     // Keyed-in items are applied at each post.
     QString dig;
-    module->acessa_zvmdig(22, "0001", "2008-01", "01", "0000001", "0010", "0000", "0001", dig);
-    module->acessa_zvmdig(21, "", "", "", "", "", "", "", dig);
+    module->acessa_zvmdig(acesso::incluiComChave, "0001", "2008-01", "01", "0000001", "0010",
+                          "0000", "0001", dig);
+    module->acessa_zvmdig(acesso::posta, "", "", "", "", "", "", "", dig);
     EXPECT_EQ(count("ZVMDIG"), 1);
 }
 
@@ -365,19 +370,19 @@ TEST_F(MovTest, FinancialChangesStillWaitingAreAppliedWhenTheViewClosesOrIsReque
     call("zvmfin", 52, {"0001", "0000002", "", "", "", ""});
     post("0000002", "0001");  // the same key again
     module->fecha_zvmfin();
-    ASSERT_EQ(ds::collectedFailures().size(), 1);
-    EXPECT_EQ(ds::collectedFailures()[0].table, "ZVMFIN");
-    EXPECT_TRUE(ds::collectedFailures()[0].key.contains("CODCAD=0000002"));
+    ASSERT_EQ(refused.received().size(), 1);
+    EXPECT_EQ(refused.received()[0].table, "ZVMFIN");
+    EXPECT_TRUE(refused.received()[0].key.contains("CODCAD=0000002"));
 
     // Also when the database cannot be reached any more.
-    ds::collectedFailures().clear();
+    refused.received().clear();
     call("zvmfin", 52, {"0001", "0000002", "", "", "", ""});
     post("0000002", "0002");
     db.disconnect();
     module->fecha_zvmfin();
     EXPECT_FALSE(module->view("zvmfin").data().active());
-    ASSERT_EQ(ds::collectedFailures().size(), 1);
-    EXPECT_TRUE(ds::collectedFailures()[0].key.contains("SEQUEN=0002"));
+    ASSERT_EQ(refused.received().size(), 1);
+    EXPECT_TRUE(refused.received()[0].key.contains("SEQUEN=0002"));
 }
 
 TEST_F(MovTest, CompanyDeletionProceduresRemoveOneCompanysMovement) {

@@ -65,7 +65,7 @@ TEST_F(Tab2Test, AColumnWithAHyphenIsInsertedUpdatedAndDeleted) {
 
     EXPECT_EQ(call("zvtrsp", 24, {}), "OK");  // browse: deletes the row
     EXPECT_EQ(count("ZVTRSP"), 0);
-    EXPECT_TRUE(ds::collectedFailures().isEmpty());
+    EXPECT_TRUE(refused.received().isEmpty());
     EXPECT_EQ(call("zvtrsp", 12, {"0001"}), "99");
 }
 
@@ -192,7 +192,7 @@ TEST_F(Tab2Test, SelectionListDeletionTakesTheGroupAndCodeAnd53TheGroup) {
     EXPECT_EQ(rows("zvtsel2"), 0);  // stays on the emptied selection
     EXPECT_EQ(count("ZVTSEL2"), 2);
     EXPECT_EQ(count("ZVTSEL2", "GRUREL='R' and CODSEL='0001'"), 0);
-    EXPECT_TRUE(ds::collectedFailures().isEmpty());
+    EXPECT_TRUE(refused.received().isEmpty());
 
     EXPECT_EQ(call("zvtsel2", 53, {"Rel"}), "OK");
     EXPECT_EQ(rows("zvtsel2"), 1);

@@ -16,6 +16,7 @@
 #include "general/xxumsg1.h"
 #include "general/xxumsg2.h"
 #include "general/xxumsg3.h"
+#include "platform/os/error.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {
@@ -267,6 +268,27 @@ TEST_F(FolderChooser, ListsTheOpenFoldersAndTheSubfolders) {
     emit d.DriveComboBox1->activated(0);
     EXPECT_EQ(d.LbNomdir->text(), "C:\\");
     EXPECT_EQ(d.DirectoryListBox1->count(), 2);  // the root and Drumo
+}
+
+// The action before a dialog holds while its scope lives; however the scope
+// ends, the action it found is the one that runs again.
+TEST(AntesDeMostrarTest, RunsBeforeEachDialogWhileItLivesAndGivesTheOneItFoundBack) {
+    QStringList feitas;
+    {
+        const AntesDeMostrar fora([&] { feitas << "fora"; });
+        Mostra_Aviso("a", "S");
+        try {
+            const AntesDeMostrar dentro([&] { feitas << "dentro"; });
+            Mostra_Pergunta("b", "N");
+            mostraEscolhaDiretorio();
+            throw Error("falhou");
+        } catch (const Error&) {
+        }
+        Mostra_Aviso("c", "S");
+    }
+    Mostra_Aviso("d", "S");
+    executaAntesDeMostrar();
+    EXPECT_EQ(feitas, QStringList({"fora", "dentro", "dentro", "fora"}));
 }
 
 }  // namespace

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QThread>
-
 #include "general/falhas.h"
 #include "general/grupo.h"
 #include "platform/os/error.h"
@@ -78,7 +73,8 @@ TEST(FailureMessage, SaysWhatFailedAndWhereThenTheLibrarysLines) {
     EXPECT_EQ(textoBiblioteca("cannot open /drive/x", "/drive/x"), "cannot open /drive/x");
     // A line that names the file before its reason keeps the reason.
     EXPECT_EQ(
-        textoBiblioteca("Cannot write file /drive/E.ERR: No space left on device", "/drive/E.ERR"),
+        textoBiblioteca("Não foi possível gravar o arquivo /drive/E.ERR: No space left on device",
+                        "/drive/E.ERR"),
         "No space left on device");
     EXPECT_EQ(falhaPastaOrigem("\\Exporta"),
               "Pasta dos arquivos de origem não encontrada: \\Exporta");
@@ -114,42 +110,28 @@ TEST(FailureMessage, FitsTheDialogCuttingTheLibrarysTextAtALineOrWordEnd) {
     EXPECT_EQ(cabeMensagem(QString(250, 'a'), "reason"), QString(200, 'a'));
 }
 
-// A viewer that writes the count of its arguments and then each of them, one
-// a line, into args.txt.
+// The text viewer, standing in: it tells the arguments it was started with.
 class Viewer : public ::testing::Test {
   protected:
-    void SetUp() override {
-        out = drive.path("args.txt");
-        drive.writeFile("Drumo/Uteis/WordPad", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" +
-                                                   out.toUtf8() + ".tmp\"\nmv \"" + out.toUtf8() +
-                                                   ".tmp\" \"" + out.toUtf8() + "\"\n");
-        QFile(drive.path("Drumo/Uteis/WordPad")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    }
-    QString received() {
-        QDeadlineTimer deadline(10000);
-        while (!QFileInfo::exists(out) && !deadline.hasExpired())
-            QThread::msleep(20);
-        QFile f(out);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : "(not started)";
-    }
+    std::optional<QStringList> received() const { return viewer.arguments(); }
     test::TempDrive drive;
-    QString out;
+    const test::StandInProgram viewer{drive, "Drumo/Uteis/WordPad"};
 };
 
 TEST_F(Viewer, GetsTheFileAsOneMappedArgument) {
     drive.writeFile("Drumo/ZvCnv/Erros de Hoje.ERR", "x");
     EXPECT_TRUE(Executa_Programa("\\Drumo\\Uteis\\WordPad.exe \\DRUMO\\zvcnv\\Erros de Hoje.ERR"));
-    EXPECT_EQ(received(), "1\n" + drive.path("Drumo/ZvCnv/Erros de Hoje.ERR") + "\n");
+    EXPECT_EQ(received(), QStringList({drive.path("Drumo/ZvCnv/Erros de Hoje.ERR")}));
 }
 
 TEST_F(Viewer, APathThatIsNotADrivePathIsPassedAsItIs) {
     EXPECT_TRUE(Executa_Programa("C:\\Drumo\\Uteis\\WordPad.exe /tmp/a b; rm x"));
-    EXPECT_EQ(received(), "1\n/tmp/a b; rm x\n");
+    EXPECT_EQ(received(), QStringList({"/tmp/a b; rm x"}));
 }
 
 TEST_F(Viewer, WithoutArgumentsNoneArePassed) {
     EXPECT_TRUE(Executa_Programa("\\Drumo\\Uteis\\WordPad.exe "));
-    EXPECT_EQ(received(), "0\n");
+    EXPECT_EQ(received(), QStringList());
 }
 
 TEST(Program, AMissingProgramAnswersFalseAndAnEmptyLineStartsNothing) {

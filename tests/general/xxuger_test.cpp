@@ -75,28 +75,34 @@ TEST(Codes, DigitsSeparatorsAndUpperCase) {
 
 // A field of a fixed-width line loses only the blanks that pad it; a line of
 // the translation file, typed by hand, also loses tabs, CRs and NULs after
-// its value. Nothing in front of the value or inside it goes.
-TEST(Codes, SemBrancosNoFimTakesOffOnlyWhatItIsAskedTo) {
+// its value. Nothing inside the value goes, nor anything in front of it but
+// the blanks around a code typed into a grid.
+TEST(Codes, SemBrancosTakesOffOnlyWhatItIsAskedTo) {
     struct Trim {
         QString texto;
-        QString espacos, controles;  // what is left by each
+        QString espacos, controles;  // what is left at the end by each
+        QString pontas;              // what blanks at either end leave
     } cases[] = {
-        {"", "", ""},
-        {"   ", "", ""},
-        {"ABC", "ABC", "ABC"},
-        {"  A B  ", "  A B", "  A B"},
-        {"A\t", "A\t", "A"},
-        {"A \r", "A \r", "A"},
-        {QString("A ") + QChar(u'\0') + " ", QString("A ") + QChar(u'\0'), "A"},
-        {"A\t ", "A\t", "A"},
-        {"\tA", "\tA", "\tA"},
+        {"", "", "", ""},
+        {"   ", "", "", ""},
+        {"ABC", "ABC", "ABC", "ABC"},
+        {"  A B  ", "  A B", "  A B", "A B"},
+        {"A\t", "A\t", "A", "A\t"},
+        {"A \r", "A \r", "A", "A \r"},
+        {QString("A ") + QChar(u'\0') + " ", QString("A ") + QChar(u'\0'), "A",
+         QString("A ") + QChar(u'\0')},
+        {"A\t ", "A\t", "A", "A\t"},
+        {"\tA", "\tA", "\tA", "\tA"},
+        {" \t12 ", " \t12", " \t12", "\t12"},
         {QStringLiteral(u"AÇÃO\u00a0"), QStringLiteral(u"AÇÃO\u00a0"),
+         QStringLiteral(u"AÇÃO\u00a0"),
          QStringLiteral(u"AÇÃO\u00a0")},  // a no-break space is a character of the value
     };
     for (const Trim& c : cases) {
         SCOPED_TRACE(c.texto.toStdString());
         EXPECT_EQ(semBrancosNoFim(c.texto, Brancos::espacos).toString(), c.espacos);
         EXPECT_EQ(semBrancosNoFim(c.texto, Brancos::controles).toString(), c.controles);
+        EXPECT_EQ(semBrancosNasPontas(c.texto, Brancos::espacos).toString(), c.pontas);
     }
 }
 

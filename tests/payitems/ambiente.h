@@ -35,11 +35,8 @@ class AmbienteVerbas : public ::testing::Test {
         modelos_ = nullptr;
     }
     void SetUp() override {
-        drive.writeFile("Drumo/ZvCnv/ZolvanP.INI",
-                        "DriverName=Interbase\r\nDatabase=\\Drumo\\ZvCnv\\ZolvanP.FDB\r\n"
-                        "User_Name=SYSDBA\r\nSQLDialect=3\r\n");
-        drive.writeFile("Drumo/ZvCnv/ZolvanD.INI",
-                        "DriverName=Interbase\r\nUser_Name=SYSDBA\r\nSQLDialect=3\r\n");
+        writeParameterConnection(drive, "\\Drumo\\ZvCnv\\ZolvanP.FDB");
+        writeDataConnection(drive);
         QDir().mkpath(drive.path("Dados"));
         QDir().mkpath(drive.path("ZVCNV"));
         ASSERT_TRUE(
@@ -52,7 +49,6 @@ class AmbienteVerbas : public ::testing::Test {
         r.avisos.clear();
         r.perguntas.clear();
         r.respostas.clear();
-        ds::collectedFailures().clear();
     }
 
     // Statements and queries outside the program.

@@ -289,8 +289,8 @@ TEST_F(Verbas, ARefusedPayItemUndoesTheWholeInclusion) {
     const ResultadoInclusao r = incluiVerbas(d);
     ASSERT_EQ(r.recusas.size(), 1);
     EXPECT_EQ(r.incluidas, 0);
-    EXPECT_EQ(r.recusas[0].failure.table, "ZVTVER2");
-    EXPECT_TRUE(r.recusas[0].failure.key.contains("CODVER=2550"));
+    EXPECT_EQ(r.recusas[0].table, "ZVTVER2");
+    EXPECT_TRUE(r.recusas[0].key.contains("CODVER=2550"));
     EXPECT_EQ(dados("select count(*) from ZVTVER").rows[0][0], "0");
     EXPECT_EQ(dados("select count(*) from ZVTVER2").rows[0][0], "0");
     EXPECT_EQ(situacao(), QStringList({"0001|1300|", "0007|2550|"}));

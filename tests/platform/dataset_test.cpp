@@ -27,9 +27,7 @@ class DataSetTest : public ::testing::Test {
                 QStringLiteral("INSERT INTO EMP (CODEMP, ANOMES, DESCRI) VALUES (%1)").arg(row));
         query.setCommandText("select * from EMP");
         data.setProvider(&provider);
-        collectedFailures().clear();
     }
-    void TearDown() override { setFailureSink({}); }
 
     QStringList keys() {
         QStringList out;
@@ -67,6 +65,7 @@ class DataSetTest : public ::testing::Test {
     SqlDataSet query{&db};
     Provider provider{&query, "EMP"};
     ClientDataSet data{"emp", kFields, {"CODEMP", "ANOMES"}};
+    FailureReceiver refused;  // what the database refused during the test
 };
 
 TEST_F(DataSetTest, RowsStayInKeyOrderAndAPostedInsertTakesItsPlace) {
@@ -252,8 +251,7 @@ TEST_F(DataSetTest, TheChangeLogFindsRowsByTheirOriginalValuesAndDeletes) {
 }
 
 TEST_F(DataSetTest, ARefusedChangeIsReportedOnceAndUndoneInTheRows) {
-    QList<Failure> seen;
-    setFailureSink([&](const Failure& f) { seen << f; });
+    QList<Failure>& seen = refused.received();
     data.open();
     data.first();
     data.edit();
@@ -294,20 +292,33 @@ TEST_F(DataSetTest, ARefusedChangeIsReportedOnceAndUndoneInTheRows) {
     EXPECT_EQ(seen.size(), 1);
 }
 
+// What a poster attaches is the line its row came from and nothing else: any
+// other value is refused when the poster is compiled, not found missing when
+// its refusal is reported.
+template <class T>
+concept Attachable = requires(ClientDataSet& data, T origin) {
+    data.post(origin);
+};
+static_assert(Attachable<SourceLine>);
+static_assert(!Attachable<QString> && !Attachable<int> && !Attachable<const char*>);
+
 // A refusal carries the key by column and what the poster attached to the
 // row, the change a later edit merged into included.
 TEST_F(DataSetTest, ARefusalCarriesTheKeyValuesAndTheOriginOfItsRow) {
-    QList<Failure> seen;
-    setFailureSink([&](const Failure& f) { seen << f; });
+    QList<Failure>& seen = refused.received();
     data.open();
-    const auto insere = [&](const char* codemp, const char* anomes, std::any origem) {
+    const auto insere = [&](const char* codemp, const char* anomes,
+                            std::optional<SourceLine> origem) {
         data.insert();
         data.fieldByName("CODEMP").setAsString(codemp);
         data.fieldByName("ANOMES").setAsString(anomes);
-        data.post(std::move(origem));
+        if (origem)
+            data.post(*origem);
+        else
+            data.post();
     };
-    insere("0004", "2004-01", QStringLiteral("linha 7"));
-    insere("0003", "2004-01", QStringLiteral("linha 8"));
+    insere("0004", "2004-01", SourceLine{"FpaMov.TXT", 7, "linha sete"});
+    insere("0003", "2004-01", SourceLine{"FpaMov.TXT", 8, "linha oito"});
     insere("0001", "2005-06", {});  // a duplicate, nothing attached
     // Someone else writes the first row's key before the apply.
     db.execute("INSERT INTO EMP (CODEMP, ANOMES) VALUES ('0004', '2004-01')");
@@ -319,41 +330,78 @@ TEST_F(DataSetTest, ARefusalCarriesTheKeyValuesAndTheOriginOfItsRow) {
     ASSERT_EQ(seen.size(), 2);
     using Par = std::pair<QString, QString>;
     EXPECT_EQ(seen[0].keyValues, QList<Par>({{"CODEMP", "0004"}, {"ANOMES", "2004-01"}}));
-    ASSERT_TRUE(std::any_cast<QString>(&seen[0].origin));
-    EXPECT_EQ(std::any_cast<QString>(seen[0].origin), "linha 7");
+    ASSERT_TRUE(seen[0].origin);
+    EXPECT_EQ(seen[0].origin->file, "FpaMov.TXT");
+    EXPECT_EQ(seen[0].origin->number, 7);
+    EXPECT_EQ(seen[0].origin->text, "linha sete");
     EXPECT_EQ(seen[1].keyValues, QList<Par>({{"CODEMP", "0001"}, {"ANOMES", "2005-06"}}));
     EXPECT_FALSE(seen[1].origin.has_value());
 }
 
-// A guard gives back the sink it found however its scope ends.
-TEST(SinkGuardTest, GivesThePreviousSinkBackOnEveryExit) {
+// Refusals go to the receiver made last among those alive; one that ends,
+// however its scope ends, gives the place back to the one it found.
+TEST(FailureReceiverTest, TheReceiverMadeLastGetsARefusalUntilItsScopeEnds) {
     QStringList seen;
-    setFailureSink([&](const Failure& f) { seen << "antes " + f.key; });
+    const FailureReceiver antes([&](const Failure& f) { seen << "antes " + f.key; });
     {
-        const SinkGuard guarda([&](const Failure& f) { seen << "dentro " + f.key; });
+        const FailureReceiver guarda([&](const Failure& f) { seen << "dentro " + f.key; });
         reportFailure({"T", "K=1", "m"});
     }
     reportFailure({"T", "K=2", "m"});
     try {
-        const SinkGuard guarda([&](const Failure& f) { seen << "dentro " + f.key; });
+        const FailureReceiver guarda([&](const Failure& f) { seen << "dentro " + f.key; });
         reportFailure({"T", "K=3", "m"});
         throw Error("falhou");
     } catch (const Error&) {
     }
     reportFailure({"T", "K=4", "m"});
     {
-        // Nested: each gives back the one it found.
-        const SinkGuard fora([&](const Failure& f) { seen << "fora " + f.key; });
+        // Nested: each gives back the one it found, and may pass a refusal on to it.
+        const FailureReceiver fora([&](const Failure& f) { seen << "fora " + f.key; });
         {
-            const SinkGuard dentro([&](const Failure& f) { seen << "dentro " + f.key; });
+            const FailureReceiver dentro([&](const Failure& f) {
+                seen << "dentro " + f.key;
+                dentro.passOn(f);
+            });
             reportFailure({"T", "K=5", "m"});
         }
         reportFailure({"T", "K=6", "m"});
     }
     reportFailure({"T", "K=7", "m"});
-    setFailureSink({});
+    // One without a handler keeps what it receives, for as long as it lives.
+    {
+        FailureReceiver lista;
+        reportFailure({"T", "K=8", "m"});
+        ASSERT_EQ(lista.received().size(), 1);
+        EXPECT_EQ(lista.received()[0].key, "K=8");
+    }
+    reportFailure({"T", "K=9", "m"});
     EXPECT_EQ(seen, QStringList({"dentro K=1", "antes K=2", "dentro K=3", "antes K=4", "dentro K=5",
-                                 "fora K=6", "antes K=7"}));
+                                 "fora K=5", "fora K=6", "antes K=7", "antes K=9"}));
+}
+
+// With no receiver alive a refusal is still told (the warnings name the
+// table, the key and the message) and kept nowhere; a receiver that ends
+// before one made after it leaves the chain without breaking it.
+TEST(FailureReceiverTest, WithoutAReceiverARefusalGoesToTheWarnings) {
+    static QStringList avisos;
+    avisos.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { avisos << m; });
+    reportFailure({"ZVMFIN", "CODEMP=0001", "violation of PRIMARY or UNIQUE KEY"});
+    auto primeiro = std::make_unique<FailureReceiver>();
+    QStringList depois;
+    const FailureReceiver segundo([&](const Failure& f) {
+        depois << f.key;
+        segundo.passOn(f);
+    });
+    primeiro.reset();
+    reportFailure({"ZVMFIN", "CODEMP=0002", "m"});
+    qInstallMessageHandler(anterior);
+    EXPECT_EQ(depois, QStringList({"CODEMP=0002"}));
+    EXPECT_EQ(avisos, QStringList({"Gravação recusada: ZVMFIN CODEMP=0001 - violation of "
+                                   "PRIMARY or UNIQUE KEY",
+                                   "Gravação recusada: ZVMFIN CODEMP=0002 - m"}));
 }
 
 // A database that cannot write is no refusal of the row: the apply raises
@@ -377,7 +425,7 @@ TEST_F(DataSetTest, AFailureOfTheDatabaseIsRaisedAndTheChangeStaysLogged) {
             EXPECT_EQ(f.kind(), sql::Breakdown::Storage) << f.what();
         }
     }
-    EXPECT_TRUE(collectedFailures().isEmpty());
+    EXPECT_TRUE(refused.received().isEmpty());
     EXPECT_EQ(data.refusedCount(), 0);
     EXPECT_EQ(data.changeCount(), 1);
     EXPECT_EQ(data.applyUpdates(), 0);
@@ -392,7 +440,7 @@ TEST_F(DataSetTest, ARefusedInsertLeavesTheCurrentRowOnTheRowThatTakesItsPlace) 
     data.fieldByName("CODEMP").setAsString("0001");
     data.fieldByName("ANOMES").setAsString("2005-06");  // a duplicate key
     data.post();
-    ASSERT_EQ(collectedFailures().size(), 1);
+    ASSERT_EQ(refused.received().size(), 1);
     EXPECT_EQ(data.recordCount(), 3);
     EXPECT_EQ(data.state(), State::Browse);
     EXPECT_FALSE(data.eof());
@@ -404,7 +452,7 @@ TEST_F(DataSetTest, ARefusedInsertLeavesTheCurrentRowOnTheRowThatTakesItsPlace) 
     data.fieldByName("CODEMP").setAsString("0003");
     data.fieldByName("ANOMES").setAsString("2006-01");
     data.post();
-    EXPECT_EQ(collectedFailures().size(), 2);
+    EXPECT_EQ(refused.received().size(), 2);
     EXPECT_EQ(data.currentValues().mid(0, 2), QStringList({"0002", "2004-01"}));
     EXPECT_EQ(data.recordCount(), 3);
 }
@@ -448,8 +496,7 @@ TEST_F(DataSetTest, DatesAndNulls) {
 // found, changed, refused and deleted by its values as before, an empty text
 // read from the database staying apart from NULL.
 TEST_F(DataSetTest, RowsTheDatabaseTookKeepTheirValues) {
-    QList<Failure> seen;
-    setFailureSink([&](const Failure& f) { seen << f; });
+    QList<Failure>& seen = refused.received();
     db.execute("INSERT INTO EMP (CODEMP, ANOMES, DESCRI) VALUES ('0003', '2004-01', '')");
     data.setCompactStored(true);
     data.open();

@@ -26,7 +26,6 @@ class TogetherTest : public ::testing::Test {
         ver2.setProvider(&p2);
         ver.open();
         ver2.open();
-        collectedFailures().clear();
     }
 
     void novo(ClientDataSet& set, const QStringList& values, bool posta = true) {
@@ -58,23 +57,28 @@ class TogetherTest : public ::testing::Test {
     Provider p1{&q1, "VER"}, p2{&q2, "VER2"};
     ClientDataSet ver{"ver", {{"CODVER", 4, true}, {"NOMVER", 20}}, {"CODVER"}};
     ClientDataSet ver2{"ver2", {{"CODVER", 4, true}, {"ANOMES", 7, true}}, {"CODVER", "ANOMES"}};
+    FailureReceiver recusas;
 };
 
 TEST_F(TogetherTest, OneRefusalLeavesBothTablesAndBothDataSetsAsTheDatabaseHoldsThem) {
     novo(ver, {"0200", "nova"});
     novo(ver2, {"0200", "0000-00"});
     novo(ver, {"0300", "outra"});
-    novo(ver2, {"0100", "0000-00"});  // the database already has it
+    ver2.insert();
+    ver2.field(0).setAsString("0100");
+    ver2.field(1).setAsString("0000-00");
+    ver2.post({"FPAVER.TXT", 4, {}});  // the database already has it
 
-    const auto refused = ClientDataSet::applyTogether({&ver, &ver2});
+    // Reported as a change log applied alone reports it, with its origin.
+    const QList<Failure>& refused = recusas.received();
+    EXPECT_EQ(ClientDataSet::applyTogether({&ver, &ver2}), 1);
     ASSERT_EQ(refused.size(), 1);
-    EXPECT_EQ(refused[0].dataSet, &ver2);
-    EXPECT_EQ(refused[0].change, 1);
-    EXPECT_EQ(refused[0].failure.table, "VER2");
-    EXPECT_EQ(refused[0].failure.key, "CODVER=0100 ANOMES=0000-00");
-    EXPECT_TRUE(describe(refused[0].failure).startsWith("VER2 CODVER=0100 ANOMES=0000-00 - "));
-    EXPECT_GT(describe(refused[0].failure).size(), 35);  // the database's message follows
-    EXPECT_TRUE(collectedFailures().isEmpty());          // the caller reports it
+    ASSERT_TRUE(refused[0].origin);
+    EXPECT_EQ(refused[0].origin->number, 4);
+    EXPECT_EQ(refused[0].table, "VER2");
+    EXPECT_EQ(refused[0].key, "CODVER=0100 ANOMES=0000-00");
+    EXPECT_TRUE(describe(refused[0]).startsWith("VER2 CODVER=0100 ANOMES=0000-00 - "));
+    EXPECT_GT(describe(refused[0]).size(), 35);  // the database's message follows
 
     EXPECT_EQ(linhas("select CODVER, NOMVER from VER"), QStringList({"0100/antiga"}));
     EXPECT_EQ(linhas("select CODVER, ANOMES from VER2"), QStringList({"0100/0000-00"}));
@@ -86,13 +90,14 @@ TEST_F(TogetherTest, OneRefusalLeavesBothTablesAndBothDataSetsAsTheDatabaseHolds
 TEST_F(TogetherTest, WithoutRefusalEveryChangeArrivesTheLastPendingRowIncluded) {
     novo(ver, {"0200", "nova"});
     novo(ver2, {"0200", "0000-00"}, false);  // still being inserted: posted by the apply
-    EXPECT_TRUE(ClientDataSet::applyTogether({&ver, &ver2}).isEmpty());
+    EXPECT_EQ(ClientDataSet::applyTogether({&ver, &ver2}), 0);
     EXPECT_EQ(linhas("select CODVER from VER order by 1"), QStringList({"0100", "0200"}));
     EXPECT_EQ(linhas("select CODVER, ANOMES from VER2 order by 1"),
               QStringList({"0100/0000-00", "0200/0000-00"}));
     EXPECT_EQ(ver.changeCount() + ver2.changeCount(), 0);
     // Nothing is applied a second time.
-    EXPECT_TRUE(ClientDataSet::applyTogether({&ver, &ver2}).isEmpty());
+    EXPECT_EQ(ClientDataSet::applyTogether({&ver, &ver2}), 0);
+    EXPECT_TRUE(recusas.received().isEmpty());
 
     // Datasets of two databases cannot share one transaction.
     sql::Connection outro;

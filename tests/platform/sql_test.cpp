@@ -15,13 +15,8 @@
 namespace zv::sql {
 namespace {
 
-const char* kSchema = R"(
-CREATE TABLE PESSOA (
-    CODIGO VARCHAR(4) NOT NULL PRIMARY KEY,
-    NOME VARCHAR(30),
-    NASCIMENTO DATE,
-    SALARIO NUMERIC(12,2)
-);
+// A procedure that reads the table.
+const char* kProcedimento = R"(
 SET TERM ^ ;
 CREATE PROCEDURE NOME_DE (XCODIGO VARCHAR(4), XPREFIXO VARCHAR(10))
 RETURNS (XNOME VARCHAR(40), XACHOU INTEGER) AS
@@ -38,7 +33,8 @@ class SqlTest : public ::testing::Test {
         parameters = test::createEmbeddedDatabase(drive.path("teste.fdb"));
         db.setParameters(parameters);
         db.connect();
-        db.executeScript(kSchema);
+        db.executeScript(test::kTabelaPessoa);
+        db.executeScript(kProcedimento);
     }
     test::TempDrive drive;
     QStringList parameters;

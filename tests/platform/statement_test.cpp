@@ -7,21 +7,13 @@
 namespace zv::sql {
 namespace {
 
-const char* kSchema = R"(
-CREATE TABLE PESSOA (
-    CODIGO VARCHAR(4) NOT NULL PRIMARY KEY,
-    NOME VARCHAR(30),
-    NASCIMENTO DATE
-);
-)";
-
 class StatementTest : public ::testing::Test {
   protected:
     void SetUp() override {
         parameters = test::createEmbeddedDatabase(drive.path("a.fdb"));
         db.setParameters(parameters);
         db.connect();
-        db.executeScript(kSchema);
+        db.executeScript(test::kTabelaPessoa);
     }
 
     // Every row, as "CODIGO|NOME|NASCIMENTO" (a NULL as "-").
@@ -63,7 +55,7 @@ TEST_F(StatementTest, PositionalBindingAgreesWithNamedBinding) {
     Connection other;
     other.setParameters(test::createEmbeddedDatabase(drive.path("b.fdb")));
     other.connect();
-    other.executeScript(kSchema);
+    other.executeScript(test::kTabelaPessoa);
     Statement kept(insert);
     for (const Case& c : cases) {
         const QString what = c.codigo + " " + c.nome;
@@ -141,7 +133,7 @@ TEST_F(StatementTest, AKeptStatementFollowsItsConnectionAndItsDefinitions) {
     db.disconnect();
     db.setParameters(second);
     db.connect();
-    db.executeScript(kSchema);
+    db.executeScript(test::kTabelaPessoa);
     EXPECT_EQ(db.execute(insert, QStringList{"0002", "Bia"}), 1);
     EXPECT_EQ(rowsOf(db), QStringList({"0002|Bia|-"}));
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "platform/widgets/datasetgrid.h"
 #include "platform/widgets/focuswatcher.h"
 #include "platform/widgets/gauge.h"
 #include "platform/widgets/keypreview.h"
@@ -82,6 +83,25 @@ TEST(FocusWatcher, CountsMovesBetweenControlsOfItsWindowOnly) {
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(events, QStringList({"enter", "exit"}));
     EXPECT_FALSE(watcher.focusInside());
+}
+
+// A grid destroyed while it holds the focus (its page or window closing)
+// loses the focus in the widget's destructor, when it is no grid any more:
+// it is not told of the move then (an undefined call, which the sanitizer
+// build reports), and the window goes on.
+TEST(DataSetGrid, DestroyedWhileItHoldsTheFocus) {
+    Window w;
+    auto* grade = new DataSetGrid(w.group);
+    w.group->layout()->addWidget(grade);
+    QApplication::processEvents();
+    grade->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(grade->hasFocus());
+    delete grade;
+    QApplication::processEvents();
+    w.after->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.after->hasFocus());
 }
 
 TEST(KeyPreview, SeesTheKeysOfItsWindowBeforeTheFocusedControl) {

@@ -27,6 +27,13 @@
 
 namespace zv::test {
 
+// Firebird's own wait for a server that does not answer is minutes: three to
+// connect (its connection timeout), and for a call already sent as long as
+// the connection lives. Ours is seconds. A test that tells the two apart
+// asserts that the call ended and why; its ceiling on the time taken stays
+// this far below Firebird's wait, so that no load of the machine reaches it.
+inline constexpr std::chrono::milliseconds kAntesDaEsperaDoFirebird{std::chrono::seconds(60)};
+
 // A TCP socket on a free loopback port. Listening, it completes connections
 // without ever answering them: a server that hangs.
 class LoopbackSocket {

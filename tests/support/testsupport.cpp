@@ -1,13 +1,16 @@
 #include "tests/support/testsupport.h"
 
 #include <sys/resource.h>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 #include <csignal>
 #include <stdexcept>
 
+#include "platform/os/textfile.h"
 #include "platform/sql/connection.h"
 
 namespace zv::test {
@@ -56,6 +59,61 @@ QStringList createEmbeddedDatabase(const QString& databasePath) {
     const QStringList parameters = embeddedParameters(databasePath);
     sql::Connection::createDatabase(databasePath, parameters);
     return parameters;
+}
+
+QByteArray connectionFile(const QString& database, const QStringList& more) {
+    QStringList lines{QStringLiteral("DriverName=Interbase")};
+    if (!database.isEmpty()) lines << QStringLiteral("Database=") + database;
+    lines << QStringLiteral("User_Name=SYSDBA") << QStringLiteral("SQLDialect=3") << more;
+    return os::encode1252(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
+}
+
+void writeParameterConnection(const TempDrive& drive, const QString& database,
+                              const QStringList& more) {
+    drive.writeFile(QStringLiteral("Drumo/ZvCnv/ZolvanP.INI"), connectionFile(database, more));
+}
+
+void writeDataConnection(const TempDrive& drive, const QStringList& more) {
+    drive.writeFile(QStringLiteral("Drumo/ZvCnv/ZolvanD.INI"), connectionFile({}, more));
+}
+
+namespace {
+
+// Whether a file another process writes has appeared before a wait far
+// longer than any start of a program takes: the wait only ends a test whose
+// program never runs.
+bool waitForFile(const QString& path) {
+    QDeadlineTimer prazo(60000);
+    while (!QFileInfo::exists(path)) {
+        if (prazo.hasExpired()) return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+}  // namespace
+
+StandInProgram::StandInProgram(const TempDrive& drive, const QString& relative)
+    : trace_(drive.path(relative) + QStringLiteral(".args")) {
+    // The count of the arguments first, so that no argument and one empty
+    // argument differ; then each argument on a line of its own.
+    drive.writeFile(
+        relative,
+        "#!/bin/sh\n"
+        "printf '%s\\n' \"$#\" \"$@\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" \"$0.args\"\n");
+    if (!QFile(drive.path(relative)).setPermissions(QFile::ReadOwner | QFile::ExeOwner))
+        throw std::runtime_error("cannot make " + relative.toStdString() + " executable");
+}
+
+std::optional<QStringList> StandInProgram::arguments() const {
+    if (!waitForFile(trace_)) return std::nullopt;
+    QFile file(trace_);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeLast();  // after the last line's end
+    if (lines.isEmpty() || lines.first().toInt() != lines.size() - 1)
+        throw std::runtime_error("unreadable trace " + trace_.toStdString());
+    return lines.mid(1);
 }
 
 bool cabeNoTexto(const QString& mostrado, const QString& biblioteca) {

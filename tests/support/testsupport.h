@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -45,6 +46,43 @@ QStringList embeddedParameters(const QString& databasePath);
 
 // Creates an empty embedded database at the path and returns its parameter lines.
 QStringList createEmbeddedDatabase(const QString& databasePath);
+
+// A connection file as an office keeps it (Windows-1252, CR LF lines): the
+// driver, the database when one is named (the data database's file names
+// none: the work group's file does), the embedded engine's user and the SQL
+// dialect, then the lines given.
+QByteArray connectionFile(const QString& database = {}, const QStringList& more = {});
+// The connection files of the drive, "\Drumo\ZvCnv\ZolvanP.INI" naming the
+// parameter database (a path as the file gives it) and
+// "\Drumo\ZvCnv\ZolvanD.INI", with the lines given.
+void writeParameterConnection(const TempDrive& drive, const QString& database,
+                              const QStringList& more = {});
+void writeDataConnection(const TempDrive& drive, const QStringList& more = {});
+
+// The table of the SQL layer's tests.
+inline constexpr char kTabelaPessoa[] = R"(
+CREATE TABLE PESSOA (
+    CODIGO VARCHAR(4) NOT NULL PRIMARY KEY,
+    NOME VARCHAR(30),
+    NASCIMENTO DATE,
+    SALARIO NUMERIC(12,2)
+);
+)";
+
+// A stand-in for a program the system starts (the text viewer, ZvVer): an
+// executable script at `relative` on the drive that leaves the arguments it
+// was started with in a file beside it, written aside and renamed, so that it
+// is never read half written.
+class StandInProgram {
+  public:
+    StandInProgram(const TempDrive& drive, const QString& relative);
+    // The arguments of its start, once it has run (waited for, without
+    // processing events); nothing when it did not run.
+    std::optional<QStringList> arguments() const;
+
+  private:
+    QString trace_;
+};
 
 // Whether what a message shows of a library's text (the lines after our own)
 // is that text fitted to the message dialog: its lines in order, whole, the

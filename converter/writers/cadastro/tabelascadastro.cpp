@@ -6,6 +6,7 @@
 
 #include "database/zvdcad.h"
 #include "database/zvdmov.h"
+#include "general/xxuger.h"
 
 namespace zv::cadastro {
 
@@ -49,9 +50,6 @@ QStringList porBases(const RunState& e) {
 
 // ---- defaults taken from the run ----
 
-QString sn(bool marcado) {
-    return marcado ? QStringLiteral("S") : QStringLiteral("N");
-}
 QString anoMes(const RunState& e) {
     return e.Ano_Mes;
 }

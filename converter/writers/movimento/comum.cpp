@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "converter/engine/conversoes.h"
+#include "converter/engine/leituras.h"
+#include "converter/engine/pipeline.h"
 #include "converter/engine/runstate.h"
 #include "converter/engine/servicos.h"
 #include "database/view.h"
@@ -22,7 +24,7 @@ QString valor(const QString& digitos, int lidos, int escritos) {
     const qsizetype inteiros = n - casas;  // below zero: more decimals than digits
     const auto digito = [&](qsizetype i) {
         const QChar c = i >= 0 && i < n ? digitos.at(i) : QChar(u'0');
-        return c >= u'0' && c <= u'9' ? c : QChar(u'0');
+        return isDigit(c) ? c : QChar(u'0');
     };
     qsizetype primeiro = 0;
     while (primeiro < inteiros && digito(primeiro) == u'0')
@@ -40,6 +42,23 @@ QString valor(const QString& digitos, int lidos, int escritos) {
             r += k < casas ? digito(inteiros + k) : QChar(u'0');
     }
     return r;
+}
+
+void leVerba(ServicosConversao& c, int inicio) {
+    RunState& e = c.estado();
+    e.Codigo_Verba = e.Linha_Atual.mid(inicio, 4);
+    e.Campo_Bruto = e.Codigo_Verba;
+    if (e.Codigo_Verba > QStringLiteral("0000"))
+        e.Codigo_Verba = c.pipeline().Converte_DePara(QStringLiteral("CODVER"), e.Codigo_Verba);
+}
+
+bool verbaEncontrada(ServicosConversao& c) {
+    c.leituras().Ler_Verba();
+    RunState& e = c.estado();
+    if (!e.Verba_Encontrada)
+        c.Grava_ArqErr(u'(' + e.Campo_Bruto + QStringLiteral(") Verba ") + e.Codigo_Verba +
+                       QStringLiteral(" Não Encontrada"));
+    return e.Verba_Encontrada;
 }
 
 bool escreveNumero(ServicosConversao& c, View& v, const QString& coluna, const QString& numero) {

@@ -24,6 +24,14 @@ QString valor(const QString& digitos, int lidos, int escritos);
 // termination payroll (90) and the payrolls 41 and 42 move some codes.
 QString trocaVerbaFolha(const QString& folha, const QString& verba);
 
+// The pay item of an entry of a movement line: Codigo_Verba and Campo_Bruto
+// take the four characters from `inicio` (0-based), and a code above "0000"
+// is translated through the de-para group "CODVER".
+void leVerba(ServicosConversao& c, int inicio);
+// Looks the pay item up (Ler_Verba); one the table lacks is reported on the
+// current line, naming the code as exported. Answers whether it was found.
+bool verbaEncontrada(ServicosConversao& c);
+
 // Writes a number into the column when its text differs, made to fit the
 // column's width without changing its value; a number that cannot fit is
 // reported on the current line, and the column keeps what it held. Answers

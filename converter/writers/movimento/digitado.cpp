@@ -1,7 +1,6 @@
 // The keyed-in movement (FpaDig.TXT, layouts whose first target is ZVMDIG):
 // up to nine pay-item entries of one month and payroll a line, each for its
 // own employee, each inserted as a ZVMDIG row.
-#include "converter/engine/leituras.h"
 #include "converter/engine/modulos.h"
 #include "converter/engine/servicos.h"
 #include "converter/writers/movimento/comum.h"
@@ -35,24 +34,25 @@ void FamiliaMovimento::Tratamento_Especial_ZVMDIG() {
 }
 
 void FamiliaMovimento::trataEntradaZvmdig(int n, int primeira) {
-    const QString& linha = e_.Linha_Atual;
     const int o = (n - 1) * kEntrada;
     e_.Processar_Linha = true;
+    if (!cadastroDaEntrada(n, o)) return;
+    movimento::leVerba(c_, o + 33);
+    if (e_.Codigo_Verba.isEmpty() || e_.Codigo_Verba <= QStringLiteral("0000")) return;
+    if (!movimento::verbaEncontrada(c_)) return;
+    e_.Sequencia = Completa_Zeros(QString::number(primeira + n - 1), 4);
+    gravaEntradaZvmdig(o);
+}
 
-    QString cadastro = linha.mid(o + 25, 7);
-    if (e_.Grupo_TAVRINDADOS && cadastro > QStringLiteral("0000000")) {
-        // The company of the line, renumbered by the employee's code.
-        e_.Valor_Chave1 = p_.Captura(e_.Leiaute_Registro.IDECHA1, 0);
-        e_.Codigo_Empresa =
-            p_.Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(e_.Valor_Chave1, 4));
-        e_.Cadastro_Lido = cadastro;
-        Especial1_CODCAD();
-        // An entry without a company is not written.
-        if (!e_.Processar_Linha) return;
-        cadastro = e_.Cadastro_Lido;
-    }
-    const QString lido = cadastro;
-    cadastro = p_.Converte_DePara(QStringLiteral("CODCAD"), lido);
+// The employee of entry n (at `o` of the line) into Codigo_Cadastro:
+// renumbered in TAVRINDADOS, translated, without its check digit when the
+// run drops it. Answers whether the entry has an employee to write for.
+bool FamiliaMovimento::cadastroDaEntrada(int n, int o) {
+    QString lido = e_.Linha_Atual.mid(o + 25, 7);
+    // An entry without a company is not written.
+    if (e_.Grupo_TAVRINDADOS && lido > QStringLiteral("0000000") && !renumeraEntrada(lido))
+        return false;
+    QString cadastro = p_.Converte_DePara(QStringLiteral("CODCAD"), lido);
     // An employee code with letters (as exported or translated) is no
     // employee: written, it would stand apart from every register row, or
     // become another employee once its check digit is dropped.
@@ -64,25 +64,29 @@ void FamiliaMovimento::trataEntradaZvmdig(int n, int primeira) {
                                    ? QString()
                                    : QStringLiteral(" (tradução de %1 no grupo CODCAD)").arg(lido))
                 .arg(n));
-        return;
+        return false;
     }
     cadastro = c_.eliminaDV(cadastro);
     e_.Codigo_Cadastro = cadastro;
-    if (cadastro.isEmpty() || cadastro == Sigla("0000000")) return;
+    return !cadastro.isEmpty() && cadastro != Sigla("0000000");
+}
 
-    e_.Codigo_Verba = linha.mid(o + 33, 4);
-    e_.Campo_Bruto = e_.Codigo_Verba;
-    if (e_.Codigo_Verba > QStringLiteral("0000"))
-        e_.Codigo_Verba = p_.Converte_DePara(QStringLiteral("CODVER"), e_.Codigo_Verba);
-    if (e_.Codigo_Verba.isEmpty() || e_.Codigo_Verba <= QStringLiteral("0000")) return;
-    c_.leituras().Ler_Verba();
-    if (!e_.Verba_Encontrada) {
-        c_.Grava_ArqErr(u'(' + e_.Campo_Bruto + QStringLiteral(") Verba ") + e_.Codigo_Verba +
-                        QStringLiteral(" Não Encontrada"));
-        return;
-    }
-    e_.Sequencia = Completa_Zeros(QString::number(primeira + n - 1), 4);
+// TAVRINDADOS: the company of the line, renumbered with the employee's code
+// (Especial1_CODCAD), which may renumber the employee too. Answers whether
+// the entry is left with a company.
+bool FamiliaMovimento::renumeraEntrada(QString& cadastro) {
+    e_.Valor_Chave1 = p_.Captura(e_.Leiaute_Registro.IDECHA1, 0);
+    e_.Codigo_Empresa =
+        p_.Converte_DePara(QStringLiteral("CODEMP"), Completa_Zeros(e_.Valor_Chave1, 4));
+    e_.Cadastro_Lido = cadastro;
+    Especial1_CODCAD();
+    if (!e_.Processar_Linha) return false;
+    cadastro = e_.Cadastro_Lido;
+    return true;
+}
 
+// Inserts the entry's row into the view opened on the company and posts it.
+void FamiliaMovimento::gravaEntradaZvmdig(int o) {
     TZvmMov& mov = c_.modulos().mov;
     View& v = mov.zvmdig();
     if (!movimento::restrita(v, {e_.Codigo_Empresa})) {
@@ -105,7 +109,7 @@ void FamiliaMovimento::trataEntradaZvmdig(int n, int primeira) {
         int inicio, tamanho, decimais;
     } valores[] = {{"QUAVER", 37, 9, 2}, {"PREVER", 46, 15, 6}, {"VALVER", 61, 13, 2}};
     for (const auto& [coluna, inicio, tamanho, decimais] : valores) {
-        e_.Campo_Bruto = linha.mid(o + inicio, tamanho);
+        e_.Campo_Bruto = e_.Linha_Atual.mid(o + inicio, tamanho);
         movimento::escreveNumero(c_, v, QLatin1String(coluna),
                                  movimento::valor(e_.Campo_Bruto, decimais, decimais));
     }

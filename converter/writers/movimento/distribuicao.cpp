@@ -3,6 +3,7 @@
 // ZVMMFR row a month.
 #include "converter/engine/leituras.h"
 #include "converter/engine/modulos.h"
+#include "converter/engine/selecaoempresa.h"
 #include "converter/engine/servicos.h"
 #include "converter/writers/movimento/comum.h"
 #include "converter/writers/movimento/familiamovimento.h"
@@ -24,7 +25,9 @@ void FamiliaMovimento::Procura_Registro_Ferias() {
                fer.text(QStringLiteral("CODEMP")) == e_.Codigo_Empresa.str() &&
                fer.text(QStringLiteral("CODCAD")) == e_.Codigo_Cadastro.str();
     };
-    if (!doFuncionario()) {
+    // An employee without a vacation record leaves the view empty on his
+    // selection: he is not looked up again for each of his pay items.
+    if (!doFuncionario() && !movimento::restrita(fer, {e_.Codigo_Empresa, e_.Codigo_Cadastro})) {
         QString r;
         cad.acessa_ZvcFer(acesso::restringe, e_.Codigo_Empresa, e_.Codigo_Cadastro, {}, {}, r);
         e_.Ferias_Encontrada = false;
@@ -94,11 +97,8 @@ void FamiliaMovimento::gravaMesZvmmfr(const QString& mes, const QString& quantid
     TZvmMov& mov = c_.modulos().mov;
     View& v = mov.zvmmfr();
     View& fin = mov.zvmfin();
-    if (!movimento::restrita(v, {e_.Codigo_Empresa})) {
-        // The company's month rows, read once while its lines pass.
-        QString r;
-        mov.acessa_zvmmfr(acesso::restringe, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, r);
-    }
+    // The company's month rows, read once in the run.
+    selecionaEmpresa(v, e_.Codigo_Empresa, e_);
     ds::ClientDataSet& d = v.data();
     const QStringList chave = {e_.Codigo_Empresa, e_.Codigo_Cadastro, mes,         e_.Codigo_Folha,
                                e_.Ano_Ferias,     e_.Seq_Ferias,      e_.Sequencia};

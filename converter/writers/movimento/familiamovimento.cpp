@@ -44,9 +44,9 @@ Decimal numero(View& v, const QString& coluna) {
 
 FamiliaMovimento::FamiliaMovimento(ServicosConversao& conversor)
     : WriterFamily(conversor.pipeline()), c_(conversor) {
-    // The conversion only inserts financial movement: it need not read a
-    // company's rows to add to them.
-    conversor.modulos().mov.somenteInclusaoZvmfin(true);
+    // The conversion only inserts keyed-in and financial movement: it need
+    // not read a company's rows to add to them.
+    conversor.modulos().mov.somenteInclusao(true);
 }
 
 FamiliaMovimento::Tabela FamiliaMovimento::qual(const QString& tabela) {

@@ -5,7 +5,6 @@
 #include <array>
 #include <utility>
 
-#include "converter/engine/linhaorigem.h"
 #include "converter/engine/pipeline.h"
 #include "converter/engine/tratamentos.h"
 #include "converter/writers/movimento/ferias.h"
@@ -52,7 +51,7 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     void Tratamento_Especial_ZVMFIN() override;
     void Checa_DigGra() override;
     void Checa_FinGra() override;
-    Lote pendentesLote() const override;
+    int pendentesFinanceiro() const override { return Pendentes_Financeiro; }
     // A run starts with no row pending: one that ended on a failure of its
     // database dropped the rows it held.
     void iniciaExecucao() override;
@@ -97,9 +96,18 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
 
     // Keyed-in movement.
     void trataEntradaZvmdig(int n, int sequencia);
+    bool cadastroDaEntrada(int n, int o);
+    bool renumeraEntrada(QString& cadastro);
+    void gravaEntradaZvmdig(int o);
     // Financial movement.
     void Trata_Movimento_ZVMFIN(int n);
     void Grava_Movimento_ZVMFIN(int n);
+    bool chavesFeriasFinanceiro();
+    void numeraFinanceiro();
+    View& incluiFinanceiro();
+    void colunasDaVerbaFinanceiro(int indice);
+    void valoresFinanceiro(View& v, int o);
+    void postaFinanceiro(View& v);
     QString descricaoTipinf(const QString& tipinf);
     void adicionalNoturno();
     bool Procura_Funcionario();
@@ -127,10 +135,6 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     // Rows inserted since the last write of the keyed-in and financial movement.
     int Pendentes_Digitado = 0;
     int Pendentes_Financeiro = 0;
-    // The line the first pending financial row came from (each row carries
-    // its own line: a refusal is reported on that line).
-    int primeiraPendente_ = 0;
-    using Origem = LinhaOrigem;
     // Company, employee, year-month and payroll of the last financial row.
     std::array<QString, 4> Chave_Financeiro;
     // The employee's union and class in force (Procura_Funcionario), and the

@@ -68,15 +68,9 @@ QString movimento::trocaVerbaFolha(const QString& folha, const QString& verba) {
     return verba;
 }
 
-TratamentosMovimento::Lote FamiliaMovimento::pendentesLote() const {
-    if (Pendentes_Financeiro <= 0) return {};
-    return {Pendentes_Financeiro, primeiraPendente_};
-}
-
 void FamiliaMovimento::iniciaExecucao() {
     Pendentes_Digitado = 0;
     Pendentes_Financeiro = 0;
-    primeiraPendente_ = 0;
 }
 
 void FamiliaMovimento::Tratamento_Especial_ZVMFIN() {
@@ -85,12 +79,8 @@ void FamiliaMovimento::Tratamento_Especial_ZVMFIN() {
 }
 
 void FamiliaMovimento::Trata_Movimento_ZVMFIN(int n) {
-    const int o = (n - 1) * kItem;
     e_.Processar_Linha = true;
-    e_.Codigo_Verba = e_.Linha_Atual.mid(o + 31, 4);
-    e_.Campo_Bruto = e_.Codigo_Verba;
-    if (e_.Codigo_Verba > QStringLiteral("0000"))
-        e_.Codigo_Verba = p_.Converte_DePara(QStringLiteral("CODVER"), e_.Codigo_Verba);
+    movimento::leVerba(c_, (n - 1) * kItem + 31);
     if (e_.Codigo_Verba > QStringLiteral("0000"))
         Grava_Movimento_ZVMFIN(n);
     else
@@ -98,40 +88,53 @@ void FamiliaMovimento::Trata_Movimento_ZVMFIN(int n) {
 }
 
 void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
-    const QString& linha = e_.Linha_Atual;
-    const int o = (n - 1) * kItem;
     e_.Processar_Linha = true;
     e_.Codigo_Verba = movimento::trocaVerbaFolha(e_.Codigo_Folha, e_.Codigo_Verba);
-    c_.leituras().Ler_Verba();
-    if (!e_.Verba_Encontrada) {
+    if (!movimento::verbaEncontrada(c_)) {
         e_.Processar_Linha = false;
-        c_.Grava_ArqErr(u'(' + e_.Campo_Bruto + QStringLiteral(") Verba ") + e_.Codigo_Verba +
-                        QStringLiteral(" Não Encontrada"));
         return;
     }
-    // The rows of one employee's payroll of a month are numbered from 1.
+    e_.Verba_Movimento = e_.Codigo_Verba;
+    const bool ferias = chavesFeriasFinanceiro();
+    numeraFinanceiro();
+    View& v = incluiFinanceiro();
+    const int indice = Leituras::indiceVerba(e_.Codigo_Verba);
+    colunasDaVerbaFinanceiro(indice);
+    valoresFinanceiro(v, (n - 1) * kItem);
+    if (e_.Cache_Verbas.ROTINA[indice] == "0012") adicionalNoturno();
+    if (ferias && e_.Ano_Mes >= e_.Inicio_Distribuicao) ChecarDistribuicaoFerias_ZVMMFR();
+    postaFinanceiro(v);
+}
+
+// The vacation record the row belongs to, while the distribution is on and
+// the payroll is one of its payrolls; else none ("0000", "00"). Answers
+// whether the row is one the distribution splits.
+bool FamiliaMovimento::chavesFeriasFinanceiro() {
+    e_.Ano_Ferias = QStringLiteral("0000");
+    e_.Seq_Ferias = QStringLiteral("00");
+    if (!e_.Distribuir_Ferias || !naSelecao(e_.Codigo_Folha, e_.Folhas_Ferias)) return false;
+    Procura_Registro_Ferias();
+    if (e_.Ferias_Encontrada && e_.Ferias_Carregada) {
+        View& fer = c_.modulos().cad.zvcfer();
+        e_.Ano_Ferias = fer.text(QStringLiteral("ANOREF"));
+        e_.Seq_Ferias = fer.text(QStringLiteral("SEQUEN"));
+    }
+    return true;
+}
+
+// The rows of one employee's payroll of a month are numbered from 1.
+void FamiliaMovimento::numeraFinanceiro() {
     const std::array<QString, 4> chave = {e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Ano_Mes,
                                           e_.Codigo_Folha};
     if (chave != Chave_Financeiro) {
         e_.Sequencia_Financeiro = 0;
         Chave_Financeiro = chave;
     }
-    e_.Verba_Movimento = e_.Codigo_Verba;
-
-    // Vacation keys only while the distribution is on.
-    e_.Ano_Ferias = QStringLiteral("0000");
-    e_.Seq_Ferias = QStringLiteral("00");
-    const bool ferias = e_.Distribuir_Ferias && naSelecao(e_.Codigo_Folha, e_.Folhas_Ferias);
-    if (ferias) {
-        Procura_Registro_Ferias();
-        if (e_.Ferias_Encontrada && e_.Ferias_Carregada) {
-            View& fer = c_.modulos().cad.zvcfer();
-            e_.Ano_Ferias = fer.text(QStringLiteral("ANOREF"));
-            e_.Seq_Ferias = fer.text(QStringLiteral("SEQUEN"));
-        }
-    }
     e_.Sequencia = Completa_Zeros(QString::number(++e_.Sequencia_Financeiro), 4);
+}
 
+// A new row with the keys of the item, in the view opened on the company.
+View& FamiliaMovimento::incluiFinanceiro() {
     TZvmMov& mov = c_.modulos().mov;
     View& v = mov.zvmfin();
     QString r;
@@ -139,7 +142,11 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
         mov.acessa_zvmfin(acesso::restringe, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, {}, r);
     mov.acessa_zvmfin(acesso::incluiComChave, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Ano_Mes,
                       e_.Codigo_Folha, {}, e_.Ano_Ferias, e_.Seq_Ferias, e_.Sequencia, {}, r);
-    const int indice = Leituras::indiceVerba(e_.Codigo_Verba);
+    return v;
+}
+
+// The fixed columns and what the pay item's tables give the row.
+void FamiliaMovimento::colunasDaVerbaFinanceiro(int indice) {
     const QString tipinf = e_.Cache_Verbas.TIPINF[indice];
     ColunasFinanceiro& f = colunasFinanceiro();
     const std::pair<ds::Field*, QString> colunas[] = {
@@ -153,6 +160,12 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     };
     for (const auto& [campo, valor] : colunas)
         campo->setAsString(valor);
+}
+
+// The item's amounts and kind, from the item at `o` of the line.
+void FamiliaMovimento::valoresFinanceiro(View& v, int o) {
+    const QString& linha = e_.Linha_Atual;
+    ColunasFinanceiro& f = colunasFinanceiro();
     // Amounts are stored without their sign.
     const struct {
         ds::Field* campo;
@@ -167,16 +180,14 @@ void FamiliaMovimento::Grava_Movimento_ZVMFIN(int n) {
     QString tipo = linha.mid(o + 84, 1);
     if (tipo == Sigla("O")) tipo = QStringLiteral("A");
     if (f.TIPVER->asString() != tipo) f.TIPVER->setAsString(tipo);
-    if (e_.Cache_Verbas.ROTINA[indice] == "0012") adicionalNoturno();
+}
 
-    if (ferias && e_.Ano_Mes >= e_.Inicio_Distribuicao) ChecarDistribuicaoFerias_ZVMMFR();
-
-    // Counted now, written with its batch: the line it came from is kept
-    // for a refusal.
-    const Origem origem{e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual};
+// Counted now, written with its batch: the line it came from is kept for a
+// refusal.
+void FamiliaMovimento::postaFinanceiro(View& v) {
+    const ds::SourceLine origem{e_.Nome_Arquivo, e_.Numero_Linha, e_.Linha_Atual};
     v.data().post(origem);
     contaIncluido();
-    if (Pendentes_Financeiro == 0) primeiraPendente_ = origem.numero;
     if (++Pendentes_Financeiro >= kBatelada) Checa_FinGra();
 }
 
@@ -293,19 +304,17 @@ void FamiliaMovimento::Checa_FinGra() {
     TZvmMov& mov = c_.modulos().mov;
     {
         // Each row carries the line it came from (attached when it was
-        // posted), so whoever reports a refusal names that line. The sink
-        // lives in the guard's place only while the guard does, so it reads
-        // the sink the guard found (and passes the refusal on) by reference.
-        const ds::SinkGuard destino([&](const ds::Failure& f) {
-            ds::reportFailure(destino.previous(), f);
-            if (!std::any_cast<Origem>(&f.origin)) return;
+        // posted), so the receiver the batch found (the run's error file)
+        // names that line; a row of the batch no longer counts as written.
+        const ds::FailureReceiver destino([&](const ds::Failure& f) {
+            destino.passOn(f);
+            if (!f.origin) return;
             --e_.Total_Incluidos;
             if (p_.Mostra_RegInc) p_.Mostra_RegInc(e_.Total_Incluidos);
         });
         mov.baixa_zvmfin();
     }
     Pendentes_Financeiro = 0;
-    primeiraPendente_ = 0;
     // The rows written are not read again, and the view reads none of the
     // database's (insert-only): it lets them go and stays on its selection,
     // so its memory stays bounded and each insert finds few rows to pass.

@@ -82,9 +82,9 @@ QString FamiliaTabelas::valor(const Padrao& p) const {
                    : c.CkREGIRF == 1 ? QStringLiteral("1")
                                      : QStringLiteral("2");
         case Valor::IRADTO:
-            return c.CkIRADTO ? QStringLiteral("S") : QStringLiteral("N");
+            return sn(c.CkIRADTO);
         case Valor::CALPRV:
-            return c.CkCALPRV ? QStringLiteral("S") : QStringLiteral("N");
+            return sn(c.CkCALPRV);
     }
     return {};
 }

@@ -52,7 +52,7 @@ QStringList Identifica_Horas(const QString& texto) {
     int grupo = -1;
     bool dentro = false;
     for (const QChar c : texto) {
-        const bool digito = c >= u'0' && c <= u'9';
+        const bool digito = isDigit(c);
         if (digito && !dentro) {
             ++grupo;
             dentro = true;
