@@ -532,8 +532,10 @@ void Conversor::checaCadastro() {
                                   retorno);
             // Each company's register rows are read once in the run: a
             // file whose companies take turns reads none of them again.
+            // The contract history is read by the first line that writes it
+            // (the history's positioning selects the company as this does):
+            // a monthly file that writes no contract reads none of its rows.
             selecionaEmpresa(m_.cad.zvccad(), empresa, e_);
-            selecionaEmpresa(m_.cad.zvccad2(), empresa, e_);
         }
     }
     if (e_.Empresa_Valida && e_.Funcionario_Alterado) leituras_.Ler_Funcionario();
