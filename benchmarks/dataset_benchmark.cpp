@@ -56,7 +56,7 @@ void LoadAndLocateEveryRow(benchmark::State& state) {
         int found = 0;
         for (const QStringList& key : keys) {
             QString ret;
-            view.acessa(zv::acesso::localiza, key, ret);
+            view.acessa(zv::acesso::Localiza, key, ret);
             found += ret == QLatin1String("OK");
         }
         if (found != rows) state.SkipWithError("a row was not found");

@@ -34,7 +34,7 @@ class Bancada : public ConversorComEscritores {
     // The loop over one file, as the run calls it: with the run's error file
     // and within its transaction, which the loop commits between lines.
     void converte(const RunSettings& c) {
-        e_.Controles = c;
+        e_.controles = c;
         e_.esqueceMemorias();
         copiaParametros(c);
         montaSelecionados();
@@ -124,7 +124,7 @@ void WholeRun(benchmark::State& state) {
     Painel painel;
     ConversorComEscritores conversor(estado, a.dados.modulos(), painel);
     for (auto _ : state)
-        conversor.Converter(a.c);
+        conversor.converte(a.c);
     state.SetItemsProcessed(state.iterations() * kLinhas);
 }
 BENCHMARK(WholeRun)->Unit(benchmark::kMillisecond)->Iterations(bench::tamanho(3, 1));

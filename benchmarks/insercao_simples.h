@@ -252,7 +252,7 @@ struct Conversao {
 
     // One run; the rows it wrote, or -1 when it reported errors.
     int converte() {
-        conversor.Converter(c);
+        conversor.converte(c);
         return estado.Total_Erros != 0 ? -1 : estado.Total_Incluidos;
     }
 

@@ -202,7 +202,7 @@ struct Programa {
                              (tipo == conversao().CkCadastro && c.CkCadastro));
     }
     ~Programa() { app.Zvfini.close(); }
-    PaginaConversao& conversao() { return *app.Zvfini.PgConversao; }
+    PaginaConversao& conversao() { return *app.Zvfini.paginaConversao; }
     Aplicacao app;
 };
 
@@ -276,7 +276,7 @@ void Engine(benchmark::State& state) {
         mapas.SGDBZolvanD.setParameters(bancada::conexao(escritorio.dados(), escritorio.forcadas));
         mapas.SGDBZolvanD.connect();
         state.ResumeTiming();
-        conversor.Converter(c);
+        conversor.converte(c);
     }
     mapas.DesconectarZolvanD();
     if (estado.Total_Erros != 0) {

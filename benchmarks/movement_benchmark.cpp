@@ -23,16 +23,16 @@ void FinancialMovementInBatches(benchmark::State& state) {
     for (auto _ : state) {
         const QString company = QString::number(++run).rightJustified(4, '0');
         QString ret;
-        mov.acessa_zvmfin(zv::acesso::restringe, company, "", "", "", "", "", "", "", "", ret);
+        mov.acessa_zvmfin(zv::acesso::Restringe, company, "", "", "", "", "", "", "", "", ret);
         zv::View& fin = mov.view("zvmfin");
         for (int i = 0; i < rows; ++i) {
             const QString employee = QString::number(i / 20).rightJustified(7, '0');
             const QString sequence = QString::number(i % 20 + 1).rightJustified(4, '0');
-            mov.acessa_zvmfin(zv::acesso::incluiComChave, company, employee, "2008-01", "01", "",
+            mov.acessa_zvmfin(zv::acesso::IncluiComChave, company, employee, "2008-01", "01", "",
                               "0000", "00", sequence, "", ret);
             fin.setText("CODVER", "0010");
             fin.setText("VALVER", "1.234,56");
-            mov.acessa_zvmfin(zv::acesso::posta, "", "", "", "", "", "", "", "", "", ret);
+            mov.acessa_zvmfin(zv::acesso::Posta, "", "", "", "", "", "", "", "", "", ret);
             if ((i + 1) % 50 == 0) mov.baixa_zvmfin();
         }
         if (mov.baixa_zvmfin() != 0) state.SkipWithError("a row was refused");

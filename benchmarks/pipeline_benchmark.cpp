@@ -22,7 +22,7 @@ class SemGravacao : public zv::WriterFamily {
     void Acessa_Arquivo(const QString&) override {}
     void Analisar_Campo_Registro(const QString&, const QString&) override {}
     void Grava_Arquivo(const QString&) override {}
-    zv::View* Visao(const QString&) override { return nullptr; }
+    zv::View* visaoDaTabela(const QString&) override { return nullptr; }
 };
 
 void FieldLoopOfARecord(benchmark::State& state) {

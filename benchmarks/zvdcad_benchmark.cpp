@@ -49,10 +49,10 @@ void RowInForceForEveryEmployee(benchmark::State& state) {
         for (int i = 0; i < employees; ++i) {
             const QString company = code(i * 5 / employees, 4);
             const QString employee = code(i, 6);
-            cad.acessa_ZvcCad2(zv::acesso::vigenteComReleitura, company, employee, "2002-06", "01",
+            cad.acessa_ZvcCad2(zv::acesso::VigenteComReleitura, company, employee, "2002-06", "01",
                                ret);
             found += ret == QLatin1String("OK");
-            cad.acessa_ZvcPre(zv::acesso::linhaNoAnoMes, company, employee, "0010", "2003-06", ret);
+            cad.acessa_ZvcPre(zv::acesso::LinhaNoAnoMes, company, employee, "0010", "2003-06", ret);
             found += ret == QLatin1String("OK");
         }
         if (found != 2 * employees) state.SkipWithError("a row in force was not found");

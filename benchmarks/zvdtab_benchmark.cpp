@@ -42,7 +42,7 @@ void SalaryInForceForEveryLevel(benchmark::State& state) {
         int found = 0;
         for (const QString& code : codes) {
             QString ret;
-            module.acessa_zvtsal2(zv::acesso::linhaNoAnoMes, QStringLiteral("0001"), code,
+            module.acessa_zvtsal2(zv::acesso::LinhaNoAnoMes, QStringLiteral("0001"), code,
                                   QStringLiteral("2006-03"), ret);
             found += ret == QLatin1String("OK") && module.zvtsal2().text("VALSAL") == "2";
         }

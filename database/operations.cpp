@@ -6,10 +6,10 @@
 
 namespace zv::op {
 
-const QList<int> kStandard = {acesso::localiza, acesso::posta,   acesso::incluiComChave,
-                              acesso::exclui,   acesso::desfaz,  acesso::edita,
-                              acesso::cancela,  acesso::proximo, acesso::anterior,
-                              acesso::primeiro, acesso::ultimo,  acesso::testaModificado};
+const QList<int> kStandard = {acesso::Localiza, acesso::Posta,   acesso::IncluiComChave,
+                              acesso::Exclui,   acesso::Desfaz,  acesso::Edita,
+                              acesso::Cancela,  acesso::Proximo, acesso::Anterior,
+                              acesso::Primeiro, acesso::Ultimo,  acesso::TestaModificado};
 
 namespace {
 
@@ -30,40 +30,40 @@ void addStandard(ViewDef& def, const Style& s, const QList<int>& codes) {
     for (int code : codes) {
         Operation op;
         switch (code) {
-            case acesso::localiza:
+            case acesso::Localiza:
                 op = locate(s.cancelInLocate);
                 break;
-            case acesso::posta:
+            case acesso::Posta:
                 op = post();
                 break;
-            case acesso::incluiComChave:
+            case acesso::IncluiComChave:
                 op = insertWithKey();
                 break;
-            case acesso::exclui:
+            case acesso::Exclui:
                 op = remove();
                 break;
-            case acesso::desfaz:
+            case acesso::Desfaz:
                 op = undo(s.undo);
                 break;
-            case acesso::edita:
+            case acesso::Edita:
                 op = edit();
                 break;
-            case acesso::cancela:
+            case acesso::Cancela:
                 op = cancel();
                 break;
-            case acesso::proximo:
+            case acesso::Proximo:
                 op = next(s.step, s.cancelInMoves);
                 break;
-            case acesso::anterior:
+            case acesso::Anterior:
                 op = prior(s.step, s.cancelInMoves);
                 break;
-            case acesso::primeiro:
+            case acesso::Primeiro:
                 op = first(s.ends, s.cancelInMoves);
                 break;
-            case acesso::ultimo:
+            case acesso::Ultimo:
                 op = last(s.ends, s.cancelInMoves);
                 break;
-            case acesso::testaModificado:
+            case acesso::TestaModificado:
                 op = modifiedTest();
                 break;
             default:

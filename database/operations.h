@@ -22,48 +22,48 @@ struct Style {
     Undo undo = Undo::CancelInsertElseDelete;
     Step step = Step::StepThenTest;
     Ends ends = Ends::Plain;
-    bool cancelInMoves = true;   // proximo to ultimo cancel a pending row first
-    bool cancelInLocate = true;  // localiza cancels a pending row first
+    bool cancelInMoves = true;   // Proximo to Ultimo cancel a pending row first
+    bool cancelInLocate = true;  // Localiza cancels a pending row first
 };
 
-// The codes most views share: localiza, posta, incluiComChave, exclui, desfaz,
-// edita, cancela, proximo, anterior, primeiro, ultimo and testaModificado.
+// The codes most views share: Localiza, Posta, IncluiComChave, Exclui, Desfaz,
+// Edita, Cancela, Proximo, Anterior, Primeiro, Ultimo and TestaModificado.
 extern const QList<int> kStandard;
 // Adds the listed common codes to the view with the style's variants.
 void addStandard(ViewDef& def, const Style& style = {}, const QList<int>& codes = kStandard);
 
 Operation locate(bool cancelPending = true,
-                 int count = -1);         // localiza: on the first count key columns (all)
-Operation post();                         // posta
-Operation insertWithKey(int count = -1);  // incluiComChave: the first count key columns (all: -1)
+                 int count = -1);         // Localiza: on the first count key columns (all)
+Operation post();                         // Posta
+Operation insertWithKey(int count = -1);  // IncluiComChave: the first count key columns (all: -1)
 Operation insertWithColumns(
-    const QStringList& columns);  // incluiComChave: these columns from the values in order
-Operation remove();               // exclui
-Operation undo(Undo variant);     // desfaz
-Operation edit();                 // edita
-Operation cancel();               // cancela
-Operation next(Step variant, bool cancelPending = true);   // proximo
-Operation prior(Step variant, bool cancelPending = true);  // anterior
-Operation first(Ends variant, bool cancelPending = true);  // primeiro
-Operation last(Ends variant, bool cancelPending = true);   // ultimo
-Operation modifiedTest();                                  // testaModificado
+    const QStringList& columns);  // IncluiComChave: these columns from the values in order
+Operation remove();               // Exclui
+Operation undo(Undo variant);     // Desfaz
+Operation edit();                 // Edita
+Operation cancel();               // Cancela
+Operation next(Step variant, bool cancelPending = true);   // Proximo
+Operation prior(Step variant, bool cancelPending = true);  // Anterior
+Operation first(Ends variant, bool cancelPending = true);  // Primeiro
+Operation last(Ends variant, bool cancelPending = true);   // Ultimo
+Operation modifiedTest();                                  // TestaModificado
 
 // Re-query with a new selection, then stand on the first (or last) row.
 Operation requery(SelectBuilder select, Answer answer = Answer::Ok,
                   Position position = Position::First);
-// The view's default command text again (tabelaInteira).
+// The view's default command text again (TabelaInteira).
 Operation defaultSelection(Answer answer = Answer::Ok);
 // Deletes every row of the selection (after restricting it, when a select is given).
 Operation wholeSelection(SelectBuilder restrict = {});
 // Shows a message and answers "OK".
 Operation message(const QString& text);
 
-// Row in force at a year-month (linhaNoAnoMes): the key column ANOMES (else
+// Row in force at a year-month (LinhaNoAnoMes): the key column ANOMES (else
 // the last key column) holds the year-month, the columns before it lead, the
 // columns after it take no part; the compared columns decide whether a row
 // belongs to the wanted key.
 Operation inForce(const QStringList& compared, bool cancelPending = true);
-// Row in force within one owner's rows (vigenteComReleitura, company form):
+// Row in force within one owner's rows (VigenteComReleitura, company form):
 // cancels a pending row; when the view is closed, empty or its current row's
 // column differs from the wanted value, re-queries with the select; then the
 // row in force.

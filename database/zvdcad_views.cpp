@@ -15,8 +15,8 @@ using op::Answer;
 // How a member answers the common codes (op::kStandard).
 enum class Common {
     All,          // every common code
-    Without23,    // the same without exclui (a code outside the set)
-    WholeDelete,  // exclui deletes every row of the open selection
+    Without23,    // the same without Exclui (a code outside the set)
+    WholeDelete,  // Exclui deletes every row of the open selection
 };
 
 struct Member {
@@ -24,8 +24,8 @@ struct Member {
     const char* keys;    // locate key: the values the access operation takes, in order
     const char* suffix;  // message for codes outside the set (empty: silent)
     Common common;
-    bool cancelInMoves;   // proximo to ultimo cancel a pending row first
-    bool cancelInLocate;  // localiza cancels a pending row first
+    bool cancelInMoves;   // Proximo to Ultimo cancel a pending row first
+    bool cancelInLocate;  // Localiza cancels a pending row first
     const char* command;  // default command text
     const char* columns;
 };
@@ -174,14 +174,14 @@ ViewDef describe(const Member& m) {
     d.suffix = QString::fromLatin1(m.suffix);
     d.silentUnknown = d.suffix.isEmpty();
     QList<int> codes = op::kStandard;
-    if (m.common != Common::All) codes.removeOne(acesso::exclui);
+    if (m.common != Common::All) codes.removeOne(acesso::Exclui);
     op::addStandard(d,
                     {.ends = op::Ends::Guarded,
                      .cancelInMoves = m.cancelInMoves,
                      .cancelInLocate = m.cancelInLocate},
                     codes);
     // The cancel before the delete loop drops a pending row in any state.
-    if (m.common == Common::WholeDelete) d.operations[acesso::exclui] = op::wholeSelection();
+    if (m.common == Common::WholeDelete) d.operations[acesso::Exclui] = op::wholeSelection();
     return d;
 }
 
@@ -210,50 +210,50 @@ void addOwnOperations(QList<ViewDef>& defs) {
     };
 
     ViewDef& cad = def("zvccad");
-    cad.operations[acesso::linhaNoAnoMes] = op::nearestKey(2);
-    cad.operations[acesso::restringe] = op::requery(
+    cad.operations[acesso::LinhaNoAnoMes] = op::nearestKey(2);
+    cad.operations[acesso::Restringe] = op::requery(
         op::select("ZVCCAD", {{"CODEMP", 0}}, "CODEMP,CODCAD"), Answer::NotFoundIfEmpty);
-    cad.operations[acesso::tabelaInteira] =
+    cad.operations[acesso::TabelaInteira] =
         op::requery(op::command("Select * from ZVCCAD Order by CODEMP,CODCAD"));
-    cad.noPrologue = {acesso::restringe};
+    cad.noPrologue = {acesso::Restringe};
 
-    // The contract history is kept to one company at a time (restringe,
-    // vigenteComReleitura); the row in force compares the employee only, as
+    // The contract history is kept to one company at a time (Restringe,
+    // VigenteComReleitura); the row in force compares the employee only, as
     // the selection holds one company.
     ViewDef& cad2 = def("zvccad2");
     const auto companyRows = op::select("ZVCCAD2", {{"CODEMP", 0}}, kHistoryOrder);
-    cad2.operations[acesso::linhaNoAnoMes] = op::inForce({"CODCAD"});
-    cad2.operations[acesso::vigenteComReleitura] =
+    cad2.operations[acesso::LinhaNoAnoMes] = op::inForce({"CODCAD"});
+    cad2.operations[acesso::VigenteComReleitura] =
         op::reselectInForce("CODEMP", companyRows, {"CODCAD"});
-    cad2.operations[acesso::incluiComChave] = op::insertWithKey(2);
+    cad2.operations[acesso::IncluiComChave] = op::insertWithKey(2);
     // An empty company leaves its condition out like an empty employee code,
     // so no value pair builds an invalid command.
-    cad2.operations[acesso::restringe] =
+    cad2.operations[acesso::Restringe] =
         op::requery(op::select("ZVCCAD2",
                                {{.column = "CODEMP", .arg = 0, .optional = true},
                                 {.column = "CODCAD", .arg = 1, .optional = true}},
                                kHistoryOrder),
                     Answer::NotFoundIfEmpty);
-    cad2.operations[acesso::tabelaInteira] =
+    cad2.operations[acesso::TabelaInteira] =
         op::requery(op::command("Select * from ZVCCAD2 Order by CODEMP,CODCAD"));
-    cad2.noPrologue = {acesso::leituraProcedimento, acesso::vigenteComReleitura, acesso::restringe};
+    cad2.noPrologue = {acesso::LeituraProcedimento, acesso::VigenteComReleitura, acesso::Restringe};
 
     for (const char* name : {"zvcfun", "zvclot", "zvcsal"}) {
         ViewDef& h = def(name);
-        h.operations[acesso::restringe] = op::requery(
+        h.operations[acesso::Restringe] = op::requery(
             op::select(h.table, {{"CODEMP", 0}, {.column = "CODCAD", .arg = 1, .optional = true}},
                        kHistoryOrder));
-        h.noPrologue = {acesso::leituraProcedimento, acesso::restringe, acesso::tabelaInteira};
+        h.noPrologue = {acesso::LeituraProcedimento, acesso::Restringe, acesso::TabelaInteira};
     }
-    def("zvcfun").operations[acesso::tabelaInteira] = op::defaultSelection();
+    def("zvcfun").operations[acesso::TabelaInteira] = op::defaultSelection();
     for (const char* name : {"zvclot", "zvcsal"}) {
         ViewDef& h = def(name);
-        h.operations[acesso::tabelaInteira] =
+        h.operations[acesso::TabelaInteira] =
             op::requery(op::select(h.table, {{"CODEMP", 0}}, kHistoryOrder));
     }
 
     ViewDef& fer = def("zvcfer");
-    fer.operations[acesso::restringe] =
+    fer.operations[acesso::Restringe] =
         op::requery(op::select("ZVCFER",
                                {{.column = "CODEMP", .arg = 0, .optional = true},
                                 {.column = "CODCAD", .arg = 1, .optional = true},
@@ -261,31 +261,31 @@ void addOwnOperations(QList<ViewDef>& defs) {
                                 {.column = "SEQUEN", .arg = 3, .optional = true, .zero = "0000"}},
                                "CODEMP,CODCAD,ANOREF,SEQUEN"),
                     Answer::NotFoundIfEmpty);
-    fer.operations[acesso::tabelaInteira] =
+    fer.operations[acesso::TabelaInteira] =
         op::requery(op::select("ZVCFER", {{.column = "CODEMP", .arg = 0, .optional = true}},
                                "CODEMP,CODCAD,ANOREF,SEQUEN"));
-    fer.noPrologue = {acesso::restringe, acesso::tabelaInteira};
+    fer.noPrologue = {acesso::Restringe, acesso::TabelaInteira};
 
-    // exclui empties the employee's union rows and leaves the view on that
-    // employee's (now empty) selection; releituraChave, restringe and
-    // tabelaInteira do nothing at all.
+    // Exclui empties the employee's union rows and leaves the view on that
+    // employee's (now empty) selection; ReleituraChave, Restringe and
+    // TabelaInteira do nothing at all.
     ViewDef& sin = def("zvcsin");
-    sin.operations[acesso::exclui] =
+    sin.operations[acesso::Exclui] =
         op::wholeSelection(op::select("ZVCSIN", {{"CODEMP", 0}, {"CODCAD", 1}}, "CODEMP,CODCAD"));
-    for (int code : {acesso::releituraChave, acesso::restringe, acesso::tabelaInteira})
+    for (int code : {acesso::ReleituraChave, acesso::Restringe, acesso::TabelaInteira})
         sin.operations[code] = nothing();
-    sin.noPrologue = {acesso::releituraChave, acesso::exclui, acesso::restringe,
-                      acesso::tabelaInteira};
+    sin.noPrologue = {acesso::ReleituraChave, acesso::Exclui, acesso::Restringe,
+                      acesso::TabelaInteira};
 
     ViewDef& pro = def("zvcpro");
-    pro.operations[acesso::localiza] = withDate(2, pro.operations[acesso::localiza]);
-    pro.operations[acesso::incluiComChave] = withDate(2, pro.operations[acesso::incluiComChave]);
+    pro.operations[acesso::Localiza] = withDate(2, pro.operations[acesso::Localiza]);
+    pro.operations[acesso::IncluiComChave] = withDate(2, pro.operations[acesso::IncluiComChave]);
 
     // Prices are kept for every company at once: the row in force compares
     // the company too, so a price never moves to another company's employee.
-    def("zvcpre").operations[acesso::linhaNoAnoMes] = op::inForce({"CODEMP", "CODCAD", "CODPRC"});
+    def("zvcpre").operations[acesso::LinhaNoAnoMes] = op::inForce({"CODEMP", "CODCAD", "CODPRC"});
 
-    def("zvcgru").operations[acesso::linhaNoAnoMes] = op::nearestKey(1);
+    def("zvcgru").operations[acesso::LinhaNoAnoMes] = op::nearestKey(1);
 }
 
 }  // namespace

@@ -24,14 +24,23 @@ QStringList linhasConexao(const QString& arquivo) {
     }
 }
 
-enum ViewIndex { kZvtCnv1, kZvtcnv1X, kZvtcnv1Y, kZvtcnv2, kZvtcnv3, kZvtCnv4, kZvtpar, kZvtcam };
+enum ViewIndex {
+    ViewZvtCnv1,
+    ViewZvtcnv1X,
+    ViewZvtcnv1Y,
+    ViewZvtcnv2,
+    ViewZvtcnv3,
+    ViewZvtCnv4,
+    ViewZvtpar,
+    ViewZvtcam
+};
 
 ViewDef mapa(const QString& name, const QString& command, QList<ds::FieldDef> fields) {
     return visao(name, QStringLiteral("ZVTCNV1"), command, std::move(fields),
                  {QStringLiteral("NOMCAM")});
 }
 
-// zvtpar leituraProcedimento: the description of a code, from the database's procedure.
+// zvtpar LeituraProcedimento: the description of a code, from the database's procedure.
 Operation descricaoParametro() {
     return [](Access& a) {
         const QStringList out = a.view.query().connection()->executeProcedure(
@@ -41,7 +50,7 @@ Operation descricaoParametro() {
     };
 }
 
-// zvtcam restringe: the catalogue restricted to the values given.
+// zvtcam Restringe: the catalogue restricted to the values given.
 SelectBuilder selecaoCampos() {
     return [](const QStringList& keys, sql::Params& params) {
         static const char* columns[] = {"CODCAM", "CODGRU", "SUBGRU"};
@@ -122,11 +131,11 @@ QList<ViewDef> TZvmdad::definicoes() {
     par.plainAnswersOk = false;
     par.applyAtOnce = false;  // applied only by baixa_zvtpar
     op::addStandard(par, {.undo = op::Undo::DeleteOnlyWhileEditing});
-    par.operations[acesso::leituraProcedimento] = descricaoParametro();
-    par.operations[acesso::restringe] = op::requery(op::command(
+    par.operations[acesso::LeituraProcedimento] = descricaoParametro();
+    par.operations[acesso::Restringe] = op::requery(op::command(
         QStringLiteral("Select * from ZVTPAR Where IDENTI=:xIdeTab Order By IDENTI,CODIGO"),
         {{QStringLiteral("xIdeTab"), 0}}));
-    par.operations[acesso::tabelaInteira] = op::defaultSelection();
+    par.operations[acesso::TabelaInteira] = op::defaultSelection();
     defs << par;
 
     ViewDef cam = visao(QStringLiteral("zvtcam"), QStringLiteral("ZVTCAM"),
@@ -146,10 +155,10 @@ QList<ViewDef> TZvmdad::definicoes() {
     cam.keys = {QStringLiteral("CODCAM"), QStringLiteral("CODGRU"), QStringLiteral("SUBGRU")};
     cam.applyAtOnce = false;  // applied only by baixa_zvtcam
     op::addStandard(cam, {.undo = op::Undo::DeleteOnlyWhileEditing});
-    cam.operations[acesso::localiza] = op::locate(true, 1);
-    cam.operations[acesso::incluiComChave] = op::insertWithKey(1);
-    cam.operations[acesso::restringe] = op::requery(selecaoCampos(), op::Answer::Leave);
-    cam.operations[acesso::tabelaInteira] = op::defaultSelection();
+    cam.operations[acesso::Localiza] = op::locate(true, 1);
+    cam.operations[acesso::IncluiComChave] = op::insertWithKey(1);
+    cam.operations[acesso::Restringe] = op::requery(selecaoCampos(), op::Answer::Leave);
+    cam.operations[acesso::TabelaInteira] = op::defaultSelection();
     defs << cam;
     return defs;
 }
@@ -165,14 +174,14 @@ QList<ViewDef> withViews(DataModule& module) {
 
 TZvmdad::TZvmdad()
     : DataModule(&SGDBZolvanP),
-      ZvtCnv1((withViews(*this), *views()[kZvtCnv1])),
-      zvtcnv1X(*views()[kZvtcnv1X]),
-      zvtcnv1Y(*views()[kZvtcnv1Y]),
-      zvtcnv2(*views()[kZvtcnv2]),
-      zvtcnv3(*views()[kZvtcnv3]),
-      ZvtCnv4(*views()[kZvtCnv4]),
-      zvtpar(*views()[kZvtpar]),
-      zvtcam(*views()[kZvtcam]) {}
+      ZvtCnv1((withViews(*this), *views()[ViewZvtCnv1])),
+      zvtcnv1X(*views()[ViewZvtcnv1X]),
+      zvtcnv1Y(*views()[ViewZvtcnv1Y]),
+      zvtcnv2(*views()[ViewZvtcnv2]),
+      zvtcnv3(*views()[ViewZvtcnv3]),
+      ZvtCnv4(*views()[ViewZvtCnv4]),
+      zvtpar(*views()[ViewZvtpar]),
+      zvtcam(*views()[ViewZvtcam]) {}
 
 TZvmdad::~TZvmdad() {
     // The registered modules and callbacks may be gone already (they are
@@ -286,7 +295,7 @@ void seleciona(View& v, const QString& texto,
                const QList<std::pair<QString, QString>>& parametros) {
     sql::Params params;
     for (const auto& [nome, valor] : parametros)
-        params << sql::Param{nome, Maiusculas(valor)};
+        params << sql::Param{nome, emMaiusculas(valor)};
     v.requery(texto, params);
 }
 }  // namespace

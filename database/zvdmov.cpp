@@ -9,13 +9,13 @@ TZvmMov::TZvmMov(sql::Connection* connection) : DataModule(connection), zvproc(c
     for (ViewDef& def : viewDescriptors()) {
         if (def.name == Sigla("zvmfin") || def.name == Sigla("zvmdig")) {
             // Insert-only: the same selection, none of its rows read.
-            const Operation selecao = def.operations[acesso::restringe];
+            const Operation selecao = def.operations[acesso::Restringe];
             const Operation vazia =
                 op::requery([tabela = def.table](const QStringList& k, sql::Params& params) {
                     params << sql::Param{QStringLiteral("k0"), k.value(0)};
                     return QStringLiteral("Select first 0 * from %1 Where CODEMP=:k0").arg(tabela);
                 });
-            def.operations[acesso::restringe] = [this, selecao, vazia](Access& a) {
+            def.operations[acesso::Restringe] = [this, selecao, vazia](Access& a) {
                 (somenteInclusao_ ? vazia : selecao)(a);
             };
         }

@@ -62,7 +62,7 @@ class TZvmMov : public DataModule {
                        const QString& CODFOL, const QString& CODTOM, QString& Retorno_Acesso) {
         zvmmst_->acessa(Operacao_Acesso, {CODEMP, ANOMES, CODFOL, CODTOM}, Retorno_Acesso);
     }
-    // selecaoDigitado: the month's keyed-in items of one payroll; with an employee, also
+    // SelecaoDigitado: the month's keyed-in items of one payroll; with an employee, also
     // those of the company-wide employee "9999999".
     void acessa_zvmdig(int16_t Operacao_Acesso, const QString& CODEMP, const QString& ANOMES,
                        const QString& CODFOL, const QString& CODCAD, const QString& CODVER,
@@ -70,8 +70,8 @@ class TZvmMov : public DataModule {
         zvmdig_->acessa(Operacao_Acesso, {CODEMP, ANOMES, CODFOL, CODCAD, CODVER, CODTOM, SEQVER},
                         Retorno_Acesso);
     }
-    // CODTOM is taken in its column's place but no operation uses it; localiza
-    // and proximaLinha search the pay item CODVER.
+    // CODTOM is taken in its column's place but no operation uses it; Localiza
+    // and ProximaLinha search the pay item CODVER.
     void acessa_zvmfin(int16_t Operacao_Acesso, const QString& CODEMP, const QString& CODCAD,
                        const QString& ANOMES, const QString& CODFOL,
                        [[maybe_unused]] const QString& CODTOM, const QString& ANOFER,
@@ -102,7 +102,7 @@ class TZvmMov : public DataModule {
                        QString& Retorno_Acesso) {
         zvmsfp_->acessa(Operacao_Acesso, {CODEMP, CODNIV, ANOMES, CODFOL, CODTOM}, Retorno_Acesso);
     }
-    // localiza and proximaLinha search the pay item CODVER; exclui deletes by
+    // Localiza and ProximaLinha search the pay item CODVER; Exclui deletes by
     // vacation year and sequence.
     void acessa_zvmmfr(int16_t Operacao_Acesso, const QString& CODEMP, const QString& CODCAD,
                        const QString& ANOMES, const QString& CODFOL, const QString& ANOFER,
@@ -149,7 +149,7 @@ class TZvmMov : public DataModule {
         zvmscl_->acessa(Operacao_Acesso, {GRUFOL, GRUCAL}, Retorno_Acesso);
     }
 
-    // Insert-only: restringe of zvmdig and zvmfin restricts the view without
+    // Insert-only: Restringe of zvmdig and zvmfin restricts the view without
     // reading the rows it selects (the converter only inserts keyed-in and
     // financial movement, and a company's movement can be large); the view
     // then holds the rows inserted since. A company met again, as in a file

@@ -11,8 +11,8 @@ namespace {
 
 using op::Cond;
 
-// Plain codes leave the answer, codes outside the set do nothing, proximo and
-// anterior move only when not at the end, desfaz cancels an insert or deletes.
+// Plain codes leave the answer, codes outside the set do nothing, Proximo and
+// Anterior move only when not at the end, Desfaz cancels an insert or deletes.
 const op::Style kMovement{.undo = op::Undo::CancelInsertElseDelete, .step = op::Step::TestThenStep};
 
 // The employee code of the company-wide keyed-in items.
@@ -42,7 +42,7 @@ ViewDef movementView(const QString& name, const QString& table, const QString& c
     return d;
 }
 
-// localiza on a pay item: from the first row forward to the first row of that
+// Localiza on a pay item: from the first row forward to the first row of that
 // CODVER; the last row stays current when none has it.
 Operation firstOfItem(int arg) {
     return [arg](Access& a) {
@@ -56,7 +56,7 @@ Operation firstOfItem(int arg) {
     };
 }
 
-// proximaLinha on a pay item: the next row, when it has the same CODVER.
+// ProximaLinha on a pay item: the next row, when it has the same CODVER.
 Operation nextOfItem(int arg) {
     return [arg](Access& a) {
         ds::ClientDataSet& d = a.view.data();
@@ -66,7 +66,7 @@ Operation nextOfItem(int arg) {
     };
 }
 
-// proximaLinha of the views without a pay item: "99" at the end, else the next row.
+// ProximaLinha of the views without a pay item: "99" at the end, else the next row.
 Operation nextRow() {
     return [](Access& a) {
         ds::ClientDataSet& d = a.view.data();
@@ -100,19 +100,19 @@ ViewDef zvmdigDef() {
         "CODEMP 4 R, ANOMES 8 R, CODFOL 2 R, CODCAD 7 R, CODVER 4 R, CODTOM 4 R, "
         "SEQVER 4 R, QUAVER 15, PREVER 15, VALVER 15, TIPENT 4",
         {"CODEMP", "ANOMES", "CODFOL", "CODCAD", "CODVER", "CODTOM", "SEQVER"});
-    d.noPrologue = {acesso::restringe, acesso::tabelaInteira, acesso::selecaoDigitado};
-    d.operations[acesso::exclui] = op::wholeSelection();
-    d.operations[acesso::restringe] =
+    d.noPrologue = {acesso::Restringe, acesso::TabelaInteira, acesso::SelecaoDigitado};
+    d.operations[acesso::Exclui] = op::wholeSelection();
+    d.operations[acesso::Restringe] =
         op::requery(op::select("ZVMDIG",
                                {is("CODEMP", 0), given("ANOMES", 1), given("CODFOL", 2),
                                 given("CODCAD", 3), given("CODVER", 4)},
                                "CODEMP,ANOMES,CODFOL,CODCAD,CODVER"));
-    d.operations[acesso::tabelaInteira] = op::message("zvmmov.CNG zvmdig ? ");
+    d.operations[acesso::TabelaInteira] = op::message("zvmmov.CNG zvmdig ? ");
     // The month's keyed-in items of one payroll; with an employee, that
     // employee's items together with the company-wide ones.
     const SelectBuilder month = op::select(
         "ZVMDIG", {is("CODEMP", 0), is("ANOMES", 1), is("CODFOL", 2), given("CODVER", 4)});
-    d.operations[acesso::selecaoDigitado] =
+    d.operations[acesso::SelecaoDigitado] =
         op::requery([month](const QStringList& k, sql::Params& params) {
             QString text = month(k, params);
             if (!k.value(3).isEmpty()) {
@@ -132,19 +132,19 @@ const QString kFinancialColumns = QStringLiteral(
     "DESTIP 7, PREVER 15, VALVER 15, VALINT 15, PERVER 15, CONTRO 10");
 
 // Key values of the pay-item views: CODEMP, CODCAD, ANOMES, CODFOL, ANOFER,
-// SEQFER, SEQUEN, CODVER; incluiComChave sets all but CODVER.
+// SEQFER, SEQUEN, CODVER; IncluiComChave sets all but CODVER.
 const QStringList kItemKeys = {"CODEMP", "CODCAD", "ANOMES", "CODFOL",
                                "ANOFER", "SEQFER", "SEQUEN", "CODVER"};
 
-// localiza and proximaLinha follow one pay item; incluiComChave sets the
-// key without CODVER; restringe takes
+// Localiza and ProximaLinha follow one pay item; IncluiComChave sets the
+// key without CODVER; Restringe takes
 // the company and each further value given, but not the zero vacation codes.
 void addItemCodes(ViewDef& d, const QString& order) {
     d.keys = kItemKeys;
-    d.operations[acesso::localiza] = firstOfItem(7);
-    d.operations[acesso::proximaLinha] = nextOfItem(7);
-    d.operations[acesso::incluiComChave] = op::insertWithKey(7);
-    d.operations[acesso::restringe] = op::requery(
+    d.operations[acesso::Localiza] = firstOfItem(7);
+    d.operations[acesso::ProximaLinha] = nextOfItem(7);
+    d.operations[acesso::IncluiComChave] = op::insertWithKey(7);
+    d.operations[acesso::Restringe] = op::requery(
         op::select(d.table,
                    {is("CODEMP", 0), given("CODCAD", 1), given("ANOMES", 2), given("CODFOL", 3),
                     given("ANOFER", 4, "0000"), given("SEQFER", 5, "00")},
@@ -161,9 +161,9 @@ ViewDef zvmfinDef() {
     // batches; a close or re-query applies what is still waiting.
     d.applyAtOnce = false;
     d.applyOnClose = true;
-    d.noPrologue = {acesso::restringe, acesso::tabelaInteira};
-    d.operations[acesso::exclui] = op::wholeSelection();
-    d.operations[acesso::tabelaInteira] = op::message("zvmmov.CNG zvmfin ? ");
+    d.noPrologue = {acesso::Restringe, acesso::TabelaInteira};
+    d.operations[acesso::Exclui] = op::wholeSelection();
+    d.operations[acesso::TabelaInteira] = op::message("zvmmov.CNG zvmfin ? ");
     return d;
 }
 
@@ -196,14 +196,14 @@ ViewDef zvmbssDef() {
         "SALMES2 15, SALHOR3 15, SALDIA3 15, SALMES3 15, NUMLOT 4, FGTRES 2, MAT13S 15, "
         "IRFQDPSL 2, IRFQDPFR 2, IRFQDP13 2, BASSFA 15",
         {"CODEMP", "CODCAD", "ANOMES", "CODFOL", "CODTOM", "ANOFER", "SEQFER"});
-    d.noPrologue = {acesso::restringe};
-    d.operations[acesso::proximaLinha] = nextRow();
-    d.operations[acesso::restringe] = op::requery(
+    d.noPrologue = {acesso::Restringe};
+    d.operations[acesso::ProximaLinha] = nextRow();
+    d.operations[acesso::Restringe] = op::requery(
         op::select("ZVMBSS",
                    {is("CODEMP", 0), given("CODCAD", 1), given("ANOMES", 2), given("CODFOL", 3),
                     given("CODTOM", 4), given("ANOFER", 5, "0000"), given("SEQFER", 6, "00")},
                    "CODEMP,CODCAD,ANOMES,CODFOL"));
-    d.operations[acesso::tabelaInteira] = op::message("zvmmov.CNG zvmbss? ");
+    d.operations[acesso::TabelaInteira] = op::message("zvmmov.CNG zvmbss? ");
     return d;
 }
 
@@ -217,16 +217,16 @@ SelectBuilder levelSelection(const QString& table, const QString& order) {
                       order);
 }
 
-// The social-security slips: proximaLinha steps on, restringe takes the
+// The social-security slips: ProximaLinha steps on, Restringe takes the
 // company and level.
 ViewDef slipView(const QString& name, const QString& table, const QString& columns) {
     ViewDef d = movementView(name, table,
                              "Select * from " + table + " Order By CODEMP,ANOMES,CODFOL,CODTOM",
                              columns, kLevelKeys);
-    d.operations[acesso::proximaLinha] = nextRow();
-    d.operations[acesso::restringe] =
+    d.operations[acesso::ProximaLinha] = nextRow();
+    d.operations[acesso::Restringe] =
         op::requery(levelSelection(table, "CODEMP,CODNIV,ANOMES,CODFOL,CODTOM"));
-    d.operations[acesso::tabelaInteira] = op::message("zvmmov.CNG " + name + "? ");
+    d.operations[acesso::TabelaInteira] = op::message("zvmmov.CNG " + name + "? ");
     return d;
 }
 
@@ -256,17 +256,17 @@ ViewDef zvmsfpDef() {
         "PRCJCJ 10, PRCINI 8, PRCFIM 8, REMSAL 15, FGTSAL 15, REM13S 15, FGT13S 15, "
         "CONSOC 15, LIQSFP 15, GERADO 2, DATGER 10, NOMUSU 10",
         kLevelKeys);
-    d.noPrologue = {acesso::restringe};
-    d.operations[acesso::restringe] =
+    d.noPrologue = {acesso::Restringe};
+    d.operations[acesso::Restringe] =
         op::requery(levelSelection("ZVMSFP", "CODEMP,ANOMES,CODFOL,CODTOM"), op::Answer::Leave);
     // The whole table again, freshly read.
-    d.operations[acesso::tabelaInteira] =
+    d.operations[acesso::TabelaInteira] =
         op::requery(op::command("Select * from ZVMSFP Order By CODEMP,CODNIV,ANOMES,CODFOL,CODTOM"),
                     op::Answer::Leave);
     return d;
 }
 
-// The vacation filter of exclui over the current selection: with no vacation
+// The vacation filter of Exclui over the current selection: with no vacation
 // given (or the zero codes) every row goes; else the rows of that vacation
 // year, and of that sequence when one is given.
 Operation deleteVacation() {
@@ -301,9 +301,9 @@ ViewDef zvmmfrDef() {
                      "PREVER 15, VALVER 15, VALINT 15, PERVER 15, CONTRO 10",
                      kItemKeys.mid(0, 7));
     addItemCodes(d, "CODEMP,CODCAD,ANOMES,CODFOL,ANOFER,SEQFER,SEQUEN");
-    d.noPrologue = {acesso::restringe};
-    d.operations[acesso::exclui] = deleteVacation();
-    d.operations[acesso::tabelaInteira] = op::message("zvmmov.CNG zvmmfr ?");
+    d.noPrologue = {acesso::Restringe};
+    d.operations[acesso::Exclui] = deleteVacation();
+    d.operations[acesso::TabelaInteira] = op::message("zvmmov.CNG zvmmfr ?");
     return d;
 }
 

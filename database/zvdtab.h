@@ -76,7 +76,7 @@ class TZvmTab : public DataModule {
     ~TZvmTab() override;  // closes the views of fecha_arquivos
 
     // Stored procedures called by name: the register's read
-    // (leituraProcedimento of zvttab) and the deletion of one company's parameter data.
+    // (LeituraProcedimento of zvttab) and the deletion of one company's parameter data.
     ds::StoredProc zvproc;
 
     // The view itself (`zvtemp2()`), abre_, fecha_ and baixa_ of every view.

@@ -44,7 +44,7 @@ ViewDef zvtinsDef() {
         "VALAUX1 15, VALAUX2 15, VALAUX3 15, VALAUX4 15, VALAUX5 15, VALAUX6 15",
         {"ANOMES"}, "- ZvtIns");
     op::addStandard(d, kEditingUndo);
-    d.operations[acesso::linhaNoAnoMes] = op::restrictInForce(op::command(
+    d.operations[acesso::LinhaNoAnoMes] = op::restrictInForce(op::command(
         "Select * from ZVTINS Where ANOMES<=:xAnoMes Order By ANOMES", {{"xAnoMes", 0}}));
     return d;
 }
@@ -58,7 +58,7 @@ ViewDef zvtirfDef() {
         "VALAUX6 15",
         {"ANOMES"}, "- ZvtIrf");
     op::addStandard(d, kEditingUndo);
-    d.operations[acesso::vigenteComReleitura] = op::restrictInForce(op::command(
+    d.operations[acesso::VigenteComReleitura] = op::restrictInForce(op::command(
         "Select * from ZVTIRF Where ANOMES<=:xAnoMes Order By ANOMES", {{"xAnoMes", 0}}));
     return d;
 }
@@ -68,9 +68,9 @@ ViewDef zvtfpaDef() {
                           "CDFPAS 4 R, ANOMES 6 R, CODFPA 4, PEREMP 5, PERDIR 5, PERAUT 5",
                           {"CDFPAS", "ANOMES"}, "- ZvtFpa");
     op::addStandard(d, kKeepPending,
-                    {acesso::localiza, acesso::anterior, acesso::primeiro, acesso::ultimo});
+                    {acesso::Localiza, acesso::Anterior, acesso::Primeiro, acesso::Ultimo});
     // Only later rows: the class's earliest row, with "999999" in place of the year-month.
-    d.operations[acesso::vigenteComReleitura] = op::restrictInForce(
+    d.operations[acesso::VigenteComReleitura] = op::restrictInForce(
         op::command("Select * from ZVTFPA Where CDFPAS=:xCodFpa and   ANOMES<=:xAnoMes Order By "
                     "CODFPA,ANOMES",
                     {{"xCodFpa", 0}, {"xAnoMes", 1}}),
@@ -83,8 +83,8 @@ ViewDef zvtterDef() {
                           "CDFPAS 4 R, CODTER 4 R, ANOMES 6 R, PERTER 5",
                           {"CDFPAS", "CODTER", "ANOMES"}, "- ZvtTer");
     op::addStandard(d, kKeepPending,
-                    {acesso::localiza, acesso::anterior, acesso::primeiro, acesso::ultimo});
-    d.operations[acesso::vigenteComReleitura] = op::restrictInForce(
+                    {acesso::Localiza, acesso::Anterior, acesso::Primeiro, acesso::Ultimo});
+    d.operations[acesso::VigenteComReleitura] = op::restrictInForce(
         op::command("Select * from ZVTTER Where CDFPAS=:xCodFpa and   CODTER=:xCodter and   "
                     "ANOMES<=:xAnoMes Order By CDFPAS,CODTER,ANOMES",
                     {{"xCodFpa", 0}, {"xCodter", 1}, {"xAnoMes", 2}}),
@@ -108,15 +108,15 @@ ViewDef zvtimpDef() {
     return d;
 }
 
-// A list kept per group (GRUREL): restringe selects one group, tabelaInteira
+// A list kept per group (GRUREL): Restringe selects one group, TabelaInteira
 // the whole table.
 ViewDef groupView(const QString& table, const QString& command, const QString& columns,
                   const QStringList& keys, const QString& suffix, const QString& group) {
     ViewDef d = tableView(table, command, columns, keys, suffix);
     d.prepareKeys = groupFirstCharacter;
     op::addStandard(d, kEditingUndo);
-    d.operations[acesso::restringe] = op::requery(op::command(group, {{"xGruRel", 0}}));
-    d.operations[acesso::tabelaInteira] = op::defaultSelection();
+    d.operations[acesso::Restringe] = op::requery(op::command(group, {{"xGruRel", 0}}));
+    d.operations[acesso::TabelaInteira] = op::defaultSelection();
     return d;
 }
 
@@ -136,10 +136,10 @@ ViewDef zvtsel2Def() {
         "Select * from ZVTSEL2 Where GRUREL=:xGruRel And   CODSEL=:xCodSel Order By "
         "GRUREL,CODSEL,SEQSEL",
         {{"xGruRel", 0}, {"xCodSel", 1}});
-    d.operations[acesso::exclui] = op::wholeSelection(selection);
-    d.operations[acesso::restringe] = op::requery(selection);
-    // tabelaInteira brings back the group's rows, not the whole table.
-    d.operations[acesso::tabelaInteira] = op::requery(
+    d.operations[acesso::Exclui] = op::wholeSelection(selection);
+    d.operations[acesso::Restringe] = op::requery(selection);
+    // TabelaInteira brings back the group's rows, not the whole table.
+    d.operations[acesso::TabelaInteira] = op::requery(
         op::command("Select * from ZVTSEL2 Where GRUREL=:xGruRel Order By GRUREL,CODSEL,SEQSEL",
                     {{"xGruRel", 0}}));
     return d;
@@ -162,7 +162,7 @@ ViewDef zvtrspDef() {
         "E-MAIL 40, CNVCGE 8",
         {"CODRSP"}, "- ZvtRsp");
     op::addStandard(d);
-    d.operations[acesso::releituraChave] =
+    d.operations[acesso::ReleituraChave] =
         op::requery(op::command("Select * from ZVTRSP Where CODRSP=:XCodRsp", {{"xCodRsp", 0}}),
                     op::Answer::NotFoundIfEmpty);
     return d;

@@ -136,44 +136,44 @@ void addOwnCodes(ViewDef& d, ds::StoredProc& zvproc) {
     const QString name = d.name;
     if (name == QLatin1String("zvttab")) {
         d.plainAnswersOk = false;
-        d.operations[acesso::leituraProcedimento] = readRegister(zvproc);
+        d.operations[acesso::LeituraProcedimento] = readRegister(zvproc);
         const Operation group = op::requery(op::command(
             QStringLiteral("Select * from ZVTTAB Where IDENTI=:xIdeTab Order By IDENTI,CODIGO"),
             {{QStringLiteral("xIdeTab"), 0}}));
-        d.operations[acesso::releituraChave] = d.operations[acesso::restringe] = group;
-        d.operations[acesso::tabelaInteira] = op::defaultSelection();
+        d.operations[acesso::ReleituraChave] = d.operations[acesso::Restringe] = group;
+        d.operations[acesso::TabelaInteira] = op::defaultSelection();
     } else if (name == QLatin1String("zvtver") || name == QLatin1String("zvtvrb")) {
-        d.noPrologue = {acesso::releituraChave, acesso::restringe, acesso::tabelaInteira};
-        d.operations[acesso::releituraChave] =
+        d.noPrologue = {acesso::ReleituraChave, acesso::Restringe, acesso::TabelaInteira};
+        d.operations[acesso::ReleituraChave] =
             op::requery(op::select(t, {{"TABVER", 0}, {"CODVER", 1}}), Answer::NotFoundIfEmpty);
-        d.operations[acesso::restringe] =
+        d.operations[acesso::Restringe] =
             op::requery(op::select(t, {{"TABVER", 0}}, "TABVER,CODVER"));
-        d.operations[acesso::tabelaInteira] = op::defaultSelection();
+        d.operations[acesso::TabelaInteira] = op::defaultSelection();
     } else if (name == QLatin1String("zvtver2") || name == QLatin1String("zvtvrb2")) {
         const QString order = QStringLiteral("TABVER,CODVER,ANOMES");
-        d.noPrologue = {acesso::releituraChave, acesso::vigenteComReleitura, acesso::exclui,
-                        acesso::restringe, acesso::tabelaInteira};
-        d.operations[acesso::releituraChave] = op::requery(
+        d.noPrologue = {acesso::ReleituraChave, acesso::VigenteComReleitura, acesso::Exclui,
+                        acesso::Restringe, acesso::TabelaInteira};
+        d.operations[acesso::ReleituraChave] = op::requery(
             op::select(t, {{"TABVER", 0}, {"CODVER", 1}, {"ANOMES", 2}}), Answer::NotFoundIfEmpty);
-        d.operations[acesso::vigenteComReleitura] = unlessCurrent(op::restrictInForce(
+        d.operations[acesso::VigenteComReleitura] = unlessCurrent(op::restrictInForce(
             op::select(t, {{"TABVER", 0}, {"CODVER", 1}, {"ANOMES", 2, "<="}}, order), 2));
-        d.operations[acesso::exclui] =
+        d.operations[acesso::Exclui] =
             op::wholeSelection(op::select(t, {{"TABVER", 0}, {"CODVER", 1}}, order));
-        d.operations[acesso::restringe] =
+        d.operations[acesso::Restringe] =
             op::requery(op::select(t, {{"TABVER", 0}, {"CODVER", 1, "=", true}}, order));
-        d.operations[acesso::tabelaInteira] = op::defaultSelection();
+        d.operations[acesso::TabelaInteira] = op::defaultSelection();
     } else if (name == QLatin1String("zvtemp") || name == QLatin1String("zvtsin5")) {
-        d.operations[acesso::linhaNoAnoMes] = op::nearestKey(1);
+        d.operations[acesso::LinhaNoAnoMes] = op::nearestKey(1);
     } else if (name == QLatin1String("zvtemp2")) {
-        d.noPrologue = {acesso::releituraChave};
-        d.operations[acesso::releituraChave] =
+        d.noPrologue = {acesso::ReleituraChave};
+        d.operations[acesso::ReleituraChave] =
             op::requery(op::select(t, {{"CODEMP", 0}, {"ANOMES", 1}}), Answer::NotFoundIfEmpty);
-        d.operations[acesso::linhaNoAnoMes] = op::inForce({QStringLiteral("CODEMP")});
+        d.operations[acesso::LinhaNoAnoMes] = op::inForce({QStringLiteral("CODEMP")});
     } else if (name == QLatin1String("zvtemp3")) {
-        d.operations[acesso::linhaNoAnoMes] = op::exactKey(2);
+        d.operations[acesso::LinhaNoAnoMes] = op::exactKey(2);
     } else if (name == QLatin1String("zvtsin3")) {
-        // Without tabelaInteira, all three values empty bring back the whole table.
-        d.operations[acesso::restringe] = op::requery(
+        // Without TabelaInteira, all three values empty bring back the whole table.
+        d.operations[acesso::Restringe] = op::requery(
             op::select(
                 t, {{"CODSIN", 0, "=", true}, {"CLASSE", 1, "=", true}, {"ANOMES", 2, "=", true}},
                 "CODSIN,CLASSE,ANOMES"),
@@ -184,12 +184,12 @@ void addOwnCodes(ViewDef& d, ds::StoredProc& zvproc) {
             if (keys.size() > 1 && keys[1].isEmpty()) keys[1] = QStringLiteral("00");
         };
     } else if (name == QLatin1String("zvtsal")) {
-        d.operations[acesso::linhaNoAnoMes] = op::nearestKey(2, false);
+        d.operations[acesso::LinhaNoAnoMes] = op::nearestKey(2, false);
     } else if (name == QLatin1String("zvtsal2")) {
-        d.operations[acesso::linhaNoAnoMes] =
+        d.operations[acesso::LinhaNoAnoMes] =
             op::inForce({QStringLiteral("TABSAL"), QStringLiteral("CODSAL")}, false);
     } else if (name == QLatin1String("zvtfer")) {
-        d.operations[acesso::localiza] = locateHoliday();
+        d.operations[acesso::Localiza] = locateHoliday();
     }
 }
 
@@ -208,7 +208,7 @@ QList<ViewDef> views(ds::StoredProc& zvproc) {
         d.tableKey = d.keys;
         d.suffix = QLatin1String(e.suffix);
         QList<int> codes = op::kStandard;
-        if (e.set == Set::S23) codes.removeOne(acesso::exclui);
+        if (e.set == Set::S23) codes.removeOne(acesso::Exclui);
         op::addStandard(d, {}, codes);
         addOwnCodes(d, zvproc);
         defs << d;

@@ -13,7 +13,7 @@ namespace zv::zvdtab {
 QList<ds::FieldDef> columns(const QString& view);
 
 // Every view of the module, in the order the module creates them.
-// leituraProcedimento of the register runs its procedure on `zvproc`.
+// LeituraProcedimento of the register runs its procedure on `zvproc`.
 QList<ViewDef> views(ds::StoredProc& zvproc);
 
 }  // namespace zv::zvdtab

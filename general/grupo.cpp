@@ -30,7 +30,7 @@ void Ler_ArqGru() {
         const QString line = whole.left(128);
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0) continue;
-        const QString key = Maiusculas(line.left(equals)).left(10);
+        const QString key = emMaiusculas(line.left(equals)).left(10);
         if (key == Sigla("DIRDAD") || key == Sigla("ARQDAD")) Arquivo_Dados = line.mid(equals + 1);
     }
 }
@@ -48,7 +48,7 @@ QList<Grupo> listaGrupos() {
     for (const QString& arquivo : os::listFiles(kPastaGrupos, QStringLiteral("*.GRU")))
         grupos << Grupo{Corta_Separador(arquivo), arquivo};
     std::sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
-        const int ordem = Maiusculas(a.nome).compare(Maiusculas(b.nome));
+        const int ordem = emMaiusculas(a.nome).compare(emMaiusculas(b.nome));
         return ordem != 0 ? ordem < 0 : a.arquivo < b.arquivo;
     });
     return grupos;

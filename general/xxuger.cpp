@@ -42,7 +42,7 @@ ConversionError ConversionError::notADate(const QString& texto) {
     return ConversionError(QStringLiteral("'%1' não é uma data válida").arg(texto));
 }
 
-QString Maiusculas(const QString& texto) {
+QString emMaiusculas(const QString& texto) {
     QString r = texto;
     for (QChar& c : r)
         if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
@@ -134,7 +134,7 @@ bool digitosEBrancos(const QString& texto) {
 namespace {
 
 bool branco(QChar c, Brancos quais) {
-    return quais == Brancos::espacos ? c == u' ' : c <= u' ';
+    return quais == Brancos::Espacos ? c == u' ' : c <= u' ';
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class ConversionError : public Error {
 };
 
 // Upper case for comparisons and keys: only the letters a to z change.
-QString Maiusculas(const QString& texto);
+QString emMaiusculas(const QString& texto);
 
 // Strict readers: blanks around the text are allowed, anything else that is
 // not part of the number or date raises ConversionError.
@@ -46,7 +46,7 @@ QString Corta_Separador(const QString& texto);  // up to the first ".", else the
 // What a trim takes off the end of a text: the blanks that pad a fixed-width
 // field, or also the control characters (tab, CR, NUL, ...) that a file
 // typed by hand may carry after its last field.
-enum class Brancos { espacos, controles };
+enum class Brancos { Espacos, Controles };
 // The text without the given characters at its end, or at both ends. The
 // view points into `texto`: take what is needed of it while that text lives.
 QStringView semBrancosNoFim(QStringView texto, Brancos quais);

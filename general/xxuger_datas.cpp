@@ -8,7 +8,7 @@ namespace zv {
 
 namespace {
 
-const QString zeroDate = QStringLiteral("00/00/0000");
+const QString kDataZero = QStringLiteral("00/00/0000");
 
 // Characters first..last of a text, counted from 1 as the stored forms are
 // described ("characters 7-10 of dd/mm/yyyy"); shorter texts give what exists.
@@ -25,7 +25,7 @@ QString twoDigits(qint64 n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-const QString monthNames[12] = {
+const QString kNomesMeses[12] = {
     QStringLiteral("JANEIRO"), QStringLiteral("FEVEREIRO"), QStringLiteral("MARÇO"),
     QStringLiteral("ABRIL"),   QStringLiteral("MAIO"),      QStringLiteral("JUNHO"),
     QStringLiteral("JULHO"),   QStringLiteral("AGOSTO"),    QStringLiteral("SETEMBRO"),
@@ -52,17 +52,17 @@ QDate leData(const QString& texto) {
 }
 
 bool Data_Zerada(const QString& data) {
-    return data.isEmpty() || data == zeroDate || chars(data, 1, 2) == Sigla("00") ||
+    return data.isEmpty() || data == kDataZero || chars(data, 1, 2) == Sigla("00") ||
            chars(data, 4, 5) == Sigla("00");
 }
 
 QString Data_Para_AnoMes(const QString& data) {
-    if (data.isEmpty() || data == zeroDate) return QStringLiteral("0000-00");
+    if (data.isEmpty() || data == kDataZero) return QStringLiteral("0000-00");
     return chars(data, 7, 10) + u'-' + chars(data, 4, 5);
 }
 
 QString Data_Para_Dia(const QString& data) {
-    if (data.isEmpty() || data == zeroDate) return QStringLiteral("00");
+    if (data.isEmpty() || data == kDataZero) return QStringLiteral("00");
     return chars(data, 1, 2);
 }
 
@@ -95,20 +95,20 @@ QString Soma_Meses(const QString& anoMes, const QString& meses) {
 }
 
 QString Soma_Dias(const QString& data, int dias) {
-    const QString d = (data.isEmpty() || data == Sigla("0")) ? zeroDate : data;
+    const QString d = (data.isEmpty() || data == Sigla("0")) ? kDataZero : data;
     const QDate result = leData(d).addDays(dias);
     return twoDigits(result.day()) + u'/' + twoDigits(result.month()) + u'/' +
            QStringLiteral("%1").arg(result.year(), 4, 10, QLatin1Char('0'));
 }
 
 QString Formata_Data(const QString& texto) {
-    if (texto.isEmpty() || texto == Sigla("0")) return zeroDate;
+    if (texto.isEmpty() || texto == Sigla("0")) return kDataZero;
     const QString& t = texto;
     const auto monthYear = [](const QString& mm, const QString& yy) {
         return mm + u'/' + (mm == Sigla("00") ? QStringLiteral("0000") : pivot(yy));
     };
     const auto dayMonthYear = [](const QString& dd, const QString& mm, const QString& yy) {
-        if (dd == Sigla("00") && mm == Sigla("00")) return zeroDate;
+        if (dd == Sigla("00") && mm == Sigla("00")) return kDataZero;
         // A "month" above 12 is the month and the year of a month-year date.
         if (mm > u"12") return dd + u'/' + mm + yy;
         return dd + u'/' + mm + u'/' + pivot(yy);
@@ -159,7 +159,7 @@ QString Data_Extenso(const QString& dia, const QString& mes, const QString& ano)
     QString month = mes;
     if (!mes.isEmpty()) {
         const qint64 n = leInteiro(mes);
-        month = (n >= 1 && n <= 12) ? monthNames[n - 1] : mes.left(9);
+        month = (n >= 1 && n <= 12) ? kNomesMeses[n - 1] : mes.left(9);
     }
     if (!dia.isEmpty() && !mes.isEmpty() && !ano.isEmpty())
         return dia + QStringLiteral(" de ") + month + QStringLiteral(" de ") + ano;

@@ -70,7 +70,7 @@ Conversor::~Conversor() {
 
 // ---- the run ----
 
-void Conversor::Converter(const RunSettings& c) {
+void Conversor::converte(const RunSettings& c) {
     if (emExecucao_) return;
     // Truncating the error file must never destroy another file, and a run
     // on a folder it cannot read must not report a conversion.
@@ -110,13 +110,13 @@ void Conversor::Converter(const RunSettings& c) {
     bancoFalhou_ = false;
     incluidosConfirmados_ = 0;
     try {
-        Executa(c);
+        executa(c);
     } catch (const sql::DatabaseFailure& falha) {
         falhaDoBanco(falha);
     }
 }
 
-void Conversor::Executa(const RunSettings& c) {
+void Conversor::executa(const RunSettings& c) {
     preparaExecucao(c);
     abreArquivoErros(c);
     iniciaTransacao();
@@ -130,10 +130,10 @@ void Conversor::Executa(const RunSettings& c) {
 // of an earlier run dropped.
 void Conversor::preparaExecucao(const RunSettings& c) {
     e_.Numero_Linha = 0;  // no line is being converted yet
-    e_.Controles = c;
-    e_.Nome_Grupo = Maiusculas(c.EdGrupoArq);
-    e_.Grupo_TAVRINDADOS = e_.Nome_Grupo == grupos::TAVRINDADOS;
-    e_.Grupo_TAVRINFAZENDA = e_.Nome_Grupo == grupos::TAVRINFAZENDA;
+    e_.controles = c;
+    e_.Nome_Grupo = emMaiusculas(c.EdGrupoArq);
+    e_.Grupo_TAVRINDADOS = e_.Nome_Grupo == grupos::kTavrindados;
+    e_.Grupo_TAVRINFAZENDA = e_.Nome_Grupo == grupos::kTavrinfazenda;
     // The flag is reset before counting, so a run after a cancelled one counts.
     e_.Conversao_Cancelada = false;
     painel_.inicioConversao();
@@ -178,7 +178,7 @@ void Conversor::converteArquivos(const RunSettings& c) {
         ConverterRegistro();
         if (passo == Passo::Digitado) Checa_DigGra();
         if (passo == Passo::Calculado) Checa_FinGra();
-        Confirma();
+        confirma();
         painel_.mostraPendentes();
     }
 }
@@ -225,7 +225,7 @@ void Conversor::defineArquivo(Passo passo) {
     e_.Tipo_Arquivo = o.tipo;
     e_.SubTipo_Arquivo = o.subtipo;
     e_.Nome_Arquivo = o.arquivo;
-    e_.Arquivo_Origem = caminhoOrigem(e_.Controles.EdDirTxt, passo);
+    e_.Arquivo_Origem = caminhoOrigem(e_.controles.EdDirTxt, passo);
 }
 
 void Conversor::copiaParametros(const RunSettings& c) {
@@ -302,7 +302,7 @@ void Conversor::Inicializa_Mostra() {
 
 void Conversor::Contar_Registro_Entrada() {
     for (const Passo passo : kOrdem) {
-        if (!e_.Controles.marcado(passo) || e_.Conversao_Cancelada) continue;
+        if (!e_.controles.marcado(passo) || e_.Conversao_Cancelada) continue;
         defineArquivo(passo);
         if (!origem(passo).contando.isEmpty()) painel_.Mostra_Mensagem(origem(passo).contando);
         if (os::fileExists(e_.Arquivo_Origem)) Contar_Registro();

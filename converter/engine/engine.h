@@ -111,7 +111,7 @@ class Conversor : public ServicosConversao {
     // ends the run at once: nothing more is written, the error file gets one
     // line for it, and the run raises zv::Error with the message that names
     // the reason, the database, the group file and the line being converted.
-    void Converter(const RunSettings& controles);
+    void converte(const RunSettings& controles);
     bool emExecucao() const { return emExecucao_; }
 
     // "Cancelar processo de conversão ": asks, and on "S" the run stops
@@ -256,7 +256,7 @@ class Conversor : public ServicosConversao {
 
   private:
     // The run once it has started: settings, error file, the ticked files.
-    void Executa(const RunSettings& c);
+    void executa(const RunSettings& c);
     // Its steps.
     void preparaExecucao(const RunSettings& c);
     void converteArquivos(const RunSettings& c);
@@ -274,7 +274,7 @@ class Conversor : public ServicosConversao {
     // other than a failure of the database).
     void confirmaSeHora();
     // `entreLinhas`: no part of the current line is left to write.
-    void Confirma(bool entreLinhas = true);
+    void confirma(bool entreLinhas = true);
     // Before a dialog: a commit that fails leaves the run lost, and its next
     // statement or commit raises the failure (a dialog may be asked for
     // where nothing can be raised, as from the cancel button).

@@ -74,7 +74,7 @@ void Conversor::abreArquivoErros(const RunSettings& c) {
 void Conversor::fechaArquivoErros() {
     if (!e_.ArqErr_Aberto) return;
     e_.ArqErr_Aberto = false;
-    const QString& arquivo = e_.Controles.EdDirErr;
+    const QString& arquivo = e_.controles.EdDirErr;
     try {
         arqErr_.close();
     } catch (const Error& falha) {
@@ -91,7 +91,7 @@ void Conversor::Grava_ArqErr(const QString& mensagem, const ds::SourceLine& linh
     // converted without a word of its errors.
     try {
         if (linha.number != e_.Ultima_Linha_Erro || linha.file != e_.arquivoUltimoErro) {
-            arqErr_.writeLine(Maiusculas(linha.file) + QLatin1Char('(') +
+            arqErr_.writeLine(emMaiusculas(linha.file) + QLatin1Char('(') +
                               QStringLiteral("%1").arg(linha.number, 7, 10, QLatin1Char('0')) +
                               QStringLiteral(")=") + semNulos(linha.text));
             e_.Ultima_Linha_Erro = linha.number;
@@ -103,7 +103,7 @@ void Conversor::Grava_ArqErr(const QString& mensagem, const ds::SourceLine& linh
         // errors it met.
         arqErr_.flush();
     } catch (const Error& falha) {
-        const QString& arquivo = e_.Controles.EdDirErr;
+        const QString& arquivo = e_.controles.EdDirErr;
         throw Error(
             falhaGravacaoArquivoErros(arquivo, nomeDaLinha(linha), textoDoSistema(falha, arquivo)));
     }

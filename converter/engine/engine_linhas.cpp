@@ -79,7 +79,7 @@ void Conversor::erroDoArquivo(const QString& mensagem) {
 // A keyed-in price line of the work group KORVE, which its treatment takes
 // though its record is not selected.
 bool Conversor::linhaDePrecos() const {
-    return !e_.Registro_Selecionado && e_.Nome_Grupo == grupos::KORVE && e_.Tipo_Arquivo == "D" &&
+    return !e_.Registro_Selecionado && e_.Nome_Grupo == grupos::kKorve && e_.Tipo_Arquivo == "D" &&
            e_.Codigo_Registro == "40";
 }
 
@@ -185,7 +185,7 @@ void Conversor::inicializa_dados() {
             leiaute.emplace();
             leiaute->paraCada([&](const char* coluna, auto& campo) {
                 const QString valor = leiautes.text(QLatin1String(coluna));
-                campo = qstrcmp(coluna, "DESTAB") == 0 ? valor : Maiusculas(valor);
+                campo = qstrcmp(coluna, "DESTAB") == 0 ? valor : emMaiusculas(valor);
             });
         }
         lido = leiautesLidos_.insert(registro, leiaute);

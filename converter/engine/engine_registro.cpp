@@ -93,7 +93,7 @@ void Conversor::Processa_Registro() {
 
     const LeiauteRegistro& l = e_.Leiaute_Registro;
     if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVCFIX" &&
-        (e_.Nome_Grupo == grupos::KORVE || e_.Nome_Grupo == grupos::BALTRO))
+        (e_.Nome_Grupo == grupos::kKorve || e_.Nome_Grupo == grupos::kBaltro))
         e_.Item = e_.Linha_Atual.mid(30, 4);
 
     despachaRegistro();
@@ -528,7 +528,7 @@ void Conversor::checaCadastro() {
     if (e_.Empresa_Alterada) {
         leituras_.Ler_Empresa();
         if (e_.Empresa_Valida) {
-            m_.tab.acessa_zvtemp2(acesso::linhaNoAnoMes, empresa, QStringLiteral("0000-00"),
+            m_.tab.acessa_zvtemp2(acesso::LinhaNoAnoMes, empresa, QStringLiteral("0000-00"),
                                   retorno);
             // Each company's register rows are read once in the run: a
             // file whose companies take turns reads none of them again.
@@ -576,8 +576,8 @@ void Conversor::checaCalculado() {
     if (e_.Empresa_Alterada) {
         leituras_.Ler_Empresa();
         if (e_.Empresa_Valida) {
-            m_.cad.acessa_ZvcCad(acesso::restringe, empresa, QString(), retorno);
-            m_.mov.acessa_zvmfin(acesso::restringe, empresa, QString(), QString(), QString(),
+            m_.cad.acessa_ZvcCad(acesso::Restringe, empresa, QString(), retorno);
+            m_.mov.acessa_zvmfin(acesso::Restringe, empresa, QString(), QString(), QString(),
                                  QString(), QString(), QString(), QString(), QString(), retorno);
             // The vacation month rows are found again by their key: each
             // company's are read once in the run, however often it returns.
@@ -610,7 +610,7 @@ void Conversor::despachaRegistro() {
         tratMovimento_->Tratamento_Especial_ZVCFIX();
         return;
     }
-    if (fixo && e_.Nome_Grupo == grupos::KORVE && itemHoraAula(itensHoraAulaKorve(), e_.Item)) {
+    if (fixo && e_.Nome_Grupo == grupos::kKorve && itemHoraAula(itensHoraAulaKorve(), e_.Item)) {
         // An employee who left before the price table began has no prices.
         const QString datdem = leituras_.demissaoFuncionario();
         if (!Data_Zerada(datdem) && Data_Para_AnoMes(datdem) < grupos::kKorveInicioPrecos) return;
@@ -618,7 +618,7 @@ void Conversor::despachaRegistro() {
         tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA();
         return;
     }
-    if (fixo && e_.Nome_Grupo == grupos::BALTRO && itemHoraAula(itensHoraAulaBaltro(), e_.Item)) {
+    if (fixo && e_.Nome_Grupo == grupos::kBaltro && itemHoraAula(itensHoraAulaBaltro(), e_.Item)) {
         if (!linhaSemNulo()) return;
         tratMovimento_->Tratamento_Especial_ZVCFIX_HORA_AULA_2();
         return;
@@ -632,7 +632,8 @@ void Conversor::despachaRegistro() {
         return;
     }
     for (int n = 1; n <= 5; ++n)
-        if (!l.NOMTAB(n).isEmpty()) pipeline_.Processa_zvtcnv1x(l.NOMTAB(n), l.NOMTABX(n));
+        if (!l.tabelaDestino(n).isEmpty())
+            pipeline_.Processa_zvtcnv1x(l.tabelaDestino(n), l.tabelaAlternativa(n));
 }
 
 }  // namespace zv

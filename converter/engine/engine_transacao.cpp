@@ -26,10 +26,10 @@ void Conversor::iniciaTransacao() {
 }
 
 void Conversor::confirmaSeHora() {
-    if (relogio_() - ultimaConfirmacao_ >= kIntervaloConfirmacao) Confirma();
+    if (relogio_() - ultimaConfirmacao_ >= kIntervaloConfirmacao) confirma();
 }
 
-void Conversor::Confirma(bool entreLinhas) {
+void Conversor::confirma(bool entreLinhas) {
     sql::Connection& dados = mapas_.SGDBZolvanD;
     ultimaConfirmacao_ = relogio_();
     if (!dados.inRun()) return;
@@ -46,14 +46,14 @@ void Conversor::Confirma(bool entreLinhas) {
 
 void Conversor::confirmaAntesDeMostrar() noexcept {
     try {
-        Confirma(false);
+        confirma(false);
     } catch (...) {
         // The run is lost: its next statement or commit raises why.
     }
 }
 
 void Conversor::encerraTransacao() {
-    Confirma();
+    confirma();
     sql::Connection& dados = mapas_.SGDBZolvanD;
     if (dados.inRun()) dados.endRun();
 }

@@ -18,36 +18,36 @@ QStringList lista(const char* nomes) {
 }
 }  // namespace
 
-const TipoExclusao Parametros{
+const TipoExclusao kParametros{
     QStringLiteral("PARAMETROS"), QStringLiteral("Confirma a EXCLUSAO dos PARAMETROS"),
     QStringLiteral("Aguarde ... Excluindo PARAMETROS ..."),
     lista("ZVTEMP ZVTEMP2 ZVTDEP ZVTDEP2 ZVTSET ZVTSET2 ZVTSEC ZVTSEC2 ZVTCEN ZVTCEN2 "
           "ZVTTOM ZVTTOM2 ZVTAGE ZVTBCO ZVTFUN ZVTFUN2 ZVTSAL ZVTSAL2 ZVTHOR ZVTINS ZVTIRF "
           "ZVTSIN ZVTSIN2 ZVTSIN3 ZVTSIN4 ZVWHIS ZVWPRT1 ZVWPRT2")};
 
-const TipoExclusao Contabilizacao{
+const TipoExclusao kContabilizacao{
     QStringLiteral("CONTABILIZAÇÃO"), QStringLiteral("Deseja excluir a CONTABILIZACAO ?"),
     QStringLiteral("Aguarde ... Excluindo CONTABILIZAÇÃO ..."), lista("ZVTCTC ZVTCTL")};
 
-const TipoExclusao Cadastros{
+const TipoExclusao kCadastros{
     QStringLiteral("CADASTROS"), QStringLiteral("Confirma a EXCLUSAO dos CADASTROS"),
     QStringLiteral("Aguarde ... Excluindo CADASTROS ..."),
     lista("ZVCAFA ZVCAFA2 ZVCBEN ZVCPRE ZVCCAD ZVCCAD2 ZVCFUN ZVCSAL ZVCLOT ZVCCAR ZVCCNJ "
           "ZVCDEP ZVCDOC ZVCEMP ZVCEND ZVCEST ZVCEXA ZVCFER ZVCFIX ZVCNAT ZVCPIS ZVCPRO "
           "ZVCRES ZVCSIN ZVCGPS ZVCVIN ZVMBSS")};
 
-const TipoExclusao Digitado{
+const TipoExclusao kDigitado{
     QStringLiteral("MOV DIGITADO"), QStringLiteral("Confirma a EXCLUSAO dos MOV DIGITADO"),
     QStringLiteral("Aguarde ... Excluindo MOV DIGITADO ..."),
     lista("ZVMMST ZVMCST ZVMDIG ZVMGPS ZVMGPS2 ZVMSFP ZVMFXE ZVMFXS ZVMFXT ZVMFX3 ZVMFX4 "
           "ZVMFX5 ZVMFX6")};
 
-const TipoExclusao Financeiro{
+const TipoExclusao kFinanceiro{
     QStringLiteral("MOV FINANCEIRO"), QStringLiteral("Confirma a EXCLUSAO dos MOV FINANCEIRO ?"),
     QStringLiteral("Aguarde ... Excluindo MOV FINANCEIRO ..."), lista("ZVMPRV ZVMMFR ZVMFIN")};
 
 QList<const TipoExclusao*> tipos() {
-    return {&Parametros, &Contabilizacao, &Cadastros, &Digitado, &Financeiro};
+    return {&kParametros, &kContabilizacao, &kCadastros, &kDigitado, &kFinanceiro};
 }
 
 const std::array<Empresa, 4> kEmpresa = {{
@@ -106,9 +106,9 @@ void Exclusoes::excluiDadosDoTipo(const TipoExclusao& tipo) {
 void Exclusoes::excluiEmpresa(int tipo, const QString& empresa) {
     checaConexao();
     const exclusoes::Empresa& e = exclusoes::kEmpresa.at(tipo);
-    ds::StoredProc& proc = tipo == exclusoes::kParametros ? m_.tab.zvproc
-                           : tipo == exclusoes::kCadastro ? m_.cad.zvproc
-                                                          : m_.mov.zvproc;
+    ds::StoredProc& proc = tipo == exclusoes::Parametros ? m_.tab.zvproc
+                           : tipo == exclusoes::Cadastro ? m_.cad.zvproc
+                                                         : m_.mov.zvproc;
     m_.mapas.esqueceDados();
     try {
         proc.setStoredProcName(e.procedimento);
@@ -133,7 +133,7 @@ QString Exclusoes::checaTabela(const QString& texto) const {
     for (const QStringList& linha : tabelas.rows) {
         const QString& nome = linha.value(0);
         if (nome == procurado) return nome;
-        if (Maiusculas(nome) == Maiusculas(procurado)) semCaixa = nome;
+        if (emMaiusculas(nome) == emMaiusculas(procurado)) semCaixa = nome;
     }
     if (semCaixa.isEmpty())
         throw Error(mensagemFalha(QStringLiteral("A tabela \"%1\" não existe em").arg(procurado),
@@ -143,7 +143,7 @@ QString Exclusoes::checaTabela(const QString& texto) const {
 
 QString Exclusoes::comandoTabela(const QString& tabela) {
     QString comando = QStringLiteral("DELETE FROM ") + tabela;
-    if (Maiusculas(tabela) == exclusoes::kTabelaContabil)
+    if (emMaiusculas(tabela) == exclusoes::kTabelaContabil)
         comando += QStringLiteral(" Where CODCTC < '1000'");
     return comando;
 }
@@ -153,7 +153,7 @@ void Exclusoes::excluiTabela(const QString& texto) {
     m_.mapas.esqueceDados();
     QString comando = QStringLiteral("DELETE FROM ") + ds::quoteIdentifier(tabela);
     sql::Params valores;
-    if (Maiusculas(tabela) == exclusoes::kTabelaContabil) {
+    if (emMaiusculas(tabela) == exclusoes::kTabelaContabil) {
         comando += QStringLiteral(" WHERE CODCTC < :xCodCtc");
         valores << sql::Param{QStringLiteral("xCodCtc"), QStringLiteral("1000")};
     }

@@ -29,11 +29,11 @@ struct TipoExclusao {
 };
 
 namespace exclusoes {
-extern const TipoExclusao Parametros;      // 28 code and parameter tables
-extern const TipoExclusao Contabilizacao;  // the accounting entries, asked after Parametros
-extern const TipoExclusao Cadastros;       // 27 register tables
-extern const TipoExclusao Digitado;        // 13 keyed-in movement tables
-extern const TipoExclusao Financeiro;      // 3 calculated movement tables
+extern const TipoExclusao kParametros;      // 28 code and parameter tables
+extern const TipoExclusao kContabilizacao;  // the accounting entries, asked after kParametros
+extern const TipoExclusao kCadastros;       // 27 register tables
+extern const TipoExclusao kDigitado;        // 13 keyed-in movement tables
+extern const TipoExclusao kFinanceiro;      // 3 calculated movement tables
 // All five, in the order above.
 QList<const TipoExclusao*> tipos();
 
@@ -45,7 +45,7 @@ struct Empresa {
 };
 // Parameters, register, keyed-in and calculated movement: the boxes' order.
 extern const std::array<Empresa, 4> kEmpresa;
-enum TipoEmpresa { kParametros, kCadastro, kDigitado, kCalculado };
+enum TipoEmpresa { Parametros, Cadastro, Digitado, Calculado };
 
 // The accounting entries that the one-table deletion of ZVTCTC keeps: the
 // codes from "1000" on.

@@ -10,10 +10,10 @@ namespace zv {
 // names are compared with the chosen group in upper case; nothing else in
 // the program spells them.
 namespace grupos {
-inline constexpr QLatin1StringView TAVRINDADOS{"TAVRINDADOS"};      // renumbering, payroll copies
-inline constexpr QLatin1StringView TAVRINFAZENDA{"TAVRINFAZENDA"};  // register and company values
-inline constexpr QLatin1StringView KORVE{"KORVE"};                  // hour-class price table
-inline constexpr QLatin1StringView BALTRO{"BALTRO"};                // hour-class prices
+inline constexpr QLatin1StringView kTavrindados{"TAVRINDADOS"};      // renumbering, payroll copies
+inline constexpr QLatin1StringView kTavrinfazenda{"TAVRINFAZENDA"};  // register and company values
+inline constexpr QLatin1StringView kKorve{"KORVE"};                  // hour-class price table
+inline constexpr QLatin1StringView kBaltro{"BALTRO"};                // hour-class prices
 
 // KORVE's price table begins in this month: an employee who left before it
 // gets no hour-class prices.

@@ -43,13 +43,13 @@ void Leituras::Ler_Empresa() {
         return;
     }
     QString retorno;
-    m_.tab.acessa_zvtemp(acesso::localiza, e_.Codigo_Empresa, retorno);
+    m_.tab.acessa_zvtemp(acesso::Localiza, e_.Codigo_Empresa, retorno);
     e_.Empresa_Valida = retorno == kOK;
 }
 
 void Leituras::Ler_Empresa2() {
     QString retorno;
-    m_.tab.acessa_zvtemp2(acesso::linhaNoAnoMes, e_.Codigo_Empresa, QStringLiteral("0000-00"),
+    m_.tab.acessa_zvtemp2(acesso::LinhaNoAnoMes, e_.Codigo_Empresa, QStringLiteral("0000-00"),
                           retorno);
 }
 
@@ -72,7 +72,7 @@ void Leituras::Ler_Funcionario() {
     } else {
         e_.Funcionario_Lido = cadastro;
         QString retorno;
-        m_.cad.acessa_ZvcCad(acesso::localiza, e_.Codigo_Empresa, cadastro, retorno);
+        m_.cad.acessa_ZvcCad(acesso::Localiza, e_.Codigo_Empresa, cadastro, retorno);
         e_.Funcionario_Valido = posicionado = retorno == kOK;
     }
     if (!e_.Funcionario_Valido) return;
@@ -99,7 +99,7 @@ QString Leituras::demissaoFuncionario() {
     if (zvccad.text(QStringLiteral("CODEMP")) != e_.Codigo_Empresa.str() ||
         zvccad.text(QStringLiteral("CODCAD")) != e_.Codigo_Cadastro.str()) {
         QString retorno;
-        m_.cad.acessa_ZvcCad(acesso::localiza, e_.Codigo_Empresa, e_.Codigo_Cadastro, retorno);
+        m_.cad.acessa_ZvcCad(acesso::Localiza, e_.Codigo_Empresa, e_.Codigo_Cadastro, retorno);
         if (retorno != kOK) return {};
     }
     return zvccad.text(QStringLiteral("DATDEM"));
@@ -111,7 +111,7 @@ void Leituras::Ler_Folha() {
         e_.Folha_Valida = false;
     } else if (e_.Folha_Lida.isEmpty() || folha != e_.Folha_Lida.str()) {
         QString retorno;
-        m_.tab.acessa_zvtfol(acesso::localiza, folha, QStringLiteral("00"), retorno);
+        m_.tab.acessa_zvtfol(acesso::Localiza, folha, QStringLiteral("00"), retorno);
         e_.Folha_Valida = retorno == kOK;
     }
     if (!e_.Folha_Valida && folha > u"00")
@@ -130,7 +130,7 @@ void Leituras::Ler_Funcao() {
         return;
     }
     QString retorno;
-    m_.tab.acessa_zvtfun(acesso::localiza, e_.Codigo_Funcao, retorno);
+    m_.tab.acessa_zvtfun(acesso::Localiza, e_.Codigo_Funcao, retorno);
     e_.Funcao_Valida = retorno == kOK;
     e_.Nome_Funcao = e_.Funcao_Valida ? m_.tab.zvtfun().text(QStringLiteral("DESCRI")) : QString();
 }
@@ -154,8 +154,8 @@ void Leituras::checa_tabver() {
         e_.Tabela_Verbas_Carregada = e_.Tabela_Verbas;
         CacheVerbas& cache = e_.Cache_Verbas;
         cache = CacheVerbas();
-        m_.tab.acessa_zvtver(acesso::restringe, e_.Tabela_Verbas, QString(), retorno);
-        m_.tab.acessa_zvtver2(acesso::restringe, e_.Tabela_Verbas, QString(), QString(), retorno);
+        m_.tab.acessa_zvtver(acesso::Restringe, e_.Tabela_Verbas, QString(), retorno);
+        m_.tab.acessa_zvtver2(acesso::Restringe, e_.Tabela_Verbas, QString(), QString(), retorno);
 
         // Both views hold the table's rows in code order: one walk over each,
         // the dated rows of a code following its pay item (the last wins).
@@ -181,7 +181,7 @@ void Leituras::checa_tabver() {
             }
         }
     }
-    m_.tab.acessa_zvtver(acesso::tabelaInteira, QString(), QString(), retorno);
+    m_.tab.acessa_zvtver(acesso::TabelaInteira, QString(), QString(), retorno);
 }
 
 void Leituras::checa_tabben() {
@@ -190,13 +190,13 @@ void Leituras::checa_tabben() {
         e_.Tabela_Beneficios != e_.Tabela_Beneficios_Carregada.str()) {
         e_.Tabela_Beneficios_Carregada = e_.Tabela_Beneficios;
         e_.Cache_Beneficios = QList<Texto<1>>(CacheVerbas::kCodigos + 1);
-        m_.tab.acessa_zvtver(acesso::restringe, e_.Tabela_Beneficios, QString(), retorno);
+        m_.tab.acessa_zvtver(acesso::Restringe, e_.Tabela_Beneficios, QString(), retorno);
         ds::ClientDataSet& beneficios = m_.tab.zvtver().data();
         ds::Field& codigo = beneficios.fieldByName(QStringLiteral("CODVER"));
         for (beneficios.first(); !beneficios.eof(); beneficios.next())
             if (const int n = indiceVerba(codigo.asString()); n > 0) e_.Cache_Beneficios[n] = "S";
     }
-    m_.tab.acessa_zvtver(acesso::tabelaInteira, QString(), QString(), retorno);
+    m_.tab.acessa_zvtver(acesso::TabelaInteira, QString(), QString(), retorno);
 }
 
 QString Leituras::nomeVerba(const QString& tabela, const QString& codigo) {

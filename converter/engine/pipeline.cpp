@@ -41,13 +41,13 @@ void escreveSeDifere(ds::Field& campo, const QString& valor) {
 WriterFamily::WriterFamily(FieldPipeline& pipeline) : p_(pipeline), e_(pipeline.estado()) {}
 
 void WriterFamily::Captura_Campo_Registro(const QString& tabela) {
-    View* v = Visao(tabela);
+    View* v = visaoDaTabela(tabela);
     const int largura = v ? colunaDestino(*v).size() : kLarguraSemVisao;
     e_.Campo_Convertido = p_.capturaAtual(largura);
 }
 
 void WriterFamily::Recebe_Campo_Registro(const QString& tabela) {
-    View* v = Visao(tabela);
+    View* v = visaoDaTabela(tabela);
     if (v) escreveSeDifere(colunaDestino(*v), e_.Campo_Convertido);
 }
 
@@ -159,7 +159,7 @@ void FieldPipeline::percorreCampos(const QString& tabelaMapa, const QString& tab
     ds::ClientDataSet& campos = aberto(mapas_.zvtcnv1X);
     // The table's dataset is the same for every field of the walk.
     WriterFamily* f = familia();
-    View* visao = f ? f->Visao(tabela) : nullptr;
+    View* visao = f ? f->visaoDaTabela(tabela) : nullptr;
     for (campos.first(); !campos.eof(); campos.next()) {
         if (recordLOCCAM_.text() != tabelaMapa || !Campo_Valido()) continue;
         if (!colunaExiste(tabela, visao)) continue;
@@ -216,11 +216,11 @@ void FieldPipeline::fimExecucao() {
     emExecucao_ = false;
 }
 
-qint64 FieldPipeline::LinhaMapa::INICAM_() const {
+qint64 FieldPipeline::LinhaMapa::inicioCampo() const {
     return inicioLido ? inicio : leInteiro(INICAM);
 }
 
-qint64 FieldPipeline::LinhaMapa::TAMCAM_() const {
+qint64 FieldPipeline::LinhaMapa::tamanhoCampo() const {
     return tamanhoLido ? tamanho : leInteiro(TAMCAM);
 }
 
@@ -265,9 +265,9 @@ const FieldPipeline::LinhaMapa& FieldPipeline::linhaMapa(const QString& nomeMapa
 // but not past the line's end; none when the line ends before INICAM.
 FieldPipeline::Trecho FieldPipeline::trecho(const LinhaMapa& mapa) const {
     const qint64 tamanhoLinha = e_.Linha_Atual.size();
-    const qint64 inicio = qMax<qint64>(mapa.INICAM_(), 1);
+    const qint64 inicio = qMax<qint64>(mapa.inicioCampo(), 1);
     if (tamanhoLinha < inicio) return {};
-    const qint64 tamanho = qMin<qint64>(mapa.TAMCAM_(), tamanhoLinha - inicio + 1);
+    const qint64 tamanho = qMin<qint64>(mapa.tamanhoCampo(), tamanhoLinha - inicio + 1);
     return {inicio - 1, qMax<qint64>(tamanho, 0)};
 }
 
@@ -316,18 +316,18 @@ QString FieldPipeline::Captura(const LinhaMapa& mapa, int largura) {
         e_.Campo_Bruto = bruto.toString();
         // Trailing blanks are no part of a value: the translation table
         // holds its values without them.
-        const QStringView lido = semBrancosNoFim(bruto, Brancos::espacos);
+        const QStringView lido = semBrancosNoFim(bruto, Brancos::Espacos);
         e_.Campo_Lido = lido.size() == bruto.size() ? e_.Campo_Bruto : lido.toString();
         // Company and employee codes are translated by the key routines,
         // after they are zero-filled.
         if (mapa.traduz) {
             Converte_DePara(mapa.TABCNV);
-            e_.Campo_Lido.truncate(semBrancosNoFim(e_.Campo_Lido, Brancos::espacos).size());
+            e_.Campo_Lido.truncate(semBrancosNoFim(e_.Campo_Lido, Brancos::Espacos).size());
         }
     }
 
     if (!e_.Campo_Lido.isEmpty() && !mapa.TAMCAM.isEmpty() && largura > 0 &&
-        largura < mapa.TAMCAM_() && !mapa.semCorte) {
+        largura < mapa.tamanhoCampo() && !mapa.semCorte) {
         e_.Campo_Lido = mapa.numerico ? e_.Campo_Lido.right(largura) : e_.Campo_Lido.left(largura);
     }
     return e_.Campo_Lido;
@@ -336,7 +336,7 @@ QString FieldPipeline::Captura(const LinhaMapa& mapa, int largura) {
 void FieldPipeline::Converte_DePara(const QString& grupo) {
     grupoDePara_ = grupo;
     if (grupoDePara_ == "CAUDEM")
-        grupoDePara_ = e_.Controles.RgTabCAUDEM == 1 ? "CAUDEM2" : "CAUDEM1";
+        grupoDePara_ = e_.controles.RgTabCAUDEM == 1 ? "CAUDEM2" : "CAUDEM1";
     ds::ClientDataSet& dePara = aberto(mapas_.zvtcnv3);
     e_.DePara_Encontrado =
         dePara.locate(QStringLiteral("CAMPID;CAMPDE"), {grupoDePara_.str(), e_.Campo_Lido});

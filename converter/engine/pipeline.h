@@ -56,7 +56,7 @@ class WriterFamily {
 
     virtual void Acessa_Arquivo(const QString& tabela) = 0;
     // Width: the size of the target field in the table's dataset, 50 for a
-    // table without a dataset of its own (Visao answers none).
+    // table without a dataset of its own (visaoDaTabela answers none).
     virtual void Captura_Campo_Registro(const QString& tabela);
     virtual void Analisar_Campo_Registro(const QString& tabela, const QString& campo) = 0;
     // Writes nothing into a table without a dataset of its own.
@@ -65,7 +65,7 @@ class WriterFamily {
 
     // The dataset the family writes the table's rows into; none when the
     // table's fields are all written by special conversions (or unknown).
-    virtual View* Visao(const QString& tabela) = 0;
+    virtual View* visaoDaTabela(const QString& tabela) = 0;
 
     // A run starts: what a family keeps for one run only starts again.
     virtual void iniciaExecucao() {}
@@ -190,8 +190,8 @@ class FieldPipeline {
         bool traduz = false;    // TABCNV names a group Captura translates through
         bool numerico = false;  // cut to the width from the right
         bool semCorte = false;  // never cut to the width
-        qint64 INICAM_() const;
-        qint64 TAMCAM_() const;
+        qint64 inicioCampo() const;
+        qint64 tamanhoCampo() const;
     };
     const LinhaMapa& linhaMapa(const QString& nomeMapa);
     // Where a map row's cut lies in Linha_Atual, 0-based; inicio -1: nowhere.

@@ -36,11 +36,11 @@ const QString& escolhe(std::initializer_list<const Texto<10>*> tabelas, int n) {
 }
 }  // namespace
 
-const QString& LeiauteRegistro::NOMTAB(int n) const {
+const QString& LeiauteRegistro::tabelaDestino(int n) const {
     return escolhe({&NOMTAB1, &NOMTAB2, &NOMTAB3, &NOMTAB4, &NOMTAB5}, n);
 }
 
-const QString& LeiauteRegistro::NOMTABX(int n) const {
+const QString& LeiauteRegistro::tabelaAlternativa(int n) const {
     return escolhe({&NOMTAB1X, &NOMTAB2X, &NOMTAB3X, &NOMTAB4X, &NOMTAB5X}, n);
 }
 

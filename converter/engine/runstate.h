@@ -23,8 +23,8 @@ struct LeiauteRegistro {
     Texto<10> IDEPER, IDEFOL;
 
     // Target table n (1 to 5) and its alternative name; empty outside 1 to 5.
-    const QString& NOMTAB(int n) const;
-    const QString& NOMTABX(int n) const;
+    const QString& tabelaDestino(int n) const;
+    const QString& tabelaAlternativa(int n) const;
 
     // Calls f(column name, member) for every column, in the table's order.
     template <class F>
@@ -111,7 +111,7 @@ struct RunState {
     Texto<8> Limite_Niveis;  // yyyy-mm, or "00-0000"
     // The window's controls as they stood when the run started (the defaults
     // for new companies and employees are read from here).
-    RunSettings Controles;
+    RunSettings controles;
 
     // ---- source file and line ----
     Texto<1> Tipo_Arquivo;     // "T", "C", "D", "M"

@@ -16,9 +16,9 @@ void selecionaEmpresa(View& v, const QString& empresa, RunState& e) {
     // A row of the company already in the view (a line's write before its
     // company was read) would be read twice: the company alone then.
     if (juntas && !d.holds({empresa})) {
-        v.acrescenta(acesso::restringe, chaves, retorno);
+        v.acrescenta(acesso::Restringe, chaves, retorno);
     } else {
-        v.acessa(acesso::restringe, chaves, retorno);
+        v.acessa(acesso::Restringe, chaves, retorno);
         lidas.empresas.clear();
     }
     lidas.leitura = d.reading();
@@ -35,7 +35,7 @@ void selecionaFuncionario(View& v, const QString& empresa, const QString& cadast
     chaves[0] = empresa;
     chaves[1] = cadastro;
     QString retorno;
-    v.acessa(acesso::restringe, chaves, retorno);
+    v.acessa(acesso::Restringe, chaves, retorno);
     lidas.leitura = v.data().reading();
     lidas.empresas = {selecao};
 }

@@ -13,7 +13,7 @@ namespace zv {
 template <int N>
 class Texto {
   public:
-    static constexpr int largura = N;
+    static constexpr int kLargura = N;
 
     Texto() = default;
     Texto(const QString& texto) : valor_(corta(texto)) {}

@@ -20,7 +20,7 @@ constexpr int kGrupo = 0, kDe = 10, kPara = 20, kDescricao = 30;
 constexpr int kLargura = 10, kLarguraDescricao = 30;
 
 QString campo(const QString& linha, int coluna, int largura) {
-    return semBrancosNoFim(linha.mid(coluna, largura), Brancos::controles).toString();
+    return semBrancosNoFim(linha.mid(coluna, largura), Brancos::Controles).toString();
 }
 
 void completa(QString& linha, int coluna) {
@@ -95,9 +95,9 @@ Importacao planejaImportacao(const QStringList& linhas, const ConsultaVerba& con
         // A group is replaced once, however its lines are spread over the
         // file. Its rows are those of its name in upper case, as the list
         // selects a group; the rows keep the group as the file writes it.
-        const QString substituido = Maiusculas(l.grupo);
+        const QString substituido = emMaiusculas(l.grupo);
         if (!plano.grupos.contains(substituido)) plano.grupos << substituido;
-        const std::pair chave{l.grupo, Maiusculas(l.de)};
+        const std::pair chave{l.grupo, emMaiusculas(l.de)};
         const auto achado = linhaDe.constFind(chave);
         if (achado == linhaDe.constEnd()) {
             linhaDe.insert(chave, plano.linhas.size());
@@ -134,7 +134,7 @@ namespace {
 const QString kCancelada = QStringLiteral("Importação cancelada, nada foi alterado:");
 }
 
-void TrocaTraducao::Exporta(const QString& arquivo) {
+void TrocaTraducao::exporta(const QString& arquivo) {
     if (arquivo.isEmpty()) return;
     View& v = mapas_.zvtcnv3;
     v.abre();
@@ -151,7 +151,7 @@ void TrocaTraducao::Exporta(const QString& arquivo) {
     }
 }
 
-Importacao TrocaTraducao::Importa(const QString& arquivo, const QString& tabelaVerbas) {
+Importacao TrocaTraducao::importa(const QString& arquivo, const QString& tabelaVerbas) {
     QStringList linhas;
     try {
         linhas = os::readLines(arquivo);
@@ -165,9 +165,9 @@ Importacao TrocaTraducao::Importa(const QString& arquivo, const QString& tabelaV
                 falhaSemGrupo(QStringLiteral("A verba %1 não pode ser verificada").arg(codigo)));
         QString retorno;
         // ZvVer may have added pay items since the view was read.
-        if (!verbasLidas) tab_.acessa_zvtver(acesso::tabelaInteira, {}, {}, retorno);
+        if (!verbasLidas) tab_.acessa_zvtver(acesso::TabelaInteira, {}, {}, retorno);
         verbasLidas = true;
-        tab_.acessa_zvtver(acesso::localiza, tabelaVerbas, codigo, retorno);
+        tab_.acessa_zvtver(acesso::Localiza, tabelaVerbas, codigo, retorno);
         if (retorno != QLatin1String("OK")) return std::nullopt;
         return tab_.zvtver().text(QStringLiteral("NOMVER"));
     };

@@ -102,12 +102,12 @@ class TrocaTraducao {
 
     // The rows of zvtcnv3's current selection, in its order, into the file
     // (created, or emptied). The view stays on its last row.
-    void Exporta(const QString& arquivo);
+    void exporta(const QString& arquivo);
 
     // Imports the file; new pay items are looked up in the pay-item table
     // given (ZVTVER of the work group's data database). Afterwards zvtcnv3
     // lists every row.
-    traducao::Importacao Importa(const QString& arquivo, const QString& tabelaVerbas);
+    traducao::Importacao importa(const QString& arquivo, const QString& tabelaVerbas);
 
   private:
     void grava(const traducao::Importacao& importacao, const QString& arquivo);

@@ -45,13 +45,13 @@ void teclasGrade(widgets::DataSetGrid* grade, View& visao, TeclasGrade teclas) {
         if (tecla == Qt::Key_F3 || ctrlDel)
             acao = [&visao] { deletaRegistro(visao); };
         else if (tecla == Qt::Key_F8)
-            acao = teclas.F8;
+            acao = teclas.f8;
         else if (tecla == Qt::Key_F9)
-            acao = teclas.F9;
+            acao = teclas.f9;
         else if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
-            acao = teclas.Enter;
+            acao = teclas.enter;
         else if (tecla == Qt::Key_Space && e->modifiers() == Qt::NoModifier)
-            acao = teclas.Espaco;
+            acao = teclas.espaco;
         if (!acao) return false;
         executa(acao, {grade});
         return true;

@@ -36,10 +36,10 @@ void ligaGrade(widgets::DataSetGrid* grade, View& visao,
 // given an action that does nothing); Space runs its action when given.
 // Each action runs protected, and the grid shows the view again afterwards.
 struct TeclasGrade {
-    std::function<void()> F8;
-    std::function<void()> F9;
-    std::function<void()> Enter;
-    std::function<void()> Espaco;
+    std::function<void()> f8;
+    std::function<void()> f9;
+    std::function<void()> enter;
+    std::function<void()> espaco;
 };
 void teclasGrade(widgets::DataSetGrid* grade, View& visao, TeclasGrade teclas);
 

@@ -53,7 +53,7 @@ Passo passoDaLetra(QChar letra) {
 }
 
 bool registroDaLetra(const QString& CODREG, QChar letra) {
-    const QString maiuscula = Maiusculas(QString(letra));
+    const QString maiuscula = emMaiusculas(QString(letra));
     if (!CODREG.startsWith(maiuscula)) return false;
     if (letra == u'C') return !mensal(CODREG);
     if (letra == u'c') return mensal(CODREG);
@@ -61,7 +61,7 @@ bool registroDaLetra(const QString& CODREG, QChar letra) {
 }
 
 void Trata_Letra_Zvtcnv2(TZvmdad& dad, QChar letra, const QString& valor) {
-    dad.Seleciona_zvtcnv2(Maiusculas(QString(letra)) + u'%');
+    dad.Seleciona_zvtcnv2(emMaiusculas(QString(letra)) + u'%');
     View& v = dad.zvtcnv2;
     ds::ClientDataSet& d = v.data();
     // Each post keeps the row in its place (the key does not change), so the

@@ -42,11 +42,11 @@ PaginaDePara::PaginaDePara(QWidget* parent) : QWidget(parent) {
     BtAtualizarZvtCnv3->setEnabled(false);  // the table is never edited in place
     BtAltDPA = new QPushButton(QStringLiteral("Alterar"), this);
     BtIncDPA = new QPushButton(QStringLiteral("Novo"), this);
-    LinhaBotoes = new QHBoxLayout;
-    LinhaBotoes->addWidget(BtAltDPA);
-    LinhaBotoes->addWidget(BtIncDPA);
-    LinhaBotoes->addStretch();
-    LinhaBotoes->addWidget(BtAtualizarZvtCnv3);
+    linhaBotoes = new QHBoxLayout;
+    linhaBotoes->addWidget(BtAltDPA);
+    linhaBotoes->addWidget(BtIncDPA);
+    linhaBotoes->addStretch();
+    linhaBotoes->addWidget(BtAtualizarZvtCnv3);
 
     Gbmanutencao = new QGroupBox(QStringLiteral("Manutenção"), this);
     Gbmanutencao->setEnabled(false);
@@ -77,17 +77,17 @@ PaginaDePara::PaginaDePara(QWidget* parent) : QWidget(parent) {
     setTabOrder(ManPARA, ManOBSE);
     setTabOrder(ManOBSE, ManOK);
 
-    Comandos = new QVBoxLayout;
-    Comandos->addWidget(Gbmanutencao);
-    Comandos->addStretch();
+    comandos = new QVBoxLayout;
+    comandos->addWidget(Gbmanutencao);
+    comandos->addStretch();
 
     auto* esquerda = new QVBoxLayout;
     esquerda->addLayout(filtro);
     esquerda->addWidget(DbZvtCnv3, 1);
-    esquerda->addLayout(LinhaBotoes);
+    esquerda->addLayout(linhaBotoes);
     auto* corpo = new QHBoxLayout;
     corpo->addLayout(esquerda, 3);
-    corpo->addLayout(Comandos, 2);
+    corpo->addLayout(comandos, 2);
     auto* pagina = new QVBoxLayout(this);
     pagina->addWidget(Label33);
     pagina->addLayout(corpo, 1);
@@ -113,7 +113,7 @@ void PaginaDePara::liga(TZvmdad& dad) {
             [this] { executa([this] { BitBtn3Click(); }, {DbZvtCnv3}); });
     controles::teclasGrade(
         DbZvtCnv3, dad.zvtcnv3,
-        {.F8 = [this] { Atualiza_zvtcnv3(); }, .F9 = [this] { cancelaPendentes(dad_->zvtcnv3); }});
+        {.f8 = [this] { Atualiza_zvtcnv3(); }, .f9 = [this] { cancelaPendentes(dad_->zvtcnv3); }});
     connect(BtAtualizarZvtCnv3, &QPushButton::clicked, this,
             [this] { executa([this] { Atualiza_zvtcnv3(); }, {DbZvtCnv3}); });
     aoSair(DbZvtCnv3, [this] { BtAtualizarZvtCnv3->setEnabled(false); });

@@ -43,9 +43,9 @@ class PaginaDePara : public QWidget {
     QLineEdit* EdGrupo;
     widgets::DataSetGrid* DbZvtCnv3;
     // The row of buttons under the grid; other commands of the page go
-    // into it (LinhaBotoes) or under it (Comandos).
-    QHBoxLayout* LinhaBotoes;
-    QVBoxLayout* Comandos;
+    // into it (linhaBotoes) or under it (comandos).
+    QHBoxLayout* linhaBotoes;
+    QVBoxLayout* comandos;
     QPushButton* BtAtualizarZvtCnv3;
     QPushButton* BtAltDPA;
     QPushButton* BtIncDPA;

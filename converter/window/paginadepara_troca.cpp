@@ -36,7 +36,7 @@ void PaginaDePara::montaTroca() {
     setTabOrder(SpeedButton2, BtImpConv);
     setTabOrder(BtImpConv, BtExpConv);
     // Under the manual panel, above the stretch that ends the column.
-    Comandos->insertWidget(1, GroupBox8);
+    comandos->insertWidget(1, GroupBox8);
 
     OpenDialog2 = new QFileDialog(this);
     OpenDialog2->setOption(QFileDialog::DontUseNativeDialog);
@@ -46,7 +46,7 @@ void PaginaDePara::montaTroca() {
                                  QStringLiteral("Todos os Arquivos (*.*)")});
 
     SpeedButton4 = new QPushButton(QStringLiteral("Executar ZvVer"), this);
-    LinhaBotoes->insertWidget(2, SpeedButton4);
+    linhaBotoes->insertWidget(2, SpeedButton4);
     // Tab follows the row of buttons under the grid.
     setTabOrder(BtIncDPA, SpeedButton4);
 }

@@ -81,10 +81,10 @@ void PaginaInformacoes::liga(TZvmdad& dad, RunState& estado, PaginaConversao& co
     connect(DbZvtCnv2, &DataSetGrid::doubleClicked, this, [this] { DbZvtCnv2DblClick(); });
     connect(DbZvtCnv2, &DataSetGrid::rowChanged, this, [this] { EdNOMCAMxChange(); });
     controles::teclasGrade(DbZvtCnv2, dad.zvtcnv2,
-                           {.F8 = [this] { aplicaPendentes(dad_->zvtcnv2); },
-                            .F9 = [this] { cancelaPendentes(dad_->zvtcnv2); },
-                            .Enter = [this] { aplicaPendentes(dad_->zvtcnv2); },
-                            .Espaco =
+                           {.f8 = [this] { aplicaPendentes(dad_->zvtcnv2); },
+                            .f9 = [this] { cancelaPendentes(dad_->zvtcnv2); },
+                            .enter = [this] { aplicaPendentes(dad_->zvtcnv2); },
+                            .espaco =
                                 [this] {
                                     if (std::optional<Passo> p = inverteSelecao(*dad_))
                                         caixa(*p)->setChecked(true);
@@ -101,13 +101,13 @@ void PaginaInformacoes::liga(TZvmdad& dad, RunState& estado, PaginaConversao& co
 
     connect(DbZvtCnv1Y, &DataSetGrid::doubleClicked, this, [this] { DbZvtCnv1YDblClick(); });
     controles::teclasGrade(DbZvtCnv1Y, dad.zvtcnv1Y,
-                           {.F8 = [this] { Atualiza_ZvtCnv1y(); },
-                            .F9 =
+                           {.f8 = [this] { Atualiza_ZvtCnv1y(); },
+                            .f9 =
                                 [this] {
                                     cancelaPendentes(dad_->zvtcnv1Y);
                                     DbZvtCnv1Y->setMode(DataSetGrid::Mode::Browse);
                                 },
-                            .Enter = [] {}});  // Enter does nothing in the field map
+                            .enter = [] {}});  // Enter does nothing in the field map
     connect(BtAtualizarZvtCnv1Y, &QPushButton::clicked, this,
             [this] { executa([this] { Atualiza_ZvtCnv1y(); }, {DbZvtCnv1Y}); });
     aoSair(DbZvtCnv1Y, [this] { DbZvtCnv1YExit(); });

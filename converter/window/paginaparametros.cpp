@@ -133,13 +133,13 @@ void PaginaParametros::liga(TZvmdad& dad) {
     connect(DbZvtCnv4, &DataSetGrid::doubleClicked, this, [this] { DbZvtCnv4DblClick(); });
     connect(DbZvtCnv4, &DataSetGrid::rowChanged, this, [this] { mostraCampos(); });
     controles::teclasGrade(DbZvtCnv4, dad.ZvtCnv4,
-                           {.F8 = [this] { Atualiza_zvtcnv4(); },
-                            .F9 =
+                           {.f8 = [this] { Atualiza_zvtcnv4(); },
+                            .f9 =
                                 [this] {
                                     cancelaPendentes(dad_->ZvtCnv4);
                                     DbZvtCnv4->setMode(DataSetGrid::Mode::Browse);
                                 },
-                            .Enter = [this] { Atualiza_zvtcnv4(); }});
+                            .enter = [this] { Atualiza_zvtcnv4(); }});
     connect(BtAtualizarZvtCnv4, &QPushButton::clicked, this,
             [this] { executa([this] { Atualiza_zvtcnv4(); }, {DbZvtCnv4}); });
     connect(BtOK1, &QPushButton::clicked, this,

@@ -36,7 +36,7 @@ std::pair<QLabel*, QLabel*> rotulos(const PaginaConversao& c, Passo passo) {
 
 }  // namespace
 
-PainelJanela::PainelJanela(Tzvfini& janela) : w_(janela), c_(*janela.PgConversao) {
+PainelJanela::PainelJanela(Tzvfini& janela) : w_(janela), c_(*janela.paginaConversao) {
     sistema_.start();
 }
 
@@ -57,8 +57,8 @@ void PainelJanela::inicioConversao() {
         hora->setText(QStringLiteral("00:00:00"));
     c_.LbhorAtual->setText(QStringLiteral("Hora Atual"));
     // The run reads every translation row and every layout.
-    w_.PgDePara->limpaFiltro();
-    w_.PgParametros->limpaFiltro();
+    w_.paginaDePara->limpaFiltro();
+    w_.paginaParametros->limpaFiltro();
     w_.Pagina->setCurrentIndex(0);
     w_.BtSaida->setEnabled(false);
     w_.BtCancelamento->setVisible(true);

@@ -13,7 +13,7 @@ namespace {
 using Texto = QString Parametros::*;
 using Marca = bool Parametros::*;
 
-const QString S = QStringLiteral("S");
+const QString kSim = QStringLiteral("S");
 
 // One setting: how a row that exists fills the settings, and what the save
 // writes. A row that does not exist leaves the setting at its initial value.
@@ -47,7 +47,7 @@ Chave codigo(const char* codreg, const char* titulo, Texto membro) {
 Chave marca(const char* codreg, const char* titulo, Marca membro) {
     return {QLatin1String(codreg), QString::fromUtf8(titulo),
             [=](const LinhaParametro& l, Parametros& p) {
-                p.*membro = l.CODOPC.compare(S, Qt::CaseInsensitive) == 0;
+                p.*membro = l.CODOPC.compare(kSim, Qt::CaseInsensitive) == 0;
             },
             [=](const Parametros& p, GravacaoParametro& g) { g.CODOPC = sn(p.*membro); }};
 }
@@ -62,9 +62,9 @@ std::optional<QString> marcado(const QString& texto, const char* marcador, int c
     return texto.mid(inicio, count >= 0 ? count : std::max(0, int(texto.size()) - inicio - 1));
 }
 
-const Marca cadastrais[] = {&Parametros::CkADTSAL, &Parametros::CkPERICU, &Parametros::CkINSALU,
-                            &Parametros::CkADINOT, &Parametros::CkASSIDU, &Parametros::CkPRODUT,
-                            &Parametros::CkVTRANS};
+const Marca kCadastrais[] = {&Parametros::CkADTSAL, &Parametros::CkPERICU, &Parametros::CkINSALU,
+                             &Parametros::CkADINOT, &Parametros::CkASSIDU, &Parametros::CkPRODUT,
+                             &Parametros::CkVTRANS};
 
 // Every setting, in the order of the load and of the save.
 const QList<Chave>& chaves() {
@@ -88,8 +88,8 @@ const QList<Chave>& chaves() {
              const QString& Padrao_Organograma = l.DESCRI;
              const QString regime = Padrao_Organograma.left(1);
              p.CkREGIRF = regime == u"0" ? 0 : regime == u"1" ? 1 : 2;
-             p.CkIRADTO = Padrao_Organograma.mid(1, 1) == S;
-             p.CkCALPRV = Padrao_Organograma.mid(2, 1) == S;
+             p.CkIRADTO = Padrao_Organograma.mid(1, 1) == kSim;
+             p.CkCALPRV = Padrao_Organograma.mid(2, 1) == kSim;
          },
          [](const P& p, GravacaoParametro& g) {
              QString Padrao_Organograma = QStringLiteral("2SSSSSSSSS");
@@ -102,12 +102,12 @@ const QList<Chave>& chaves() {
          {},
          [](const LinhaParametro& l, P& p) {
              for (int i = 0; i < 7; ++i)
-                 p.*cadastrais[i] = l.DESCRI.mid(i, 1) == S;
+                 p.*kCadastrais[i] = l.DESCRI.mid(i, 1) == kSim;
          },
          [](const P& p, GravacaoParametro& g) {
              QString Padrao_Cadastral = QStringLiteral("SSSSSSSSSS");
              for (int i = 0; i < 7; ++i)
-                 if (!(p.*cadastrais[i])) Padrao_Cadastral[i] = u'N';
+                 if (!(p.*kCadastrais[i])) Padrao_Cadastral[i] = u'N';
              g.DESCRI = Padrao_Cadastral;
          }},
         {QStringLiteral("$CAU"), QStringLiteral("Tab Cnv CAUDEM"),
@@ -121,7 +121,7 @@ const QList<Chave>& chaves() {
         {QStringLiteral("$FER1"),
          {},
          [](const LinhaParametro& l, P& p) {
-             p.CkDisFer = l.CODOPC == S;
+             p.CkDisFer = l.CODOPC == kSim;
              p.EdIniFer = marcado(l.DESCRI, "INI=", 7).value_or(p.EdIniFer);
              p.EdFolFer = marcado(l.DESCRI, "FOL=").value_or(p.EdFolFer);
          },
@@ -151,7 +151,7 @@ const QList<Chave>& chaves() {
         {QStringLiteral("$NVX"),
          {},
          [](const LinhaParametro& l, P& p) {
-             p.CkEliNVS = l.CODOPC == S;
+             p.CkEliNVS = l.CODOPC == kSim;
              p.EdPerNVS = marcado(l.DESCRI, "ATE=", 7).value_or(p.EdPerNVS);
          },
          [](const P& p, GravacaoParametro& g) {

@@ -51,20 +51,20 @@ void Tzvfini::liga(Sender* sender, Signal signal, void (Tzvfini::*handler)()) {
 Tzvfini::Tzvfini(Aplicacao& aplicacao) : app_(aplicacao) {
     setWindowTitle(QStringLiteral("Conversão de Dados"));
 
-    PnTitulo = new QLabel(QStringLiteral("Zolvan DOS - Zolvan WIN"), this);
-    PnTitulo->setAlignment(Qt::AlignCenter);
-    PnTitulo->setFrameShape(QFrame::Panel);
-    QFont titulo = PnTitulo->font();
+    painelTitulo = new QLabel(QStringLiteral("Zolvan DOS - Zolvan WIN"), this);
+    painelTitulo->setAlignment(Qt::AlignCenter);
+    painelTitulo->setFrameShape(QFrame::Panel);
+    QFont titulo = painelTitulo->font();
     titulo.setPointSizeF(titulo.pointSizeF() * 1.6);
     titulo.setBold(true);
-    PnTitulo->setFont(titulo);
+    painelTitulo->setFont(titulo);
 
     montaPaginas();
     montaRodape();
     painel_ = std::make_unique<PainelJanela>(*this);
 
     auto* janela = new QVBoxLayout(this);
-    janela->addWidget(PnTitulo);
+    janela->addWidget(painelTitulo);
     janela->addWidget(Pagina, 1);
     janela->addWidget(LbMensagem->parentWidget());
 
@@ -92,20 +92,20 @@ RunState& Tzvfini::estado() {
 
 void Tzvfini::montaPaginas() {
     Pagina = new QTabWidget(this);
-    PgConversao = new PaginaConversao;
-    PgInformacoes = new PaginaInformacoes;
-    PgParametros = new PaginaParametros;
-    PgDePara = new PaginaDePara;
-    PgGerais = new PaginaGerais;
-    PgPadroes = new PaginaPadroes;
-    PgExclusoes = new PaginaExclusoes;
-    Pagina->addTab(PgConversao, QStringLiteral("Conversão"));
-    Pagina->addTab(PgInformacoes, QStringLiteral("Informações"));
-    Pagina->addTab(PgParametros, QStringLiteral("Parâmetros"));
-    Pagina->addTab(PgDePara, QStringLiteral("De -> Para"));
-    Pagina->addTab(PgGerais, QStringLiteral("Gerais"));
-    Pagina->addTab(PgPadroes, QStringLiteral("Padrões"));
-    Pagina->addTab(PgExclusoes, QStringLiteral("Exclusões"));
+    paginaConversao = new PaginaConversao;
+    paginaInformacoes = new PaginaInformacoes;
+    paginaParametros = new PaginaParametros;
+    paginaDePara = new PaginaDePara;
+    paginaGerais = new PaginaGerais;
+    paginaPadroes = new PaginaPadroes;
+    paginaExclusoes = new PaginaExclusoes;
+    Pagina->addTab(paginaConversao, QStringLiteral("Conversão"));
+    Pagina->addTab(paginaInformacoes, QStringLiteral("Informações"));
+    Pagina->addTab(paginaParametros, QStringLiteral("Parâmetros"));
+    Pagina->addTab(paginaDePara, QStringLiteral("De -> Para"));
+    Pagina->addTab(paginaGerais, QStringLiteral("Gerais"));
+    Pagina->addTab(paginaPadroes, QStringLiteral("Padrões"));
+    Pagina->addTab(paginaExclusoes, QStringLiteral("Exclusões"));
 }
 
 void Tzvfini::montaRodape() {
@@ -129,7 +129,7 @@ void Tzvfini::montaRodape() {
 void Tzvfini::ligaControles() {
     using controles::aoEntrar;
     using controles::aoSair;
-    PaginaConversao& c = *PgConversao;
+    PaginaConversao& c = *paginaConversao;
     habilitaExclusoes(false);
 
     new widgets::KeyPreview(
@@ -156,7 +156,7 @@ void Tzvfini::ligaControles() {
     for (QLineEdit* texto : {c.EdDirTxt, c.EdDirErr, c.EdCnvEmp, c.EdCnvFun})
         aoSair(texto, [this] { avisaParametrosLongos(); });
 
-    PaginaGerais& g = *PgGerais;
+    PaginaGerais& g = *paginaGerais;
     aoSair(g.RgTabCAUDEM, [this] { monta_MsgGerais(); });
     aoSair(g.GbTabelas, [this] { monta_MsgGerais(); });
     connect(g.CKEliDVC, &QCheckBox::toggled, this, [this](bool on) { estado().Eliminar_DV = on; });
@@ -205,17 +205,17 @@ void Tzvfini::closeEvent(QCloseEvent* event) {
 // The map pages work on the parameter database's views, which exist once
 // the data modules do.
 void Tzvfini::ligaMapas() {
-    PgInformacoes->liga(app_.Zvmdad, estado(), *PgConversao);
-    PgParametros->liga(app_.Zvmdad);
-    PgDePara->liga(app_.Zvmdad);
+    paginaInformacoes->liga(app_.Zvmdad, estado(), *paginaConversao);
+    paginaParametros->liga(app_.Zvmdad);
+    paginaDePara->liga(app_.Zvmdad);
 }
 
 void Tzvfini::mostraMapas() {
     if (!estado().Parametros_Carregados) return;
     executaProtegido([this] {
-        PgInformacoes->mostra();
-        PgParametros->mostra();
-        PgDePara->mostra();
+        paginaInformacoes->mostra();
+        paginaParametros->mostra();
+        paginaDePara->mostra();
     });
 }
 
@@ -226,7 +226,7 @@ void Tzvfini::FormActivate() {
     bool semGrupos = false;
     const bool iniciado = executaProtegido([this, &semGrupos] {
         TZvmdad& dad = app_.Zvmdad;
-        PaginaConversao& c = *PgConversao;
+        PaginaConversao& c = *paginaConversao;
         Pagina->setCurrentIndex(0);
         repaint();
 
@@ -256,9 +256,9 @@ void Tzvfini::FormActivate() {
 
         int item = 0;
         if (!estado().Ultimo_Grupo.isEmpty()) {
-            const QString procurado = Maiusculas(estado().Ultimo_Grupo);
+            const QString procurado = emMaiusculas(estado().Ultimo_Grupo);
             for (int i = 0; i < c.EdGrupoArq->count(); ++i)
-                if (Maiusculas(c.EdGrupoArq->itemText(i)) == procurado) {
+                if (emMaiusculas(c.EdGrupoArq->itemText(i)) == procurado) {
                     item = i;
                     break;
                 }
@@ -347,7 +347,7 @@ void Tzvfini::EdGrupoArqEnter() {
 }
 
 void Tzvfini::EdGrupoArqExit() {
-    PaginaConversao& c = *PgConversao;
+    PaginaConversao& c = *paginaConversao;
     // The operator is leaving the program. (When another page is chosen, the
     // list is hidden with its page and the focus passes over "Saida" on its
     // way to the new page: that is leaving the list, not the program.)
@@ -378,25 +378,25 @@ void Tzvfini::EdGrupoArqExit() {
 }
 
 void Tzvfini::EdGrupoArqClick() {
-    estado().Ultimo_Grupo = PgConversao->EdGrupoArq->currentText();
+    estado().Ultimo_Grupo = paginaConversao->EdGrupoArq->currentText();
 }
 
 void Tzvfini::Checa_Grupo() {
-    const QComboBox* lista = PgConversao->EdGrupoArq;
-    estado().Nome_Grupo = Maiusculas(lista->currentText());
+    const QComboBox* lista = paginaConversao->EdGrupoArq;
+    estado().Nome_Grupo = emMaiusculas(lista->currentText());
     Arquivo_Grupo = arquivoDoGrupo(lista->currentText(), lista->currentData().toString());
     Ler_ArqGru();
 }
 
 void Tzvfini::Monta_Grupos() {
-    QComboBox* lista = PgConversao->EdGrupoArq;
+    QComboBox* lista = paginaConversao->EdGrupoArq;
     lista->clear();
     for (const Grupo& g : listaGrupos())
         lista->addItem(g.nome, g.arquivo);
 }
 
 void Tzvfini::habilitaExclusoes(bool habilitar) {
-    for (QPushButton* b : PgConversao->botoesExclusao())
+    for (QPushButton* b : paginaConversao->botoesExclusao())
         b->setEnabled(habilitar);
 }
 
@@ -430,14 +430,14 @@ void Tzvfini::Mostra_Mensagem(const QString& texto) {
 }
 
 void Tzvfini::monta_MsgGerais() {
-    const int item = PgGerais->RgTabCAUDEM->itemIndex();
+    const int item = paginaGerais->RgTabCAUDEM->itemIndex();
     const QString causas = item == 0   ? QStringLiteral("Padrão CAUDEM1 )")
                            : item == 1 ? QStringLiteral("Antigo CAUDEM2 )")
                                        : QStringLiteral("???? )");
-    PgConversao->LbGerais->setText(QStringLiteral("( Tab Causas Resc = ") + causas +
-                                   QStringLiteral("   ( Tab Verbas=") + PgGerais->EdTabVer->text() +
-                                   QStringLiteral("   Tab Benef=") + PgGerais->EdTabBen->text() +
-                                   QStringLiteral(" )"));
+    paginaConversao->LbGerais->setText(
+        QStringLiteral("( Tab Causas Resc = ") + causas + QStringLiteral("   ( Tab Verbas=") +
+        paginaGerais->EdTabVer->text() + QStringLiteral("   Tab Benef=") +
+        paginaGerais->EdTabBen->text() + QStringLiteral(" )"));
 }
 
 void Tzvfini::Timer1Timer() {
@@ -455,7 +455,7 @@ void Tzvfini::relogioFinal() {
 
 void Tzvfini::mostraRelogio() {
     const RunState& e = estado();
-    PaginaConversao& c = *PgConversao;
+    PaginaConversao& c = *paginaConversao;
     c.LbHoraFin->setText(e.Hora_Atual.time().toString(QStringLiteral("HH:mm:ss")));
     c.LbHoraFin->repaint();
     c.LbHoraTot->setText(mostraTempo(e.Tempo_Gasto));
@@ -465,7 +465,7 @@ void Tzvfini::mostraRelogio() {
 // ---- folder and error file ----
 
 void Tzvfini::SpeedButton1Click() {
-    QLineEdit* pasta = PgConversao->EdDirTxt;
+    QLineEdit* pasta = paginaConversao->EdDirTxt;
     Dir_Selecionado = pasta->text().left(99);
     mostraEscolhaDiretorio();
     pasta->setText(Dir_Selecionado);
@@ -473,7 +473,7 @@ void Tzvfini::SpeedButton1Click() {
 }
 
 void Tzvfini::SpeedButton3Click() {
-    QLineEdit* arquivo = PgConversao->EdDirErr;
+    QLineEdit* arquivo = paginaConversao->EdDirErr;
     OpenDialog1->selectFile(os::mapPath(arquivo->text()));
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) return;
     arquivo->setText(Txxfdir::programPath(OpenDialog1->selectedFiles().first()));

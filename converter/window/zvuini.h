@@ -49,15 +49,15 @@ class Tzvfini : public QWidget {
     explicit Tzvfini(Aplicacao& aplicacao);
     ~Tzvfini() override;
 
-    QLabel* PnTitulo;
+    QLabel* painelTitulo;
     QTabWidget* Pagina;
-    PaginaConversao* PgConversao;      // 0 "Conversão"
-    PaginaInformacoes* PgInformacoes;  // 1 "Informações"
-    PaginaParametros* PgParametros;    // 2 "Parâmetros"
-    PaginaDePara* PgDePara;            // 3 "De -> Para"
-    PaginaGerais* PgGerais;            // 4 "Gerais"
-    PaginaPadroes* PgPadroes;          // 5 "Padrões"
-    PaginaExclusoes* PgExclusoes;      // 6 "Exclusões"
+    PaginaConversao* paginaConversao;      // 0 "Conversão"
+    PaginaInformacoes* paginaInformacoes;  // 1 "Informações"
+    PaginaParametros* paginaParametros;    // 2 "Parâmetros"
+    PaginaDePara* paginaDePara;            // 3 "De -> Para"
+    PaginaGerais* paginaGerais;            // 4 "Gerais"
+    PaginaPadroes* paginaPadroes;          // 5 "Padrões"
+    PaginaExclusoes* paginaExclusoes;      // 6 "Exclusões"
 
     QLabel* LbMensagem;  // status line
     QPushButton* BtConverter;

@@ -17,9 +17,9 @@
 namespace zv {
 
 RunSettings Tzvfini::copiaControles() const {
-    const PaginaConversao& c = *PgConversao;
-    const PaginaGerais& g = *PgGerais;
-    const PaginaPadroes& p = *PgPadroes;
+    const PaginaConversao& c = *paginaConversao;
+    const PaginaGerais& g = *paginaGerais;
+    const PaginaPadroes& p = *paginaPadroes;
     RunSettings s;
     s.EdGrupoArq = c.EdGrupoArq->currentText();
     s.EdDirTxt = c.EdDirTxt->text();
@@ -73,7 +73,7 @@ Conversor& Tzvfini::conversor() {
 
 void Tzvfini::BtConverterClick() {
     if (conversaoAtiva_) return;
-    conversor().Converter(copiaControles());
+    conversor().converte(copiaControles());
 }
 
 void Tzvfini::BtCancelamentoClick() {
@@ -81,7 +81,7 @@ void Tzvfini::BtCancelamentoClick() {
 }
 
 void Tzvfini::SpEdArqErrClick() {
-    Conversor::SpEdArqErrClick(PgConversao->EdDirErr->text());
+    Conversor::SpEdArqErrClick(paginaConversao->EdDirErr->text());
 }
 
 }  // namespace zv

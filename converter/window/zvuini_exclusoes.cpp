@@ -42,14 +42,14 @@ void Tzvfini::ligaExclusoes() {
         connect(botao, &QPushButton::clicked, this,
                 [this, handler] { executaProtegido([this, handler] { (this->*handler)(); }); });
     };
-    PaginaConversao& c = *PgConversao;
+    PaginaConversao& c = *paginaConversao;
     liga(c.BtExcGer, &Tzvfini::BtExcGerClick);
     liga(c.BtExcPar, &Tzvfini::BtExcParClick);
     liga(c.BtExcCad, &Tzvfini::BtExcCadClick);
     liga(c.BtExcDig, &Tzvfini::BtExcDigClick);
     liga(c.BtExcCal, &Tzvfini::BtExcCalClick);
-    liga(PgExclusoes->BtExcEmp, &Tzvfini::BtExcEmpClick);
-    liga(PgExclusoes->BitBtn1, &Tzvfini::BitBtn1Click);
+    liga(paginaExclusoes->BtExcEmp, &Tzvfini::BtExcEmpClick);
+    liga(paginaExclusoes->BitBtn1, &Tzvfini::BitBtn1Click);
 }
 
 Exclusoes Tzvfini::exclusoes() {
@@ -62,7 +62,7 @@ void Tzvfini::excluiTipo(const TipoExclusao& tipo, const TipoExclusao* seguinte)
     Exclusoes exclusao = exclusoes();
     exclusao.checaConexao();
     {
-        Aguarde aguarde(PgConversao->LbAguarde);
+        Aguarde aguarde(paginaConversao->LbAguarde);
         if (Mostra_Pergunta(tipo.pergunta, kNao) == kSim) {
             aguarde.mostra(tipo.aguarde);
             exclusao.excluiDadosDoTipo(tipo);
@@ -84,25 +84,25 @@ void Tzvfini::BtExcGerClick() {
 }
 
 void Tzvfini::BtExcParClick() {
-    excluiTipo(exclusoes::Parametros, &exclusoes::Contabilizacao);
+    excluiTipo(exclusoes::kParametros, &exclusoes::kContabilizacao);
 }
 
 void Tzvfini::BtExcCadClick() {
-    excluiTipo(exclusoes::Cadastros);
+    excluiTipo(exclusoes::kCadastros);
 }
 
 void Tzvfini::BtExcDigClick() {
-    excluiTipo(exclusoes::Digitado);
+    excluiTipo(exclusoes::kDigitado);
 }
 
 void Tzvfini::BtExcCalClick() {
-    excluiTipo(exclusoes::Financeiro);
+    excluiTipo(exclusoes::kFinanceiro);
 }
 
 // ---- one company ----
 
 void Tzvfini::BtExcEmpClick() {
-    PaginaExclusoes& p = *PgExclusoes;
+    PaginaExclusoes& p = *paginaExclusoes;
     const QList<QCheckBox*> caixas = p.tiposEmpresa();
     if (std::none_of(caixas.begin(), caixas.end(), [](QCheckBox* c) { return c->isChecked(); }))
         return;
@@ -120,7 +120,7 @@ void Tzvfini::BtExcEmpClick() {
 // ---- one table ----
 
 void Tzvfini::BitBtn1Click() {
-    PaginaExclusoes& p = *PgExclusoes;
+    PaginaExclusoes& p = *paginaExclusoes;
     const QString texto = p.EdNomTab->text();
     if (texto.isEmpty()) return;
     Exclusoes exclusao = exclusoes();

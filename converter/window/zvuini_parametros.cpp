@@ -17,7 +17,8 @@ namespace zv {
 namespace {
 // The pages whose controls hold settings.
 QList<controles::PaginaComParametros*> paginas(Tzvfini& janela) {
-    return {janela.PgConversao, janela.PgInformacoes, janela.PgGerais, janela.PgPadroes};
+    return {janela.paginaConversao, janela.paginaInformacoes, janela.paginaGerais,
+            janela.paginaPadroes};
 }
 
 Parametros lidos(Tzvfini& janela) {
@@ -35,16 +36,16 @@ void Tzvfini::Inicializa_Parametros() {
     // The filter boxes change no record-selection row while they are set.
     e.Parametros_Carregados = false;
     const Parametros p =
-        leParametrosDasLinhas(carregaLinhasParametro(dad), PgGerais->RgTabCAUDEM->itemIndex());
+        leParametrosDasLinhas(carregaLinhasParametro(dad), paginaGerais->RgTabCAUDEM->itemIndex());
     e.Ultimo_Grupo = p.Ultimo_Grupo;
     for (controles::PaginaComParametros* pagina : paginas(*this))
         pagina->poeParametros(p);
 
-    e.Tabela_Verbas = PgGerais->EdTabVer->text();
-    e.Tabela_Beneficios = PgGerais->EdTabBen->text();
-    e.Nivel_Tomador = PgGerais->EdNivTom->currentText();
-    e.Eliminar_Niveis = PgGerais->CkEliNVS->isChecked();
-    e.Eliminar_DV = PgGerais->CKEliDVC->isChecked();
+    e.Tabela_Verbas = paginaGerais->EdTabVer->text();
+    e.Tabela_Beneficios = paginaGerais->EdTabBen->text();
+    e.Nivel_Tomador = paginaGerais->EdNivTom->currentText();
+    e.Eliminar_Niveis = paginaGerais->CkEliNVS->isChecked();
+    e.Eliminar_DV = paginaGerais->CKEliDVC->isChecked();
     e.Parametros_Carregados = true;
 
     // The record-selection list without the settings, every translation

@@ -21,7 +21,7 @@
 namespace zv {
 
 void Tzvfini::ligaTroca() {
-    PaginaDePara& p = *PgDePara;
+    PaginaDePara& p = *paginaDePara;
     // The grid shows the view again after each, whatever happened.
     const auto liga = [this, &p](QAbstractButton* botao, void (Tzvfini::*handler)()) {
         connect(botao, &QAbstractButton::clicked, this, [this, &p, handler] {
@@ -36,11 +36,11 @@ void Tzvfini::ligaTroca() {
 }
 
 void Tzvfini::BtExpConvClick() {
-    TrocaTraducao(app_.Zvmdad, app_.ZvmTab).Exporta(PgDePara->EdZvConv->text());
+    TrocaTraducao(app_.Zvmdad, app_.ZvmTab).exporta(paginaDePara->EdZvConv->text());
 }
 
 void Tzvfini::BtImpConvClick() {
-    QLineEdit* edit = PgDePara->EdZvConv;
+    QLineEdit* edit = paginaDePara->EdZvConv;
     const QString arquivo = edit->text();
     if (arquivo.isEmpty()) return;
     if (!os::fileExists(arquivo)) {
@@ -49,18 +49,18 @@ void Tzvfini::BtImpConvClick() {
         return;
     }
     const traducao::Importacao feita =
-        TrocaTraducao(app_.Zvmdad, app_.ZvmTab).Importa(arquivo, estado().Tabela_Verbas.str());
+        TrocaTraducao(app_.Zvmdad, app_.ZvmTab).importa(arquivo, estado().Tabela_Verbas.str());
     const QString aviso = traducao::avisoImportacao(feita);
     if (!aviso.isEmpty()) Mostra_Aviso(aviso, QStringLiteral("S"));
 }
 
 void Tzvfini::SpeedButton2Click() {
     // The viewer, as for the error file: nothing when the file is missing.
-    Conversor::SpEdArqErrClick(PgDePara->EdZvConv->text());
+    Conversor::SpEdArqErrClick(paginaDePara->EdZvConv->text());
 }
 
 void Tzvfini::SpeedButton9Click() {
-    PaginaDePara& p = *PgDePara;
+    PaginaDePara& p = *paginaDePara;
     p.OpenDialog2->setDirectory(os::mapPath(QStringLiteral("\\Zvcnv")));
     if (p.OpenDialog2->exec() != QDialog::Accepted || p.OpenDialog2->selectedFiles().isEmpty())
         return;

@@ -62,11 +62,11 @@ void gera_arquivo(TDados& dados, const QString& saida1, const QString& saida2) {
 
 bool pesquisa(ds::ClientDataSet& linhas, const QString& coluna, const QString& texto,
               int& posicao) {
-    const QString procurado = Maiusculas(texto);
+    const QString procurado = emMaiusculas(texto);
     ds::Field& campo = linhas.fieldByName(coluna);
     if (posicao > 0) linhas.next();
     for (; linhas.active() && !linhas.eof(); linhas.next()) {
-        if (!procurado.isEmpty() && Maiusculas(campo.asString()).contains(procurado)) {
+        if (!procurado.isEmpty() && emMaiusculas(campo.asString()).contains(procurado)) {
             posicao = linhas.recNo() + 1;
             return true;
         }

@@ -8,7 +8,7 @@ namespace {
 
 // Columns first to last (counted from 1), without the blanks on the right.
 QString colunas(const QString& linha, int primeira, int ultima) {
-    return semBrancosNoFim(linha.mid(primeira - 1, ultima - primeira + 1), Brancos::espacos)
+    return semBrancosNoFim(linha.mid(primeira - 1, ultima - primeira + 1), Brancos::Espacos)
         .toString();
 }
 
@@ -60,7 +60,7 @@ QString codigo_ajustado(qint64 numero) {
 }
 
 QString codigoVerba(const QString& VERATU) {
-    const QString codigo = semBrancosNasPontas(VERATU, Brancos::espacos).toString();
+    const QString codigo = semBrancosNasPontas(VERATU, Brancos::Espacos).toString();
     return !codigo.isEmpty() && So_Numeros(codigo) ? codigo_ajustado(codigo) : QString();
 }
 

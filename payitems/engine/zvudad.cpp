@@ -123,7 +123,7 @@ namespace {
 // "%" + the filter in upper case + "%", bound to :xFiltro.
 sql::Params filtro(const QString& texto) {
     return {sql::Param{QStringLiteral("xFiltro"),
-                       QLatin1Char('%') + Maiusculas(texto) + QLatin1Char('%')}};
+                       QLatin1Char('%') + emMaiusculas(texto) + QLatin1Char('%')}};
 }
 }  // namespace
 

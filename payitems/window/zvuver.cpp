@@ -120,7 +120,7 @@ void TZvfVer::aoEntrar(QWidget* controle, void (TZvfVer::*handler)()) {
 
 TZvfVer::TZvfVer(AplicacaoVer& aplicacao) : app_(aplicacao) {
     setWindowTitle(QStringLiteral("Converte Verbas"));
-    Confirma = [this](const QString& pergunta) {
+    confirma = [this](const QString& pergunta) {
         QMessageBox caixa(QMessageBox::Question, windowTitle(), pergunta,
                           QMessageBox::Yes | QMessageBox::No, this);
         caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
@@ -148,7 +148,7 @@ TZvfVer::TZvfVer(AplicacaoVer& aplicacao) : app_(aplicacao) {
     OpenArq->setFileMode(QFileDialog::ExistingFile);
     OpenArq->setNameFilter(QStringLiteral("*.TXT"));
 
-    PopupMenu1 = montaMenu();
+    menuConversao = montaMenu();
     ligaControles();
     habilitaGrupo(false);
     for (QPushButton* b : {BtCarrega, BtExcluir, BtSaida1})
@@ -315,7 +315,7 @@ QToolButton* TZvfVer::botaoExcluiVerba() {
         executaProtegido([this, grade] {
             ds::ClientDataSet* dados = grade->model().dataSet();
             if (!dados || !dados->active() || dados->isEmpty()) return;
-            if (!Confirma(QStringLiteral("Confirma a EXCLUSÃO da verba ") +
+            if (!confirma(QStringLiteral("Confirma a EXCLUSÃO da verba ") +
                           dados->fieldByName(QStringLiteral("VERANT")).asString() +
                           QStringLiteral(" ? ")))
                 return;
@@ -398,7 +398,7 @@ void TZvfVer::ligaControles() {
     liga(SpeedButton2, &QToolButton::clicked, &TZvfVer::SpeedButton2Click);
     liga(BtPesquisa1, &QToolButton::clicked, &TZvfVer::BtPesquisa1Click);
     liga(BtFiltrar1, &QToolButton::clicked, &TZvfVer::BtFiltrar1Click);
-    liga(BtPesquisa2, &QPushButton::clicked, &TZvfVer::BtPesquisa2Click);
+    liga(BtPesquisa2, &QPushButton::clicked, &TZvfVer::pesquisaConversao);
     liga(BtFiltrar2, &QPushButton::clicked, &TZvfVer::BtFiltrar2Click);
     aoSair(Edpesquisa1, &TZvfVer::Edpesquisa1Exit);
     aoSair(EdPesquisa2, &TZvfVer::EdPesquisa2Exit);
@@ -408,7 +408,7 @@ void TZvfVer::ligaControles() {
     liga(DbgFpaver, &QAbstractItemView::doubleClicked, &TZvfVer::DbgFpaverDblClick);
     liga(DbgFpaver, &widgets::DataSetGrid::titleClicked, &TZvfVer::DbgFpaverTitleClick);
     connect(DbgFpaver, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        PopupMenu1->popup(DbgFpaver->viewport()->mapToGlobal(at));
+        menuConversao->popup(DbgFpaver->viewport()->mapToGlobal(at));
     });
     const auto guarda = [](const std::function<void()>& acao) { return executaProtegido(acao); };
     DBTabVer->model().setGuard(guarda);

@@ -84,18 +84,18 @@ class TZvfVer : public QWidget {
     QToolButton* BtFiltrar1;
     QPushButton* BtPesquisa2;
     QPushButton* BtFiltrar2;
-    QMenu* PopupMenu1;
+    QMenu* menuConversao;
 
     // Globals of the program.
     QString Biblioteca_Cliente;
     QString Nome_Servidor;
     int Estado_Grupo = 0;  // 5 while a group is connected
     int Codigo_Atual = 1;
-    int Posicao_Pesquisa1 = 0;
-    int Posicao_Pesquisa2 = 0;
+    int posicaoPesquisa1 = 0;
+    int posicaoPesquisa2 = 0;
 
     // The standard Yes/No box (replaceable, for tests): true for Yes.
-    std::function<bool(const QString& pergunta)> Confirma;
+    std::function<bool(const QString& pergunta)> confirma;
 
     void FormActivate();
     void FormClose();
@@ -138,7 +138,7 @@ class TZvfVer : public QWidget {
     void ordena(const QString& comando, const QString& branco = {});
 
     void BtPesquisa1Click();
-    void BtPesquisa2Click();
+    void pesquisaConversao();
     void Edpesquisa1Exit();
     void EdPesquisa2Exit();
     void BtFiltrar1Click();

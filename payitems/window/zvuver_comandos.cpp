@@ -58,7 +58,7 @@ void TZvfVer::BtExcluirClick() {
     Dados().Zvtcnv.baixa();
     Dados().seleciona_zvtcnv(QString());
     atualizaGrades();
-    if (!Confirma(QStringLiteral("Confirma a EXCLUSÃO de TabVer ? "))) return;
+    if (!confirma(QStringLiteral("Confirma a EXCLUSÃO de TabVer ? "))) return;
     esvaziaTabver(Dados());
     habilitaCarga();
     atualizaContadores();
@@ -70,7 +70,7 @@ void TZvfVer::BtExcluirClick() {
 void TZvfVer::BtAlteraClick() {
     Dados().seleciona_zvtver(QString());
     atualizaGrades();
-    if (!Confirma(QStringLiteral("Confirma a ALTERAÇÃO das Verbas ? "))) return;
+    if (!confirma(QStringLiteral("Confirma a ALTERAÇÃO das Verbas ? "))) return;
     const QString parada = atribuiCodigos(Dados(), inicios());
     atualizaGrades();
     if (!parada.isEmpty()) Mostra_Aviso(parada, QStringLiteral("S"));
@@ -79,7 +79,7 @@ void TZvfVer::BtAlteraClick() {
 void TZvfVer::BtIncluiClick() {
     Dados().seleciona_zvtver(QString());
     atualizaGrades();
-    if (!Confirma(QStringLiteral("Confirma a INCLUSÃO das Verbas ? "))) return;
+    if (!confirma(QStringLiteral("Confirma a INCLUSÃO das Verbas ? "))) return;
     // Btsaida stays off while the inclusion works; however it ends, Btsaida
     // comes back and the grids show what the views hold.
     Btsaida->setEnabled(false);
@@ -111,7 +111,7 @@ void TZvfVer::BtIncluiClick() {
 
 void TZvfVer::gera_arquivo() {
     EdPesquisa2->clear();
-    Posicao_Pesquisa2 = 0;
+    posicaoPesquisa2 = 0;
     try {
         zv::gera_arquivo(Dados(), EDSaida->text(), EdVerbas->text());
     } catch (const Error& e) {
@@ -225,26 +225,26 @@ void TZvfVer::DbgFpaverTitleClick() {
 
 void TZvfVer::BtPesquisa1Click() {
     pesquisa(Dados().zvtver.data(), QStringLiteral("NOMVER"), Edpesquisa1->text(),
-             Posicao_Pesquisa1);
+             posicaoPesquisa1);
     DBTabVer->refresh();
     DBTabVer->setFocus(Qt::OtherFocusReason);
 }
 
-void TZvfVer::BtPesquisa2Click() {
+void TZvfVer::pesquisaConversao() {
     pesquisa(Dados().Zvtcnv.data(), QStringLiteral("NOMANT"), EdPesquisa2->text(),
-             Posicao_Pesquisa2);
+             posicaoPesquisa2);
     DbgFpaver->refresh();
     DbgFpaver->setFocus(Qt::OtherFocusReason);
 }
 
 void TZvfVer::Edpesquisa1Exit() {
-    Posicao_Pesquisa1 = 0;
+    posicaoPesquisa1 = 0;
     if (Dados().zvtver.data().active()) Dados().zvtver.data().first();
     DBTabVer->refresh();
 }
 
 void TZvfVer::EdPesquisa2Exit() {
-    Posicao_Pesquisa2 = 0;
+    posicaoPesquisa2 = 0;
     if (Dados().Zvtcnv.data().active()) Dados().Zvtcnv.data().first();
     DbgFpaver->refresh();
 }

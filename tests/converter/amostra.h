@@ -87,7 +87,7 @@ class AmostraTeste : public ConversaoTeste {
     void converte() {
         ConversorComEscritores conversor(estado, dados.modulos(), painel);
         conversor.setIntervaloEventos(0);
-        conversor.Converter(c);
+        conversor.converte(c);
     }
 
     // Rows of a select on the data database, every value as text (NULL is a

@@ -52,7 +52,7 @@ class Cadastro : public test::AmostraTeste {
         estado.Ano_Mes = anoMes;
         estado.Codigo_Folha = folha;
     }
-    View& visao(const QString& tabela) { return *familia.Visao(tabela); }
+    View& visao(const QString& tabela) { return *familia.visaoDaTabela(tabela); }
     // One table of a line: its row, the columns given, then the post.
     void grava(const QString& tabela, const QList<std::pair<QString, QString>>& colunas) {
         familia.Acessa_ArqCAD(tabela);
@@ -225,7 +225,7 @@ TEST_P(Historicos, TheRegisterFileFindsTheEmployeeWhateverTheViewHolds) {
     existe("0000-00", "00", "A", "0000101");
     existe("0000-00", "00", "X", "0000102");
     QString retorno;
-    visao(tabela()).acessa(acesso::restringe, {"0001", "0000102", "", ""}, retorno);
+    visao(tabela()).acessa(acesso::Restringe, {"0001", "0000102", "", ""}, retorno);
     grava("B");
     EXPECT_EQ(linhasDe(), (Linhas{{"0000-00", "00", "B", "ANTES"}}));
     EXPECT_TRUE(recusas.received().isEmpty());
@@ -251,7 +251,7 @@ TEST_F(Cadastro, ANewContractTakesTheRegisterDefaultsOfTheSettings) {
     const QStringList caixas = {"CALADT", "INSALU", "PERICU", "ADINOT",
                                 "ASSIDU", "PRODUT", "VTRANS"};
     for (const bool marcado : {true, false}) {
-        RunSettings& controles = estado.Controles;
+        RunSettings& controles = estado.controles;
         controles.CkADTSAL = controles.CkINSALU = controles.CkPERICU = controles.CkADINOT =
             controles.CkASSIDU = controles.CkPRODUT = controles.CkVTRANS = marcado;
         linha("0001", marcado ? "0000101" : "0000102", "2008-03", "01");
@@ -594,7 +594,7 @@ TEST_F(Cadastro, TransferAndNoticeDatesReachTheEmployeesRegisterRow) {
     sql("insert into ZVCCAD (CODEMP, CODCAD) values ('0001', '0000101')");
     sql("insert into ZVCCAD (CODEMP, CODCAD) values ('0001', '0000102')");
     QString retorno;
-    visao("ZVCCAD").acessa(acesso::localiza, {"0001", "0000102"}, retorno);
+    visao("ZVCCAD").acessa(acesso::Localiza, {"0001", "0000102"}, retorno);
     ASSERT_EQ(retorno, "OK");
 
     estado.AnoMes_Rescisao = "2008-04";
@@ -676,7 +676,7 @@ TEST_F(Cadastro, LocationAndServiceTakers) {
     // The company's later parameters (SFPEMP "0" from 2008-01) in view: the
     // rule still reads its first version.
     QString retorno;
-    dados.modulos().tab.acessa_zvtemp2(acesso::localiza, "0001", "2008-01", retorno);
+    dados.modulos().tab.acessa_zvtemp2(acesso::Localiza, "0001", "2008-01", retorno);
     ASSERT_EQ(retorno, "OK");
     confere({"0001", "CODSET", "15", "|0002|0033"});
 }

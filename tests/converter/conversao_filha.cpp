@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         {
             ConversorComEscritores conversor(estado, dados.modulos(), painel);
             conversor.setIntervaloEventos(0);
-            terminou = executaProtegido([&] { conversor.Converter(c); });
+            terminou = executaProtegido([&] { conversor.converte(c); });
         }
         std::printf("fim %d %d\n", estado.Total_Incluidos, estado.Total_Erros);
         std::fflush(stdout);

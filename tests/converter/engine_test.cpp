@@ -29,9 +29,9 @@ TEST(Texto, KeepsItsWidthAndComparesOrdinally) {
 
     LeiauteRegistro leiaute;
     leiaute.NOMTAB2X = "ZVTEMP2_COM_NOME_LONGO";
-    EXPECT_EQ(leiaute.NOMTABX(2), "ZVTEMP2_CO");
+    EXPECT_EQ(leiaute.tabelaAlternativa(2), "ZVTEMP2_CO");
     leiaute.limpa();
-    EXPECT_TRUE(leiaute.NOMTABX(2).isEmpty());
+    EXPECT_TRUE(leiaute.tabelaAlternativa(2).isEmpty());
 }
 
 TEST(Relogio, CountsTheElapsedTimeAcrossMidnight) {
@@ -189,7 +189,7 @@ TEST_F(EngineTest, IdentifiesEachLineFromTheColumnsOfItsFile) {
                               linha(25, {{1, "32"}}),
                           });
     c.CkParametro = c.CkDigitado = true;
-    conversor.Converter(c);
+    conversor.converte(c);
 
     const QList<Processada> esperadas = {
         {"FpaTab.TXT", 2, "T041", true, "Empresas", "ZVTEMP"},
@@ -231,7 +231,7 @@ TEST_F(EngineTest, KeyedInLinesOfCompanies32And34KeepTheirRecordUnlessThatRecord
 
     seleciona({"D58", "D59", "D10"});
     descreve({"D58", "D59", "D10"});
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(conversor.processadas,
               QList<Processada>({
                   dig(1, "D58", true), dig(2, "D58", false), dig(3, "D10", true),
@@ -244,7 +244,7 @@ TEST_F(EngineTest, KeyedInLinesOfCompanies32And34KeepTheirRecordUnlessThatRecord
     conversor.processadas.clear();
     seleciona({"D34"});
     descreve({"D34"});
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(conversor.processadas, QList<Processada>({
                                          dig(1, "D58", true),
                                          dig(2, "D58", false),
@@ -287,7 +287,7 @@ TEST_F(EngineTest, ANulByteInTheColumnsOfTheRecordIsReportedAndItsLineSkipped) {
     arquivo("FpaMov.TXT", movs);
     recordingPresenter().respostas = {"N"};
     c.CkParametro = c.CkCadastro = c.CkDigitado = c.Ckcalculado = true;
-    conversor.Converter(c);
+    conversor.converte(c);
 
     const auto erro = [](const QString& cabecalho, QString texto, int coluna) {
         return QStringList{cabecalho + texto.replace(QChar(), u' '),
@@ -318,7 +318,7 @@ TEST_F(EngineTest, WithNothingSelectedOnlyThePriceTreatmentAndTheFlushesRun) {
                            linha(31, {{22, "51"}}), linha(31, {{22, "51"}})});
     c.CkDigitado = c.Ckcalculado = true;
     c.EdGrupoArq = "Korve";
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_TRUE(conversor.processadas.isEmpty());
     EXPECT_EQ(estado.Total_Selecionados, 0);
     // The price treatment sees every "40" line; leaving "82" and each file's
@@ -345,7 +345,7 @@ TEST_F(EngineTest, ATickedFileWithoutASelectedRecordIsAnErrorOfTheRun) {
     arquivo("FpaDig.TXT", {linha(26, {{15, "99"}}), linha(26, {{15, "58"}})});
     recordingPresenter().respostas = {"N"};
     c.CkParametro = c.CkCadastro = c.CkCadMensal = c.CkDigitado = true;
-    conversor.Converter(c);
+    conversor.converte(c);
 
     const auto nada = [](const QString& arquivo) {
         return "   *** Nenhum registro selecionado em \\Dados\\" + arquivo + " - nada convertido";
@@ -369,7 +369,7 @@ TEST_F(EngineTest, TheSelectionHasNoFixedLimitAndLeavesOutSettingsAndUnmarkedRow
     mapas.Seleciona_zvtcnv2("");  // settings rows loaded too
     arquivo("FpaCad.TXT", {linha(31, {{22, "08"}}), linha(31, {{22, "09"}})});
     c.CkCadastro = true;
-    conversor.Converter(c);
+    conversor.converte(c);
 
     EXPECT_EQ(estado.Total_Selecionados, 121);
     EXPECT_EQ(estado.Registros_Selecionados.last(), "C08");
@@ -400,7 +400,7 @@ TEST_F(EngineTest, ErrorsOfALineShareOneHeaderAndEveryRunStartsAfresh) {
     };
     recordingPresenter().respostas = {"N"};
     c.CkParametro = c.CkCadastro = true;
-    conversor.Converter(c);
+    conversor.converte(c);
 
     EXPECT_EQ(erros(),
               QStringList({"FPATAB.TXT(0000005)=" + tab5, "   *** (77) Folha 77 Não Encontrada",
@@ -424,7 +424,7 @@ TEST_F(EngineTest, ErrorsOfALineShareOneHeaderAndEveryRunStartsAfresh) {
     const test::StandInProgram viewer(drive, "Drumo/Uteis/WordPad");
     recordingPresenter().respostas = {"S"};
     c.CkParametro = false;
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(erros(), QStringList({"FPACAD.TXT(0000005)=" + cad5, "   *** terceiro"}));
     EXPECT_EQ(perguntas().last(), "1 Erro(s). Abrir ?");
     EXPECT_EQ(viewer.arguments(), QStringList({drive.path("Dados/ZvConv.ERR")}));
@@ -432,7 +432,7 @@ TEST_F(EngineTest, ErrorsOfALineShareOneHeaderAndEveryRunStartsAfresh) {
 
 TEST_F(EngineTest, ARunWithNoBoxTickedLeavesAnEmptyErrorFile) {
     drive.writeFile("Dados/ZvConv.ERR", "of the last run\r\n");
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(QFileInfo(drive.path("Dados/ZvConv.ERR")).size(), 0);
     EXPECT_EQ(tela.mensagens, QStringList({"PROCESSO CONCLUIDO"}));
     EXPECT_TRUE(perguntas().isEmpty());
@@ -448,7 +448,7 @@ TEST_F(EngineTest, AMissingFileIsSkippedAndNamedInTheErrorFile) {
     arquivo("FpaCad.TXT", {linha(31, {{22, "08"}}), linha(31, {{22, "08"}})});
     recordingPresenter().respostas = {"N"};
     c.CkParametro = c.CkCadastro = true;
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_TRUE(recordingPresenter().avisos.isEmpty());
     EXPECT_FALSE(tela.totais.contains(Passo::Parametro));
     EXPECT_EQ(tela.mensagens,
@@ -479,7 +479,7 @@ TEST_F(EngineTest, CancelFinishesTheLineSkipsTheRestAndTheNextRunCountsAgain) {
     };
     conversor.aoProcessar = [&] { conversor.Grava_ArqErr("erro"); };
     c.CkCadastro = c.CkDigitado = true;
-    conversor.Converter(c);
+    conversor.converte(c);
 
     QStringList linhas;
     for (const Processada& p : conversor.processadas)
@@ -494,7 +494,7 @@ TEST_F(EngineTest, CancelFinishesTheLineSkipsTheRestAndTheNextRunCountsAgain) {
     tela.totais.clear();
     conversor.processadas.clear();
     recordingPresenter().respostas = {"N"};
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(tela.totais[Passo::Cadastro], QList<int>({0, 4}));
     EXPECT_EQ(tela.totais[Passo::Digitado], QList<int>({0, 1}));
     EXPECT_EQ(conversor.processadas.size(), 5);
@@ -505,7 +505,7 @@ TEST_F(EngineTest, CountingShowsEveryThousandLinesAndTheFinalCount) {
     arquivo("FpaTab.TXT", QStringList(2500, "curta"));
     arquivo("FpaCad.TXT", QStringList(1500, "curta"));
     c.CkParametro = c.CkCadastro = true;
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(tela.totais[Passo::Parametro], QList<int>({0, 1000, 2000, 2500}));
     EXPECT_EQ(tela.totais[Passo::Cadastro], QList<int>({0, 1000, 1500}));
     EXPECT_EQ(tela.barra, std::make_pair(1500, 1500));
@@ -521,7 +521,7 @@ TEST_F(EngineTest, ARunEndingInAnExceptionGivesTheWindowBackAndClosesTheErrorFil
         if (estado.Numero_Linha == 2) throw Error("falha");
     };
     c.CkParametro = true;
-    EXPECT_THROW(conversor.Converter(c), Error);
+    EXPECT_THROW(conversor.converte(c), Error);
     EXPECT_EQ(tela.fins, 1);
     EXPECT_FALSE(tela.relogio);
     EXPECT_FALSE(estado.Relogio_Ativo);
@@ -533,7 +533,7 @@ TEST_F(EngineTest, ARunEndingInAnExceptionGivesTheWindowBackAndClosesTheErrorFil
     EXPECT_EQ(foraDaConversao.received().takeLast().message, "fora da conversão");
 
     conversor.aoProcessar = nullptr;
-    conversor.Converter(c);  // the error file is truncated again
+    conversor.converte(c);  // the error file is truncated again
     EXPECT_TRUE(erros().isEmpty());
 }
 
@@ -548,7 +548,7 @@ TEST_F(EngineTest, ARunHoldsItsErrorFileAndASecondRunRefusesIt) {
     {
         os::TextWriter outra;
         outra.open(c.EdDirErr, os::TextWriter::Mode::Append, os::TextWriter::Lock::Exclusive);
-        conversor.Converter(c);
+        conversor.converte(c);
     }
     EXPECT_EQ(recordingPresenter().avisos,
               QStringList({"Arquivo de Erros em uso por outra conversão: \\Dados\\ZvConv.ERR"}));
@@ -564,7 +564,7 @@ TEST_F(EngineTest, ARunHoldsItsErrorFileAndASecondRunRefusesIt) {
             os::FileLocked);
         vista = os::readLines(c.EdDirErr).isEmpty();
     };
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(conversor.processadas.size(), 1);
     EXPECT_TRUE(vista);
     EXPECT_FALSE(os::lockedExclusively(c.EdDirErr));
@@ -573,7 +573,7 @@ TEST_F(EngineTest, ARunHoldsItsErrorFileAndASecondRunRefusesIt) {
 TEST_F(EngineTest, AnErrorFileThatIsAnExportFileIsRefused) {
     arquivo("FpaCad.TXT", {linha(31, {{22, "08"}})});
     c.EdDirErr = "\\DADOS\\fpacad.txt";
-    conversor.Converter(c);  // not even ticked: it would still be truncated
+    conversor.converte(c);  // not even ticked: it would still be truncated
     EXPECT_EQ(recordingPresenter().avisos,
               QStringList({"Arquivo de Erros não pode ser o arquivo de origem FpaCad.TXT"}));
     EXPECT_EQ(tela.inicios, 0);

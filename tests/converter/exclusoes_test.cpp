@@ -107,7 +107,7 @@ class Exclusao : public ::testing::Test {
     }
     RecordingPresenter& dialogos() { return recordingPresenter(); }
     Tzvfini& janela() { return app->Zvfini; }
-    PaginaExclusoes& pagina() { return *app->Zvfini.PgExclusoes; }
+    PaginaExclusoes& pagina() { return *app->Zvfini.paginaExclusoes; }
 
     test::TempDrive drive;
     std::unique_ptr<Aplicacao> app;
@@ -150,7 +150,7 @@ TEST_F(Exclusao, GeneralAnsweredYesNoNoYesNoEmptiesTheParametersAndTheKeyedInMov
     EXPECT_EQ(ordenada(alteradas()), ordenada(kParametros + kDigitado));
     EXPECT_FALSE(app->ZvmTab.zvtemp().data().active());
     EXPECT_GE(esquecidas, 1);
-    EXPECT_EQ(janela().PgConversao->LbAguarde->text(), "");
+    EXPECT_EQ(janela().paginaConversao->LbAguarde->text(), "");
 }
 
 TEST_F(Exclusao, AFailingStatementRollsItsKindBackAndGeneralStopsThere) {
@@ -169,7 +169,7 @@ TEST_F(Exclusao, AFailingStatementRollsItsKindBackAndGeneralStopsThere) {
                                  drive.path("dados.fdb") + "\n"))
         << aviso.toStdString();
     EXPECT_TRUE(aviso.contains("historico preso")) << aviso.toStdString();
-    EXPECT_EQ(janela().PgConversao->LbAguarde->text(), "");
+    EXPECT_EQ(janela().paginaConversao->LbAguarde->text(), "");
 }
 
 TEST_F(Exclusao, ACompanyDeletionRemovesOnlyThatCompanysRowsOfEveryModule) {

@@ -62,7 +62,7 @@ class FalhaBanco : public test::AmostraTeste {
         conversor.setIntervaloEventos(0);
         conversor.setRelogio([this] { return agora; });
         try {
-            conversor.Converter(c);
+            conversor.converte(c);
         } catch (const Error& e) {
             return e.message();
         }

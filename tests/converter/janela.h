@@ -97,7 +97,7 @@ class Janela : public ::testing::Test {
     }
 
     Tzvfini& janela() { return app->Zvfini; }
-    PaginaConversao& conversao() { return *app->Zvfini.PgConversao; }
+    PaginaConversao& conversao() { return *app->Zvfini.paginaConversao; }
     QStringList grupos() {
         QStringList nomes;
         for (int i = 0; i < conversao().EdGrupoArq->count(); ++i)

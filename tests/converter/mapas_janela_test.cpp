@@ -70,9 +70,9 @@ class Mapas : public test::Janela {
         tecla(Qt::Key_Return);  // the data database of "alfa" connects
     }
 
-    PaginaInformacoes& informacoes() { return *janela().PgInformacoes; }
-    PaginaParametros& leiautes() { return *janela().PgParametros; }
-    PaginaDePara& dePara() { return *janela().PgDePara; }
+    PaginaInformacoes& informacoes() { return *janela().paginaInformacoes; }
+    PaginaParametros& leiautes() { return *janela().paginaParametros; }
+    PaginaDePara& dePara() { return *janela().paginaDePara; }
 
     // The grid's row whose first column holds the text (-1: none).
     static int linha(DataSetGrid* grade, const QString& texto) {

@@ -333,7 +333,7 @@ TEST_F(Lancamentos, FinancialRowsAreWrittenInBatchesOfFiftyAndOnCancel) {
     // The run's clock stands still: no commit between lines writes the
     // rows waiting for their batch.
     conversor.setRelogio([] { return qint64(0); });
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(noBanco, (QMap<int, QString>{{49, "0"}, {51, "50"}, {57, "50"}}));
     EXPECT_EQ(linhas("select count(*), max(SEQUEN) from ZVMFIN"),
               (QList<QStringList>{{"60", "0060"}}));
@@ -358,7 +358,7 @@ TEST_F(Lancamentos, ARunEndedByAnErrorWritesThePendingFinancialRows) {
     };
     ConversorComEscritores conversor(estado, dados.modulos(), espiao);
     conversor.setIntervaloEventos(0);
-    EXPECT_THROW(conversor.Converter(c), std::runtime_error);
+    EXPECT_THROW(conversor.converte(c), std::runtime_error);
     // 50 written with the first batch; the 7 after them when the run ended.
     EXPECT_EQ(linhas("select count(*) from ZVMFIN"), (QList<QStringList>{{"57"}}));
 }
@@ -398,7 +398,7 @@ TEST_F(Lancamentos, ACommitHoldsTheWholeLineABatchSplit) {
     ConversorComEscritores conversor(estado, dados.modulos(), espiao);
     conversor.setIntervaloEventos(0);
     conversor.setRelogio([&] { return agora; });
-    EXPECT_THROW(conversor.Converter(c), Error);
+    EXPECT_THROW(conversor.converte(c), Error);
     const QStringList e = erros();
     ASSERT_EQ(e.size(), 2) << e.join('\n').toStdString();
     EXPECT_TRUE(e.value(1).endsWith(" - gravações desfeitas: linha 18 de FpaMov.TXT"))
@@ -504,7 +504,7 @@ TEST_F(Lancamentos, AnEmployeeWithoutAVacationRecordIsLookedUpOnce) {
     };
     ConversorComEscritores conversor(estado, dados.modulos(), espiao);
     conversor.setIntervaloEventos(0);
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(estado.Total_Incluidos, 3);
     EXPECT_EQ(linhas("select ANOFER, SEQFER, count(*) from ZVMFIN group by ANOFER, SEQFER"),
               (QList<QStringList>{{"0000", "00", "3"}}));

@@ -94,8 +94,8 @@ TEST(FeriasDivide, DaysFallIntoTheFirstAndLastMonth) {
         {"", "", {}},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(ferias::Divide(c.inicio, c.fim), c.esperada) << c.inicio << " " << c.fim;
-    EXPECT_EQ(ferias::Divide("20/01/2008", "10/03/2008").total(), 22);
+        EXPECT_EQ(ferias::divide(c.inicio, c.fim), c.esperada) << c.inicio << " " << c.fim;
+    EXPECT_EQ(ferias::divide("20/01/2008", "10/03/2008").total(), 22);
 }
 
 TEST(FeriasDistribui, AmountsFollowTheDaysOfEachMonth) {
@@ -149,7 +149,7 @@ TEST(FeriasDistribui, AmountsFollowTheDaysOfEachMonth) {
         {"no dates: nothing", {}, "2", "30", "40", "1200", {}},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(ferias::Distribui(c.divisao, c.tipinf, d(c.q), d(c.p), d(c.v)), c.esperadas)
+        EXPECT_EQ(ferias::distribui(c.divisao, c.tipinf, d(c.q), d(c.p), d(c.v)), c.esperadas)
             << c.nome;
 }
 

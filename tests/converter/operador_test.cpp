@@ -454,7 +454,7 @@ TEST_F(Operador, ARequestToEndDuringARunEndsTheProgramAfterSim) {
 
 TEST_F(Operador, EscInAnOpenListClosesOnlyTheList) {
     inicia();
-    for (QComboBox* lista : {conversao().EdGrupoArq, janela().PgGerais->EdNivTom}) {
+    for (QComboBox* lista : {conversao().EdGrupoArq, janela().paginaGerais->EdNivTom}) {
         janela().Pagina->setCurrentIndex(lista == conversao().EdGrupoArq ? 0 : 4);
         lista->setFocus();
         lista->showPopup();

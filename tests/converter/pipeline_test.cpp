@@ -120,7 +120,7 @@ TEST_F(PipelineTest, CapturaCutsTranslatesTrimsAndNarrows) {
     };
     for (const Case& c : cases) {
         e.Linha_Atual = c.linha;
-        e.Controles.RgTabCAUDEM = c.caudem;
+        e.controles.RgTabCAUDEM = c.caudem;
         e.DePara_Encontrado = false;
         const QString result = p.Captura(c.nome, c.largura);
         const std::string what = (c.nome + " on " + c.linha).toStdString();
@@ -181,7 +181,7 @@ class RecordingFamily : public WriterFamily {
         passos << "Grava " + tabela + (modificado ? " modificado" : "");
         if (modificado) postaConta(*visao_, [this] { visao_->data().post(); });
     }
-    View* Visao(const QString&) override { return visao_; }
+    View* visaoDaTabela(const QString&) override { return visao_; }
 
     QStringList passos;
 

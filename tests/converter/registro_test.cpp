@@ -27,7 +27,7 @@ class Chegadas : public WriterFamily, public TratamentosCadastro, public Tratame
     void Acessa_Arquivo(const QString& tabela) override { anota(tabela); }
     void Analisar_Campo_Registro(const QString&, const QString&) override {}
     void Grava_Arquivo(const QString&) override {}
-    View* Visao(const QString&) override { return nullptr; }
+    View* visaoDaTabela(const QString&) override { return nullptr; }
 
     void Tratamento_Especial_ZVCFIX() override { anota("*ZVCFIX"); }
     void Tratamento_Especial_ZVCFIX_HORA_AULA() override { anota("*HORA_AULA"); }
@@ -263,7 +263,7 @@ TEST_F(RegistroTest, KeysPeriodAndChecksDecideWhatReachesTheWriters) {
                           });
     c.CkParametro = c.CkCadastro = c.CkCadMensal = c.CkDigitado = c.Ckcalculado = true;
     c.CKEliDVC = true;
-    conversor.Converter(c);
+    conversor.converte(c);
 
     const QString per08 = " per=2008-01 fol=01 seq=0007";
     EXPECT_EQ(chegadas.lista,
@@ -294,7 +294,7 @@ TEST_F(RegistroTest, KeysPeriodAndChecksDecideWhatReachesTheWriters) {
     // The warning is shown once in the program's life, not once per run.
     arquivo("FpaCad.TXT", {cad("0001", "0000005", "08", "200801", "0116")});
     c.CkParametro = c.CkCadMensal = c.CkDigitado = c.Ckcalculado = false;
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(recordingPresenter().avisos.size(), 1);
 }
 
@@ -357,7 +357,7 @@ TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
         recordingPresenter().respostas = {"N"};
         c.EdCnvEmp = caso.empresas;
         c.EdCnvFun = caso.funcionarios;
-        conversor.Converter(c);
+        conversor.converte(c);
 
         EXPECT_EQ(chegadas.destinos,
                   QStringList({"FpaCad:5 ZVCFIX", "FpaDig:2 ZVMMST", "FpaMov:2 *ZVMFIN"}));
@@ -430,7 +430,7 @@ TEST_F(RegistroTest, ASelectionTheRunCannotReadRefusesTheRun) {
         recordingPresenter().avisos.clear();
         c.EdCnvEmp = caso.empresas;
         c.EdCnvFun = caso.funcionarios;
-        conversor.Converter(c);
+        conversor.converte(c);
         EXPECT_EQ(recordingPresenter().avisos,
                   caso.aviso.isEmpty() ? QStringList() : QStringList({caso.aviso}))
             << nome;
@@ -461,7 +461,7 @@ TEST_F(RegistroTest, ASelectedRecordWithoutALayoutIsOneErrorOfItsFile) {
     c.CkParametro = c.CkDigitado = true;
     c.EdCnvEmp = "GERAL";
     recordingPresenter().perguntas.clear();
-    conversor.Converter(c);
+    conversor.converte(c);
 
     EXPECT_EQ(chegadas.destinos, QStringList({"FpaTab:3 ZVTEMP", "FpaDig:3 ZVMMST"}));
     EXPECT_EQ(erros(),
@@ -504,7 +504,7 @@ TEST_F(RegistroTest, HourClassItemsGoToTheirGroupsTreatment) {
     for (const auto& caso : casos) {
         chegadas.destinos.clear();
         c.EdGrupoArq = caso.grupo;
-        conversor.Converter(c);
+        conversor.converte(c);
         EXPECT_EQ(chegadas.destinos, caso.destinos) << caso.grupo.toStdString();
     }
     EXPECT_EQ(itensHoraAulaKorve().size(), 36u);
@@ -534,7 +534,7 @@ TEST_F(RegistroTest, LookupsReadOnlyWhenTheCodeChanges) {
         }
     };
     c.CkDigitado = true;
-    conversor.Converter(c);
+    conversor.converte(c);
 
     EXPECT_FALSE(empresasLidas);
     EXPECT_EQ(chegadas.destinos, QStringList({"FpaDig:4 ZVMMST"}));
@@ -547,7 +547,7 @@ TEST_F(RegistroTest, LookupsReadOnlyWhenTheCodeChanges) {
     // A new run answers again: payroll 77 now exists.
     arquivo("FpaDig.TXT", {linhas[1]});
     chegadas.destinos.clear();
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(chegadas.destinos, QStringList({"FpaDig:1 ZVMMST"}));
     EXPECT_EQ(estado.Total_Erros, 0);
 }
@@ -572,7 +572,7 @@ TEST_F(RegistroTest, PayItemCachesLoadAtTheStartOfEachRunAndForgetTheWorkGroup) 
             "insert into ZVTVER2 (TABVER, CODVER, ANOMES, TIPINF, PERCEN, ROTINA) "
             "values ('0000', :a, :b, :c, :d, :e)",
             {codigo, anomes, tipo, percentual, rotina});
-    conversor.Converter(c);  // nothing ticked: the run only takes its settings
+    conversor.converte(c);  // nothing ticked: the run only takes its settings
 
     const CacheVerbas& cache = estado.Cache_Verbas;
     EXPECT_EQ(cache.existe[1], "S");
@@ -631,7 +631,7 @@ TEST_F(RegistroTest, PayItemCachesLoadAtTheStartOfEachRunAndForgetTheWorkGroup) 
             "values ('0000', '1500', '0000-00', 'P', '3,00', '0150')");
         outro.execute("insert into ZVTVER (TABVER, CODVER) values ('B000', '0009')");
     }
-    conversor.Converter(c);
+    conversor.converte(c);
     estado.Codigo_Verba = "1500";
     leituras.Ler_Verba();
     EXPECT_TRUE(estado.Verba_Encontrada);
@@ -648,7 +648,7 @@ TEST_F(RegistroTest, PayItemCachesLoadAtTheStartOfEachRunAndForgetTheWorkGroup) 
     EXPECT_EQ(cache.existe[1500], "");
     EXPECT_EQ(estado.Cache_Beneficios[7], "");
     conectaDados();
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(cache.existe[1500], "S");
     EXPECT_EQ(cache.existe[1], "S");
     EXPECT_EQ(estado.Cache_Beneficios[9], "S");

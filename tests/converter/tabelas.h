@@ -26,7 +26,7 @@ class TabelasTeste : public ConversaoTeste {
     // generic write writes them (only when they differ), the row posted.
     void registro(const QString& tabela, const Colunas& colunas = {}) {
         f.Acessa_ArqTAB(tabela);
-        View* v = f.Visao(tabela);
+        View* v = f.visaoDaTabela(tabela);
         for (const auto& [coluna, valor] : colunas)
             if (v->text(coluna) != valor) v->setText(coluna, valor);
         f.Grava_ArqTAB(tabela);
@@ -41,7 +41,7 @@ class TabelasTeste : public ConversaoTeste {
         return e.Campo_Tratado;
     }
     QString coluna(const QString& tabela, const QString& nome) {
-        return f.Visao(tabela)->text(nome);
+        return f.visaoDaTabela(tabela)->text(nome);
     }
     void chaves(const QString& v1, const QString& v2 = {}, const QString& anoMes = "0000-00") {
         e.Valor_Chave1 = v1;

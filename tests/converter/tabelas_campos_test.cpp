@@ -164,7 +164,8 @@ TEST_F(Tabelas, CompanyRegisterFields) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.coluna.toStdString());
-        if (!especial("ZVTEMP", c.coluna, c.valor)) f.Visao("ZVTEMP")->setText(c.coluna, c.valor);
+        if (!especial("ZVTEMP", c.coluna, c.valor))
+            f.visaoDaTabela("ZVTEMP")->setText(c.coluna, c.valor);
         for (const auto& [nome, valor] : c.resultado)
             EXPECT_EQ(coluna("ZVTEMP", nome), valor) << nome.toStdString();
     }
@@ -212,7 +213,7 @@ TEST_F(Tabelas, OrganisationFirstColumns) {
     const std::tuple<QString, QString, QString> sfpemp[] = {
         {"155", "t", "2"}, {"115", "T", "1"}, {"", "T", "1"}, {"155", "X", "0"}};
     for (const auto& [sfprec, valor, esperado] : sfpemp) {
-        f.Visao("ZVTTOM2")->setText("SFPREC", sfprec);
+        f.visaoDaTabela("ZVTTOM2")->setText("SFPREC", sfprec);
         especial("ZVTTOM2", "SFPEMP", valor);
         EXPECT_EQ(e.Campo_Convertido, esperado) << sfprec.toStdString() << valor.toStdString();
         especial("ZVTDEP2", "SFPEMP", valor);
@@ -328,7 +329,7 @@ TEST_F(Tabelas, ScheduleSalaryAndBenefitFields) {
     f.Acessa_ArqTAB("ZVTSAL2");
     EXPECT_TRUE(especial("ZVTSAL2", "VALSAL", "00100123456"));
     EXPECT_EQ(coluna("ZVTSAL2", "VALSAL"), "100,12345");
-    f.Visao("ZVTSAL2")->setText("TIPSAL", "1");
+    f.visaoDaTabela("ZVTSAL2")->setText("TIPSAL", "1");
     EXPECT_TRUE(especial("ZVTSAL2", "VALSAL", "00100123456"));
     EXPECT_EQ(coluna("ZVTSAL2", "VALSAL"), "100,12");
     EXPECT_FALSE(especial("ZVTSAL2", "TIPSAL", "2"));

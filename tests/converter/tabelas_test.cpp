@@ -143,8 +143,8 @@ TEST_F(Tabelas, InsertDefaults) {
         mapas.SGDBZolvanD.execute("delete from " + c.tabela);
         dados.tab.closeAll();
         dados.tab2.closeAll();
-        e.Controles.CkREGIRF = c.regirf;
-        e.Controles.CkIRADTO = e.Controles.CkCALPRV = c.marcados;
+        e.controles.CkREGIRF = c.regirf;
+        e.controles.CkIRADTO = e.controles.CkCALPRV = c.marcados;
         chaves(c.v1, c.v2, c.anoMes);
         registro(c.tabela);
         EXPECT_EQ(linhas(c.select), QStringList({c.linha}));

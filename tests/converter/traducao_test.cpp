@@ -191,7 +191,7 @@ class Troca : public ::testing::Test {
 };
 
 TEST_F(Troca, ImportReplacesTheGroupsOfTheFileByAllTheirLines) {
-    const traducao::Importacao plano = troca.Importa("\\ZVCNV\\FPAVERw.TXT", "0000");
+    const traducao::Importacao plano = troca.importa("\\ZVCNV\\FPAVERw.TXT", "0000");
     EXPECT_TRUE(plano.naoCadastradas);
     EXPECT_EQ(plano.semGrupo, 1);
     // Both runs of CODVER are in; CAUDEM, which the file does not name, and
@@ -211,13 +211,13 @@ TEST_F(Troca, ImportReplacesTheGroupsOfTheFileByAllTheirLines) {
     EXPECT_EQ(mapas.zvtcnv3.data().recordCount(), 10);
 
     // Exported and imported again: the same rows.
-    troca.Exporta("\\ZVCNV\\Copia.TXT");
+    troca.exporta("\\ZVCNV\\Copia.TXT");
     const QStringList copia = os::readLines("\\ZVCNV\\Copia.TXT");
     EXPECT_EQ(copia.size(), 12);
     EXPECT_EQ(copia[3], "CODVER    0101      1101      *PRIMEIRA CORRIDA");
     const QList<QStringList> antes = tabela();
     mapas.SGDBZolvanP.execute("DELETE FROM ZVTCNV3");
-    troca.Importa("\\ZVCNV\\Copia.TXT", "0000");
+    troca.importa("\\ZVCNV\\Copia.TXT", "0000");
     EXPECT_EQ(tabela(), antes);
 }
 
@@ -229,7 +229,7 @@ TEST_F(Troca, AnImportThatFailsOnItsLastLineChangesNothing) {
     // A pay item that cannot be looked up: no work group connected.
     mapas.DesconectarZolvanD();
     try {
-        troca.Importa("\\ZVCNV\\FPAVERw.TXT", "0000");
+        troca.importa("\\ZVCNV\\FPAVERw.TXT", "0000");
         ADD_FAILURE() << "no failure";
     } catch (const Error& e) {
         EXPECT_EQ(e.message(),
@@ -252,7 +252,7 @@ TEST_F(Troca, AnImportThatFailsOnItsLastLineChangesNothing) {
     mapas.SGDBZolvanD.setParameters(test::embeddedParameters(drive.path("d.fdb")));
     mapas.SGDBZolvanD.connect();
     try {
-        troca.Importa("\\ZVCNV\\FPAVERw.TXT", "0000");
+        troca.importa("\\ZVCNV\\FPAVERw.TXT", "0000");
         ADD_FAILURE() << "no failure";
     } catch (const Error& e) {
         EXPECT_TRUE(

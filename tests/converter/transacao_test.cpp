@@ -104,7 +104,7 @@ TEST_F(Transacao, CommitsEvery100msAndAtEachPointThatLetsOthersIn) {
         recordingPresenter().respostas = QStringList{"S"};
         conversor.BtCancelamentoClick();
     });
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_TRUE(tela.acoes.isEmpty());
     EXPECT_TRUE(estado.Conversao_Cancelada);
     EXPECT_FALSE(mapas.SGDBZolvanD.inRun());
@@ -112,7 +112,7 @@ TEST_F(Transacao, CommitsEvery100msAndAtEachPointThatLetsOthersIn) {
 
     // A whole run: everything it wrote is committed when it ends.
     c.CkCadMensal = c.CkDigitado = c.Ckcalculado = true;
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_FALSE(estado.Conversao_Cancelada);
     EXPECT_EQ(deOutro(), daExecucao());
     EXPECT_EQ(erros().filter(QRegularExpression("Conversão interrompida")), QStringList());
@@ -138,7 +138,7 @@ TEST_F(Transacao, ACommitThatFailsEndsTheRunAndTakesItsRowsOffTheCount) {
     aoConverter(4, [&] { confirmados = tela.incluidos; });
     QString mensagem;
     try {
-        conversor.Converter(c);
+        conversor.converte(c);
         ADD_FAILURE() << "the run did not fail";
     } catch (const Error& e) {
         mensagem = e.message();
@@ -167,7 +167,7 @@ TEST_F(Transacao, ACommitThatFailsEndsTheRunAndTakesItsRowsOffTheCount) {
 
     // Once the database takes the rows, the same files restore them.
     aceitaConfirmacao();
-    conversor.Converter(c);
+    conversor.converte(c);
     EXPECT_EQ(erros(), QStringList());
     EXPECT_EQ(linhas("select CODCAD from ZVCCAD order by CODCAD"),
               (QList<QStringList>{{"0000101"}, {"0000102"}, {"0000103"}, {"0000201"}}));

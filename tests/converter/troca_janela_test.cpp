@@ -35,10 +35,10 @@ class Troca : public test::Janela {
         inicia();
         tecla(Qt::Key_Return);  // the data database of "alfa" connects
         ASSERT_TRUE(dadosConectados());
-        janela().Pagina->setCurrentWidget(janela().PgDePara);
+        janela().Pagina->setCurrentWidget(janela().paginaDePara);
     }
 
-    PaginaDePara& pagina() { return *janela().PgDePara; }
+    PaginaDePara& pagina() { return *janela().paginaDePara; }
     QStringList& avisos() { return recordingPresenter().avisos; }
     QStringList linhasGrade() {
         QStringList linhas;

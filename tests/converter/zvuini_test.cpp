@@ -70,7 +70,7 @@ TEST_F(Janela, StartUpConnectsTheParametersAndListsTheGroups) {
         << recordingPresenter().avisos.join("|").toStdString();
 
     // The option summary follows the options when the operator leaves them.
-    PaginaGerais& gerais = *janela().PgGerais;
+    PaginaGerais& gerais = *janela().paginaGerais;
     janela().Pagina->setCurrentIndex(4);
     gerais.RgTabCAUDEM->button(1)->click();
     gerais.RgTabCAUDEM->button(1)->setFocus();
@@ -282,9 +282,9 @@ TEST_F(Janela, AChangeTheDatabaseRefusesOutsideARunIsShown) {
         "insert into ZVTBCO (CODBAN, DESCRI) values ('0001', 'outro programa')");
     QString ret;
     // The view does not know the row yet.
-    app->ZvmTab.acessa_zvtbco(acesso::incluiComChave, "0001", ret);
+    app->ZvmTab.acessa_zvtbco(acesso::IncluiComChave, "0001", ret);
     app->ZvmTab.zvtbco().setText("DESCRI", "Banco");
-    app->ZvmTab.acessa_zvtbco(acesso::posta, "", ret);
+    app->ZvmTab.acessa_zvtbco(acesso::Posta, "", ret);
     ASSERT_EQ(recordingPresenter().avisos.size(), 1);
     const QString aviso = recordingPresenter().avisos[0];
     const QString nosso = "Gravação recusada em ZVTBCO CODBAN=0001\n";
@@ -407,105 +407,107 @@ TEST_F(Janela, SettingsSurviveACloseAndANewStart) {
     };
     const QList<Ajuste> ajustes = {
         {"$GRU",
-         [](Tzvfini& j) { j.PgConversao->EdGrupoArq->setCurrentIndex(1); },
-         [](Tzvfini& j) { return j.PgConversao->EdGrupoArq->currentText(); },
+         [](Tzvfini& j) { j.paginaConversao->EdGrupoArq->setCurrentIndex(1); },
+         [](Tzvfini& j) { return j.paginaConversao->EdGrupoArq->currentText(); },
          "Beta",
          "Beta",
          {}},
         {"$DIR",
-         [&](Tzvfini& j) { j.PgConversao->EdDirTxt->setText(pastaLonga); },
-         [](Tzvfini& j) { return j.PgConversao->EdDirTxt->text(); },
+         [&](Tzvfini& j) { j.paginaConversao->EdDirTxt->setText(pastaLonga); },
+         [](Tzvfini& j) { return j.paginaConversao->EdDirTxt->text(); },
          pastaLonga.left(30),
          pastaLonga.left(30),
          {}},
         {"$ERR",
-         [](Tzvfini& j) { j.PgConversao->EdDirErr->setText("\\Erros\\A.ERR"); },
-         [](Tzvfini& j) { return j.PgConversao->EdDirErr->text(); },
+         [](Tzvfini& j) { j.paginaConversao->EdDirErr->setText("\\Erros\\A.ERR"); },
+         [](Tzvfini& j) { return j.paginaConversao->EdDirErr->text(); },
          "\\Erros\\A.ERR",
          "\\Erros\\A.ERR",
          {}},
-        {"$CDS", [](Tzvfini& j) { j.PgConversao->CkCadMensal->setChecked(true); },
-         [](Tzvfini& j) { return j.PgConversao->CkCadMensal->isChecked(); }, true,
+        {"$CDS", [](Tzvfini& j) { j.paginaConversao->CkCadMensal->setChecked(true); },
+         [](Tzvfini& j) { return j.paginaConversao->CkCadMensal->isChecked(); }, true,
          "Cadastro Func Mensal", "S"},
         {"$EMP",
-         [](Tzvfini& j) { j.PgConversao->EdCnvEmp->clear(); },
-         [](Tzvfini& j) { return j.PgConversao->EdCnvEmp->text(); },
+         [](Tzvfini& j) { j.paginaConversao->EdCnvEmp->clear(); },
+         [](Tzvfini& j) { return j.paginaConversao->EdCnvEmp->text(); },
          "",
          "",
          {}},
         {"$PRF",
-         [](Tzvfini& j) { j.PgConversao->EdPerFin->setText("12/2006"); },
-         [](Tzvfini& j) { return j.PgConversao->EdPerFin->text(); },
+         [](Tzvfini& j) { j.paginaConversao->EdPerFin->setText("12/2006"); },
+         [](Tzvfini& j) { return j.paginaConversao->EdPerFin->text(); },
          "12/2006",
          "12/2006",
          {}},
         {"$OPD",
          [](Tzvfini& j) {
-             j.PgPadroes->CkREGIRF->setCurrentIndex(0);
-             j.PgPadroes->CkIRADTO->setChecked(false);
+             j.paginaPadroes->CkREGIRF->setCurrentIndex(0);
+             j.paginaPadroes->CkIRADTO->setChecked(false);
          },
          [](Tzvfini& j) {
-             return QVariantList{j.PgPadroes->CkREGIRF->currentIndex(),
-                                 j.PgPadroes->CkIRADTO->isChecked()};
+             return QVariantList{j.paginaPadroes->CkREGIRF->currentIndex(),
+                                 j.paginaPadroes->CkIRADTO->isChecked()};
          },
          QVariantList{0, false},
          "0NSSSSSSSS",
          {}},
         {"$CPD",
-         [](Tzvfini& j) { j.PgPadroes->CkVTRANS->setChecked(false); },
-         [](Tzvfini& j) { return j.PgPadroes->CkVTRANS->isChecked(); },
+         [](Tzvfini& j) { j.paginaPadroes->CkVTRANS->setChecked(false); },
+         [](Tzvfini& j) { return j.paginaPadroes->CkVTRANS->isChecked(); },
          false,
          "SSSSSSNSSS",
          {}},
-        {"$CAU", [](Tzvfini& j) { j.PgGerais->RgTabCAUDEM->setItemIndex(1); },
-         [](Tzvfini& j) { return j.PgGerais->RgTabCAUDEM->itemIndex(); }, 1, "Tab Cnv CAUDEM", "2"},
+        {"$CAU", [](Tzvfini& j) { j.paginaGerais->RgTabCAUDEM->setItemIndex(1); },
+         [](Tzvfini& j) { return j.paginaGerais->RgTabCAUDEM->itemIndex(); }, 1, "Tab Cnv CAUDEM",
+         "2"},
         {"$TBB",
-         [](Tzvfini& j) { j.PgGerais->EdTabBen->setText("B003"); },
-         [](Tzvfini& j) { return j.PgGerais->EdTabBen->text(); },
+         [](Tzvfini& j) { j.paginaGerais->EdTabBen->setText("B003"); },
+         [](Tzvfini& j) { return j.paginaGerais->EdTabBen->text(); },
          "B003",
          {},
          "B003"},
         {"$FER1",
          [](Tzvfini& j) {
-             j.PgGerais->CkDisFer->setChecked(false);
-             j.PgGerais->EdIniFer->setText("03/2007");
-             j.PgGerais->EdFolFer->setText("41");
+             j.paginaGerais->CkDisFer->setChecked(false);
+             j.paginaGerais->EdIniFer->setText("03/2007");
+             j.paginaGerais->EdFolFer->setText("41");
          },
          [](Tzvfini& j) {
-             return QVariantList{j.PgGerais->CkDisFer->isChecked(), j.PgGerais->EdIniFer->text(),
-                                 j.PgGerais->EdFolFer->text()};
+             return QVariantList{j.paginaGerais->CkDisFer->isChecked(),
+                                 j.paginaGerais->EdIniFer->text(),
+                                 j.paginaGerais->EdFolFer->text()};
          },
          QVariantList{false, "03/2007", "41"}, "INI=03/2007;FOL=41;", "N"},
         {"$RSC1",
-         [](Tzvfini& j) { j.PgGerais->EdResPar->setText("33,34"); },
-         [](Tzvfini& j) { return j.PgGerais->EdResPar->text(); },
+         [](Tzvfini& j) { j.paginaGerais->EdResPar->setText("33,34"); },
+         [](Tzvfini& j) { return j.paginaGerais->EdResPar->text(); },
          "33,34",
          "FOL=33,34;",
          {}},
-        {"$TOM", [](Tzvfini& j) { j.PgGerais->EdNivTom->setCurrentIndex(2); },
-         [](Tzvfini& j) { return j.PgGerais->EdNivTom->currentText(); }, "5 - Seção ",
+        {"$TOM", [](Tzvfini& j) { j.paginaGerais->EdNivTom->setCurrentIndex(2); },
+         [](Tzvfini& j) { return j.paginaGerais->EdNivTom->currentText(); }, "5 - Seção ",
          "Nivel Tomador de Serviço", "2"},
         {"$NVX",
          [](Tzvfini& j) {
-             j.PgGerais->CkEliNVS->setChecked(true);
-             j.PgGerais->EdPerNVS->setText("05/2004");
+             j.paginaGerais->CkEliNVS->setChecked(true);
+             j.paginaGerais->EdPerNVS->setText("05/2004");
          },
          [](Tzvfini& j) {
-             return QVariantList{j.estado().Eliminar_Niveis, j.PgGerais->EdPerNVS->text()};
+             return QVariantList{j.estado().Eliminar_Niveis, j.paginaGerais->EdPerNVS->text()};
          },
          QVariantList{true, "05/2004"}, "ATE=05/2004;", "S"},
         {"$DGX",
-         [](Tzvfini& j) { j.PgGerais->CKEliDVC->setChecked(true); },
+         [](Tzvfini& j) { j.paginaGerais->CKEliDVC->setChecked(true); },
          [](Tzvfini& j) { return j.estado().Eliminar_DV; },
          true,
          {},
          "S"},
-        {"$SNC", [](Tzvfini& j) { j.PgInformacoes->CkCAD->setChecked(true); },
-         [](Tzvfini& j) { return j.PgInformacoes->CkCAD->isChecked(); }, true, "Reg Cadastro S/N",
-         "S"},
-        {"$SNc", [](Tzvfini& j) { j.PgInformacoes->CkCDS->setChecked(false); },
-         [](Tzvfini& j) { return j.PgInformacoes->CkCDS->isChecked(); }, false, "Reg Cadastro2 S/N",
-         "N"},
+        {"$SNC", [](Tzvfini& j) { j.paginaInformacoes->CkCAD->setChecked(true); },
+         [](Tzvfini& j) { return j.paginaInformacoes->CkCAD->isChecked(); }, true,
+         "Reg Cadastro S/N", "S"},
+        {"$SNc", [](Tzvfini& j) { j.paginaInformacoes->CkCDS->setChecked(false); },
+         [](Tzvfini& j) { return j.paginaInformacoes->CkCDS->isChecked(); }, false,
+         "Reg Cadastro2 S/N", "N"},
     };
     for (const Ajuste& a : ajustes)
         a.muda(janela());

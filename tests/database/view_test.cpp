@@ -179,7 +179,7 @@ TEST_F(ViewTest, ACodeOutsideTheSetShowsTheCodeAndLeavesTheAnswer) {
 
     // A named code the view does not answer shows its number, not its name.
     recordingPresenter().avisos.clear();
-    EXPECT_EQ(call(v, acesso::selecaoDigitado, {}, "xx"), "xx");
+    EXPECT_EQ(call(v, acesso::SelecaoDigitado, {}, "xx"), "xx");
     EXPECT_EQ(recordingPresenter().avisos, QStringList({"55 - ZvtHis"}));
 }
 
@@ -190,26 +190,26 @@ TEST(AcessoTest, EveryNamedOperationKeepsItsNumber) {
         int number;
         const char* meaning;
     } codes[] = {
-        {acesso::leituraProcedimento, 11, "stored-procedure read"},
-        {acesso::releituraChave, 12, "re-query by the full key"},
-        {acesso::localiza, 13, "locate by key"},
-        {acesso::proximaLinha, 14, "next row of the same item"},
-        {acesso::linhaNoAnoMes, 15, "row at a year-month"},
-        {acesso::vigenteComReleitura, 16, "row in force with re-query"},
-        {acesso::posta, 21, "post if modified"},
-        {acesso::incluiComChave, 22, "insert with the key"},
-        {acesso::exclui, 23, "delete"},
-        {acesso::desfaz, 24, "undo"},
-        {acesso::edita, 31, "edit"},
-        {acesso::cancela, 32, "cancel"},
-        {acesso::proximo, 41, "next"},
-        {acesso::anterior, 42, "prior"},
-        {acesso::primeiro, 43, "first"},
-        {acesso::ultimo, 44, "last"},
-        {acesso::testaModificado, 51, "modified test"},
-        {acesso::restringe, 52, "restrict to leading key values"},
-        {acesso::tabelaInteira, 53, "whole table again"},
-        {acesso::selecaoDigitado, 55, "keyed-in movement selection"},
+        {acesso::LeituraProcedimento, 11, "stored-procedure read"},
+        {acesso::ReleituraChave, 12, "re-query by the full key"},
+        {acesso::Localiza, 13, "locate by key"},
+        {acesso::ProximaLinha, 14, "next row of the same item"},
+        {acesso::LinhaNoAnoMes, 15, "row at a year-month"},
+        {acesso::VigenteComReleitura, 16, "row in force with re-query"},
+        {acesso::Posta, 21, "post if modified"},
+        {acesso::IncluiComChave, 22, "insert with the key"},
+        {acesso::Exclui, 23, "delete"},
+        {acesso::Desfaz, 24, "undo"},
+        {acesso::Edita, 31, "edit"},
+        {acesso::Cancela, 32, "cancel"},
+        {acesso::Proximo, 41, "next"},
+        {acesso::Anterior, 42, "prior"},
+        {acesso::Primeiro, 43, "first"},
+        {acesso::Ultimo, 44, "last"},
+        {acesso::TestaModificado, 51, "modified test"},
+        {acesso::Restringe, 52, "restrict to leading key values"},
+        {acesso::TabelaInteira, 53, "whole table again"},
+        {acesso::SelecaoDigitado, 55, "keyed-in movement selection"},
     };
     for (const auto& c : codes)
         EXPECT_EQ(c.name, c.number) << c.meaning;

@@ -417,29 +417,29 @@ TEST_F(RegisterTest, DatedEntriesTakeTheirDateAsText) {
     EXPECT_EQ(cad.zvcpro().text("IDENTI"), "entrada");
     EXPECT_EQ(call(cad.zvcpro(), 13, {"0001", "000001", "02/02/2004", "01"}), "99");
     QString ret;
-    EXPECT_THROW(cad.acessa_zvcpro(acesso::localiza, "0001", "000001", "31/02/2004", "01", ret),
+    EXPECT_THROW(cad.acessa_zvcpro(acesso::Localiza, "0001", "000001", "31/02/2004", "01", ret),
                  Error);
-    EXPECT_THROW(cad.acessa_zvcpro(acesso::incluiComChave, "0001", "000001", "", "01", ret), Error);
+    EXPECT_THROW(cad.acessa_zvcpro(acesso::IncluiComChave, "0001", "000001", "", "01", ret), Error);
 }
 
 TEST_F(RegisterTest, HistoryCopiesAndChangesReachTheDatabaseAtOnce) {
     QString ret;
-    cad.acessa_zvcFun(acesso::localiza, "0001", "000001", "2005-01", "01", ret);
+    cad.acessa_zvcFun(acesso::Localiza, "0001", "000001", "2005-01", "01", ret);
     ASSERT_EQ(ret, "OK");
-    cad.acessa_zvcFun(acesso::edita, "0001", "000001", "2005-01", "01", ret);
+    cad.acessa_zvcFun(acesso::Edita, "0001", "000001", "2005-01", "01", ret);
     cad.zvcfun().setText("CODFUN1", "0042");
     cad.duplica_zvcFun();  // the pending change goes into the copy, not into the row in force
     cad.zvcfun().setText("ANOMES", "2006-01");
-    cad.acessa_zvcFun(acesso::posta, "", "", "", "", ret);
+    cad.acessa_zvcFun(acesso::Posta, "", "", "", "", ret);
     EXPECT_EQ(db->select("select ANOMES, CODFUN1 from ZVCFUN where CODEMP='0001' and "
                          "CODCAD='000001' order by ANOMES")
                   .rows,
               QList<QStringList>({{"2004-01", ""}, {"2005-01", ""}, {"2006-01", "0042"}}));
-    cad.acessa_zvcFun(acesso::desfaz, "", "", "", "", ret);  // browse: deletes the current row
+    cad.acessa_zvcFun(acesso::Desfaz, "", "", "", "", ret);  // browse: deletes the current row
     EXPECT_EQ(count("ZVCFUN", "ANOMES='2006-01'"), 0);
     // A required key column left empty refuses the post.
-    cad.acessa_zvcFun(acesso::incluiComChave, "0001", "000001", "", "01", ret);
-    EXPECT_THROW(cad.acessa_zvcFun(acesso::posta, "", "", "", "", ret), Error);
+    cad.acessa_zvcFun(acesso::IncluiComChave, "0001", "000001", "", "01", ret);
+    EXPECT_THROW(cad.acessa_zvcFun(acesso::Posta, "", "", "", "", ret), Error);
 }
 
 TEST_F(RegisterTest, CurrentPositionShowsTheYearMonthAndThePayroll) {

@@ -255,37 +255,37 @@ TEST_F(ZvmdadTest, RangeOfARecordKeepsEveryFieldOfThePrefixFollowedByALetter) {
 
 TEST_F(ZvmdadTest, ParameterDescriptionsAndCatalogueWaitForTheirApply) {
     QString ret = "--";
-    m.acessa_zvtpar(acesso::incluiComChave, "TIPINF", "01", ret);
+    m.acessa_zvtpar(acesso::IncluiComChave, "TIPINF", "01", ret);
     EXPECT_EQ(ret, "--");  // plain codes leave the answer
     m.zvtpar.setText("DESCRI", "Horas");
-    m.acessa_zvtpar(acesso::posta, "", "", ret);
+    m.acessa_zvtpar(acesso::Posta, "", "", ret);
     EXPECT_EQ(m.SGDBZolvanP.select("select * from ZVTPAR").rows.size(), 0);
     EXPECT_EQ(m.baixa_zvtpar(), 0);
-    m.acessa_zvtpar(acesso::leituraProcedimento, "TIPINF", "01", ret);
+    m.acessa_zvtpar(acesso::LeituraProcedimento, "TIPINF", "01", ret);
     EXPECT_EQ(ret, "Horas");
-    m.acessa_zvtpar(acesso::leituraProcedimento, "TIPINF", "99", ret);
+    m.acessa_zvtpar(acesso::LeituraProcedimento, "TIPINF", "99", ret);
     EXPECT_EQ(ret, "");
 
-    m.acessa_zvtcam(acesso::incluiComChave, "CODEMP", "001", "", ret);
+    m.acessa_zvtcam(acesso::IncluiComChave, "CODEMP", "001", "", ret);
     EXPECT_EQ(m.zvtcam.text("CODGRU"), "");  // 22 sets CODCAM only
     m.zvtcam.setText("SUBGRU", "A1");
-    m.acessa_zvtcam(acesso::posta, "", "", "", ret);
+    m.acessa_zvtcam(acesso::Posta, "", "", "", ret);
     EXPECT_EQ(m.SGDBZolvanP.select("select * from ZVTCAM").rows.size(), 0);
     m.baixa_zvtcam();
-    m.acessa_zvtcam(acesso::incluiComChave, "NOMFUN", "", "", ret);
+    m.acessa_zvtcam(acesso::IncluiComChave, "NOMFUN", "", "", ret);
     m.zvtcam.setText("CODGRU", "002");
-    m.acessa_zvtcam(acesso::posta, "", "", "", ret);
+    m.acessa_zvtcam(acesso::Posta, "", "", "", ret);
     m.baixa_zvtcam();
     ret = "xx";
-    m.acessa_zvtcam(acesso::restringe, "", "", "A1", ret);
+    m.acessa_zvtcam(acesso::Restringe, "", "", "A1", ret);
     EXPECT_EQ(ret, "xx");
     EXPECT_EQ(names(m.zvtcam, "CODCAM"), QStringList({"CODEMP"}));
-    m.acessa_zvtcam(acesso::restringe, "NOMFUN", "002", "", ret);
+    m.acessa_zvtcam(acesso::Restringe, "NOMFUN", "002", "", ret);
     EXPECT_EQ(names(m.zvtcam, "CODCAM"), QStringList({"NOMFUN"}));
     m.fecha_zvtcam();  // back to the whole catalogue
     m.abre_zvtcam();
     EXPECT_EQ(m.zvtcam.data().recordCount(), 2);
-    m.acessa_zvtcam(acesso::localiza, "nomfun", "x", "y", ret);
+    m.acessa_zvtcam(acesso::Localiza, "nomfun", "x", "y", ret);
     EXPECT_EQ(ret, "OK");
     m.acessa_zvtcam(17, "", "", "", ret = "zz");
     EXPECT_EQ(ret, "zz");

@@ -148,7 +148,7 @@ TEST_F(MovTest, RestrictionsLeaveOutEmptyValuesAndTheZeroVacationCodes) {
     }
     // zvmfin takes a fifth value that nothing uses.
     QString ret;
-    module->acessa_zvmfin(acesso::restringe, "0001", "0000001", "2008-02", "", "9999", "", "", "",
+    module->acessa_zvmfin(acesso::Restringe, "0001", "0000001", "2008-02", "", "9999", "", "", "",
                           "", ret);
     EXPECT_EQ(ret, "OK");
     EXPECT_EQ(rows("zvmfin"), 1);
@@ -326,15 +326,15 @@ TEST_F(MovTest, MessageOnly53KeepsTheSelection) {
 TEST_F(MovTest, FinancialChangesReachTheDatabaseOnlyWhenApplied) {
     financialRows("ZVMFIN");
     QString ret;
-    module->acessa_zvmfin(acesso::restringe, "0001", "0000001", "2008-01", "01", "", "", "", "", "",
+    module->acessa_zvmfin(acesso::Restringe, "0001", "0000001", "2008-01", "01", "", "", "", "", "",
                           ret);
-    module->acessa_zvmfin(acesso::incluiComChave, "0001", "0000001", "2008-01", "01", "", "0000",
+    module->acessa_zvmfin(acesso::IncluiComChave, "0001", "0000001", "2008-01", "01", "", "0000",
                           "00", "0004", "", ret);
     module->view("zvmfin").setText("CODVER", "0040");
-    module->acessa_zvmfin(acesso::posta, "", "", "", "", "", "", "", "", "", ret);
-    module->acessa_zvmfin(acesso::primeiro, "", "", "", "", "", "", "", "", "", ret);
+    module->acessa_zvmfin(acesso::Posta, "", "", "", "", "", "", "", "", "", ret);
+    module->acessa_zvmfin(acesso::Primeiro, "", "", "", "", "", "", "", "", "", ret);
     // Deletes SEQUEN 0001.
-    module->acessa_zvmfin(acesso::desfaz, "", "", "", "", "", "", "", "", "", ret);
+    module->acessa_zvmfin(acesso::Desfaz, "", "", "", "", "", "", "", "", "", ret);
     EXPECT_EQ(count("ZVMFIN"), 6);
     EXPECT_EQ(module->baixa_zvmfin(), 0);
     EXPECT_EQ(count("ZVMFIN"), 6);
@@ -345,9 +345,9 @@ TEST_F(MovTest, FinancialChangesReachTheDatabaseOnlyWhenApplied) {
 
     // Keyed-in items are applied at each post.
     QString dig;
-    module->acessa_zvmdig(acesso::incluiComChave, "0001", "2008-01", "01", "0000001", "0010",
+    module->acessa_zvmdig(acesso::IncluiComChave, "0001", "2008-01", "01", "0000001", "0010",
                           "0000", "0001", dig);
-    module->acessa_zvmdig(acesso::posta, "", "", "", "", "", "", "", dig);
+    module->acessa_zvmdig(acesso::Posta, "", "", "", "", "", "", "", dig);
     EXPECT_EQ(count("ZVMDIG"), 1);
 }
 

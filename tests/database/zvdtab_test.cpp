@@ -248,9 +248,9 @@ TEST_F(ZvdtabTest, RowPositioning) {
 
     // The members take the holiday's date as a date.
     QString ret = "--";
-    m.acessa_zvtfer(acesso::localiza, "0001", QDate(2010, 12, 25), ret);
+    m.acessa_zvtfer(acesso::Localiza, "0001", QDate(2010, 12, 25), ret);
     EXPECT_EQ(ret, "OK");
-    m.acessa_zvtfer(acesso::localiza, "0001", QDate(2012, 2, 29), ret);
+    m.acessa_zvtfer(acesso::Localiza, "0001", QDate(2012, 2, 29), ret);
     EXPECT_EQ(ret, "99");
 }
 
@@ -325,15 +325,15 @@ TEST_F(ZvdtabTest, ReQueriesBindTheirValues) {
 TEST_F(ZvdtabTest, DuplicaCarriesAPendingEditIntoTheCopy) {
     insert("ZVTSAL2", "TABSAL, CODSAL, ANOMES, VALSAL", {"'0001','00000001','2004-01','100,00'"});
     QString ret;
-    m.acessa_zvtsal2(acesso::linhaNoAnoMes, "0001", "00000001", "2005-01", ret);
+    m.acessa_zvtsal2(acesso::LinhaNoAnoMes, "0001", "00000001", "2005-01", ret);
     ASSERT_EQ(ret, "OK");
-    m.acessa_zvtsal2(acesso::edita, "", "", "", ret);
+    m.acessa_zvtsal2(acesso::Edita, "", "", "", ret);
     m.zvtsal2().setText("VALSAL", "150,00");
     m.duplica_zvtsal2();
     EXPECT_EQ(m.zvtsal2().data().state(), ds::State::Insert);
     EXPECT_EQ(m.zvtsal2().text("VALSAL"), "150,00");
     m.zvtsal2().setText("ANOMES", "2005-01");
-    m.acessa_zvtsal2(acesso::posta, "", "", "", ret);
+    m.acessa_zvtsal2(acesso::Posta, "", "", "", ret);
     EXPECT_EQ(rows("select ANOMES, VALSAL from ZVTSAL2 order by ANOMES"),
               QList<QStringList>({{"2004-01", "100,00"}, {"2005-01", "150,00"}}));
     EXPECT_EQ(m.zvtsal2().data().changeCount(), 0);
@@ -384,7 +384,7 @@ TEST_F(ZvdtabTest, ModuleMembers) {
     insert("ZVTEMP2", "CODEMP, ANOMES", {"'0001','0000-00'", "'0001','2005-01'"});
     QString ret, posicao;
     for (const char* anomes : {"0000-00", "2005-01"}) {
-        m.acessa_zvtemp2(acesso::localiza, "0001", anomes, ret);
+        m.acessa_zvtemp2(acesso::Localiza, "0001", anomes, ret);
         m.posicao_atual_zvtemp2(posicao);
         EXPECT_EQ(posicao, QString(anomes) == "0000-00" ? "Inicial" : anomes);
     }

@@ -60,7 +60,7 @@ TEST(Codes, DigitsSeparatorsAndUpperCase) {
     expectAll(Corta_Separador,
               {{"12.34 x", "12"}, {"ab cd", "ab"}, {"a b.c", "a b"}, {"abc", "abc"}, {"", ""}});
     // Only a to z change: accented letters stay as they are.
-    expectAll(Maiusculas, {{"ação dirdad", "AçãO DIRDAD"}, {"Key=v", "KEY=V"}});
+    expectAll(emMaiusculas, {{"ação dirdad", "AçãO DIRDAD"}, {"Key=v", "KEY=V"}});
 
     EXPECT_TRUE(So_Numeros("0123"));
     EXPECT_TRUE(So_Numeros(""));
@@ -100,9 +100,9 @@ TEST(Codes, SemBrancosTakesOffOnlyWhatItIsAskedTo) {
     };
     for (const Trim& c : cases) {
         SCOPED_TRACE(c.texto.toStdString());
-        EXPECT_EQ(semBrancosNoFim(c.texto, Brancos::espacos).toString(), c.espacos);
-        EXPECT_EQ(semBrancosNoFim(c.texto, Brancos::controles).toString(), c.controles);
-        EXPECT_EQ(semBrancosNasPontas(c.texto, Brancos::espacos).toString(), c.pontas);
+        EXPECT_EQ(semBrancosNoFim(c.texto, Brancos::Espacos).toString(), c.espacos);
+        EXPECT_EQ(semBrancosNoFim(c.texto, Brancos::Controles).toString(), c.controles);
+        EXPECT_EQ(semBrancosNasPontas(c.texto, Brancos::Espacos).toString(), c.pontas);
     }
 }
 

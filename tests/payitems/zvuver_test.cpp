@@ -30,7 +30,7 @@ class Janela : public test::AmbienteVerbas {
     // Starts the program: the window shown runs its start-up.
     void inicia() {
         app = std::make_unique<AplicacaoVer>();
-        janela().Confirma = [this](const QString& pergunta) {
+        janela().confirma = [this](const QString& pergunta) {
             perguntas << pergunta;
             return !respostas.isEmpty() && respostas.takeFirst();
         };
@@ -180,12 +180,12 @@ TEST_F(Janela, QuestionsCancelledChoosersSearchesAndKeys) {
     // "Pesquisar" of the work table searches the work table.
     j.EdPesquisa2->setText("salario");
     j.BtPesquisa2->click();
-    EXPECT_EQ(j.Posicao_Pesquisa2, 1);
+    EXPECT_EQ(j.posicaoPesquisa2, 1);
     j.BtPesquisa2->click();
-    EXPECT_EQ(j.Posicao_Pesquisa2, 3);
+    EXPECT_EQ(j.posicaoPesquisa2, 3);
     EXPECT_EQ(modulo().Zvtcnv.text("VERANT"), "0003");
     EXPECT_EQ(j.DbgFpaver->currentIndex().row(), 2);
-    EXPECT_EQ(j.Posicao_Pesquisa1, 0);
+    EXPECT_EQ(j.posicaoPesquisa1, 0);
 
     // Double clicks give codes in sequence from the current code.
     j.Codigo_Atual = 1299;
@@ -304,7 +304,7 @@ TEST_F(Janela, ARefusedInclusionShowsTheGroupsPayItemsAndNamesTheRow) {
     ASSERT_EQ(j.DBTabVer->model().rowCount(), 1);
 
     // While the question waits, another program adds one of the codes.
-    j.Confirma = [this](const QString&) {
+    j.confirma = [this](const QString&) {
         dados(
             "insert into ZVTVER (TABVER, CODVER, NOMVER) values "
             "('0000', '0700', 'INCLUIDA POR OUTRO PROGRAMA')");

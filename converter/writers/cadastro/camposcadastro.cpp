@@ -103,13 +103,13 @@ void Campo::espelhaNoCadastro(const QString& nome, const QString& novo) {
     }
     QString retorno;
     if (!proprio) {
-        cadastro.acessa(acesso::localiza, {e.Codigo_Empresa, e.Codigo_Cadastro}, retorno);
+        cadastro.acessa(acesso::Localiza, {e.Codigo_Empresa, e.Codigo_Cadastro}, retorno);
         if (retorno != Sigla("OK")) return;
     }
     if (cadastro.text(nome) == novo.left(cadastro.field(nome).size())) return;
-    cadastro.acessa(acesso::edita, {}, retorno);
+    cadastro.acessa(acesso::Edita, {}, retorno);
     cadastro.setText(nome, novo);
-    cadastro.acessa(acesso::posta, {}, retorno);
+    cadastro.acessa(acesso::Posta, {}, retorno);
 }
 
 RegraCampo regraCampo(const QString& tabela, const QString& coluna) {

@@ -273,7 +273,7 @@ bool nivelDoTomador(const QString& coluna, const QString& nivel) {
 // company without parameters does not.
 bool empresaComTomador(Campo& c) {
     QString retorno;
-    c.m.tab.acessa_zvtemp2(acesso::linhaNoAnoMes, c.e.Codigo_Empresa, QStringLiteral("0000-00"),
+    c.m.tab.acessa_zvtemp2(acesso::LinhaNoAnoMes, c.e.Codigo_Empresa, QStringLiteral("0000-00"),
                            retorno);
     if (retorno != Sigla("OK")) return false;
     const QString sfpemp = c.m.tab.zvtemp2().text(QStringLiteral("SFPEMP"));

@@ -108,11 +108,11 @@ void itemLivre(Campo& c) {
     View& itens = c.m.cad.zvcdsp();
     QString retorno;
     const QStringList chave{e.Codigo_Empresa, e.Codigo_Cadastro, e.Codigo_Dsp};
-    itens.acessa(acesso::localiza, chave, retorno);
+    itens.acessa(acesso::Localiza, chave, retorno);
     if (retorno == Sigla("OK"))
-        itens.acessa(acesso::edita, {}, retorno);
+        itens.acessa(acesso::Edita, {}, retorno);
     else
-        itens.acessa(acesso::incluiComChave, chave, retorno);
+        itens.acessa(acesso::IncluiComChave, chave, retorno);
     escreveSeDifere(itens, QStringLiteral("CONTEU"), c.valor());
     // An item that already holds the text is neither posted nor counted again.
     if (itens.data().modified())
@@ -200,7 +200,7 @@ void sindicatoContribuicao(Campo& c) {
 void nomeSindicato(Campo& c) {
     View& sindicatos = c.m.tab.zvtsin();
     QString retorno;
-    sindicatos.acessa(acesso::localiza, {c.texto(QStringLiteral("CODSIN"))}, retorno);
+    sindicatos.acessa(acesso::Localiza, {c.texto(QStringLiteral("CODSIN"))}, retorno);
     if (retorno != Sigla("OK")) return;
     c.sempre(QStringLiteral("NOMSIN"), sindicatos.text(QStringLiteral("DESCRI")));
     c.trata();

@@ -26,7 +26,7 @@ const QString kFolhaZero = QStringLiteral("00");
 FamiliaCadastro::FamiliaCadastro(ServicosConversao& conversor)
     : WriterFamily(conversor.pipeline()), c_(conversor), m_(conversor.modulos()) {}
 
-View* FamiliaCadastro::Visao(const QString& nome) {
+View* FamiliaCadastro::visaoDaTabela(const QString& nome) {
     const Tabela* t = cadastro::tabela(nome);
     return t && t->visao ? t->visao(m_) : nullptr;
 }
@@ -50,17 +50,17 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
         selecionaFuncionario(v, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_);
     switch (t->regra) {
         case Regra::Localiza:
-            if (acessa(v, acesso::localiza, t->chaves(e_)))
-                acessa(v, acesso::edita);
+            if (acessa(v, acesso::Localiza, t->chaves(e_)))
+                acessa(v, acesso::Edita);
             else
                 insere(*t, v);
             return;
         case Regra::EmVigor:
             // The row of the line's own year-month and payroll first: it is
             // written in place, and a later row never becomes a copy of it.
-            if (acessa(v, acesso::localiza, t->chaves(e_)) ||
-                acessa(v, acesso::linhaNoAnoMes, t->chaves(e_))) {
-                acessa(v, acesso::edita);
+            if (acessa(v, acesso::Localiza, t->chaves(e_)) ||
+                acessa(v, acesso::LinhaNoAnoMes, t->chaves(e_))) {
+                acessa(v, acesso::Edita);
                 return;
             }
             insere(*t, v);
@@ -74,7 +74,7 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
 }
 
 void FamiliaCadastro::insere(const Tabela& t, View& v) {
-    acessa(v, acesso::incluiComChave, t.chaves(e_));
+    acessa(v, acesso::IncluiComChave, t.chaves(e_));
     for (const cadastro::Padrao& p : t.padroes)
         v.setText(p.coluna, p.de(e_));
 }
@@ -86,7 +86,7 @@ bool FamiliaCadastro::emVigor(View& v, const QStringList& chaves) {
     static const Operation doFuncionario =
         op::inForce({QStringLiteral("CODEMP"), QStringLiteral("CODCAD")});
     QString retorno;
-    Access vigente{v, acesso::linhaNoAnoMes, chaves, retorno};
+    Access vigente{v, acesso::LinhaNoAnoMes, chaves, retorno};
     doFuncionario(vigente);
     return retorno == kOK;
 }
@@ -99,8 +99,8 @@ void FamiliaCadastro::posicionaHistorico(const Tabela& t, View& v) {
     // each read once.
     selecionaEmpresa(v, e_.Codigo_Empresa, e_);
     const QStringList chaves = t.chaves(e_);
-    if (acessa(v, acesso::localiza, chaves) || emVigor(v, chaves)) {
-        acessa(v, acesso::edita);
+    if (acessa(v, acesso::Localiza, chaves) || emVigor(v, chaves)) {
+        acessa(v, acesso::Edita);
         return;
     }
     e_.Ano_Mes = kAnoMesZero;
@@ -154,7 +154,7 @@ void FamiliaCadastro::Recebe_Campo_RegCAD(const QString& nome) {
 
 void FamiliaCadastro::Trata_ARQCAD(const QString& nome, const QString& campo) {
     if (const cadastro::RegraCampo regra = cadastro::regraCampo(nome, campo)) {
-        cadastro::Campo c(*this, c_, Visao(nome), nome, campo);
+        cadastro::Campo c(*this, c_, visaoDaTabela(nome), nome, campo);
         regra(c);
     }
 }

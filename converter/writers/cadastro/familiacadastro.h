@@ -31,7 +31,7 @@ class FamiliaCadastro : public WriterFamily, public TratamentosCadastro {
     void Grava_Arquivo(const QString& tabela) override { Grava_ArqCAD(tabela); }
     // The view a table's rows are written into; none for the free-form
     // items, the pseudo table and names outside the family.
-    View* Visao(const QString& tabela) override;
+    View* visaoDaTabela(const QString& tabela) override;
 
     void Acessa_ArqCAD(const QString& tabela);
     void Captura_Campo_RegCAD(const QString& tabela);

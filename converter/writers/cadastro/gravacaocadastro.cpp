@@ -27,13 +27,13 @@ bool editando(View& v) {
 }  // namespace
 
 bool FamiliaCadastro::modificado(View& v) {
-    return acessa(v, acesso::testaModificado);
+    return acessa(v, acesso::TestaModificado);
 }
 
 // Posts the row; it counts as written only when the database took it (a
 // refusal goes to the error file with the line, table and key).
 void FamiliaCadastro::posta(View& v) {
-    postaConta(v, [&] { acessa(v, acesso::posta); });
+    postaConta(v, [&] { acessa(v, acesso::Posta); });
 }
 
 void FamiliaCadastro::Grava_ArqCAD(const QString& nome) {
@@ -109,7 +109,7 @@ void FamiliaCadastro::gravaHistorico(const Tabela& t, View& v) {
             v.setText(QLatin1String(coluna), kNao);
     }
     if (!v.data().differsFromStored()) {
-        acessa(v, acesso::cancela);
+        acessa(v, acesso::Cancela);
         return;
     }
     if (v.text(QStringLiteral("ANOMES")) != e_.Ano_Mes.str() ||
@@ -176,7 +176,7 @@ QString FamiliaCadastro::causaDoCadastro() {
     View& registro = m_.cad.zvccad();
     if (registro.text(QStringLiteral("CODEMP")) != e_.Codigo_Empresa.str() ||
         registro.text(QStringLiteral("CODCAD")) != e_.Codigo_Cadastro.str()) {
-        if (!acessa(registro, acesso::localiza, {e_.Codigo_Empresa, e_.Codigo_Cadastro})) return {};
+        if (!acessa(registro, acesso::Localiza, {e_.Codigo_Empresa, e_.Codigo_Cadastro})) return {};
     }
     return registro.text(QStringLiteral("CAUDEM"));
 }
@@ -191,10 +191,10 @@ void FamiliaCadastro::gravaDependente(View& v) {
     }
     View& conjuge = m_.cad.zvccnj();
     const QStringList chaves{e_.Codigo_Empresa, e_.Codigo_Cadastro};
-    if (acessa(conjuge, acesso::localiza, chaves)) {
-        acessa(conjuge, acesso::edita);
+    if (acessa(conjuge, acesso::Localiza, chaves)) {
+        acessa(conjuge, acesso::Edita);
     } else {
-        acessa(conjuge, acesso::incluiComChave, chaves);
+        acessa(conjuge, acesso::IncluiComChave, chaves);
         conjuge.setText(QStringLiteral("DATCAS"), QStringLiteral("00/00/0000"));
         conjuge.setText(QStringLiteral("CODNAC"), QStringLiteral("10"));
         conjuge.setText(QStringLiteral("DEPIRF"), kSim);
@@ -203,7 +203,7 @@ void FamiliaCadastro::gravaDependente(View& v) {
     cadastro::escreveSeDifere(conjuge, QStringLiteral("DATNAS"), v.text(QStringLiteral("DATNAS")));
     cadastro::escreveSeDifere(conjuge, QStringLiteral("CODSEX"), v.text(QStringLiteral("CODSEX")));
     if (modificado(conjuge)) posta(conjuge);
-    acessa(v, acesso::cancela);
+    acessa(v, acesso::Cancela);
 }
 
 // A vacation period needs its reference year and sequence; its status
@@ -213,7 +213,7 @@ void FamiliaCadastro::gravaFerias(View& v) {
     const QString sequencia = v.text(QStringLiteral("SEQUEN"));
     if (v.text(QStringLiteral("ANOREF")).isEmpty() || sequencia.isEmpty() ||
         sequencia <= QStringLiteral("0000")) {
-        acessa(v, acesso::cancela);
+        acessa(v, acesso::Cancela);
         return;
     }
     const bool aGozar = Data_Zerada(v.text(QStringLiteral("INIGOZ"))) &&
@@ -230,7 +230,7 @@ void FamiliaCadastro::gravaEstrangeiro(View& v) {
     if (v.text(QStringLiteral("IDENTI")).isEmpty() && v.text(QStringLiteral("REGGER")).isEmpty() &&
         v.text(QStringLiteral("NUMDEC")).isEmpty() &&
         v.text(QStringLiteral("ANOCHE")) <= QStringLiteral("0000")) {
-        acessa(v, acesso::cancela);
+        acessa(v, acesso::Cancela);
         return;
     }
     posta(v);

@@ -65,7 +65,7 @@ QString parentesco(const RunState& e) {
 // A box of "Padrões Cadastrais" as it stood when the run started.
 template <bool RunSettings::*caixa>
 QString marcado(const RunState& e) {
-    return sn(e.Controles.*caixa);
+    return sn(e.controles.*caixa);
 }
 
 // Every column of a list gets the same fixed value.

@@ -71,7 +71,7 @@ const Regra* regraDe(const QString& tabela, const QString& coluna) {
 // column's width; the write fits the number, or reports it.
 void FamiliaMovimento::Captura_Campo_Registro(const QString& tabela) {
     numero_ = false;
-    View* v = Visao(tabela);
+    View* v = visaoDaTabela(tabela);
     if (!v) return;
     const Regra* regra = regraDe(tabela, p_.mapaNewcam());
     const bool valor = regra && (*regra == Regra::Valor || *regra == Regra::Preco ||

@@ -93,7 +93,7 @@ void FamiliaMovimento::gravaEntradaZvmdig(int o) {
         // What is pending belongs to the company before.
         Checa_DigGra();
         QString r;
-        mov.acessa_zvmdig(acesso::restringe, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, r);
+        mov.acessa_zvmdig(acesso::Restringe, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, r);
     }
     ds::ClientDataSet& d = v.data();
     d.insert();

@@ -29,7 +29,7 @@ void FamiliaMovimento::Procura_Registro_Ferias() {
     // selection: he is not looked up again for each of his pay items.
     if (!doFuncionario() && !movimento::restrita(fer, {e_.Codigo_Empresa, e_.Codigo_Cadastro})) {
         QString r;
-        cad.acessa_ZvcFer(acesso::restringe, e_.Codigo_Empresa, e_.Codigo_Cadastro, {}, {}, r);
+        cad.acessa_ZvcFer(acesso::Restringe, e_.Codigo_Empresa, e_.Codigo_Cadastro, {}, {}, r);
         e_.Ferias_Encontrada = false;
         e_.Ferias_Carregada = false;
     }
@@ -57,8 +57,8 @@ void FamiliaMovimento::Trata_Dados_Ferias() {
     View& fer = c_.modulos().cad.zvcfer();
     e_.Ano_Ferias = fer.text(QStringLiteral("ANOREF"));
     e_.Seq_Ferias = fer.text(QStringLiteral("SEQUEN"));
-    gozo_ = ferias::Divide(fer.text(QStringLiteral("INIGOZ")), fer.text(QStringLiteral("FINGOZ")));
-    abono_ = ferias::Divide(fer.text(QStringLiteral("INIABO")), fer.text(QStringLiteral("FINABO")));
+    gozo_ = ferias::divide(fer.text(QStringLiteral("INIGOZ")), fer.text(QStringLiteral("FINGOZ")));
+    abono_ = ferias::divide(fer.text(QStringLiteral("INIABO")), fer.text(QStringLiteral("FINABO")));
     e_.Ferias_Carregada = true;
 }
 
@@ -86,7 +86,7 @@ void FamiliaMovimento::ChecarDistribuicaoFerias_ZVMMFR() {
         return Decimal::le(fin.text(QLatin1String(coluna)));
     };
     for (const ferias::Parcela& p :
-         ferias::Distribui(divisao, fin.text(QStringLiteral("TIPINF")), valor("QUAVER"),
+         ferias::distribui(divisao, fin.text(QStringLiteral("TIPINF")), valor("QUAVER"),
                            valor("PREVER"), valor("VALVER")))
         gravaMesZvmmfr(p.mes, p.quantidade.texto(2), p.preco.texto(2), p.valor.texto(2));
 }

@@ -85,7 +85,7 @@ View* FamiliaMovimento::visao(Tabela t) {
     }
 }
 
-View* FamiliaMovimento::Visao(const QString& tabela) {
+View* FamiliaMovimento::visaoDaTabela(const QString& tabela) {
     return visao(qual(tabela));
 }
 
@@ -105,7 +105,7 @@ void FamiliaMovimento::Analisar_Campo_Registro(const QString& tabela, const QStr
 }
 
 void FamiliaMovimento::Recebe_Campo_Registro(const QString& tabela) {
-    View* v = Visao(tabela);
+    View* v = visaoDaTabela(tabela);
     if (!v) return;
     if (numero_)
         movimento::escreveNumero(c_, *v, p_.mapaNewcam(), e_.Campo_Convertido);
@@ -153,14 +153,14 @@ void FamiliaMovimento::Acessa_ArqMOV(Tabela t) {
                      e_.Codigo_Tomador};
     }
     QString r;
-    v->acessa(acesso::localiza, chave, r);
+    v->acessa(acesso::Localiza, chave, r);
     if (r == kOK) {
-        v->acessa(acesso::edita, chave, r);
+        v->acessa(acesso::Edita, chave, r);
         lidos_ = v->data().currentValues();
         return;
     }
     lidos_.clear();
-    v->acessa(acesso::incluiComChave, chave, r);
+    v->acessa(acesso::IncluiComChave, chave, r);
     switch (t) {
         case Tabela::ZVMMST:
             padroesZVMMST();
@@ -184,7 +184,7 @@ void FamiliaMovimento::Acessa_ArqMOV(Tabela t) {
 void FamiliaMovimento::padroesZVMMST() {
     View& v = c_.modulos().mov.zvmmst();
     QString r;
-    c_.modulos().tab.acessa_zvtfol(acesso::localiza, e_.Codigo_Folha, QStringLiteral("00"), r);
+    c_.modulos().tab.acessa_zvtfol(acesso::Localiza, e_.Codigo_Folha, QStringLiteral("00"), r);
     const QString folha = r == kOK ? c_.modulos().tab.zvtfol().text(QStringLiteral("DESCRI"))
                                    : QStringLiteral("Folha ") + e_.Codigo_Folha;
     v.setText("DESCRI",
@@ -204,7 +204,7 @@ void FamiliaMovimento::padroesZVMGPS() {
     View& v = c_.modulos().mov.zvmgps();
     View& emp2 = c_.modulos().tab.zvtemp2();
     QString r;
-    c_.modulos().tab.acessa_zvtemp2(acesso::linhaNoAnoMes, e_.Codigo_Empresa,
+    c_.modulos().tab.acessa_zvtemp2(acesso::LinhaNoAnoMes, e_.Codigo_Empresa,
                                     QStringLiteral("0000-00"), r);
     const bool propria = emp2.data().active() && !emp2.data().isEmpty() &&
                          emp2.text(QStringLiteral("CODEMP")) == e_.Codigo_Empresa.str();
@@ -251,7 +251,7 @@ void FamiliaMovimento::gravaSeNaoZerado(View& v, const QStringList& valores) {
                                     [&](const QString& coluna) { return v.text(coluna) == kZero; });
     QString r;
     if (zerado)
-        v.acessa(acesso::cancela, {}, r);
+        v.acessa(acesso::Cancela, {}, r);
     else
         gravaEConta(v);
 }
@@ -281,10 +281,10 @@ void FamiliaMovimento::totaisZVMGPS() {
 void FamiliaMovimento::gravaEConta(View& v) {
     QString r;
     if (v.data().state() == ds::State::Edit && v.data().currentValues() == lidos_) {
-        v.acessa(acesso::cancela, {}, r);
+        v.acessa(acesso::Cancela, {}, r);
         return;
     }
-    postaConta(v, [&] { v.acessa(acesso::posta, {}, r); });
+    postaConta(v, [&] { v.acessa(acesso::Posta, {}, r); });
 }
 
 }  // namespace zv

@@ -37,7 +37,7 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     void Grava_Arquivo(const QString& tabela) override;
     // The view of one of the six tables the field loop writes; none for any
     // other name (ZVMDIG and ZVMFIN included).
-    View* Visao(const QString& tabela) override;
+    View* visaoDaTabela(const QString& tabela) override;
 
     // The special treatments of the register and keyed-in files.
     void Tratamento_Especial_ZVCFIX() override;

@@ -7,7 +7,7 @@
 
 namespace zv::ferias {
 
-Divisao Divide(const QString& inicio, const QString& fim) {
+Divisao divide(const QString& inicio, const QString& fim) {
     Divisao d;
     if (Data_Zerada(inicio) || Data_Zerada(fim)) return d;
     const QDate i = leData(inicio);
@@ -24,7 +24,7 @@ Divisao Divide(const QString& inicio, const QString& fim) {
     return d;
 }
 
-QList<Parcela> Distribui(const Divisao& d, const QString& tipinf, Decimal q, Decimal p, Decimal v) {
+QList<Parcela> distribui(const Divisao& d, const QString& tipinf, Decimal q, Decimal p, Decimal v) {
     QList<Parcela> parcelas;
     if (d.mes1.isEmpty()) return parcelas;
     Parcela primeira{d.mes1, q, p, v};

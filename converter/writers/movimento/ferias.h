@@ -23,7 +23,7 @@ struct Divisao {
 
 // Dates as dd/mm/yyyy; a zero date on either end gives no split. The months
 // between the two are not counted (20/01 to 10/03: 12 + 10 days).
-Divisao Divide(const QString& inicio, const QString& fim);
+Divisao divide(const QString& inicio, const QString& fim);
 
 // One month's share of a pay item.
 struct Parcela {
@@ -38,7 +38,7 @@ struct Parcela {
 // value is always split. The first month's share is rounded to cents and
 // the second month gets the rest. A month gets its share only when its value
 // is above zero. A split of two months must hold at least one day.
-QList<Parcela> Distribui(const Divisao& d, const QString& tipinf, Decimal quantidade, Decimal preco,
+QList<Parcela> distribui(const Divisao& d, const QString& tipinf, Decimal quantidade, Decimal preco,
                          Decimal valor);
 
 }  // namespace zv::ferias

@@ -139,8 +139,8 @@ View& FamiliaMovimento::incluiFinanceiro() {
     View& v = mov.zvmfin();
     QString r;
     if (!v.data().active())
-        mov.acessa_zvmfin(acesso::restringe, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, {}, r);
-    mov.acessa_zvmfin(acesso::incluiComChave, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Ano_Mes,
+        mov.acessa_zvmfin(acesso::Restringe, e_.Codigo_Empresa, {}, {}, {}, {}, {}, {}, {}, {}, r);
+    mov.acessa_zvmfin(acesso::IncluiComChave, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Ano_Mes,
                       e_.Codigo_Folha, {}, e_.Ano_Ferias, e_.Seq_Ferias, e_.Sequencia, {}, r);
     return v;
 }
@@ -208,7 +208,7 @@ QString FamiliaMovimento::descricaoTipinf(const QString& tipinf) {
     auto i = e_.descricoesTipinf.constFind(tipinf);
     if (i == e_.descricoesTipinf.cend()) {
         QString descricao;
-        c_.modulos().mapas.acessa_zvtpar(acesso::leituraProcedimento, QStringLiteral("TIPINF"),
+        c_.modulos().mapas.acessa_zvtpar(acesso::LeituraProcedimento, QStringLiteral("TIPINF"),
                                          tipinf, descricao);
         const qsizetype branco = descricao.indexOf(u' ');
         i = e_.descricoesTipinf.insert(tipinf, branco < 0 ? descricao : descricao.left(branco));
@@ -246,7 +246,7 @@ bool FamiliaMovimento::Procura_Funcionario() {
     View& v = cad.zvccad2();
     QString r;
     if (!movimento::restrita(v, {e_.Codigo_Empresa}))
-        cad.acessa_ZvcCad2(acesso::restringe, e_.Codigo_Empresa, {}, {}, {}, r);
+        cad.acessa_ZvcCad2(acesso::Restringe, e_.Codigo_Empresa, {}, {}, {}, r);
     ds::ClientDataSet& d = v.data();
     if (d.isEmpty()) return false;
     const QString& cadastro = e_.Codigo_Cadastro;
@@ -278,7 +278,7 @@ bool FamiliaMovimento::Procura_Sindicato() {
     TZvmTab& tab = c_.modulos().tab;
     View& v = tab.zvtsin3();
     QString r;
-    if (!v.data().active()) tab.acessa_zvtsin3(acesso::restringe, {}, {}, {}, r);
+    if (!v.data().active()) tab.acessa_zvtsin3(acesso::Restringe, {}, {}, {}, r);
     ds::ClientDataSet& d = v.data();
     if (d.isEmpty()) return false;
     const QString& sindicato = Sindicato_Funcionario;

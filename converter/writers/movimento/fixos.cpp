@@ -43,11 +43,11 @@ void FamiliaMovimento::Tratamento_Especial_ZVCFIX() {
     // The company's items take the sequences above the employees'.
     e_.Sequencia = Completa_Zeros(QString::number(leInteiro(e_.Sequencia) + 30), 4);
     QString r;
-    mov.acessa_zvmfxe(acesso::localiza, e_.Codigo_Empresa, e_.Sequencia, r);
+    mov.acessa_zvmfxe(acesso::Localiza, e_.Codigo_Empresa, e_.Sequencia, r);
     if (r == kOK)
-        mov.acessa_zvmfxe(acesso::edita, e_.Codigo_Empresa, e_.Sequencia, r);
+        mov.acessa_zvmfxe(acesso::Edita, e_.Codigo_Empresa, e_.Sequencia, r);
     else
-        mov.acessa_zvmfxe(acesso::incluiComChave, e_.Codigo_Empresa, e_.Sequencia, r);
+        mov.acessa_zvmfxe(acesso::IncluiComChave, e_.Codigo_Empresa, e_.Sequencia, r);
 
     // The fields of the record's own map ("C08-CODVER", ...).
     const QString prefixo = e_.Prefixo_Campos;
@@ -83,7 +83,7 @@ void FamiliaMovimento::Tratamento_Especial_ZVCFIX() {
         movimento::escreveNumero(
             c_, v, QLatin1String(coluna),
             movimento::valor(p.Captura(prefixo + QLatin1String(coluna), 0), lidos, escritos));
-    mov.acessa_zvmfxe(acesso::posta, e_.Codigo_Empresa, e_.Sequencia, r);
+    mov.acessa_zvmfxe(acesso::Posta, e_.Codigo_Empresa, e_.Sequencia, r);
 }
 
 // ---- hour-class prices ----
@@ -113,7 +113,7 @@ FamiliaMovimento::HoraAula FamiliaMovimento::leHoraAula() {
     // like every captured text, without the blanks that pad it.
     const QString nota =
         linha.size() >= 170 ? linha.mid(138, 30) : linha.mid(138, linha.size() - 1 - 138);
-    h.nota = semBrancosNoFim(nota, Brancos::espacos).toString();
+    h.nota = semBrancosNoFim(nota, Brancos::Espacos).toString();
     return h;
 }
 
@@ -169,7 +169,7 @@ void FamiliaMovimento::nomeHoraAula() {
     if (e_.Verba_Encontrada)
         c_.leituras().Ler_NomVer();
     else
-        e_.Nome_Verba = semBrancosNoFim(e_.Linha_Atual.mid(35, 40), Brancos::espacos).toString();
+        e_.Nome_Verba = semBrancosNoFim(e_.Linha_Atual.mid(35, 40), Brancos::Espacos).toString();
 }
 
 // The month after the last one closes the price: no quantity, no price.
@@ -184,14 +184,14 @@ void FamiliaMovimento::Grava_ZvcPre_Hora_Aula(const HoraAula& h) {
     TZvmCad& cad = c_.modulos().cad;
     View& v = cad.zvcpre();
     QString r;
-    cad.acessa_ZvcPre(acesso::localiza, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba,
+    cad.acessa_ZvcPre(acesso::Localiza, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba,
                       h.mes, r);
     if (r != kOK) {
-        cad.acessa_ZvcPre(acesso::incluiComChave, e_.Codigo_Empresa, e_.Codigo_Cadastro,
+        cad.acessa_ZvcPre(acesso::IncluiComChave, e_.Codigo_Empresa, e_.Codigo_Cadastro,
                           e_.Codigo_Verba, h.mes, r);
         v.setText(QStringLiteral("NOMPRC"), e_.Nome_Verba);
     } else {
-        cad.acessa_ZvcPre(acesso::edita, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba,
+        cad.acessa_ZvcPre(acesso::Edita, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba,
                           h.mes, r);
     }
     const auto escreve = [&](const QString& coluna, const QString& valor) {
@@ -200,7 +200,7 @@ void FamiliaMovimento::Grava_ZvcPre_Hora_Aula(const HoraAula& h) {
     escreve(QStringLiteral("QUAPRC"), h.quantidade);
     movimento::escreveNumero(c_, v, QStringLiteral("VALPRC"), h.preco);
     escreve(QStringLiteral("OBSPRC"), h.nota);
-    cad.acessa_ZvcPre(acesso::posta, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba, h.mes,
+    cad.acessa_ZvcPre(acesso::Posta, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_.Codigo_Verba, h.mes,
                       r);
 }
 

@@ -30,7 +30,7 @@ const FamiliaTabelas::Entrada* FamiliaTabelas::entrada(const QString& tabela) co
     return ultimaEntrada_;
 }
 
-View* FamiliaTabelas::Visao(const QString& tabela) {
+View* FamiliaTabelas::visaoDaTabela(const QString& tabela) {
     const Entrada* e = entrada(tabela);
     return e ? e->visao : nullptr;
 }
@@ -67,7 +67,7 @@ QStringList FamiliaTabelas::chaves(const QList<Chave>& fontes) const {
 }
 
 QString FamiliaTabelas::valor(const Padrao& p) const {
-    const RunSettings& c = e_.Controles;
+    const RunSettings& c = e_.controles;
     switch (p.valor) {
         case Valor::Texto:
             return QString::fromUtf8(p.texto);
@@ -95,7 +95,7 @@ QString FamiliaTabelas::acessa(View& v, int codigo, const QStringList& valores) 
     return retorno;
 }
 
-void FamiliaTabelas::Padroes(const Regra& r, View& v) {
+void FamiliaTabelas::padroes(const Regra& r, View& v) {
     PadroesDaVisao& prontos = padroes_[&r];
     if (prontos.visao != &v) {
         prontos.campos.clear();
@@ -120,26 +120,26 @@ void FamiliaTabelas::Acessa_ArqTAB(const QString& tabela) {
     if (r.posiciona)
         (this->*r.posiciona)(r, *t->visao);
     else
-        Posiciona(r, *t->visao);
+        posiciona(r, *t->visao);
 }
 
-void FamiliaTabelas::Posiciona(const Regra& r, View& v) {
+void FamiliaTabelas::posiciona(const Regra& r, View& v) {
     if (acessa(v, r.localiza, chaves(r)) == Sigla("OK")) {
-        Edita(r, v);
+        edita(r, v);
         if (r.aoEncontrar) (this->*r.aoEncontrar)(r, v);
         return;
     }
     if (r.registro && r.registraAntes) Checa_zvttab(QLatin1String(r.registro), e_.Valor_Chave1);
     if (r.antesDeInserir) (this->*r.antesDeInserir)(r, v);
-    acessa(v, acesso::incluiComChave, chaves(r));
+    acessa(v, acesso::IncluiComChave, chaves(r));
     antes_.remove(&v);
-    Padroes(r, v);
+    padroes(r, v);
     if (r.registro && !r.registraAntes) Checa_zvttab(QLatin1String(r.registro), e_.Valor_Chave1);
     if (r.aoInserir) (this->*r.aoInserir)(r, v);
 }
 
-void FamiliaTabelas::Edita(const Regra& r, View& v) {
-    acessa(v, acesso::edita, chaves(r));
+void FamiliaTabelas::edita(const Regra& r, View& v) {
+    acessa(v, acesso::Edita, chaves(r));
     antes_.insert(&v, v.data().currentValues());
 }
 
@@ -174,19 +174,19 @@ QString FamiliaTabelas::numeroNaColuna(const QString& tabela, const QString& col
 }
 
 QString FamiliaTabelas::texto(const QString& tabela, const QString& coluna) {
-    View* v = Visao(tabela);
+    View* v = visaoDaTabela(tabela);
     return v ? v->text(coluna) : QString();
 }
 
-void FamiliaTabelas::Escreve(const QString& tabela, const QString& coluna, const QString& valor) {
-    if (View* v = Visao(tabela)) escreveSeDifere(v->field(coluna), valor);
+void FamiliaTabelas::escreve(const QString& tabela, const QString& coluna, const QString& valor) {
+    if (View* v = visaoDaTabela(tabela)) escreveSeDifere(v->field(coluna), valor);
 }
 
 bool FamiliaTabelas::escreveNumeroTabela(const QString& tabela, const QString& coluna,
                                          const QString& numero) {
     const QString ajustado = numeroNaColuna(tabela, coluna, numero);
     if (ajustado.isNull()) return false;
-    Escreve(tabela, coluna, ajustado);
+    escreve(tabela, coluna, ajustado);
     return true;
 }
 
@@ -225,14 +225,14 @@ void FamiliaTabelas::linhaDescricao(const QString& tabela, const QString& campo)
     const QStringList chave = chaves(t->regra->dono) << e_.Codigo_Dsp;
     acessa(
         v,
-        acessa(v, acesso::localiza, chave) == Sigla("OK") ? acesso::edita : acesso::incluiComChave,
+        acessa(v, acesso::Localiza, chave) == Sigla("OK") ? acesso::Edita : acesso::IncluiComChave,
         chave);
     if (v.text(QStringLiteral("CONTEU")) != e_.Campo_Lido)
         v.setText(QStringLiteral("CONTEU"), e_.Campo_Lido);
-    if (acessa(v, acesso::testaModificado, chave) == Sigla("OK"))
-        postaConta(v, [&] { acessa(v, acesso::posta, chave); });
+    if (acessa(v, acesso::TestaModificado, chave) == Sigla("OK"))
+        postaConta(v, [&] { acessa(v, acesso::Posta, chave); });
     else
-        acessa(v, acesso::cancela, chave);  // the line already read so: leave it as it was
+        acessa(v, acesso::Cancela, chave);  // the line already read so: leave it as it was
 }
 
 // ---- posting ----
@@ -243,16 +243,16 @@ void FamiliaTabelas::Grava_ArqTAB(const QString& tabela) {
     const Regra& r = *t->regra;
     View& v = *t->visao;
     if (r.antesDoTeste) (this->*r.antesDoTeste)(r, v);
-    if (acessa(v, acesso::testaModificado, chaves(r)) != Sigla("OK")) return;
+    if (acessa(v, acesso::TestaModificado, chaves(r)) != Sigla("OK")) return;
     // A row the record wrote back as it was is not posted either.
     const auto antes = antes_.constFind(&v);
     if (v.data().state() == ds::State::Edit && antes != antes_.constEnd() &&
         antes.value() == v.data().currentValues()) {
-        acessa(v, acesso::cancela, chaves(r));
+        acessa(v, acesso::Cancela, chaves(r));
         return;
     }
     if (r.antesDeGravar) (this->*r.antesDeGravar)(r, v);
-    const bool gravou = postaConta(v, [&] { acessa(v, acesso::posta, chaves(r)); });
+    const bool gravou = postaConta(v, [&] { acessa(v, acesso::Posta, chaves(r)); });
     if (gravou && r.depoisDeGravar) (this->*r.depoisDeGravar)(r, v);
 }
 

@@ -33,7 +33,7 @@ class FamiliaTabelas : public WriterFamily {
     void Grava_Arquivo(const QString& tabela) override { Grava_ArqTAB(tabela); }
     // The table's dataset; none for the description-line tables (their
     // targets are numbered lines, not columns) and for unknown tables.
-    View* Visao(const QString& tabela) override;
+    View* visaoDaTabela(const QString& tabela) override;
     void iniciaExecucao() override { sequenciasDaExecucao_.clear(); }
 
     // Leaves one row of the table current and in edit or insert: the row of
@@ -85,7 +85,7 @@ class FamiliaTabelas : public WriterFamily {
         QList<Chave> dono{};
         Modulo modulo = Modulo::Tab;
         QList<Chave> chaves{};
-        int localiza = acesso::localiza;  // the access code that finds the row (or linhaNoAnoMes)
+        int localiza = acesso::Localiza;  // the access code that finds the row (or LinhaNoAnoMes)
         QList<Padrao> padroes{};
         // The registry group of V1, made when a row is inserted (before the
         // insert when registraAntes).
@@ -127,7 +127,7 @@ class FamiliaTabelas : public WriterFamily {
     QStringList chaves(const Regra& r) const { return chaves(r.chaves); }
     QString valor(const Padrao& p) const;
     QString acessa(View& v, int codigo, const QStringList& chaves);
-    void Padroes(const Regra& r, View& v);  // the defaults of a new row, in order
+    void padroes(const Regra& r, View& v);  // the defaults of a new row, in order
     // A number made to fit the column (see ajustaNumero); when it cannot
     // be, the line is reported and a null text answered.
     QString numeroNaColuna(const QString& tabela, const QString& coluna, const QString& numero);
@@ -148,11 +148,11 @@ class FamiliaTabelas : public WriterFamily {
     void posicionaZvtctl(const Regra& r, View& v);
     // The row of the record's keys found and put into edit, or inserted
     // with its defaults: the way of every keyed table.
-    void Posiciona(const Regra& r, View& v);
-    void Edita(const Regra& r, View& v);  // edit, remembering the row as it was
+    void posiciona(const Regra& r, View& v);
+    void edita(const Regra& r, View& v);  // edit, remembering the row as it was
 
     // Writing a column of the current row of the table: only when it differs.
-    void Escreve(const QString& tabela, const QString& coluna, const QString& valor);
+    void escreve(const QString& tabela, const QString& coluna, const QString& valor);
     // A number: made to fit its column, or reported and left out (false).
     bool escreveNumeroTabela(const QString& tabela, const QString& coluna, const QString& numero);
     // A number for the generic write: Campo_Convertido := it, made to fit;
@@ -160,8 +160,8 @@ class FamiliaTabelas : public WriterFamily {
     void numeroGenerico(const QString& tabela, const QString& coluna, const QString& numero);
     // The registration type of a row with its registration numbers.
     void tipoInscricao(const QString& tabela, bool mascara);
-    void Telefone(const QString& tabela);
-    void CEP(const QString& tabela);
+    void telefone(const QString& tabela);
+    void cep(const QString& tabela);
     QString texto(const QString& tabela, const QString& coluna);
 
     ServicosConversao& c_;

@@ -73,7 +73,7 @@ QString mascaraInscricao(const QString& tipo, const QString& NUMINS) {
 }
 
 QString sfpempEmpresa(const QString& valor) {
-    return troca({{"P", "1"}, {"C", "2"}}, Maiusculas(valor), "0");
+    return troca({{"P", "1"}, {"C", "2"}}, emMaiusculas(valor), "0");
 }
 
 QString sfptprEmpresa(const QString& valor) {
@@ -140,15 +140,15 @@ void FamiliaTabelas::Trata_ZVTEMP(const QString& tabela, const QString& campo) {
         if (campo == Sigla("TIPINS")) {
             tipoInscricao(tabela, true);
         } else if (campo == Sigla("TELEFO")) {
-            Telefone(tabela);
+            telefone(tabela);
         } else if (campo == Sigla("ATIINI") || campo == Sigla("ATIFIN") ||
                    campo == Sigla("DATPAR")) {
             Trata_DATA(e_);
         } else if (campo == Sigla("NUMCEP")) {
-            CEP(tabela);
+            cep(tabela);
         } else if (campo == Sigla("BANLIQ") || campo == Sigla("AGELIQ")) {
             campo == Sigla("BANLIQ") ? Trata_CODBAN(e_) : Trata_CODAGE(e_);
-            Escreve(tabela, campo, lido);
+            escreve(tabela, campo, lido);
             e_.Campo_Tratado = true;
         }
         return;
@@ -160,20 +160,20 @@ void FamiliaTabelas::Trata_ZVTEMP(const QString& tabela, const QString& campo) {
         QString grupo = Completa_Zeros(lido, 4);
         // The company's own group is the default one.
         if (grupo == e_.Valor_Chave1) grupo = QStringLiteral("0000");
-        Escreve(tabela, campo, grupo);
+        escreve(tabela, campo, grupo);
         e_.Campo_Tratado = true;
     } else if (campo == Sigla("RAINJR")) {
         if (!lido.isEmpty()) lido = Completa_Zeros(lido, 4);
-        Escreve(tabela, campo, lido);
+        escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
     } else if (const Zeros* z = procura(kZerosEmpresa, campo)) {
         lido = Completa_Zeros(lido, z->largura);
-        Escreve(tabela, campo, lido);
+        escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
     } else if (campo == Sigla("SFPEMP") || campo == Sigla("SFPTPR")) {
         lido =
             campo == Sigla("SFPEMP") ? tabelas::sfpempEmpresa(lido) : tabelas::sfptprEmpresa(lido);
-        Escreve(tabela, campo, lido);
+        escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
     } else if (const Numero* n = procura(kNumerosEmpresa, campo)) {
         if (campo == Sigla("GPSFAP") && lido == Sigla("020202")) lido = QStringLiteral("000000");
@@ -195,23 +195,23 @@ void FamiliaTabelas::tipoInscricao(const QString& tabela, bool mascara) {
     const QString numins = texto(tabela, QStringLiteral("NUMINS"));
     const QString tipo =
         tabelas::tipoInscricao(e_.Campo_Lido, numins, texto(tabela, QStringLiteral("NUMCEI")));
-    Escreve(tabela, QStringLiteral("TIPINS"), tipo);
+    escreve(tabela, QStringLiteral("TIPINS"), tipo);
     if (mascara && !numins.isEmpty())
-        Escreve(tabela, QStringLiteral("NUMINS"), tabelas::mascaraInscricao(tipo, numins));
+        escreve(tabela, QStringLiteral("NUMINS"), tabelas::mascaraInscricao(tipo, numins));
     e_.Campo_Tratado = true;
 }
 
-void FamiliaTabelas::Telefone(const QString& tabela) {
+void FamiliaTabelas::telefone(const QString& tabela) {
     Trata_TELEFO(e_);
-    Escreve(tabela, QStringLiteral("NUMDDD"), e_.Parte1);
-    Escreve(tabela, QStringLiteral("TELEFO"), e_.Parte2);
+    escreve(tabela, QStringLiteral("NUMDDD"), e_.Parte1);
+    escreve(tabela, QStringLiteral("TELEFO"), e_.Parte2);
     e_.Campo_Tratado = true;
 }
 
-void FamiliaTabelas::CEP(const QString& tabela) {
+void FamiliaTabelas::cep(const QString& tabela) {
     Trata_NUMCEP(e_);
-    Escreve(tabela, QStringLiteral("NUMCEP"), e_.Numero_CEP);
-    Escreve(tabela, QStringLiteral("CMPCEP"), e_.Complemento_CEP);
+    escreve(tabela, QStringLiteral("NUMCEP"), e_.Numero_CEP);
+    escreve(tabela, QStringLiteral("CMPCEP"), e_.Complemento_CEP);
     e_.Campo_Tratado = true;
 }
 

@@ -84,7 +84,7 @@ void FamiliaTabelas::Trata_ZVTHOR(const QString& tabela, const QString& campo) {
         escreveNumeroTabela(tabela, campo, lido);
     } else if (campo == Sigla("IDENT1") || campo == Sigla("IDENT2")) {
         e_.Parte1 = tabelas::Identifica_Horario(lido);
-        Escreve(tabela, campo, e_.Parte1);
+        escreve(tabela, campo, e_.Parte1);
     } else if (campo == Sigla("ENTR11") || campo == Sigla("ENTR12")) {
         const QStringList horas = tabelas::Identifica_Horas(lido);
         e_.Parte1 = horas[0];
@@ -92,10 +92,10 @@ void FamiliaTabelas::Trata_ZVTHOR(const QString& tabela, const QString& campo) {
         e_.Parte3 = horas[2];
         e_.Parte4 = horas[3];
         const QString linha = campo.right(1);
-        Escreve(tabela, QStringLiteral("ENTR1") + linha, e_.Parte1);
-        Escreve(tabela, QStringLiteral("SAID1") + linha, e_.Parte2);
-        Escreve(tabela, QStringLiteral("ENTR2") + linha, e_.Parte3);
-        Escreve(tabela, QStringLiteral("SAID2") + linha, e_.Parte4);
+        escreve(tabela, QStringLiteral("ENTR1") + linha, e_.Parte1);
+        escreve(tabela, QStringLiteral("SAID1") + linha, e_.Parte2);
+        escreve(tabela, QStringLiteral("ENTR2") + linha, e_.Parte3);
+        escreve(tabela, QStringLiteral("SAID2") + linha, e_.Parte4);
     } else {
         return;
     }

@@ -19,7 +19,7 @@ QString sfptprOrganizacao(const QString& valor) {
 }
 
 QString sfpempTomador(const QString& valor, const QString& SFPREC) {
-    if (Maiusculas(valor) != Sigla("T")) return QStringLiteral("0");
+    if (emMaiusculas(valor) != Sigla("T")) return QStringLiteral("0");
     return SFPREC == Sigla("155") ? QStringLiteral("2") : QStringLiteral("1");
 }
 
@@ -108,16 +108,16 @@ void FamiliaTabelas::Trata_ZVTORG(const QString& tabela, const QString& campo) {
     if (nivel == u'3') {
         linhaDescricao(tabela, campo);
     } else if (nivel == u'2') {
-        Escreve(tabela, campo, lido);
+        escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
     } else if (campo == Sigla("TIPINS")) {
         tipoInscricao(tabela, false);
     } else if (campo == Sigla("TELEFO")) {
-        Telefone(tabela);
+        telefone(tabela);
     } else if (campo == Sigla("NUMCEP")) {
-        CEP(tabela);
+        cep(tabela);
     } else {
-        Escreve(tabela, campo, lido);
+        escreve(tabela, campo, lido);
         e_.Campo_Tratado = true;
     }
 }

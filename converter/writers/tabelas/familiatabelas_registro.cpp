@@ -36,7 +36,7 @@ QString FamiliaTabelas::descricaoZvttab(const QString& IDENTI, const QString& CO
     if (IDENTI == Sigla("TABTOM")) {
         TZvmTab& tab = c_.modulos().tab;
         QString retorno;
-        tab.acessa_zvtemp(acesso::localiza, CODIGO, retorno);
+        tab.acessa_zvtemp(acesso::Localiza, CODIGO, retorno);
         return retorno == Sigla("OK") ? QStringLiteral("Tomadores ") + tab.zvtemp().text("NOMINT")
                                       : QStringLiteral("Tabela Tomadores ") + CODIGO;
     }
@@ -62,7 +62,7 @@ void FamiliaTabelas::Checa_tabelas() {
     if (e_.Tabelas_Checadas) return;
     TZvmTab& tab = c_.modulos().tab;
     QString retorno;
-    tab.acessa_zvttab(acesso::tabelaInteira, QString(), QString(), retorno);
+    tab.acessa_zvttab(acesso::TabelaInteira, QString(), QString(), retorno);
     for (const auto& [identi, codigo] : kTabelasPadrao)
         Checa_zvttab(QLatin1String(identi), QLatin1String(codigo));
     e_.Tabelas_Checadas = true;

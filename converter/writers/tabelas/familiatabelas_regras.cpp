@@ -71,7 +71,7 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
             {.tabela = "ZVTEMP2",
              .visao = "zvtemp2",
              .chaves = {C::V1, C::AnoMes},
-             .localiza = acesso::linhaNoAnoMes,
+             .localiza = acesso::LinhaNoAnoMes,
              .padroes =
                  {{"TABFER", "0000"},        {"TABCFG", "0000"},        {"TABCNT", "0000"},
                   {"TABBEN", "B000"},        {"TABTOM", "0000"},        {"GPSGER", "1"},
@@ -125,7 +125,7 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
             {.tabela = "ZVTSAL2",
              .visao = "zvtsal2",
              .chaves = v1v2AnoMes,
-             .localiza = acesso::linhaNoAnoMes,
+             .localiza = acesso::LinhaNoAnoMes,
              .antesDeInserir = &F::anoMesInicial,
              .antesDeGravar = &F::novaVersao},
             {.tabela = "ZVTCTL",
@@ -220,8 +220,8 @@ const QList<FamiliaTabelas::Regra>& FamiliaTabelas::regras() {
 // ZVTTAB: the registry row of the group and code, found or started on the
 // dataset itself.
 void FamiliaTabelas::posicionaZvttab(const Regra& r, View& v) {
-    if (!v.data().active()) acessa(v, acesso::tabelaInteira, chaves(r));
-    if (acessa(v, acesso::localiza, chaves(r)) == Sigla("OK")) {
+    if (!v.data().active()) acessa(v, acesso::TabelaInteira, chaves(r));
+    if (acessa(v, acesso::Localiza, chaves(r)) == Sigla("OK")) {
         v.data().edit();
         antes_.insert(&v, v.data().currentValues());
         return;
@@ -243,14 +243,14 @@ void FamiliaTabelas::posicionaVersaoUnica(const Regra& r, View& v) {
     ds::ClientDataSet& d = v.data();
     if (d.isEmpty()) {
         e_.Ano_Mes = "0000-00";
-        acessa(v, acesso::incluiComChave, chaves(r));
-        Padroes(r, v);
+        acessa(v, acesso::IncluiComChave, chaves(r));
+        padroes(r, v);
         return;
     }
     d.findNearest({e_.Ano_Mes});
     // On the first row not before the year-month; past the end, on the last.
     if (!d.eof() && v.text(QStringLiteral("ANOMES")) != e_.Ano_Mes) d.prior();
-    Edita(r, v);
+    edita(r, v);
 }
 
 // ZVTSAL2: a new salary step starts as the initial version, and the rest of

@@ -48,9 +48,9 @@ std::optional<Composicao> composicaoContabil(const QString& codigo) {
     return std::nullopt;
 }
 
-QString verbaSindicato(int n, const QString& CODVR) {
-    if (CODVR == Sigla("0000") && n >= 1 && n <= 4) return QLatin1String(kVerbasSindicato[n - 1]);
-    return CODVR;
+QString verbaSindicato(int n, const QString& codigo) {
+    if (codigo == Sigla("0000") && n >= 1 && n <= 4) return QLatin1String(kVerbasSindicato[n - 1]);
+    return codigo;
 }
 
 QString admissaoSindicato(const QString& valor) {
@@ -67,20 +67,20 @@ void FamiliaTabelas::trataZvtsin(const QString& tabela, const QString& campo) {
     QString& lido = e_.Campo_Lido;
     DadosSindicato& d = e_.Dados_Sindicato;
     if (campo == Sigla("RAZSOC")) {
-        Escreve(tabela, QStringLiteral("RAZSOC"), e_.Campo_Convertido);
-        Escreve(tabela, QStringLiteral("DESCRI"), e_.Campo_Convertido);
+        escreve(tabela, QStringLiteral("RAZSOC"), e_.Campo_Convertido);
+        escreve(tabela, QStringLiteral("DESCRI"), e_.Campo_Convertido);
     } else if (campo == Sigla("TELEFO")) {
-        Telefone(tabela);
+        telefone(tabela);
     } else if (campo == Sigla("NUMCEP")) {
-        CEP(tabela);
+        cep(tabela);
     } else if (campo == Sigla("NUMINS")) {
         if (!lido.isEmpty()) lido = Formata_CNPJ(lido);
-        Escreve(tabela, campo, lido);
+        escreve(tabela, campo, lido);
     } else if (campo == Sigla("DATBAS") || campo == Sigla("NUMCTA") || campo == Sigla("DIAVCT") ||
                campo == Sigla("TIPVCT") || campo == Sigla("CODBAN") || campo == Sigla("CODAGE")) {
         if (campo == Sigla("CODBAN")) Trata_CODBAN(e_);
         if (campo == Sigla("CODAGE")) Trata_CODAGE(e_);
-        Escreve(tabela, campo, lido);
+        escreve(tabela, campo, lido);
         // The bank and due data of this union, for its parameters' rows.
         if (campo == Sigla("DATBAS")) d.DATBAS = lido;
         if (campo == Sigla("CODBAN")) d.CODBAN = lido;
@@ -102,8 +102,8 @@ void FamiliaTabelas::trataZvtsin3(const QString& tabela, const QString& campo) {
     const QString grupo = campo.left(5);
     const int n = campo.size() == 6 ? campo.right(1).toInt() : 0;
     if (campo == Sigla("VLRFER") || campo == Sigla("VLR13S")) {
-        Escreve(tabela, campo, convertido);
-        Escreve(tabela,
+        escreve(tabela, campo, convertido);
+        escreve(tabela,
                 campo == Sigla("VLRFER") ? QStringLiteral("HORFER") : QStringLiteral("HOR13S"),
                 convertido);
     } else if (campo == Sigla("ADCFER") || campo == Sigla("ADINOTP")) {
@@ -116,10 +116,10 @@ void FamiliaTabelas::trataZvtsin3(const QString& tabela, const QString& campo) {
             escreveNumeroTabela(tabela, QStringLiteral("ADCABO"), convertido);
     } else if (n >= 1 && n <= 6 && grupo == Sigla("CODVR")) {
         convertido = tabelas::verbaSindicato(n, convertido);
-        Escreve(tabela, campo, convertido);
+        escreve(tabela, campo, convertido);
     } else if (n >= 1 && n <= 6 && grupo == Sigla("ADMVR")) {
         convertido = tabelas::admissaoSindicato(lido);
-        Escreve(tabela, campo, convertido);
+        escreve(tabela, campo, convertido);
     } else if (n >= 1 && n <= 6 && (grupo == Sigla("PERVR") || grupo == Sigla("VLRVR"))) {
         const bool percentual = grupo == Sigla("PERVR");
         lido = Recebe_Valor(lido, percentual ? 4 : 2);
@@ -127,7 +127,7 @@ void FamiliaTabelas::trataZvtsin3(const QString& tabela, const QString& campo) {
         escreveNumeroTabela(tabela, campo, convertido);
     } else if (n >= 1 && n <= 6 && grupo == Sigla("MESVR")) {
         Trata_MESES(e_);
-        Escreve(tabela, campo, convertido);
+        escreve(tabela, campo, convertido);
     } else {
         return;
     }
@@ -162,7 +162,7 @@ void FamiliaTabelas::posicionaZvtctl(const Regra& r, View& v) {
     const LeiauteRegistro& l = e_.Leiaute_Registro;
     QString alternativa;
     for (int n = 1; n <= 5; ++n)
-        if (l.NOMTAB(n) == QLatin1String(r.tabela)) alternativa = l.NOMTABX(n);
+        if (l.tabelaDestino(n) == QLatin1String(r.tabela)) alternativa = l.tabelaAlternativa(n);
     View& campos = c_.modulos().mapas.zvtcnv1X;
     ds::ClientDataSet& d = campos.data();
     std::optional<tabelas::Composicao> composicao;
@@ -183,7 +183,7 @@ void FamiliaTabelas::posicionaZvtctl(const Regra& r, View& v) {
         }
     }
     // Then as every keyed table: found and put into edit, or inserted.
-    Posiciona(r, v);
+    posiciona(r, v);
 }
 
 void FamiliaTabelas::trataZvtctl(const QString& tabela, const QString& campo) {
@@ -193,12 +193,12 @@ void FamiliaTabelas::trataZvtctl(const QString& tabela, const QString& campo) {
     if (QString::compare(codigo, QLatin1String("1000")) <= 0) return;
     if (const auto c = tabelas::composicaoContabil(codigo)) {
         e_.Valor_Chave2 = c->sequencia;
-        Escreve(tabela, QStringLiteral("SEQUEN"), e_.Valor_Chave2);
+        escreve(tabela, QStringLiteral("SEQUEN"), e_.Valor_Chave2);
         e_.Campo_Convertido = c->composicao;
     } else {
         e_.Campo_Convertido = QStringLiteral("+X") + codigo;
     }
-    Escreve(tabela, campo, e_.Campo_Convertido);
+    escreve(tabela, campo, e_.Campo_Convertido);
 }
 
 // ---- benefits ----

@@ -56,7 +56,7 @@ QString valorSalario(const QString& campo, const QString& TIPSAL);
 // ---- unions, accounting entries ----
 
 // The union's default pay item of the extra group n (1 to 6) for "0000".
-QString verbaSindicato(int n, const QString& CODVR);
+QString verbaSindicato(int n, const QString& codigo);
 // ADMVRn: "1" 1, "2" 0, anything else empty.
 QString admissaoSindicato(const QString& valor);
 
