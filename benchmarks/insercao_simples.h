@@ -21,7 +21,11 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QMap>
@@ -101,6 +105,15 @@ class Modelos {
     }
     QTemporaryDir dir_;
 };
+
+// An office converts once after the program starts: the memory the run's
+// rows take is new to the process. The memory an earlier run freed goes back
+// to the system, so a measured run does not find it ready.
+inline void memoriaDeInicio() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // Everything written so far on the disk, before a measurement starts: the
 // file system may make a synchronous write wait for every file's pending
@@ -185,6 +198,21 @@ inline int insereUmaAUma(sql::Connection& db, const QList<LinhasDaTabela>& tabel
 // Every row in one transaction.
 inline int insereNumaTransacao(sql::Connection& db, const QList<LinhasDaTabela>& tabelas) {
     return insereEmLotes(db, tabelas, std::numeric_limits<int>::max());
+}
+
+// The time in nanoseconds of the rows inserted in one transaction into the
+// database file `arquivo` of the write setting `forcadas`, connected and
+// settled on the disk outside the timing; `linhas` gets the rows inserted.
+inline qint64 umaTransacaoEm(const QString& arquivo, bool forcadas,
+                             const QList<LinhasDaTabela>& tabelas, int& linhas) {
+    sql::Connection db;
+    db.setParameters(conexao(arquivo, forcadas));
+    db.connect();
+    assentaDisco();
+    QElapsedTimer t;
+    t.start();
+    linhas = insereNumaTransacao(db, tabelas);
+    return t.nsecsElapsed();
 }
 
 // A work group converted run after run, as the program converts it: on a

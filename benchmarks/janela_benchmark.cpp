@@ -358,13 +358,7 @@ void CompanyLines(benchmark::State& state) {
         janela.EdGrupoArqEnter();  // lets go of the data database
         const QList<bancada::LinhasDaTabela> tabelas = escritorio.escritas();
         escritorio.dadosNovos();
-        sql::Connection db;
-        db.setParameters(bancada::conexao(escritorio.dados(), escritorio.forcadas));
-        db.connect();
-        bancada::assentaDisco();
-        t.restart();
-        linhas = bancada::insereNumaTransacao(db, tabelas);
-        nsUma += t.nsecsElapsed();
+        nsUma += bancada::umaTransacaoEm(escritorio.dados(), escritorio.forcadas, tabelas, linhas);
     }
     bancada::relataRazao(state, linhas, nsRun, nsUma);
 }

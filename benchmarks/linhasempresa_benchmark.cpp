@@ -24,9 +24,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
@@ -40,15 +37,6 @@ using namespace zv;
 // the registry's default rows that a first company makes.
 const QStringList kTabelas = {"ZVTEMP", "ZVTEMP2", "ZVTTAB"};
 
-// An office converts once after the program starts: the memory the run's
-// rows take is new to the process. The memory an earlier run freed goes back
-// to the system, so a measured run does not find it ready.
-void memoriaDeInicio() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 bancada::ArquivoDeTabelas& ambiente() {
     static bancada::ArquivoDeTabelas a(bancada::empresas, kTabelas);
     return a;
@@ -58,7 +46,7 @@ void CompanyFile(benchmark::State& state) {
     const bool forcadas = state.range(0) != 0;
     bancada::ArquivoDeTabelas& a = ambiente();
     a.exportacao(static_cast<int>(state.range(1)));
-    if (a.converteEmBancosNovos(state, forcadas, memoriaDeInicio) >= 0)
+    if (a.converteEmBancosNovos(state, forcadas, bancada::memoriaDeInicio) >= 0)
         bancada::relataLinhas(state, a.linhasEscritas());
 }
 
@@ -79,7 +67,7 @@ void SideBySide(benchmark::State& state) {
     int linhas = 0;
     for (auto _ : state) {
         QString diferenca = a.dadosNovos(forcadas);
-        memoriaDeInicio();
+        bancada::memoriaDeInicio();
         QElapsedTimer t;
         t.start();
         const int escritasNoRun = diferenca.isEmpty() ? a.converte() : 0;

@@ -532,8 +532,10 @@ void Conversor::checaCadastro() {
                                   retorno);
             // Each company's register rows are read once in the run: a
             // file whose companies take turns reads none of them again.
+            // The contract history is read by the first line that writes it
+            // (the history's positioning selects the company as this does):
+            // a monthly file that writes no contract reads none of its rows.
             selecionaEmpresa(m_.cad.zvccad(), empresa, e_);
-            selecionaEmpresa(m_.cad.zvccad2(), empresa, e_);
         }
     }
     if (e_.Empresa_Valida && e_.Funcionario_Alterado) leituras_.Ler_Funcionario();
@@ -541,16 +543,11 @@ void Conversor::checaCadastro() {
         e_.Processar_Linha = false;
         return;
     }
+    // The monthly file's histories hold each company's rows, read once in
+    // the run as the register file reads them (their rows are found by
+    // employee), and its tax bases are restricted to the employee when a line
+    // writes them: an employee costs no reading of its own.
     e_.Recarregar_Funcionario = e_.Funcionario_Alterado;
-    if (e_.SubTipo_Arquivo == "S" && e_.Recarregar_Funcionario) {
-        // The monthly file's histories follow the employee.
-        const QString& cadastro = e_.Codigo_Cadastro;
-        m_.cad.acessa_zvcFun(acesso::Restringe, empresa, cadastro, QString(), QString(), retorno);
-        m_.cad.acessa_ZvcSal(acesso::Restringe, empresa, cadastro, QString(), QString(), retorno);
-        m_.cad.acessa_ZvcLot(acesso::Restringe, empresa, cadastro, QString(), QString(), retorno);
-        m_.mov.acessa_zvmbss(acesso::Restringe, empresa, cadastro, QString(), QString(), QString(),
-                             QString(), QString(), retorno);
-    }
 }
 
 void Conversor::checaDigitado() {

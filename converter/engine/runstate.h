@@ -186,7 +186,8 @@ struct RunState {
     QList<Texto<1>> Cache_Beneficios;  // 1 to 9999: "S" for a benefit code
     // The companies whose rows each register view holds (by view name), read
     // once in the run: the view's reading they joined (a view read again
-    // holds only its new selection) and their codes.
+    // holds only its new selection) and their codes; for a view restricted
+    // to one employee, that company and employee ("0001/0000100").
     struct EmpresasDaVisao {
         quint64 leitura = 0;
         QSet<QString> empresas;

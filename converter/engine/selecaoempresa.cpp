@@ -25,4 +25,19 @@ void selecionaEmpresa(View& v, const QString& empresa, RunState& e) {
     lidas.empresas.insert(empresa);
 }
 
+void selecionaFuncionario(View& v, const QString& empresa, const QString& cadastro, RunState& e) {
+    RunState::EmpresasDaVisao& lidas = e.empresasNasVisoes[v.name()];
+    const QString selecao = empresa + QLatin1Char('/') + cadastro;
+    if (v.data().active() && v.data().reading() == lidas.leitura && lidas.empresas.size() == 1 &&
+        lidas.empresas.contains(selecao))
+        return;
+    QStringList chaves(v.def().keys.size());
+    chaves[0] = empresa;
+    chaves[1] = cadastro;
+    QString retorno;
+    v.acessa(acesso::Restringe, chaves, retorno);
+    lidas.leitura = v.data().reading();
+    lidas.empresas = {selecao};
+}
+
 }  // namespace zv

@@ -18,4 +18,10 @@ struct RunState;
 // work group.
 void selecionaEmpresa(View& v, const QString& empresa, RunState& e);
 
+// Makes the view `v` hold the rows of one employee of the company: its
+// restriction to the two leading key values, read only when the view does
+// not hold that employee's selection from this run already (the same
+// memory: the selections a view holds are a company's or an employee's).
+void selecionaFuncionario(View& v, const QString& empresa, const QString& cadastro, RunState& e);
+
 }  // namespace zv

@@ -4,6 +4,7 @@
 #include "platform/dataset/clientdataset.h"
 
 #include <atomic>
+#include <utility>
 
 #include "platform/os/error.h"
 
@@ -220,14 +221,21 @@ const QString& ClientDataSet::storedCompact(const Row* row, int column) {
 
 QStringList ClientDataSet::storedValues(const Row* row) const {
     if (!row->compact) return row->values;
-    QStringList values(defs_.size());
+    QStringList values = emptyValues();
     for (int i = 0, k = 0; i < defs_.size(); ++i)
         if (present(row, i)) values[i] = row->values.at(k++);
     return values;
 }
 
-// In place: the texts move to the front of the row's own list, which then
-// gives its end back.
+QStringList ClientDataSet::emptyValues() const {
+    if (spare_.size() == defs_.size()) return std::exchange(spare_, QStringList());
+    return QStringList(defs_.size());
+}
+
+// The texts move into a list of their own size; the row's full list, left
+// with none, is kept for the next insert or edit (emptyValues): a wide row's
+// list is thousands of bytes, which the allocator would otherwise give and
+// take back once more for every row posted.
 void ClientDataSet::compactRow(Row* row) const {
     QStringList& values = row->values;
     if (row->compact || values.size() > kCompactColumns || !values.isDetached()) return;
@@ -236,12 +244,15 @@ void ClientDataSet::compactRow(Row* row) const {
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (std::as_const(values).at(i).isNull()) continue;
         present[i >> 6] |= quint64(1) << (i & 63);
-        if (textos != i) values[textos].swap(values[i]);
         ++textos;
     }
     if (textos == values.size()) return;
-    values.resize(textos);
-    values.squeeze();
+    QStringList compacta;
+    compacta.reserve(textos);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (present[i >> 6] & (quint64(1) << (i & 63))) compacta.append(std::move(values[i]));
+    if (spare_.isEmpty()) spare_ = std::exchange(values, QStringList());
+    values = std::move(compacta);
     row->present = present;
     row->compact = true;
 }

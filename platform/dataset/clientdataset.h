@@ -239,6 +239,8 @@ class ClientDataSet {
         return row->present[column >> 6] & (quint64(1) << (column & 63));
     }
     QStringList storedValues(const Row* row) const;
+    // One null text per field, for a new buffer.
+    QStringList emptyValues() const;
     // A row the database has keeps only its texts that are not NULL: rows
     // stay in memory for the dataset's life, and a wide table's rows are
     // mostly NULL.
@@ -290,6 +292,8 @@ class ClientDataSet {
     State state_ = State::Inactive;
     bool modified_ = false;
     QStringList buffer_;
+    // A list of one null text per field that a row made compact gave back.
+    mutable QStringList spare_;
     bool compactStored_ = false;
     Row* lastPosted_ = nullptr;  // the row posted last, whose texts a post shares
     Rows rows_;

@@ -30,7 +30,7 @@ void ClientDataSet::checkBrowseMode() {
 void ClientDataSet::insert() {
     requireActive();
     checkBrowseMode();
-    buffer_ = QStringList(defs_.size());
+    buffer_ = emptyValues();
     state_ = State::Insert;
     modified_ = false;
 }

@@ -19,6 +19,7 @@ QList<QStringList> Provider::load(const QList<FieldDef>& fields) {
     sql::Rows result = query_->takeRows();
     QList<int> columns;
     columns.reserve(fields.size());
+    bool inOrder = result.columns.size() == fields.size();
     for (const FieldDef& f : fields) {
         // The query mostly answers the columns in the order of the fields.
         const qsizetype at = columns.size();
@@ -26,8 +27,12 @@ QList<QStringList> Provider::load(const QList<FieldDef>& fields) {
                           ? static_cast<int>(at)
                           : result.columnIndex(f.name);
         if (c < 0) throw Error(QStringLiteral("Field '%1' not found").arg(f.name));
+        inOrder = inOrder && c == at;
         columns << c;
     }
+    // Then its rows are the dataset's as they are: a company's rows are
+    // thousands of wide rows, not worth a copy each.
+    if (inOrder) return std::move(result.rows);
     QList<QStringList> rows;
     rows.reserve(result.rows.size());
     for (QStringList& source : result.rows) {

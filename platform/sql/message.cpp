@@ -95,7 +95,11 @@ void Message::build(IMessageMetadata* original) {
         builder->setType(&s, i, SQL_VARYING + 1);
         builder->setCharSet(&s, i, kCharsetUtf8);
         builder->setScale(&s, i, 0);
-        builder->setLength(&s, i, text ? std::min(std::max(length, 1u) * 4, kMaxVarying) : 64);
+        // Room for the item's characters in UTF-8, and no more: the engine
+        // handles every byte of a message, so an attachment in UTF-8, which
+        // describes its texts in UTF-8 already, would otherwise fetch each
+        // row into four times the room it needs.
+        builder->setLength(&s, i, text ? std::min(characters[i] * 4, kMaxVarying) : 64);
         const char* alias = original->getAlias(&s, i);
         names_ << QString::fromUtf8(alias && *alias ? alias : original->getField(&s, i));
     }
@@ -112,12 +116,18 @@ void Message::build(IMessageMetadata* original) {
     }
 }
 
-QString Message::read(const unsigned char* buffer, size_t i) const {
+QString Message::read(const unsigned char* buffer, size_t i, const QString* same) const {
     const MessageField& f = fields_[i];
     if (*reinterpret_cast<const short*>(buffer + f.nullOffset)) return {};
     unsigned short size;
     std::memcpy(&size, buffer + f.offset, sizeof size);
-    QString value = QString::fromUtf8(reinterpret_cast<const char*>(buffer + f.offset + 2), size);
+    const char* bytes = reinterpret_cast<const char*>(buffer + f.offset + 2);
+    // Rows read one after the other repeat most of their texts (codes, flags,
+    // dates kept as text): such a text costs no memory of its own.
+    if (same && size > 0 && !f.date && !same->isEmpty() &&
+        QAnyStringView::equal(*same, QUtf8StringView(bytes, size)))
+        return *same;
+    QString value = QString::fromUtf8(bytes, size);
     if (value.isNull()) value = QLatin1String("");
     return f.date ? isoToProgramDate(value) : value;
 }

@@ -38,8 +38,9 @@ class Message {
     const QStringList& names() const { return names_; }
 
     // A null QString is NULL; an empty text is empty, not NULL (a date's
-    // empty text and "00/00/0000" are no date: NULL).
-    QString read(const unsigned char* buffer, size_t i) const;
+    // empty text and "00/00/0000" are no date: NULL). A text equal to
+    // `same` (the item of the row read before) is that text, shared.
+    QString read(const unsigned char* buffer, size_t i, const QString* same = nullptr) const;
     // Raises Error when the value does not fit the item.
     void write(unsigned char* buffer, size_t i, const QString& value) const;
 

@@ -173,8 +173,9 @@ int Connection::Impl::run(ITransaction* transaction, std::shared_ptr<Prepared> p
         auto collect = [&] {
             QStringList row;
             row.reserve(static_cast<qsizetype>(columns));
+            const QStringList* before = rows->rows.isEmpty() ? nullptr : &rows->rows.constLast();
             for (size_t c = 0; c < columns; ++c)
-                row << p.output.read(out, c);
+                row << p.output.read(out, c, before ? &before->at(c) : nullptr);
             rows->rows << row;
         };
         if (p.returnsRows()) {

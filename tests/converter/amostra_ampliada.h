@@ -46,8 +46,8 @@ class AmostraAmpliada {
         }
     }
 
-  private:
-    // The line of copy k, or a null text when the line has no copy.
+    // The line of copy k of the file named `arquivo`, or a null text when
+    // the line has no copy.
     static QString copiaDaLinha(const QString& arquivo, QString l, int k) {
         if (arquivo == QLatin1String("FpaTab.TXT")) {
             // Company register (041, 042): company at 4-7; organisation
@@ -72,6 +72,7 @@ class AmostraAmpliada {
         return l.replace(4, 7, empregado(codigo, k));
     }
 
+  private:
     static QString empregado(const QString& codigo, int k) {
         bool numero = false;
         const int n = codigo.toInt(&numero);

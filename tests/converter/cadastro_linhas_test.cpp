@@ -193,6 +193,42 @@ TEST_F(CadastroLinhas, AMonthlyLineWithoutChangesAddsNoContractRow) {
                       {"0000102", "2008-04", "01", "ALTERAÇÃO", "21", "21", "0022", "S"}}));
 }
 
+// The monthly file finds each employee's histories among the company's rows,
+// read once in the run as the register file reads them, not once per
+// employee; the tax bases are read for the employee whose line writes them.
+TEST_F(CadastroLinhas, TheMonthlyFileReadsTheCompanysHistoriesOnce) {
+    empresas({"0001"}, {"15"});
+    const auto cadastro = [](const QString& codigo) {
+        return linha("0001", codigo, "", "02", "",
+                     {{24, "FUNCIONARIO " + codigo}, {73, "20050201"}, {126, "AUX01"}});
+    };
+    const auto salario = [](const QString& codigo, const QString& valor) {
+        return linha("0001", codigo, "200803", "51", "01", {{26, "AUX01"}, {36, "1"}, {37, valor}});
+    };
+    arquivo("FpaCad.TXT", {cadastro("0000101"), cadastro("0000102"), cadastro("0000103")});
+    arquivo("FpaCds.TXT", {salario("0000101", "001500000000"), salario("0000102", "001600000000"),
+                           linha("0001", "0000102", "200803", "58", "01", {{26, "000000250000"}}),
+                           salario("0000103", "001700000000")});
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select CODCAD, ANOMES, CODFOL, VALSL1 from ZVCSAL where ANOMES > '0000-00' "
+                     "order by CODCAD"),
+              (Linhas{{"0000101", "2008-03", "01", "1.500,00"},
+                      {"0000102", "2008-03", "01", "1.600,00"},
+                      {"0000103", "2008-03", "01", "1.700,00"}}));
+    EXPECT_EQ(linhas("select CODCAD, ANOMES, CODFOL, INSBASSL from ZVMBSS"),
+              (Linhas{{"0000102", "2008-03", "01", "2.500,00"}}));
+    const auto selecao = [](View& v) {
+        QStringList valores;
+        for (const sql::Param& p : v.query().params())
+            valores << p.value;
+        return valores;
+    };
+    for (View* historico : {&dados.cad.zvcfun(), &dados.cad.zvcsal(), &dados.cad.zvclot()})
+        EXPECT_EQ(selecao(*historico), QStringList({"0001"})) << historico->name().toStdString();
+    EXPECT_EQ(selecao(dados.mov.zvmbss()), QStringList({"0001", "0000102"}));
+}
+
 // Two companies' lines taking turns, as in an export appended to another or
 // a file merged by hand, write the rows that the same lines write in company
 // order, column by column, and a second run of them changes nothing. The

@@ -289,11 +289,6 @@ TEST_F(RegistroTest, KeysPeriodAndChecksDecideWhatReachesTheWriters) {
                   "res=2007-12/90",
               }));
     EXPECT_EQ(recordingPresenter().avisos, QStringList({"Há Cadastros s/ DV # Verifique !!"}));
-    // The monthly file keeps its histories on the employee converted.
-    QStringList restricao;
-    for (const sql::Param& p : dados.cad.zvcfun().query().params())
-        restricao << p.value;
-    EXPECT_EQ(restricao, QStringList({"0001", "0000100"}));
     EXPECT_EQ(estado.Total_Erros, 0);
 
     // The warning is shown once in the program's life, not once per run.

@@ -71,6 +71,26 @@ TEST_F(SqlTest, TextWithAccentsNullAndDatesCrossBothWays) {
     EXPECT_EQ(byDate.rows[0][0], "0001");
 }
 
+// Rows read one after the other share the texts they repeat: what each row
+// holds stays its own (an empty text after a repeated one, NULL after an
+// empty text, a date after the same date).
+TEST_F(SqlTest, RowsThatRepeatTheirNeighboursTextsKeepTheirOwnValues) {
+    const QString acentos = QString::fromUtf8("Ção");
+    const QList<QStringList> linhas = {
+        {"0001", acentos, "29/02/2004"}, {"0002", acentos, "29/02/2004"},
+        {"0003", "", "29/02/2004"},      {"0004", QString(), QString()},
+        {"0005", "", QString()},         {"0006", acentos + "s", "01/03/2004"},
+    };
+    for (const QStringList& l : linhas)
+        db.execute("INSERT INTO PESSOA (CODIGO, NOME, NASCIMENTO) VALUES (:c, :n, :d)",
+                   {{"c", l[0]}, {"n", l[1]}, {"d", l[2]}});
+    const Rows rows = db.select("SELECT CODIGO, NOME, NASCIMENTO FROM PESSOA ORDER BY CODIGO");
+    ASSERT_EQ(rows.rows, linhas);
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        for (qsizetype c = 0; c < 3; ++c)
+            EXPECT_EQ(rows.rows[i][c].isNull(), linhas[i][c].isNull()) << i << " " << c;
+}
+
 TEST_F(SqlTest, TextSurvivesAWindows1252Attachment) {
     QStringList lines = parameters;
     lines << "ServerCharSet=WIN1252";

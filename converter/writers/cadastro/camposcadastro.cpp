@@ -15,6 +15,37 @@
 
 namespace zv::cadastro {
 
+// Read by hand: the library's format parser costs more than the rest of a
+// register line.
+QDate dataDe(const QString& texto) {
+    if (texto.size() != 10 || texto[2] != u'/' || texto[5] != u'/') return {};
+    const auto numero = [&](qsizetype inicio, qsizetype tamanho) {
+        int n = 0;
+        for (qsizetype i = inicio; i < inicio + tamanho; ++i) {
+            const char16_t c = texto[i].unicode();
+            if (c < u'0' || c > u'9') return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const int dia = numero(0, 2), mes = numero(3, 2), ano = numero(6, 4);
+    if (dia < 0 || mes < 0 || ano < 0) return {};
+    return QDate(ano, mes, dia);
+}
+
+QString textoDe(const QDate& data) {
+    if (data.year() < 1 || data.year() > 9999) return data.toString(QStringLiteral("dd/MM/yyyy"));
+    QString texto(10, u'/');
+    const auto digitos = [&](qsizetype inicio, qsizetype tamanho, int n) {
+        for (qsizetype i = inicio + tamanho - 1; i >= inicio; --i, n /= 10)
+            texto[i] = QChar(u'0' + n % 10);
+    };
+    digitos(0, 2, data.day());
+    digitos(3, 2, data.month());
+    digitos(6, 4, data.year());
+    return texto;
+}
+
 Campo::Campo(FamiliaCadastro& f, ServicosConversao& c, View* v, const QString& t,
              const QString& col)
     : familia(f), conversor(c), e(c.estado()), m(c.modulos()), visao(v), tabela(t), coluna(col) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -13,6 +14,11 @@ class FamiliaCadastro;
 class View;
 
 namespace cadastro {
+
+// A date dd/mm/yyyy; an invalid one for a text that is none.
+QDate dataDe(const QString& texto);
+// The date as dd/mm/yyyy.
+QString textoDe(const QDate& data);
 
 // The field being converted, as a column rule sees it: the run state with
 // the captured value (Campo_Lido, the working value; Campo_Convertido, what

@@ -56,9 +56,8 @@ void parentesco(Campo& c) {
 void fimSalarioFamilia(Campo& c) {
     c.data();
     if (Data_Zerada(c.valor())) return;
-    const QDate fim = QDate::fromString(c.valor(), QStringLiteral("dd/MM/yyyy"));
-    if (fim.isValid())
-        c.sempre(QStringLiteral("DTBXIR"), fim.addYears(7).toString(QStringLiteral("dd/MM/yyyy")));
+    const QDate fim = dataDe(c.valor());
+    if (fim.isValid()) c.sempre(QStringLiteral("DTBXIR"), textoDe(fim.addYears(7)));
 }
 
 // ---- vacation periods ----

@@ -18,11 +18,6 @@ namespace zv::cadastro {
 
 namespace {
 
-// A date dd/mm/yyyy; an invalid one for a text that is none.
-QDate dataDe(const QString& texto) {
-    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-}
-
 // ---- register row ----
 
 // The full name follows the name the line carries.

@@ -46,6 +46,8 @@ void FamiliaCadastro::Acessa_ArqCAD(const QString& nome) {
     if (t->nome == Sigla("ZVCRES") && !e_.Demissao_Pendente && !e_.Rescisao_Parcial)
         rescisaoDoCadastro();
     View& v = *t->visao(m_);
+    if (t->nome == Sigla("ZVMBSS") && e_.SubTipo_Arquivo == "S")
+        selecionaFuncionario(v, e_.Codigo_Empresa, e_.Codigo_Cadastro, e_);
     switch (t->regra) {
         case Regra::Localiza:
             if (acessa(v, acesso::Localiza, t->chaves(e_)))
@@ -93,9 +95,9 @@ bool FamiliaCadastro::emVigor(View& v, const QStringList& chaves) {
 // payroll; else the employee's row in force at the year-month; else the
 // employee's initial row, which the line's later tables follow.
 void FamiliaCadastro::posicionaHistorico(const Tabela& t, View& v) {
-    // The register file works on the rows of every company it has met, each
-    // read once; the monthly file restricts the histories to its employee.
-    if (e_.SubTipo_Arquivo != "S") selecionaEmpresa(v, e_.Codigo_Empresa, e_);
+    // Both employee files work on the rows of every company they have met,
+    // each read once.
+    selecionaEmpresa(v, e_.Codigo_Empresa, e_);
     const QStringList chaves = t.chaves(e_);
     if (acessa(v, acesso::Localiza, chaves) || emVigor(v, chaves)) {
         acessa(v, acesso::Edita);
