@@ -28,14 +28,11 @@ struct Item {
 inline QString dig(const QString& empresa, const QString& folha, const QString& sequencia,
                    const QList<Lancamento>& entradas, int tamanho = 0) {
     QString l = texto(24, {{1, empresa}, {9, "200801"}, {15, "50"}, {17, sequencia}, {21, folha}});
+    // An entry of 62 characters: a blank, then its texts.
     for (const Lancamento& e : entradas) {
-        QString entrada(62, u' ');
-        entrada.replace(0, 7, e.cadastro);
-        entrada.replace(8, 4, e.verba);
-        entrada.replace(12, 9, e.quantidade);
-        entrada.replace(21, 15, e.preco);
-        entrada.replace(36, 13, e.valor);
-        l += u' ' + entrada.left(61);
+        const QString entrada = texto(
+            61, {{1, e.cadastro}, {9, e.verba}, {13, e.quantidade}, {22, e.preco}, {37, e.valor}});
+        l += u' ' + entrada;
     }
     return tamanho > 0 ? l.leftJustified(tamanho, u' ', true) : l;
 }
@@ -45,15 +42,9 @@ inline QString dig(const QString& empresa, const QString& folha, const QString& 
 inline QString mov(const QString& empresa, const QString& cadastro, const QString& periodo,
                    const QString& folha, const QList<Item>& itens) {
     QString l = texto(31, {{1, empresa}, {5, cadastro}, {12, periodo}, {18, folha}, {22, "82"}});
-    for (const Item& i : itens) {
-        QString item(55, u' ');
-        item.replace(0, 4, i.verba);
-        item.replace(4, 9, i.quantidade);
-        item.replace(13, 15, i.preco);
-        item.replace(28, 13, i.valor);
-        item.replace(53, 1, i.tipo);
-        l += item;
-    }
+    for (const Item& i : itens)
+        l += texto(55,
+                   {{1, i.verba}, {5, i.quantidade}, {14, i.preco}, {29, i.valor}, {54, i.tipo}});
     return l;
 }
 
