@@ -336,6 +336,8 @@ class Conversor : public ServicosConversao {
     int incluidosConfirmados_ = 0;
     QString arquivoPendente_;
     int primeiraPendente_ = 1;
+    // A line is being converted: a dialog shown now commits part of it.
+    bool linhaEmCurso_ = false;
 
     std::unique_ptr<WriterFamily> tabelas_, cadastro_, movimento_;
     // Until the writers are given, the treatments do nothing.

@@ -21,12 +21,15 @@ void Conversor::ConverterRegistro() {
     int reconhecidas = 0;  // lines identified as a record the run converts
     semLeiaute_.clear();
     semLeiauteAtual_ = -1;
+    linhaEmCurso_ = false;  // a line a failure left unfinished is no longer read
     desdeEventos_.start();
     // The cancel flag is tested before each line; a line once read is finished.
     while (!e_.Conversao_Cancelada && arquivo.readLine(e_.Linha_Atual)) {
         ++e_.Numero_Linha;
         if (e_.Linha_Atual.size() > minimo) {
+            linhaEmCurso_ = true;
             Analisa_Registro();
+            linhaEmCurso_ = false;
             if (e_.Registro_Selecionado || linhaDePrecos()) ++reconhecidas;
         }
         // Between two lines: the run's transaction commits every 100 ms.

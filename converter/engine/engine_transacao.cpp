@@ -46,7 +46,9 @@ void Conversor::confirma(bool entreLinhas) {
 
 void Conversor::confirmaAntesDeMostrar() noexcept {
     try {
-        confirma(false);
+        // Between two lines (the cancel question, asked while events are
+        // processed) the line before is whole.
+        confirma(!linhaEmCurso_);
     } catch (...) {
         // The run is lost: its next statement or commit raises why.
     }

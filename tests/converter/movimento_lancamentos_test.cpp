@@ -416,6 +416,38 @@ TEST_F(Lancamentos, ACommitHoldsTheWholeLineABatchSplit) {
     EXPECT_EQ(estado.Total_Incluidos, 51);
 }
 
+// The cancel question, answered no, commits between two lines: the line
+// converted before it is lasting, and a later commit that the database
+// refuses undoes only the lines after it.
+TEST_F(Lancamentos, TheLineBeforeTheCancelQuestionIsNotReportedUndone) {
+    verba("1000", "0");
+    recusaConfirmacaoSe("EXISTS (SELECT 1 FROM ZVMFIN WHERE CODCAD = '0000200')",
+                        "movement refused at commit");
+    const Item item{"1000", "000001000", "000000000000000", "0000000010000", "P"};
+    QStringList arquivoMov;
+    for (int linha = 1; linha <= 5; ++linha)
+        arquivoMov << mov("0001", "0000100", "200801", "60", {item});
+    arquivoMov << mov("0001", "0000200", "200801", "60", {item});
+    arquivo("FpaMov.TXT", arquivoMov);
+    c.Ckcalculado = true;
+    Espiao espiao;
+    ConversorComEscritores conversor(estado, dados.modulos(), espiao);
+    conversor.setIntervaloEventos(0);
+    conversor.setRelogio([] { return qint64(0); });  // no commit of the clock's
+    espiao.aoLer = [&](int n) {
+        if (n != 3) return;
+        recordingPresenter().respostas = {"N"};
+        conversor.BtCancelamentoClick();
+    };
+    EXPECT_THROW(conversor.converte(c), Error);
+    const QStringList e = erros();
+    ASSERT_EQ(e.size(), 2) << e.join('\n').toStdString();
+    EXPECT_TRUE(e.value(1).endsWith(" - gravações desfeitas: linhas 4 a 6 de FpaMov.TXT"))
+        << e.value(1).toStdString();
+    EXPECT_EQ(linhas("select CODCAD, count(*) from ZVMFIN group by CODCAD"),
+              (QList<QStringList>{{"0000100", "3"}}));
+}
+
 TEST_F(Lancamentos, VacationPaymentsAreSpreadOverTheVacationMonths) {
     verba("1110", "2");  // enjoyment days, split by quantity
     verba("1111", "0");  // enjoyment days, split by price
