@@ -547,7 +547,6 @@ void Conversor::checaCadastro() {
     // the run as the register file reads them (their rows are found by
     // employee), and its tax bases are restricted to the employee when a line
     // writes them: an employee costs no reading of its own.
-    e_.Recarregar_Funcionario = e_.Funcionario_Alterado;
 }
 
 void Conversor::checaDigitado() {

@@ -229,7 +229,6 @@ struct RunState {
     bool Registro_Selecionado = false;
     bool Empresa_Alterada = false;
     bool Funcionario_Alterado = false;
-    bool Recarregar_Funcionario = false;  // the monthly file's views follow the employee
     bool Periodo_Valido = false;
     bool Aviso_DV_Mostrado = false;  // the check-digit warning, once per program
     bool Conversao_Cancelada = false;

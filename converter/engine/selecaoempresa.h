@@ -7,8 +7,8 @@ namespace zv {
 class View;
 struct RunState;
 
-// Makes the employee-register view `v` hold the rows of the company: its
-// access operation acesso::restringe (restrict to the leading key values)
+// Makes the register or movement view `v` hold the rows of the company: its
+// access operation acesso::Restringe (restrict to the leading key values)
 // for the company, whose rows join those of the companies the view already
 // holds in the run instead of replacing them. A company met again reads nothing, whatever its
 // size: its rows are in memory with those the run wrote since. The

@@ -29,7 +29,9 @@ class TratamentosMovimento {
     virtual void Tratamento_Especial_ZVMDIG() {}
     virtual void Tratamento_Especial_ZVMFIN() {}
     // Writes what is pending of the keyed-in, the financial movement: at a
-    // company change, on leaving record "82" and at the end of their file.
+    // company change, on leaving record "82" and at the end of their file;
+    // the financial one also before each commit of the run, so that a commit
+    // holds whole lines.
     virtual void Checa_DigGra() {}
     virtual void Checa_FinGra() {}
     // Financial rows counted as written that still wait for their batch,
