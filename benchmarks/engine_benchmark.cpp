@@ -5,8 +5,8 @@
 // record processing at once.
 //
 // RecordProcessing: 100 000 selected financial-movement lines of 50 companies
-// x 200 employees, 10 lines each (with ZV_BENCHMARK_PEQUENO set, 2 000 lines
-// and 5 x 20 employees), against a data database holding them. With
+// x 200 employees, 10 lines each (with ZV_BENCHMARK_PEQUENO set, 1 000 lines
+// of 5 companies x 20 employees), against a data database holding them. With
 // the argument 0 the layout names no keys (the line loop alone); with 1 every
 // line captures its keys, period and payroll code and is checked: the company
 // is looked up and the register restricted at each company change, the

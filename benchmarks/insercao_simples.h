@@ -377,8 +377,8 @@ inline void insereEmBancoNovo(benchmark::State& state, const QList<LinhasDaTabel
 }
 
 // The arguments of every writer's benchmark: forced writes (1 on, 0 off),
-// then the size, at two sizes ten times apart (a twentieth of them when the
-// suite only runs the benchmark).
+// then the size, at two sizes ten times apart (when the suite only runs the
+// benchmark, a twentieth of the smaller and twice that).
 inline void argumentos(benchmark::internal::Benchmark* b, const char* tamanho, int menor) {
     b->ArgNames({"forced", tamanho});
     const int reduzido = std::max(1, menor / 20);

@@ -52,9 +52,7 @@ TEST_F(Amostra, EveryFileConvertsWithoutErrorsAndASecondRunChangesNothing) {
     EXPECT_EQ(e.filter(QRegularExpression("^   \\*\\*\\* ")).size(), recusadas)
         << e.join('\n').toStdString();
     EXPECT_EQ(estado.Total_Erros, recusadas);
-    const auto segunda = retrato();
-    for (auto t = primeira.begin(); t != primeira.end(); ++t)
-        EXPECT_EQ(segunda.value(t.key()), t.value()) << t.key().toStdString();
+    confereRetrato(retrato(), primeira, "second run");
 }
 
 // A NUL byte in an export line is damage: in a key or in a field the

@@ -866,9 +866,7 @@ TEST_F(CadastroAmostra, TheEmployeeFilesConvertColumnByColumnAndASecondRunChange
     const auto primeira = retrato();
     converte();
     EXPECT_EQ(erros(), QStringList());
-    const auto segunda = retrato();
-    for (auto t = primeira.begin(); t != primeira.end(); ++t)
-        EXPECT_EQ(segunda.value(t.key()), t.value()) << t.key().toStdString();
+    confereRetrato(retrato(), primeira, "second run");
 }
 
 // Lines of the operator's own: an unknown function and a number too wide for
