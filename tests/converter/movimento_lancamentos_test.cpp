@@ -201,6 +201,110 @@ TEST_F(Lancamentos, FinancialItemsAreRemappedNumberedAndDescribed) {
             << n;
 }
 
+// The amounts of the keyed-in and the financial lines are read by columns of
+// their own. The DOS edition writes digits there, blanks, and a "#" last for
+// a minus sign; any other character, in any entry of the line, is damage that
+// would be read as a 0: the line is reported with the field and the column,
+// and nothing of it is written, not even its sound entries before the
+// damaged one (its rows are only inserted: a run of the mended file writes
+// them, where a wrong amount would stay).
+TEST_F(Lancamentos, AmountsHoldingCharactersTheExportNeverWritesSkipTheirLine) {
+    verba("0124", "2");
+    const QChar nul;
+    struct Caso {
+        char arquivo;    // 'D' FpaDig.TXT, 'M' FpaMov.TXT
+        int lancamento;  // the entry damaged: 1, or 2 after a sound one
+        char campo;      // 'Q' quantity, 'P' unit price, 'V' value
+        int posicao;     // in the field, from 0
+        QChar caractere;
+        QString valor;  // the VALVER written; empty when the line is refused
+        QString erro;
+    };
+    const QString naColuna = " na coluna %1 - linha ignorada";
+    const auto nulo = [&](const QString& campo, int n, int coluna) {
+        return QStringLiteral("Campo %1 do lançamento %2 contém caractere nulo (NUL)")
+                   .arg(campo)
+                   .arg(n) +
+               naColuna.arg(coluna);
+    };
+    const auto outro = [&](const QString& campo, int n, int coluna) {
+        return QStringLiteral("Campo %1 do lançamento %2 contém caractere não numérico")
+                   .arg(campo)
+                   .arg(n) +
+               naColuna.arg(coluna);
+    };
+    // Values: "0000000015000" keyed in (150,00), "0000000100000" calculated
+    // (1.000,00); quantity "000001000" (10,00), price "000000002500000".
+    const QList<Caso> casos = {
+        {'D', 1, 'V', 8, u'1', "150,00", {}},
+        {'D', 1, 'V', 8, u' ', "50,00", {}},
+        {'D', 1, 'V', 12, u'#', "150,00", {}},  // negative, stored without its sign
+        {'D', 1, 'V', 8, nul, {}, nulo("VALVER", 1, 70)},
+        {'D', 1, 'V', 8, u'A', {}, outro("VALVER", 1, 70)},
+        {'D', 1, 'V', 8, u'#', {}, outro("VALVER", 1, 70)},  // a sign is last
+        {'D', 1, 'Q', 5, u'O', {}, outro("QUAVER", 1, 43)},
+        {'D', 1, 'P', 8, nul, {}, nulo("PREVER", 1, 55)},
+        {'D', 2, 'V', 8, u'A', {}, outro("VALVER", 2, 132)},
+        {'M', 1, 'V', 7, u'1', "1.000,00", {}},
+        {'M', 1, 'V', 7, u' ', "0,00", {}},
+        {'M', 1, 'V', 12, u'#', "1.000,00", {}},
+        {'M', 1, 'V', 7, nul, {}, nulo("VALVER", 1, 67)},
+        {'M', 1, 'V', 7, u'l', {}, outro("VALVER", 1, 67)},
+        {'M', 1, 'Q', 5, u'I', {}, outro("QUAVER", 1, 41)},
+        {'M', 1, 'P', 8, nul, {}, nulo("PREVER", 1, 53)},
+        {'M', 2, 'Q', 5, nul, {}, nulo("QUAVER", 2, 96)},
+    };
+    QStringList fpaDig, fpaMov, errosDig, errosMov;
+    QList<QStringList> digitados, financeiros;
+    for (qsizetype i = 0; i < casos.size(); ++i) {
+        const Caso& k = casos[i];
+        const bool digitado = k.arquivo == 'D';
+        const QString cadastro = QStringLiteral("00001%1").arg(i, 2, 10, QChar(u'0'));
+        const QString outroCadastro = QStringLiteral("00002%1").arg(i, 2, 10, QChar(u'0'));
+        QString q = "000001000", p = "000000002500000";
+        QString v = digitado ? "0000000015000" : "0000000100000";
+        const QString qSao = q, pSao = p, vSao = v;
+        QString& campo = k.campo == 'Q' ? q : k.campo == 'P' ? p : v;
+        campo[k.posicao] = k.caractere;
+        QString linha;
+        if (digitado) {
+            QList<test::Lancamento> entradas = {{cadastro, "0124", q, p, v}};
+            if (k.lancamento == 2)
+                entradas = {{cadastro, "0124", qSao, pSao, vSao}, {outroCadastro, "0124", q, p, v}};
+            linha = dig("0001", "01", "0001", entradas);
+            fpaDig << linha;
+        } else {
+            QList<Item> itens = {{"0124", q, p, v, "P"}};
+            if (k.lancamento == 2)
+                itens = {{"0124", qSao, pSao, vSao, "P"}, {"0124", q, p, v, "P"}};
+            linha = mov("0001", cadastro, "200801", "01", itens);
+            fpaMov << linha;
+        }
+        if (k.erro.isEmpty()) {
+            (digitado ? digitados : financeiros)
+                << QStringList{cadastro, "10,00", "2,500000", k.valor};
+            continue;
+        }
+        const QStringList& linhas = digitado ? fpaDig : fpaMov;
+        (digitado ? errosDig : errosMov)
+            << (digitado ? "FPADIG.TXT(" : "FPAMOV.TXT(") +
+                   QStringLiteral("%1)=").arg(linhas.size(), 7, 10, QChar(u'0')) +
+                   QString(linha).replace(nul, u' ')
+            << "   *** " + k.erro;
+    }
+    arquivo("FpaDig.TXT", fpaDig);
+    arquivo("FpaMov.TXT", fpaMov);
+    c.CkDigitado = c.Ckcalculado = true;
+    converte();
+    EXPECT_EQ(linhas("select CODCAD, QUAVER, PREVER, VALVER from ZVMDIG order by CODCAD"),
+              digitados);
+    EXPECT_EQ(linhas("select CODCAD, QUAVER, PREVER, VALVER from ZVMFIN order by CODCAD"),
+              financeiros);
+    EXPECT_EQ(erros(), errosDig + errosMov);
+    EXPECT_EQ(estado.Total_Erros, (errosDig.size() + errosMov.size()) / 2);
+    EXPECT_EQ(estado.Total_Incluidos, digitados.size() + financeiros.size());
+}
+
 // A register file of several companies leaves their contracts in one view;
 // a financial line finds the union of its own company's contract in force,
 // not that of another company's employee of the same code.

@@ -366,6 +366,61 @@ TEST_F(Movimento, PriceAndHourClassLinesWithANulByteAreReportedAndNotWritten) {
                                     "ignorada"}));
 }
 
+// The same treatments read their quantities and prices by their own columns
+// too: a letter there, which the DOS edition never writes, would be read as a
+// 0. The line is reported with the field and its column, and none of its
+// rows is written, the price line's sound prices before the damaged one
+// included; blanks read as zeros, as they always did.
+TEST_F(Movimento, PriceAndHourClassLinesWithALetterInAnAmountAreReportedAndNotWritten) {
+    leiauteFixos();
+    dado("insert into ZVCCAD (CODEMP, CODCAD) values ('0001', '0000300')");
+    const QStringList fixos = {
+        fixo("0001", "0000300", "0001", "0981", "20090301", "20090630", "000000100",
+             "0000000O0000000"),  // the price's 2 a letter O
+        fixo("0001", "0000300", "0002", "0990", "20090301", "20090630", "0000001l0",
+             "000000020000000"),
+        fixo("0001", "0000300", "0003", "1201", "20090301", "00000000", "000000 00",
+             "000000020000000"),
+    };
+    const auto precos = [](const QString& periodo, const QString& segundo) {
+        return texto(25 + 20 * 15, {{3, "001"},
+                                    {6, periodo},
+                                    {12, "001"},
+                                    {15, "40"},
+                                    {20, "0"},
+                                    {26, "000000010000000"},
+                                    {41, segundo}});
+    };
+    const QStringList linhasPrecos = {precos("200801", "0000000O0000000"),
+                                      precos("200802", "000000020000000")};
+    arquivo("FpaCad.TXT", fixos);
+    arquivo("FpaDig.TXT", linhasPrecos);
+    recordingPresenter().respostas = {"N"};
+    c.CkCadastro = true;
+    c.EdGrupoArq = "BALTRO";
+    converte();
+    EXPECT_EQ(linhas("select CODPRC, ANOMES, QUAPRC, VALPRC from ZVCPRE"),
+              (QList<QStringList>{{"1201", "2009-03", "0,00", "20,000000"}}));
+    EXPECT_EQ(erros(),
+              (QStringList{"FPACAD.TXT(0000001)=" + fixos[0],
+                           "   *** Campo VALPRC contém caractere não numérico na coluna 109 - "
+                           "linha ignorada",
+                           "FPACAD.TXT(0000002)=" + fixos[1],
+                           "   *** Campo QUAPRC contém caractere não numérico na coluna 100 - "
+                           "linha ignorada"}));
+    c.CkCadastro = false;
+    c.CkDigitado = true;
+    c.EdGrupoArq = "KORVE";
+    recordingPresenter().respostas = {"N"};
+    converte();
+    EXPECT_EQ(linhasP("select CAMPDE, CAMPPA from ZVTCNV3 where CAMPID starting 'TPRE' "
+                      "order by CAMPDE"),
+              (QList<QStringList>{{"P01200802", "10"}, {"P02200802", "20"}}));
+    EXPECT_EQ(erros(), (QStringList{"FPADIG.TXT(0000001)=" + linhasPrecos[0],
+                                    "   *** Campo preço 2 contém caractere não numérico na "
+                                    "coluna 48 - linha ignorada"}));
+}
+
 // The sample work group converted whole: the movement tables hold the
 // sample's lines, and a second run changes nothing in them.
 class AmostraMovimento : public test::AmostraTeste {};

@@ -44,6 +44,55 @@ QString valor(const QString& digitos, int lidos, int escritos) {
     return r;
 }
 
+int colunaIlegivel(const QString& linha, int inicio, int tamanho) {
+    const QStringView texto = QStringView(linha).mid(inicio, tamanho);
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar ch = texto[i];
+        if (!isDigit(ch) && ch != u' ' && (ch != u'#' || i != texto.size() - 1))
+            return static_cast<int>(inicio + i + 1);
+    }
+    return 0;
+}
+
+void relataIlegivel(ServicosConversao& c, const QString& campo, int coluna) {
+    const bool nulo = c.estado().Linha_Atual.at(coluna - 1).isNull();
+    c.Grava_ArqErr(
+        QStringLiteral("Campo %1 contém caractere %2 na coluna %3 - linha ignorada")
+            .arg(campo, nulo ? QStringLiteral("nulo (NUL)") : QStringLiteral("não numérico"))
+            .arg(coluna));
+}
+
+bool valorLegivel(ServicosConversao& c, const QString& campo, int inicio, int tamanho) {
+    const int coluna = colunaIlegivel(c.estado().Linha_Atual, inicio, tamanho);
+    if (coluna > 0) relataIlegivel(c, campo, coluna);
+    return coluna == 0;
+}
+
+int entradasLegiveis(ServicosConversao& c, int tamanho, int valores) {
+    RunState& e = c.estado();
+    const int entradas = std::min<int>(9, static_cast<int>(e.Linha_Atual.size() / tamanho));
+    for (int n = 1; n <= entradas; ++n)
+        for (const ValorMovimento& m : kValoresMovimento) {
+            const int inicio = (n - 1) * tamanho + valores + m.desloc;
+            const int coluna = colunaIlegivel(e.Linha_Atual, inicio, m.tamanho);
+            if (coluna == 0) continue;
+            relataIlegivel(c, QStringLiteral("%1 do lançamento %2").arg(m.coluna).arg(n), coluna);
+            e.Processar_Linha = false;
+            return 0;
+        }
+    return entradas;
+}
+
+void escreveValores(ServicosConversao& c, View& v, int inicio,
+                    const std::array<ds::Field*, 3>& campos) {
+    RunState& e = c.estado();
+    for (size_t i = 0; i < kValoresMovimento.size(); ++i) {
+        const ValorMovimento& m = kValoresMovimento[i];
+        e.Campo_Bruto = e.Linha_Atual.mid(inicio + m.desloc, m.tamanho);
+        escreveNumero(c, v, *campos[i], valor(e.Campo_Bruto, m.decimais, m.decimais));
+    }
+}
+
 void leVerba(ServicosConversao& c, int inicio) {
     RunState& e = c.estado();
     e.Codigo_Verba = e.Linha_Atual.mid(inicio, 4);

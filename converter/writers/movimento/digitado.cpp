@@ -14,6 +14,7 @@ namespace zv {
 namespace {
 
 constexpr int kEntrada = 62;   // characters of an entry
+constexpr int kValores = 37;   // where its amounts start
 constexpr int kBatelada = 50;  // rows written together
 
 }  // namespace
@@ -29,8 +30,9 @@ void FamiliaMovimento::Tratamento_Especial_ZVMDIG() {
         e_.Processar_Linha = false;
         return;
     }
-    for (int n = 1; n <= 9; ++n)
-        if (linha.size() >= (n - 1) * kEntrada + kEntrada) trataEntradaZvmdig(n, primeira);
+    const int entradas = movimento::entradasLegiveis(c_, kEntrada, kValores);
+    for (int n = 1; n <= entradas; ++n)
+        trataEntradaZvmdig(n, primeira);
 }
 
 void FamiliaMovimento::trataEntradaZvmdig(int n, int primeira) {
@@ -104,15 +106,10 @@ void FamiliaMovimento::gravaEntradaZvmdig(int o) {
     };
     for (const auto& [coluna, valor] : colunas)
         v.setText(QLatin1String(coluna), valor);
-    const struct {
-        const char* coluna;
-        int inicio, tamanho, decimais;
-    } valores[] = {{"QUAVER", 37, 9, 2}, {"PREVER", 46, 15, 6}, {"VALVER", 61, 13, 2}};
-    for (const auto& [coluna, inicio, tamanho, decimais] : valores) {
-        e_.Campo_Bruto = e_.Linha_Atual.mid(o + inicio, tamanho);
-        movimento::escreveNumero(c_, v, QLatin1String(coluna),
-                                 movimento::valor(e_.Campo_Bruto, decimais, decimais));
-    }
+    movimento::escreveValores(
+        c_, v, o + kValores,
+        {&v.field(QStringLiteral("QUAVER")), &v.field(QStringLiteral("PREVER")),
+         &v.field(QStringLiteral("VALVER"))});
     // The view applies the row at once: a key the database holds already is
     // reported on this line and not counted.
     postaConta(v, [&] { d.post(); });

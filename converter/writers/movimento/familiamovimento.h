@@ -89,6 +89,7 @@ class FamiliaMovimento : public WriterFamily, public TratamentosMovimento {
     // Hour-class prices.
     struct HoraAula;
     HoraAula leHoraAula();
+    bool valoresHoraAulaLegiveis();
     void nomeHoraAula();
     void fechaHoraAula(HoraAula& h, const QString& ultimo);
     void Grava_ZvcPre_Hora_Aula(const HoraAula& h);

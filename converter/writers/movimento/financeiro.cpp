@@ -24,6 +24,7 @@ namespace zv {
 namespace {
 
 constexpr int kItem = 55;      // characters of an item
+constexpr int kValores = 35;   // where its amounts start
 constexpr int kBatelada = 50;  // rows written together
 
 const QString kOK = QStringLiteral("OK");
@@ -74,8 +75,9 @@ void FamiliaMovimento::iniciaExecucao() {
 }
 
 void FamiliaMovimento::Tratamento_Especial_ZVMFIN() {
-    for (int n = 1; n <= 9; ++n)
-        if (e_.Linha_Atual.size() >= (n - 1) * kItem + kItem) Trata_Movimento_ZVMFIN(n);
+    const int itens = movimento::entradasLegiveis(c_, kItem, kValores);
+    for (int n = 1; n <= itens; ++n)
+        Trata_Movimento_ZVMFIN(n);
 }
 
 void FamiliaMovimento::Trata_Movimento_ZVMFIN(int n) {
@@ -167,15 +169,7 @@ void FamiliaMovimento::valoresFinanceiro(View& v, int o) {
     const QString& linha = e_.Linha_Atual;
     ColunasFinanceiro& f = colunasFinanceiro();
     // Amounts are stored without their sign.
-    const struct {
-        ds::Field* campo;
-        int inicio, tamanho, decimais;
-    } valores[] = {{f.QUAVER, 35, 9, 2}, {f.PREVER, 44, 15, 6}, {f.VALVER, 59, 13, 2}};
-    for (const auto& [campo, inicio, tamanho, decimais] : valores) {
-        e_.Campo_Bruto = linha.mid(o + inicio, tamanho);
-        movimento::escreveNumero(c_, v, *campo,
-                                 movimento::valor(e_.Campo_Bruto, decimais, decimais));
-    }
+    movimento::escreveValores(c_, v, o + kValores, {f.QUAVER, f.PREVER, f.VALVER});
     movimento::escreveNumero(c_, v, *f.VALINT, f.VALVER->asString());
     QString tipo = linha.mid(o + 84, 1);
     if (tipo == Sigla("O")) tipo = QStringLiteral("A");

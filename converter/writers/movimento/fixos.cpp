@@ -121,6 +121,7 @@ void FamiliaMovimento::Tratamento_Especial_ZVCFIX_HORA_AULA() {
     HoraAula h = leHoraAula();
     if (e_.Codigo_Verba <= QStringLiteral("0000") || h.marca == Sigla("B")) return;
     if (h.fim != Sigla("0000-00") && h.fim < grupos::kKorveInicioPrecos) return;
+    if (!valoresHoraAulaLegiveis()) return;
     e_.Processar_Linha = true;
     c_.modulos().cad.abre_zvcpre();
     nomeHoraAula();
@@ -156,11 +157,19 @@ void FamiliaMovimento::Tratamento_Especial_ZVCFIX_HORA_AULA() {
 void FamiliaMovimento::Tratamento_Especial_ZVCFIX_HORA_AULA_2() {
     HoraAula h = leHoraAula();
     if (e_.Codigo_Verba <= QStringLiteral("0000") || h.marca == Sigla("B")) return;
+    if (!valoresHoraAulaLegiveis()) return;
     e_.Processar_Linha = true;
     nomeHoraAula();
     h.mes = h.inicio;
     Grava_ZvcPre_Hora_Aula(h);
     if (h.fim > QStringLiteral("0000-00")) fechaHoraAula(h, h.fim);
+}
+
+// A quantity or price with a character the DOS edition never writes there
+// is reported, and the line writes none of its rows.
+bool FamiliaMovimento::valoresHoraAulaLegiveis() {
+    return movimento::valorLegivel(c_, QStringLiteral("QUAPRC"), 92, 9) &&
+           movimento::valorLegivel(c_, QStringLiteral("VALPRC"), 101, 15);
 }
 
 // The name of the pay item, else the description of the line.
@@ -237,6 +246,13 @@ void FamiliaMovimento::Trata_Registro_Precos_FPADIG() {
             .left(4);
     const QString grupo = linha.mid(19, 1);
     const int base = grupo == Sigla("1") ? 20 : grupo == Sigla("2") ? 40 : 0;
+    // A damaged price keeps the whole line out, its sound prices too.
+    for (int i = 1; i <= 20; ++i)
+        if (const int coluna = movimento::colunaIlegivel(linha, 25 + 15 * (i - 1), 15);
+            coluna > 0) {
+            movimento::relataIlegivel(c_, QStringLiteral("preço %1").arg(base + i), coluna);
+            return;
+        }
     View& v = c_.modulos().mapas.zvtcnv3;
     v.abre();
     ds::ClientDataSet& d = v.data();
