@@ -138,6 +138,7 @@ void Conversor::preparaExecucao(const RunSettings& c) {
     e_.Conversao_Cancelada = false;
     painel_.inicioConversao();
     totais_.fill(0);
+    utf8_.fill(false);
     Contar_Registro_Entrada();
 
     e_.Hora_Inicio = QDateTime::currentDateTime();
@@ -173,6 +174,10 @@ void Conversor::converteArquivos(const RunSettings& c) {
         painel_.Mostra_Mensagem(origem(passo).convertendo + e_.Nome_Arquivo);
         if (!os::fileExists(e_.Arquivo_Origem)) {
             arquivoAusente();
+            continue;
+        }
+        if (utf8_[static_cast<int>(passo)]) {
+            arquivoUtf8();
             continue;
         }
         ConverterRegistro();
@@ -325,6 +330,9 @@ void Conversor::Contar_Registro() {
     Mostra_RegEnt(e_.Total_Lidos_Entrada);
     painel_.mostraPendentes();
     totais_[static_cast<int>(passo_)] = e_.Total_Lidos_Entrada;
+    // The count reads every byte of the file already: it also tells whether
+    // an editor saved it as UTF-8, before its first line is converted.
+    if (!e_.Conversao_Cancelada) utf8_[static_cast<int>(passo_)] = arquivo.writtenAsUtf8();
 }
 
 void Conversor::Mostra_RegEnt(int n) {
@@ -344,6 +352,15 @@ void Conversor::arquivoAusente() {
     e_.Linha_Atual.clear();
     Grava_ArqErr(QStringLiteral("Arquivo não encontrado: ") + e_.Arquivo_Origem +
                  QStringLiteral(" - nada convertido"));
+}
+
+// Read as Windows-1252, a file saved as UTF-8 would write each accented
+// letter as two characters and shift every fixed column after it: nothing of
+// it is converted, and the error file says why.
+void Conversor::arquivoUtf8() {
+    erroDoArquivo(e_.Arquivo_Origem +
+                  QStringLiteral(" está gravado em UTF-8; os arquivos do sistema DOS são "
+                                 "Windows-1252 - nada convertido"));
 }
 
 void Conversor::Mostra_RegErr(int n) {

@@ -129,6 +129,8 @@ class Conversor : public ServicosConversao {
     void Grava_ArqErr(const QString& mensagem, const ds::SourceLine& linha);
     // A ticked kind without its export file, into the error file, counted.
     void arquivoAusente();
+    // A ticked kind whose file was saved as UTF-8, the same way.
+    void arquivoUtf8();
     // An error of the file as a whole (header with line 0 and no line), counted.
     void erroDoArquivo(const QString& mensagem);
     void Mostra_RegErr(int n);
@@ -304,6 +306,8 @@ class Conversor : public ServicosConversao {
 
     Passo passo_ = Passo::Parametro;
     std::array<int, kPassos> totais_{};  // lines counted of each file in this run
+    // Files of this run that the count found written as UTF-8: refused whole.
+    std::array<bool, kPassos> utf8_{};
     QSet<QString> selecionados_;
     // Whether keyed-in records 32 and 34 are selected: fixed for the run, read
     // for every keyed-in line.

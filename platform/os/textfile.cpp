@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/os/error.h"
@@ -53,6 +54,13 @@ void chopLine(const char* data, qsizetype size, QString& line) {
     if (size > 0 && data[size - 1] == '\r') --size;
     line.resize(size);
     decodeInto(data, size, line.data());
+}
+
+// Whether the eight bytes at `p` are all ASCII.
+bool ascii8(const unsigned char* p) {
+    std::uint64_t oito = 0;
+    std::memcpy(&oito, p, 8);
+    return (oito & 0x8080808080808080ULL) == 0;
 }
 
 // What a reader asks of the file at a time.
@@ -123,7 +131,57 @@ bool TextReader::readLine(QString& line) {
                             .arg(path_, file_.errorString()));
         buffer_.resize(guardados + lidos);
         ended_ = lidos == 0;
+        scanUtf8(buffer_.constData() + guardados, lidos);
     }
+}
+
+void TextReader::scanUtf8(const char* data, qsizetype size) {
+    Utf8& u = utf8_;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    static constexpr unsigned char kBom[] = {0xEF, 0xBB, 0xBF};
+    for (qsizetype i = 0; i < size && u.read + i < 3; ++i)
+        if (u.bomBytes == u.read + i && bytes[i] == kBom[u.read + i]) ++u.bomBytes;
+    u.read += size;
+    if (size == 0 && u.pending > 0) u.valid = false;  // a character cut by the end
+    for (qsizetype i = 0; i < size && u.valid; ++i) {
+        // Export files are mostly ASCII: eight bytes at a time while they are.
+        if (u.pending == 0) {
+            while (i + 8 <= size && ascii8(bytes + i))
+                i += 8;
+            if (i == size) break;
+        }
+        const unsigned char b = bytes[i];
+        if (u.pending > 0) {
+            u.valid = b >= u.low && b <= u.high;
+            u.low = 0x80;
+            u.high = 0xBF;
+            --u.pending;
+            continue;
+        }
+        if (b < 0x80) continue;
+        u.multibyte = true;
+        // The lead byte: how many continuation bytes follow, and the range
+        // of the first one that keeps out overlong forms, surrogates and
+        // code points past U+10FFFF.
+        if (b >= 0xC2 && b <= 0xDF) {
+            u.pending = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            u.pending = 2;
+            if (b == 0xE0) u.low = 0xA0;
+            if (b == 0xED) u.high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            u.pending = 3;
+            if (b == 0xF0) u.low = 0x90;
+            if (b == 0xF4) u.high = 0x8F;
+        } else {
+            u.valid = false;
+        }
+    }
+}
+
+bool TextReader::writtenAsUtf8() const {
+    const Utf8& u = utf8_;
+    return u.bomBytes == 3 || (u.valid && u.pending == 0 && u.multibyte);
 }
 
 TextWriter::~TextWriter() {

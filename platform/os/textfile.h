@@ -27,13 +27,32 @@ class TextReader {
     ~TextReader();
     bool readLine(QString& line);  // false at the end of the file
     const QString& path() const { return path_; }
+    // Once readLine has answered false: whether the file was written as
+    // UTF-8 (an editor's default) rather than Windows-1252: it begins with
+    // UTF-8's byte-order mark, or it holds characters of several bytes and
+    // no byte UTF-8 forbids. Letters beyond ASCII in Windows-1252 almost
+    // never make valid UTF-8; a file of ASCII only is both, and reads the
+    // same either way.
+    bool writtenAsUtf8() const;
 
   private:
+    // UTF-8 looked for in each block as it is read: the bytes pass once.
+    void scanUtf8(const char* data, qsizetype size);
+    struct Utf8 {
+        qint64 read = 0;    // bytes scanned
+        int bomBytes = 0;   // leading bytes that match the byte-order mark
+        bool valid = true;  // no byte so far that UTF-8 forbids
+        bool multibyte = false;
+        int pending = 0;                        // continuation bytes the last character still needs
+        unsigned char low = 0x80, high = 0xBF;  // the range of the next one
+    };
+
     QString path_;
     QFile file_;
     QByteArray buffer_;  // read ahead of the lines handed out
     qsizetype at_ = 0;   // where the next line starts in buffer_
     bool ended_ = false;
+    Utf8 utf8_;
 };
 
 // A file another writer holds exclusively (TextWriter::Lock::Exclusive).

@@ -102,6 +102,68 @@ TEST_F(Amostra, LinesWithNulBytesInTheirFieldsAreReportedAndNotWritten) {
     }
 }
 
+// An export file an editor saved as UTF-8 would be read as other letters and,
+// each accented letter taking two bytes, with every column after it shifted:
+// the file is refused before its first line, with one line naming it, and the
+// run goes on with the other kinds, which write what they write on their own.
+// A byte-order mark alone marks UTF-8 too. The DOS edition's Windows-1252
+// files, accents and all, convert as always, and so does a file of ASCII only.
+TEST_F(Amostra, AFileSavedAsUtf8IsRefusedWholeAndTheOtherKindsConvert) {
+    const auto bytes = [&](const char* nome) {
+        QFile f(drive.path(QStringLiteral("Dados/") + nome));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const auto grava = [&](const char* nome, const QByteArray& conteudo) {
+        QFile f(drive.path(QStringLiteral("Dados/") + nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(conteudo), conteudo.size());
+    };
+    const auto recusado = [](const QString& nome) {
+        return QStringList{nome.toUpper() + "(0000000)=",
+                           "   *** \\Dados\\" + nome +
+                               " está gravado em UTF-8; os arquivos do sistema DOS são "
+                               "Windows-1252 - nada convertido"};
+    };
+    const QByteArray cad1252 = bytes("FpaCad.TXT"), cds = bytes("FpaCds.TXT");
+    const QByteArray cadUtf8 = os::decode1252(cad1252).toUtf8();
+    ASSERT_NE(cadUtf8, cad1252);  // the sample's register holds accented letters
+
+    // The parameter file (with accents) and the keyed-in file (ASCII only)
+    // on their own.
+    c.CkParametro = c.CkDigitado = true;
+    converte();
+    ASSERT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select RAZSOC from ZVTEMP where CODEMP = '0001'"),
+              QList<QStringList>({{"PADARIA BOM PÃO LTDA"}}));
+    const auto semCadastro = retrato();
+
+    dadosNovos();
+    grava("FpaCad.TXT", cadUtf8);
+    c.CkCadastro = true;
+    converte();
+    EXPECT_EQ(erros(), recusado("FpaCad.TXT"));
+    EXPECT_EQ(estado.Total_Erros, 1);
+    confereRetrato(retrato(), semCadastro, "FpaCad.TXT in UTF-8");
+
+    // The register in Windows-1252 on its own, then with the monthly file
+    // (ASCII only) behind a byte-order mark.
+    dadosNovos();
+    grava("FpaCad.TXT", cad1252);
+    c.CkDigitado = false;
+    converte();
+    ASSERT_EQ(erros(), QStringList());
+    EXPECT_EQ(linhas("select NOMFUN from ZVCCAD where CODEMP = '0002' and CODCAD = '0000201'"),
+              QList<QStringList>({{"JOÃO PEREIRA"}}));
+    const auto soCadastro = retrato();
+    dadosNovos();
+    grava("FpaCds.TXT", "\xEF\xBB\xBF" + cds);
+    c.CkCadMensal = true;
+    converte();
+    EXPECT_EQ(erros(), recusado("FpaCds.TXT"));
+    confereRetrato(retrato(), soCadastro, "FpaCds.TXT with a byte-order mark");
+}
+
 // The operator's own road: ZvVer gives the fixed items' pay items new codes
 // and writes the translation file, which "Importar" loads into group CODVER;
 // the register's fixed items, the company's included, then find their pay

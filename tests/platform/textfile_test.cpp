@@ -68,6 +68,50 @@ TEST(TextFile, LinesCrossingTheReadersBlocksComeOutWhole) {
     EXPECT_EQ(lines.value(lines.size() - 3).size(), 8);
 }
 
+// A file an editor saved as UTF-8 is told from one the DOS edition wrote:
+// read to its end, the reader says whether its bytes are UTF-8 with
+// characters of several bytes, or begin with UTF-8's byte-order mark.
+TEST(TextFile, TheReaderTellsAFileWrittenAsUtf8) {
+    test::TempDrive drive;
+    const QByteArray ascii = "0001 ANA SOUZA\r\n0002 JOSE\r\n";
+    const QByteArray bloco(65535, 'x');  // the reader's block ends after one more byte
+    const struct {
+        const char* caso;
+        QByteArray bytes;
+        bool utf8;
+    } casos[] = {
+        {"ASCII only", ascii, false},
+        {"empty", "", false},
+        {"Windows-1252 accents",
+         "JO\xC3O S\xC3O PAULO\r\nDOEN\xC7"
+         "A\r\n",
+         false},
+        {"Windows-1252 accents after UTF-8 ones", "JO\xC3\x83O\r\nS\xC3O\r\n", false},
+        {"UTF-8 accents",
+         "JO\xC3\x83O\r\nDOEN\xC3\x87"
+         "A\r\n",
+         true},
+        {"UTF-8 euro and emoji", "\xE2\x82\xAC 5\r\n\xF0\x9F\x98\x80\r\n", true},
+        {"byte-order mark and ASCII", "\xEF\xBB\xBF" + ascii, true},
+        {"byte-order mark alone", "\xEF\xBB\xBF", true},
+        {"two bytes of the mark", "\xEF\xBB" + ascii, false},
+        {"a character cut by the end", "S\xC3\x83O\r\nJO\xC3", false},
+        {"an overlong form", "\xC0\xAF\r\n", false},
+        {"a surrogate", "\xED\xA0\x80\r\n", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80\r\n", false},
+        {"a character across the reader's blocks", bloco + "\xC3\x83\r\n", true},
+        {"a Windows-1252 letter across the reader's blocks", bloco + "\xC3O\r\n", false},
+    };
+    for (const auto& c : casos) {
+        drive.writeFile("codificacao.txt", c.bytes);
+        TextReader reader("\\codificacao.txt");
+        QString line;
+        while (reader.readLine(line)) {
+        }
+        EXPECT_EQ(reader.writtenAsUtf8(), c.utf8) << c.caso;
+    }
+}
+
 TEST(TextFile, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(encode1252(QString::fromUtf8("a\u4e2db")), QByteArray("a?b"));
     EXPECT_EQ(decode1252(QByteArray("\x80\x9f")), QString::fromUtf8("€Ÿ"));
