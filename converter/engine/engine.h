@@ -336,10 +336,12 @@ class Conversor : public ServicosConversao {
     std::function<qint64()> relogio_;
     qint64 ultimaConfirmacao_ = 0;
     // What the last commit left: the rows it made lasting, and the first
-    // line (of that file) whose rows it did not.
+    // line (of that file) whose rows it did not; that line's earlier rows
+    // are lasting when a dialog shown inside it made the commit.
     int incluidosConfirmados_ = 0;
     QString arquivoPendente_;
     int primeiraPendente_ = 1;
+    bool primeiraEmParte_ = false;
     // A line is being converted: a dialog shown now commits part of it.
     bool linhaEmCurso_ = false;
 

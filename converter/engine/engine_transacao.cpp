@@ -21,6 +21,7 @@ void Conversor::iniciaTransacao() {
     incluidosConfirmados_ = e_.Total_Incluidos;
     arquivoPendente_.clear();
     primeiraPendente_ = 1;
+    primeiraEmParte_ = false;
     sql::Connection& dados = mapas_.SGDBZolvanD;
     if (dados.isConnected() && !dados.inRun()) dados.beginRun();
 }
@@ -42,12 +43,15 @@ void Conversor::confirma(bool entreLinhas) {
     incluidosConfirmados_ = e_.Total_Incluidos;
     arquivoPendente_ = e_.Nome_Arquivo;
     primeiraPendente_ = entreLinhas ? e_.Numero_Linha + 1 : e_.Numero_Linha;
+    primeiraEmParte_ = !entreLinhas;
 }
 
 void Conversor::confirmaAntesDeMostrar() noexcept {
     try {
         // Between two lines (the cancel question, asked while events are
-        // processed) the line before is whole.
+        // processed) the line before is whole. Inside a line (a message of
+        // its conversion) what the line wrote so far becomes lasting: should
+        // a later commit fail, the report says the line stays written in part.
         confirma(!linhaEmCurso_);
     } catch (...) {
         // The run is lost: its next statement or commit raises why.
@@ -83,9 +87,13 @@ QString Conversor::linhasPerdidas(const sql::DatabaseFailure& falha) const {
     const int ultima = e_.Numero_Linha;
     if (ultima < primeira) return {};
     const bool uma = primeira == ultima;
-    const QString linhas =
+    QString linhas =
         uma ? nomeDaLinha(primeira, e_.Nome_Arquivo)
             : QStringLiteral("linhas %1 a %2 de %3").arg(primeira).arg(ultima).arg(e_.Nome_Arquivo);
+    if (primeiraEmParte_ && arquivoPendente_ == e_.Nome_Arquivo)
+        linhas += (uma ? QStringLiteral(" (só em parte: ")
+                       : QStringLiteral(" (a linha %1 só em parte: ").arg(primeira)) +
+                  QStringLiteral("o que ela gravou antes de um aviso ficou gravado)");
     if (!falha.unconfirmed()) return QStringLiteral("gravações desfeitas: ") + linhas;
     return (uma ? QStringLiteral("gravação da ") : QStringLiteral("gravação das ")) + linhas +
            QStringLiteral(" não confirmada: ") +

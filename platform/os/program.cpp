@@ -8,8 +8,12 @@ namespace zv::os {
 
 bool startProgram(const QString& program, const QStringList& arguments) {
     QString path = program;
-    if (path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) path.chop(4);
+    const bool exe = path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+    if (exe) path.chop(4);
     if (path.isEmpty()) return false;
+    // A program installed under the name the messages give, ".exe" and all,
+    // is started when none is found without it.
+    if (exe && !fileExists(path) && fileExists(program)) path = program;
     return QProcess::startDetached(mapPath(path), arguments);
 }
 

@@ -552,6 +552,42 @@ TEST_F(Lancamentos, TheLineBeforeTheCancelQuestionIsNotReportedUndone) {
               (QList<QStringList>{{"0000100", "3"}}));
 }
 
+// A message shown inside a line commits what the line wrote before it (no
+// dialog waits on rows the run holds). When a later commit is refused, the
+// report says that line stays written in part, and "Incluídos" counts what
+// the database holds.
+TEST_F(Lancamentos, ALineCutByAMessageIsReportedAsWrittenInPart) {
+    verba("0124", "2");
+    recusaConfirmacaoSe("EXISTS (SELECT 1 FROM ZVMDIG WHERE CODCAD = '0000200')",
+                        "movement refused at commit");
+    const QString q = "000000100", p = "000000000000000", v = "0000000000100";
+    arquivo("FpaDig.TXT", {dig("0001", "01", "0001", {{"0001002", "0124", q, p, v}}),
+                           dig("0001", "01", "0002",
+                               {{"0012345", "0124", q, p, v},
+                                {"0000008", "0124", q, p, v},  // no check digit: the message
+                                {"0002001", "0124", q, p, v}}),
+                           dig("0001", "01", "0003", {{"0002001", "0124", q, p, v}})});
+    c.CKEliDVC = true;
+    c.CkDigitado = true;
+    Espiao espiao;
+    ConversorComEscritores conversor(estado, dados.modulos(), espiao);
+    conversor.setIntervaloEventos(0);
+    conversor.setRelogio([] { return qint64(0); });  // no commit of the clock's
+    EXPECT_THROW(conversor.converte(c), Error);
+    EXPECT_EQ(recordingPresenter().avisos.value(0), "Há Cadastros s/ DV # Verifique !!");
+    const QStringList e = erros();
+    ASSERT_EQ(e.size(), 2) << e.join('\n').toStdString();
+    EXPECT_TRUE(
+        e.value(1).endsWith(" - gravações desfeitas: linhas 2 a 3 de FpaDig.TXT (a linha "
+                            "2 só em parte: o que ela gravou antes de um aviso ficou "
+                            "gravado)"))
+        << e.value(1).toStdString();
+    // Line 1 whole, and the first entry of line 2, written before the message.
+    EXPECT_EQ(linhas("select CODCAD, SEQVER from ZVMDIG order by SEQVER"),
+              (QList<QStringList>{{"0000100", "0001"}, {"0001234", "0002"}}));
+    EXPECT_EQ(estado.Total_Incluidos, 2);
+}
+
 TEST_F(Lancamentos, VacationPaymentsAreSpreadOverTheVacationMonths) {
     verba("1110", "2");  // enjoyment days, split by quantity
     verba("1111", "0");  // enjoyment days, split by price
