@@ -569,12 +569,14 @@ TEST_F(Lancamentos, ALineCutByAMessageIsReportedAsWrittenInPart) {
                            dig("0001", "01", "0003", {{"0002001", "0124", q, p, v}})});
     c.CKEliDVC = true;
     c.CkDigitado = true;
+    recordingPresenter().avisos.clear();
     Espiao espiao;
     ConversorComEscritores conversor(estado, dados.modulos(), espiao);
     conversor.setIntervaloEventos(0);
     conversor.setRelogio([] { return qint64(0); });  // no commit of the clock's
     EXPECT_THROW(conversor.converte(c), Error);
-    EXPECT_EQ(recordingPresenter().avisos.value(0), "Há Cadastros s/ DV # Verifique !!");
+    EXPECT_EQ(recordingPresenter().avisos.value(0), "Há Cadastros s/ DV # Verifique !!")
+        << recordingPresenter().avisos.join('\n').toStdString();
     const QStringList e = erros();
     ASSERT_EQ(e.size(), 2) << e.join('\n').toStdString();
     EXPECT_TRUE(
