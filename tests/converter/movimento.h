@@ -58,6 +58,12 @@ class Movimento : public test::AmostraTeste {
         AmostraTeste::SetUp();
         if (HasFatalFailure()) return;
         soArquivosDoTeste();
+        dadosDoMovimento();
+    }
+
+    // The companies, parameters and pay item the tests' lines name (again
+    // after dadosNovos).
+    void dadosDoMovimento() {
         dado("insert into ZVTEMP (CODEMP) values ('0001')");
         dado("insert into ZVTEMP (CODEMP) values ('0002')");
         dado(

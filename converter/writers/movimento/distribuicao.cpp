@@ -15,37 +15,29 @@
 namespace zv {
 
 // Makes the employee's vacation record paid in the line's period the
-// current ZVCFER row. A split worked out for another record is never kept.
+// current ZVCFER row: the first of his records, in key order, whose period
+// is the line's. The view holds the records of each company the run met,
+// read once in the run (an employee without a record costs no reading);
+// whatever it held before (the register file leaves the whole table, its
+// current row on the record it wrote last), only the employee's own rows
+// are looked at. The split is worked out from the record found each time,
+// never kept from another lookup or another run.
 void FamiliaMovimento::Procura_Registro_Ferias() {
-    TZvmCad& cad = c_.modulos().cad;
-    View& fer = cad.zvcfer();
-    ds::ClientDataSet& d = fer.data();
-    const auto doFuncionario = [&] {
-        return d.active() && !d.isEmpty() &&
-               fer.text(QStringLiteral("CODEMP")) == e_.Codigo_Empresa.str() &&
-               fer.text(QStringLiteral("CODCAD")) == e_.Codigo_Cadastro.str();
-    };
-    // An employee without a vacation record leaves the view empty on his
-    // selection: he is not looked up again for each of his pay items.
-    if (!doFuncionario() && !movimento::restrita(fer, {e_.Codigo_Empresa, e_.Codigo_Cadastro})) {
-        QString r;
-        cad.acessa_ZvcFer(acesso::Restringe, e_.Codigo_Empresa, e_.Codigo_Cadastro, {}, {}, r);
-        e_.Ferias_Encontrada = false;
-        e_.Ferias_Carregada = false;
-    }
-    if (!doFuncionario()) {
-        e_.Ferias_Encontrada = e_.Ferias_Carregada = false;
-        return;
-    }
-    if (fer.text(QStringLiteral("PERCAL")) == e_.Ano_Mes.str() && e_.Ferias_Carregada) {
-        e_.Ferias_Encontrada = true;
-        return;
-    }
+    View& fer = c_.modulos().cad.zvcfer();
+    selecionaEmpresa(fer, e_.Codigo_Empresa, e_);
     e_.Ferias_Encontrada = false;
     e_.Ferias_Carregada = false;
-    for (d.first(); !d.eof(); d.next()) {
-        const QString percal = fer.text(QStringLiteral("PERCAL"));
-        if (percal != Sigla("0000-00") && percal == e_.Ano_Mes.str()) {
+    ds::ClientDataSet& d = fer.data();
+    if (!d.active() || d.isEmpty()) return;
+    ds::Field& codemp = fer.field(QStringLiteral("CODEMP"));
+    ds::Field& codcad = fer.field(QStringLiteral("CODCAD"));
+    ds::Field& percal = fer.field(QStringLiteral("PERCAL"));
+    d.findNearest({e_.Codigo_Empresa, e_.Codigo_Cadastro});
+    for (; !d.eof() && codemp.asString() == e_.Codigo_Empresa.str() &&
+           codcad.asString() == e_.Codigo_Cadastro.str();
+         d.next()) {
+        const QString periodo = percal.asString();
+        if (periodo != Sigla("0000-00") && periodo == e_.Ano_Mes.str()) {
             e_.Ferias_Encontrada = true;
             Trata_Dados_Ferias();
             return;
