@@ -13,6 +13,11 @@ using Amostra = test::AmostraTeste;
 
 // Whatever the sample files hold, they convert without a line in the error
 // file, and converting them again leaves every table as the first run left it.
+// The second run posts only the rows whose rules write a column on every line
+// (the register row's full name, the termination row's type, a benefit's
+// name, a dependant's end of income-tax dependency, a vacation's return
+// date); a row that holds the values the line brings is not posted again,
+// nor counted.
 TEST_F(Amostra, EveryFileConvertsWithoutErrorsAndASecondRunChangesNothing) {
     c.CkParametro = c.CkCadastro = c.CkCadMensal = c.CkDigitado = c.Ckcalculado = true;
     // The vacation distribution as the window proposes it: it looks the
@@ -35,10 +40,14 @@ TEST_F(Amostra, EveryFileConvertsWithoutErrorsAndASecondRunChangesNothing) {
                                   {"0001", "0000103", "0000-00", QString(), "0001"},
                                   {"0002", "0000201", "0000-00", QString(), "0003"}}));
     const auto primeira = retrato();
+    const auto versoesPrimeira = versoes();
 
     // The keyed-in and financial movement is only inserted: the second run
     // reports each of its rows as refused, and nothing else.
     converte();
+    EXPECT_EQ(repostadas(versoesPrimeira, versoes()),
+              QStringList({"ZVCBEN 1", "ZVCCAD 4", "ZVCDEP 2", "ZVCFER 1", "ZVCRES 2"}));
+    EXPECT_EQ(estado.Total_Incluidos, 10);
     const QStringList e = erros();
     const QStringList repetidas = e.filter(QRegularExpression("^   \\*\\*\\* ZVM(DIG|FIN) "));
     const int recusadas = repetidas.size();
