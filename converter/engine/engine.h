@@ -193,6 +193,20 @@ class Conversor : public ServicosConversao {
     // kind of its file; a line that fails them stops.
     void checaRegistro();
     void despachaRegistro();
+
+    // Employees the register does not hold get no rows. A register line
+    // "02" makes the employee: one the register does not hold yet
+    // (funcionarioNovo) has his line written as a whole or not at all
+    // (criaFuncionario): when his register row is not written, the line's
+    // other rows are undone, and he counts as not held for his next lines
+    // (ficaSemCadastro). Each line of an employee not held is counted
+    // (notaSemCadastro); once the file is read, one error line per employee
+    // says how many of his lines were left (relataSemCadastro).
+    bool funcionarioNovo();
+    void criaFuncionario();
+    void ficaSemCadastro();
+    void notaSemCadastro();
+    void relataSemCadastro();
     // Damaged lines: a NUL byte in a key, or in a field of the record's map;
     // a company or employee key with other characters than digits and
     // blanks, or translated into one. Each writes its error (the line is
@@ -324,6 +338,19 @@ class Conversor : public ServicosConversao {
     };
     QList<SemLeiaute> semLeiaute_;
     qsizetype semLeiauteAtual_ = -1;
+    // The employees of the current file whom the register does not hold,
+    // in the order met, with the lines of each left and the first of them;
+    // and their places by company and employee ("0001/0000101").
+    struct SemCadastro {
+        QString empresa, cadastro;
+        int linhas = 0;
+        ds::SourceLine primeira;
+    };
+    QList<SemCadastro> semCadastro_;
+    QHash<QString, qsizetype> semCadastroIndice_;
+    // A line of a new employee is being written: his register row decides
+    // whether its other tables follow.
+    bool criandoFuncionario_ = false;
     os::TextWriter arqErr_;
     QElapsedTimer desdeEventos_;
     int intervaloEventos_ = 30;

@@ -21,6 +21,8 @@ void Conversor::ConverterRegistro() {
     int reconhecidas = 0;  // lines identified as a record the run converts
     semLeiaute_.clear();
     semLeiauteAtual_ = -1;
+    semCadastro_.clear();
+    semCadastroIndice_.clear();
     linhaEmCurso_ = false;  // a line a failure left unfinished is no longer read
     desdeEventos_.start();
     // The cancel flag is tested before each line; a line once read is finished.
@@ -47,6 +49,7 @@ void Conversor::ConverterRegistro() {
         Mostra_RegLid(e_.Numero_Linha);
         painel_.mostraBarra(e_.Numero_Linha, maximo);
     }
+    relataSemCadastro();
     // A ticked file of which no line is a record of the run (an empty file,
     // the wrong file, a damaged one) converts nothing: like a missing file,
     // the error file says so, or the run would end as a complete conversion.

@@ -89,14 +89,24 @@ void Conversor::Processa_Registro() {
     const bool lida = periodoLido() && chavesLidas() && sequenciaEFolhaLidas();
     // A code-table line's keys are its row's whether the line goes on or not.
     chavesDeTabela();
-    if (!lida || !temChave() || !registroConferido() || !camposSelecionados(comNulo)) return;
+    if (!lida || !temChave() || !registroConferido()) return;
+    const bool novo = funcionarioNovo();
+    if (!camposSelecionados(comNulo)) {
+        // The line that was to make the employee is left: nothing else of
+        // his may be written.
+        if (novo) ficaSemCadastro();
+        return;
+    }
 
     const LeiauteRegistro& l = e_.Leiaute_Registro;
     if (e_.Tipo_Arquivo == "C" && l.NOMTAB1 == "ZVCFIX" &&
         (e_.Nome_Grupo == grupos::kKorve || e_.Nome_Grupo == grupos::kBaltro))
         e_.Item = e_.Linha_Atual.mid(30, 4);
 
-    despachaRegistro();
+    if (novo)
+        criaFuncionario();
+    else
+        despachaRegistro();
 }
 
 bool Conversor::periodoLido() {
@@ -538,8 +548,12 @@ void Conversor::checaCadastro() {
             selecionaEmpresa(m_.cad.zvccad(), empresa, e_);
         }
     }
-    if (e_.Empresa_Valida && e_.Funcionario_Alterado) leituras_.Ler_Funcionario();
+    // The record that makes the employee is taken whatever became of the
+    // employee's lines before it.
+    if (e_.Empresa_Valida && (e_.Funcionario_Alterado || e_.Codigo_Registro == "02"))
+        leituras_.Ler_Funcionario();
     if (!e_.Empresa_Valida || !e_.Funcionario_Valido) {
+        if (e_.Empresa_Valida && e_.funcionarioSemCadastro) notaSemCadastro();
         e_.Processar_Linha = false;
         return;
     }
@@ -630,9 +644,13 @@ void Conversor::despachaRegistro() {
         tratMovimento_->Tratamento_Especial_ZVMFIN();
         return;
     }
-    for (int n = 1; n <= 5; ++n)
-        if (!l.tabelaDestino(n).isEmpty())
-            pipeline_.Processa_zvtcnv1x(l.tabelaDestino(n), l.tabelaAlternativa(n));
+    for (int n = 1; n <= 5; ++n) {
+        const QString& tabela = l.tabelaDestino(n);
+        if (tabela.isEmpty()) continue;
+        pipeline_.Processa_zvtcnv1x(tabela, l.tabelaAlternativa(n));
+        // A new employee whose register row was not written gets no other row.
+        if (criandoFuncionario_ && tabela == u"ZVCCAD" && !leituras_.cadastroNoBanco()) return;
+    }
 }
 
 }  // namespace zv

@@ -57,6 +57,7 @@ void Leituras::Ler_Funcionario() {
     const QString& cadastro = e_.Codigo_Cadastro;
     View& zvccad = m_.cad.zvccad();
     bool posicionado = false;  // zvccad stands on this company's employee
+    e_.funcionarioSemCadastro = false;
     if (cadastro == Sigla("9999999")) {
         // The company-wide items' employee exists in no register.
         e_.Funcionario_Valido = true;
@@ -74,6 +75,7 @@ void Leituras::Ler_Funcionario() {
         QString retorno;
         m_.cad.acessa_ZvcCad(acesso::Localiza, e_.Codigo_Empresa, cadastro, retorno);
         e_.Funcionario_Valido = posicionado = retorno == kOK;
+        e_.funcionarioSemCadastro = !posicionado;
     }
     if (!e_.Funcionario_Valido) return;
 
@@ -92,6 +94,17 @@ void Leituras::Ler_Funcionario() {
         e_.Sindicato_Consultado = false;
         e_.Sindicato_Encontrado = false;
     }
+}
+
+bool Leituras::cadastroNoBanco() {
+    View& zvccad = m_.cad.zvccad();
+    if (zvccad.data().state() == ds::State::Browse &&
+        zvccad.text(QStringLiteral("CODEMP")) == e_.Codigo_Empresa.str() &&
+        zvccad.text(QStringLiteral("CODCAD")) == e_.Codigo_Cadastro.str())
+        return true;
+    QString retorno;
+    m_.cad.acessa_ZvcCad(acesso::Localiza, e_.Codigo_Empresa, e_.Codigo_Cadastro, retorno);
+    return retorno == kOK;
 }
 
 QString Leituras::demissaoFuncionario() {

@@ -23,8 +23,13 @@ class Leituras {
     // The view zvtemp2 on the company's row in force at "0000-00".
     void Ler_Empresa2();
     // Funcionario_Valido for Codigo_Cadastro of Codigo_Empresa; the view
-    // zvccad on it, and the employee's dismissal values from its row.
+    // zvccad on it, and the employee's dismissal values from its row;
+    // funcionarioSemCadastro when the register does not hold him.
     void Ler_Funcionario();
+    // Whether the register holds the current employee (Codigo_Empresa,
+    // Codigo_Cadastro) with the rows the run wrote: the view zvccad, which
+    // holds the company's rows, put on his row.
+    bool cadastroNoBanco();
     // Folha_Valida for Codigo_Folha; a missing payroll code (above "00")
     // writes its error line on every line that names it.
     void Ler_Folha();

@@ -1,5 +1,7 @@
 #include "converter/engine/pipeline.h"
 
+#include <utility>
+
 #include "database/view.h"
 #include "database/zvddad.h"
 #include "general/sigla.h"
@@ -63,8 +65,10 @@ void WriterFamily::contaIncluido() {
 
 bool WriterFamily::postaConta(View& visao, const std::function<void()>& posta) {
     const int recusadas = visao.data().refusedCount();
+    p_.antesDePostar(visao);
     posta();
     if (visao.data().refusedCount() != recusadas) return false;
+    p_.anotaEscrita(visao);
     contaIncluido();
     return true;
 }
@@ -142,6 +146,26 @@ ds::Field* FieldPipeline::buscaColunaDestino(View& visao) {
 QString FieldPipeline::capturaAtual(int largura) {
     const CampoDoMapa* c = campoDoMapa();
     return c ? Captura(*c->mapa, largura) : Captura(recordNOMCAM_.text(), largura);
+}
+
+void FieldPipeline::marcaEscritas(std::function<void(View&)> antes) {
+    anotandoEscritas_ = true;
+    antesDePostar_ = std::move(antes);
+    escritas_.clear();
+}
+
+QList<View*> FieldPipeline::escritas() {
+    anotandoEscritas_ = false;
+    antesDePostar_ = nullptr;
+    return std::exchange(escritas_, {});
+}
+
+void FieldPipeline::antesDePostar(View& visao) {
+    if (anotandoEscritas_ && antesDePostar_) antesDePostar_(visao);
+}
+
+void FieldPipeline::anotaEscrita(View& visao) {
+    if (anotandoEscritas_ && !escritas_.contains(&visao)) escritas_ << &visao;
 }
 
 // ---- the per-table loop ----

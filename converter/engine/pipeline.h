@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -115,6 +116,17 @@ class FieldPipeline {
     void iniciaExecucao();
     void fimExecucao();
 
+    // The rows the writers post from marcaEscritas on: `antes` is told of
+    // each row about to be posted, and the views rows were written into are
+    // noted, each once; escritas ends the mark and answers them. Without a
+    // mark nothing is told or noted.
+    void marcaEscritas(std::function<void(View&)> antes = {});
+    QList<View*> escritas();
+    // A writer is about to post a row into the view; it posted one there,
+    // which the database took.
+    void antesDePostar(View& visao);
+    void anotaEscrita(View& visao);
+
     // Fills and posts one row of the table from the record's fields mapped to
     // it and then from those mapped to the alternative name.
     void Processa_zvtcnv1x(const QString& tabela, const QString& alternativa);
@@ -177,6 +189,9 @@ class FieldPipeline {
     WriterFamily* cadastro_ = nullptr;
     WriterFamily* movimento_ = nullptr;
     Texto<10> grupoDePara_;
+    bool anotandoEscritas_ = false;
+    std::function<void(View&)> antesDePostar_;
+    QList<View*> escritas_;
     QSet<QString> semColuna_;  // map rows reported in this run: table + "|" + NOMCAM
 
     // The field-map row of a map name, as Captura reads it, with what the

@@ -165,6 +165,9 @@ struct RunState {
     // ---- lookups ----
     bool Empresa_Valida = false;
     bool Funcionario_Valido = false;
+    // Funcionario_Valido is off because the register (ZVCCAD) does not hold
+    // the employee, who lies in the run's selection: his lines are reported.
+    bool funcionarioSemCadastro = false;
     bool Folha_Valida = false;
     bool Verba_Encontrada = false;
     bool Funcao_Valida = false;

@@ -139,6 +139,7 @@ class Connection {
 
     // A write transaction; while a run transaction is open, a savepoint in
     // it instead, which commit releases and rollback goes back to.
+    // Savepoints nest: the last one begun ends first.
     Transaction begin();
 
     // The run transaction. While it is open every statement of the

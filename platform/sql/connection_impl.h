@@ -61,7 +61,7 @@ struct Connection::Impl {
     // started when a statement first needs it after each commit.
     bool running = false;
     Firebird::ITransaction* runTransaction = nullptr;
-    int savepoints = 0;
+    int savepoints = 0;  // open in the run transaction
     // A run whose commit failed stays open, lost: nothing more is written
     // outside it, every statement fails as the commit did until the run is
     // abandoned.

@@ -78,6 +78,7 @@ void Connection::Impl::discard(ITransaction* transaction) noexcept {
 void Connection::Impl::abandonRun() noexcept {
     running = false;
     lost.reset();
+    savepoints = 0;
     discard(std::exchange(runTransaction, nullptr));
 }
 
@@ -102,6 +103,7 @@ void Transaction::commit() {
         impl_->connection->run(t, QStringLiteral("RELEASE SAVEPOINT ") + impl_->savepoint, {},
                                nullptr);
         impl_->transaction = nullptr;
+        --impl_->connection->savepoints;
         return;
     }
     impl_->connection->end(t, true);
@@ -112,6 +114,7 @@ void Transaction::rollback() {
     ITransaction* t = impl_->active();
     impl_->transaction = nullptr;
     if (!impl_->savepoint.isEmpty()) {
+        --impl_->connection->savepoints;
         impl_->connection->run(t, QStringLiteral("ROLLBACK TO SAVEPOINT ") + impl_->savepoint, {},
                                nullptr);
         impl_->connection->run(t, QStringLiteral("RELEASE SAVEPOINT ") + impl_->savepoint, {},
@@ -130,8 +133,11 @@ Transaction Connection::begin() {
     impl->connection = impl_.get();
     if (impl_->running) {
         impl->transaction = impl_->runTx();
-        impl->savepoint = QStringLiteral("ZV_PASSO_%1").arg(++impl_->savepoints);
+        // Named after its depth: a run that sets a savepoint for many of its
+        // lines prepares the same three statements for all of them.
+        impl->savepoint = QStringLiteral("ZV_PASSO_%1").arg(impl_->savepoints + 1);
         impl_->run(impl->transaction, QStringLiteral("SAVEPOINT ") + impl->savepoint, {}, nullptr);
+        ++impl_->savepoints;
         return Transaction(std::move(impl));
     }
     impl->transaction = impl_->start(true);
@@ -160,6 +166,7 @@ void Connection::commitRun() {
     if (!impl_->running) throw Error(QStringLiteral("Nenhuma transação de conversão está aberta"));
     if (impl_->lost) throw *impl_->lost;
     ITransaction* t = std::exchange(impl_->runTransaction, nullptr);
+    impl_->savepoints = 0;  // they end with the transaction
     if (!t) return;
     if (impl_->beforeRunCommit) impl_->beforeRunCommit();
     bool sent = false;

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <algorithm>
+#include <utility>
 
 #include "converter/writers/escritores.h"
 #include "database/schema.h"
@@ -102,6 +104,38 @@ class AmostraTeste : public ConversaoTeste {
             QString ordem = t.key.join(", ");
             if (ordem.isEmpty()) ordem = "1";
             tabelas.insert(t.name, linhas("select * from " + t.name + " order by " + ordem));
+        }
+        return tabelas;
+    }
+
+    // Each row of every table of the data database with its record version
+    // (the transaction that wrote it last), by table: a row a run posts
+    // again gets a new version, even when it holds the values it held.
+    QMap<QString, QList<std::pair<QStringList, QString>>> versoes() {
+        QMap<QString, QList<std::pair<QStringList, QString>>> tabelas;
+        for (const TableSpec& t : tablesOf(schema::views(schema::Database::Dados))) {
+            QList<std::pair<QStringList, QString>>& dela = tabelas[t.name];
+            for (QStringList l : linhas("select t.*, RDB$RECORD_VERSION from " + t.name + " t")) {
+                const QString versao = l.takeLast();
+                dela.append({l, versao});
+            }
+        }
+        return tabelas;
+    }
+    // How many rows of each table hold the same values in both and another
+    // record version in the second ("ZVCCAD 4"): rows posted in between.
+    static QStringList repostadas(
+        const QMap<QString, QList<std::pair<QStringList, QString>>>& antes,
+        const QMap<QString, QList<std::pair<QStringList, QString>>>& depois) {
+        QStringList tabelas;
+        for (auto t = antes.begin(); t != antes.end(); ++t) {
+            QHash<QStringList, QString> agora;
+            for (const auto& [valores, versao] : depois.value(t.key()))
+                agora.insert(valores, versao);
+            int n = 0;
+            for (const auto& [valores, versao] : t.value())
+                if (agora.contains(valores) && agora.value(valores) != versao) ++n;
+            if (n > 0) tabelas << QStringLiteral("%1 %2").arg(t.key()).arg(n);
         }
         return tabelas;
     }

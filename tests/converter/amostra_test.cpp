@@ -5,6 +5,7 @@
 
 #include "general/messages.h"
 #include "tests/converter/amostra.h"
+#include "tests/support/answerlimit.h"
 
 namespace zv {
 namespace {
@@ -13,6 +14,11 @@ using Amostra = test::AmostraTeste;
 
 // Whatever the sample files hold, they convert without a line in the error
 // file, and converting them again leaves every table as the first run left it.
+// The second run posts only the rows whose rules write a column on every line
+// (the register row's full name, the termination row's type, a benefit's
+// name, a dependant's end of income-tax dependency, a vacation's return
+// date); a row that holds the values the line brings is not posted again,
+// nor counted.
 TEST_F(Amostra, EveryFileConvertsWithoutErrorsAndASecondRunChangesNothing) {
     c.CkParametro = c.CkCadastro = c.CkCadMensal = c.CkDigitado = c.Ckcalculado = true;
     // The vacation distribution as the window proposes it: it looks the
@@ -35,10 +41,14 @@ TEST_F(Amostra, EveryFileConvertsWithoutErrorsAndASecondRunChangesNothing) {
                                   {"0001", "0000103", "0000-00", QString(), "0001"},
                                   {"0002", "0000201", "0000-00", QString(), "0003"}}));
     const auto primeira = retrato();
+    const auto versoesPrimeira = versoes();
 
     // The keyed-in and financial movement is only inserted: the second run
     // reports each of its rows as refused, and nothing else.
     converte();
+    EXPECT_EQ(repostadas(versoesPrimeira, versoes()),
+              QStringList({"ZVCBEN 1", "ZVCCAD 4", "ZVCDEP 2", "ZVCFER 1", "ZVCRES 2"}));
+    EXPECT_EQ(estado.Total_Incluidos, 10);
     const QStringList e = erros();
     const QStringList repetidas = e.filter(QRegularExpression("^   \\*\\*\\* ZVM(DIG|FIN) "));
     const int recusadas = repetidas.size();
@@ -162,6 +172,140 @@ TEST_F(Amostra, AFileSavedAsUtf8IsRefusedWholeAndTheOtherKindsConvert) {
     converte();
     EXPECT_EQ(erros(), recusado("FpaCds.TXT"));
     confereRetrato(retrato(), soCadastro, "FpaCds.TXT with a byte-order mark");
+}
+
+// An employee the register does not hold gets no rows: neither from the rest
+// of the line that was to make him, nor from his other lines of either
+// employee file, which are counted and named once per employee and file.
+// Employees 0000101 (eight register lines and three monthly ones) and
+// 0000102 (a dismissal, whose termination row the register line writes
+// before the register row, and a leave) end as a run without their lines
+// leaves the database; everything else is converted as ever.
+class SemCadastro : public test::AmostraTeste {
+  protected:
+    void SetUp() override {
+        AmostraTeste::SetUp();
+        if (HasFatalFailure()) return;
+        c.CkParametro = c.CkCadastro = c.CkCadMensal = true;
+        cad = os::readLines(drive.path("Dados/FpaCad.TXT"));
+        cds = os::readLines(drive.path("Dados/FpaCds.TXT"));
+        ASSERT_EQ(cad.filter(QRegularExpression("^0001000010[12]")).size(), 10);
+
+        // The reference: the same files without a line of the two.
+        arquivo("FpaCad.TXT", QStringList(cad).filter(QRegularExpression("^(?!0001000010[12])")));
+        arquivo("FpaCds.TXT", QStringList(cds).filter(QRegularExpression("^(?!0001000010[12])")));
+        converte();
+        ASSERT_EQ(erros(), QStringList());
+        semOsDois = retrato();
+        incluidosSemOsDois = estado.Total_Incluidos;
+        dadosNovos();
+        arquivo("FpaCad.TXT", cad);
+        arquivo("FpaCds.TXT", cds);
+    }
+
+    // The error lines of the two employees' lines left, after those of the
+    // register lines that did not make them.
+    QStringList deixadas() const {
+        return {"FPACAD.TXT(0000002)=" + cad[1],
+                "   *** Funcionário 0000101 da empresa 0001 não está no cadastro (ZVCCAD) do banco "
+                "de dados: 7 linhas dele em FpaCad.TXT ignoradas",
+                "FPACAD.TXT(0000010)=" + cad[9],
+                "   *** Funcionário 0000102 da empresa 0001 não está no cadastro (ZVCCAD) do banco "
+                "de dados: 1 linha dele em FpaCad.TXT ignorada",
+                "FPACDS.TXT(0000001)=" + cds[0],
+                "   *** Funcionário 0000101 da empresa 0001 não está no cadastro (ZVCCAD) do banco "
+                "de dados: 3 linhas dele em FpaCds.TXT ignoradas"};
+    }
+
+    QStringList cad, cds;
+    QMap<QString, QList<QStringList>> semOsDois;
+    int incluidosSemOsDois = 0;
+};
+
+TEST_F(SemCadastro, ARegisterLineLeftForANulByteLeavesTheEmployeesOtherLines) {
+    QStringList danificado = cad;
+    ASSERT_TRUE(cad[0].startsWith("00010000101          02") &&
+                cad[8].startsWith("00010000102          02"));
+    danificado[0][26] = QChar();  // the blank in "ANA SOUZA"
+    danificado[8][28] = QChar();  // the blank in "BRUNO LIMA"
+    arquivo("FpaCad.TXT", danificado);
+    converte();
+    const QString nulo =
+        "   *** Campo C02-NOMFUN contém caractere nulo (NUL) na coluna %1 - linha ignorada";
+    EXPECT_EQ(erros(), QStringList({"FPACAD.TXT(0000001)=" + cad[0], nulo.arg(27),
+                                    "FPACAD.TXT(0000009)=" + cad[8], nulo.arg(29)}) +
+                           deixadas());
+    EXPECT_EQ(estado.Total_Erros, 5);
+    confereRetrato(retrato(), semOsDois, "lines left");
+    EXPECT_EQ(estado.Total_Incluidos, incluidosSemOsDois);
+}
+
+// Another program holds an insert of the two register rows and does not
+// commit it: the run waits for each as long as it waits for any row, and
+// then goes on without them. Once the other program lets them go, a run of
+// the same files converts the two as a run on a database without them does.
+// A register row that exists and is held is only a refused update: the
+// employee's lines are written as ever.
+TEST_F(SemCadastro, ARegisterRowTheDatabaseRefusesLeavesItsLineAndTheEmployeesOtherLines) {
+    const auto inteiro = [&] {
+        converte();
+        return retrato();
+    };
+    const auto tudo = inteiro();
+    dadosNovos();
+
+    sql::Connection outro;
+    outro.setParameters(test::embeddedParameters(drive.path("ZolvanD.FDB")));
+    outro.connect();
+    sql::Transaction segura = outro.begin();
+    for (const char* cadastro : {"0000101", "0000102"})
+        segura.execute("insert into ZVCCAD (CODEMP, CODCAD, NOMFUN) values ('0001', :c, 'OUTRO')",
+                       {{"c", QLatin1String(cadastro)}});
+    {
+        // The run waits a second for a held row, not the half minute of an office's run.
+        const test::AnswerLimit limite(std::chrono::seconds(2));
+        converte();
+    }
+    QStringList e = erros();
+    const QStringList recusas = e.mid(0, 4);
+    ASSERT_EQ(recusas.size(), 4) << e.join('\n').toStdString();
+    EXPECT_EQ(recusas[0], "FPACAD.TXT(0000001)=" + cad[0]);
+    EXPECT_TRUE(recusas[1].startsWith("   *** ZVCCAD ")) << recusas[1].toStdString();
+    EXPECT_TRUE(recusas[1].contains("0000101")) << recusas[1].toStdString();
+    EXPECT_EQ(recusas[2], "FPACAD.TXT(0000009)=" + cad[8]);
+    EXPECT_TRUE(recusas[3].startsWith("   *** ZVCCAD ")) << recusas[3].toStdString();
+    EXPECT_TRUE(recusas[3].contains("0000102")) << recusas[3].toStdString();
+    EXPECT_EQ(e.mid(4), deixadas());
+    EXPECT_EQ(estado.Total_Erros, 5);
+    confereRetrato(retrato(), semOsDois, "rows refused");
+    EXPECT_EQ(estado.Total_Incluidos, incluidosSemOsDois);
+
+    segura.rollback();
+    converte();
+    EXPECT_EQ(erros(), QStringList());
+    confereRetrato(retrato(), tudo, "rows let go");
+
+    // An employee the register holds keeps his lines when the update of
+    // his register row is refused: his identity card's new date is written.
+    QStringList novaData = cad;
+    ASSERT_TRUE(novaData[1].endsWith("20000115"));
+    novaData[1].replace(novaData[1].size() - 8, 8, "20000116");
+    arquivo("FpaCad.TXT", novaData);
+    sql::Transaction altera = outro.begin();
+    altera.execute("update ZVCCAD set NOMFUN = 'OUTRO' where CODCAD = '0000101'");
+    {
+        const test::AnswerLimit limite(std::chrono::seconds(2));
+        converte();
+    }
+    altera.rollback();
+    e = erros();
+    ASSERT_EQ(e.size(), 2) << e.join('\n').toStdString();
+    EXPECT_EQ(e[0], "FPACAD.TXT(0000001)=" + cad[0]);
+    EXPECT_TRUE(e[1].startsWith("   *** ZVCCAD ")) << e[1].toStdString();
+    EXPECT_EQ(linhas("select NOMFUN from ZVCCAD where CODCAD = '0000101'"),
+              QList<QStringList>({{"ANA SOUZA"}}));
+    EXPECT_EQ(linhas("select DATIDE from ZVCDOC where CODCAD = '0000101'"),
+              QList<QStringList>({{"16/01/2000"}}));
 }
 
 // The operator's own road: ZvVer gives the fixed items' pay items new codes

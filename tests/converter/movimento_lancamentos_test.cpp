@@ -323,13 +323,24 @@ TEST_F(Lancamentos, TheUnionIsThatOfTheLinesCompanyAfterARegisterOfSeveralCompan
                             "values ('%1', '0001', '2007-01', '0124', '%2')")
                  .arg(sindicato, adinotp));
     // Register lines of both companies (of an employee neither has).
-    arquivo("FpaCad.TXT", {texto(40, {{1, "0001"}, {5, "0000999"}, {22, "11"}, {24, "NOTA"}}),
-                           texto(40, {{1, "0002"}, {5, "0000999"}, {22, "11"}, {24, "NOTA"}})});
+    const QStringList cadastro = {
+        texto(40, {{1, "0001"}, {5, "0000999"}, {22, "11"}, {24, "NOTA"}}),
+        texto(40, {{1, "0002"}, {5, "0000999"}, {22, "11"}, {24, "NOTA"}})};
+    arquivo("FpaCad.TXT", cadastro);
     arquivo("FpaMov.TXT", {mov("0002", "0000100", "200801", "01",
                                {{"0124", "000000100", "000000002500000", "0000000090000", "P"}})});
     c.CkCadastro = c.Ckcalculado = true;
     converte();
-    EXPECT_EQ(erros(), QStringList());
+    // The register lines write nothing, and say why; the movement converts
+    // without a word.
+    const auto semCadastro = [](const char* empresa) {
+        return QStringLiteral(
+                   "   *** Funcionário 0000999 da empresa %1 não está no cadastro "
+                   "(ZVCCAD) do banco de dados: 1 linha dele em FpaCad.TXT ignorada")
+            .arg(QLatin1String(empresa));
+    };
+    EXPECT_EQ(erros(), QStringList({"FPACAD.TXT(0000001)=" + cadastro[0], semCadastro("0001"),
+                                    "FPACAD.TXT(0000002)=" + cadastro[1], semCadastro("0002")}));
     EXPECT_EQ(linhas("select CODEMP, CODVER, PERVER from ZVMFIN"),
               (QList<QStringList>{{"0002", "0124", "20,00"}}));
 }

@@ -271,6 +271,44 @@ TEST_F(SqlTest, ARunTransactionHoldsItsRowsUntilItCommits) {
     EXPECT_EQ(codigos(other), QStringList({"0001", "0002", "0006", "0007"}));
 }
 
+// Savepoints of a run nest, and a run sets many, one after another: each
+// undoes only what was written since it began, however many came before.
+TEST_F(SqlTest, SavepointsOfARunNestAndFollowOneAnother) {
+    db.beginRun();
+    const auto insere = [&](Transaction& t, const char* codigo) {
+        t.execute("INSERT INTO PESSOA (CODIGO) VALUES (:c)", {{"c", QLatin1String(codigo)}});
+    };
+    {
+        Transaction fora = db.begin();
+        insere(fora, "0001");
+        Transaction desfeito = db.begin();
+        insere(desfeito, "0002");
+        desfeito.rollback();
+        Transaction mantido = db.begin();
+        insere(mantido, "0003");
+        mantido.commit();
+        fora.commit();
+    }
+    {
+        Transaction fora = db.begin();
+        Transaction dentro = db.begin();
+        insere(dentro, "0004");
+        dentro.commit();
+        fora.rollback();
+    }
+    for (int n = 0; n < 3; ++n) {
+        Transaction seguinte = db.begin();
+        insere(seguinte, n == 1 ? "0006" : "0005");
+        if (n == 1)
+            seguinte.commit();
+        else
+            seguinte.rollback();
+    }
+    EXPECT_EQ(codigos(db), QStringList({"0001", "0003", "0006"}));
+    db.endRun();
+    EXPECT_EQ(codigos(db), QStringList({"0001", "0003", "0006"}));
+}
+
 // A commit the database refuses loses what the run held since its last
 // commit, and ends the run.
 TEST_F(SqlTest, ARunWhoseCommitFailsLosesWhatItHeldAndEnds) {

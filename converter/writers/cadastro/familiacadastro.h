@@ -67,6 +67,7 @@ class FamiliaCadastro : public WriterFamily, public TratamentosCadastro {
 
     // Closing
     bool modificado(View& v);
+    bool mudou(View& v);
     void gravaHistorico(const Tabela& t, View& v);
     void gravaCadastro(View& v);
     void gravaRescisao(View& v);

@@ -27,6 +27,19 @@ bool FamiliaCadastro::modificado(View& v) {
     return acessa(v, acesso::TestaModificado);
 }
 
+// A row is posted only when it ends with values other than those stored.
+// Rules that write a column whatever it holds (the parents' names) or write
+// it and then write it back (a leave's situation, refined by its RAIS reason
+// after the line's own situation was written) mark the row as modified
+// though it holds what it held: such a row is neither posted nor counted,
+// and its pending edit goes.
+bool FamiliaCadastro::mudou(View& v) {
+    if (!modificado(v)) return false;
+    if (v.data().differsFromStored()) return true;
+    v.cancelPending();
+    return false;
+}
+
 // Posts the row; it counts as written only when the database took it (a
 // refusal goes to the error file with the line, table and key).
 void FamiliaCadastro::posta(View& v) {
@@ -71,8 +84,7 @@ void FamiliaCadastro::Grava_ArqCAD(const QString& nome) {
             posta(v);
             return;
         case Gravacao::Preco:
-            if (!modificado(v) || v.text(QStringLiteral("CODPRC")) <= QStringLiteral("0000"))
-                return;
+            if (!mudou(v) || v.text(QStringLiteral("CODPRC")) <= QStringLiteral("0000")) return;
             // A price of another year-month becomes a new row of the line's.
             if (v.text(QStringLiteral("ANOMES")) != e_.Ano_Mes.str()) {
                 v.duplica();
@@ -81,7 +93,7 @@ void FamiliaCadastro::Grava_ArqCAD(const QString& nome) {
             posta(v);
             return;
         case Gravacao::Comum:
-            if (modificado(v)) posta(v);
+            if (mudou(v)) posta(v);
             return;
         case Gravacao::Nenhuma:
             return;
@@ -199,7 +211,7 @@ void FamiliaCadastro::gravaDependente(View& v) {
     cadastro::escreveSeDifere(conjuge, QStringLiteral("NOMCON"), v.text(QStringLiteral("NOMDEP")));
     cadastro::escreveSeDifere(conjuge, QStringLiteral("DATNAS"), v.text(QStringLiteral("DATNAS")));
     cadastro::escreveSeDifere(conjuge, QStringLiteral("CODSEX"), v.text(QStringLiteral("CODSEX")));
-    if (modificado(conjuge)) posta(conjuge);
+    if (mudou(conjuge)) posta(conjuge);
     acessa(v, acesso::Cancela);
 }
 
@@ -223,7 +235,7 @@ void FamiliaCadastro::gravaFerias(View& v) {
 
 // A foreigner's row without any of its data is not kept.
 void FamiliaCadastro::gravaEstrangeiro(View& v) {
-    if (!modificado(v)) return;
+    if (!mudou(v)) return;
     if (v.text(QStringLiteral("IDENTI")).isEmpty() && v.text(QStringLiteral("REGGER")).isEmpty() &&
         v.text(QStringLiteral("NUMDEC")).isEmpty() &&
         v.text(QStringLiteral("ANOCHE")) <= QStringLiteral("0000")) {
@@ -238,7 +250,7 @@ void FamiliaCadastro::gravaEstrangeiro(View& v) {
 // 8 %, one between 1 and 2 is 2 % (the rates the law knows), compared as
 // numbers.
 void FamiliaCadastro::gravaBases(View& v) {
-    if (!modificado(v)) return;
+    if (!mudou(v)) return;
     for (const char* sufixo : {"SL", "13"}) {
         const QString aliquota = QStringLiteral("FGTALQ") + QLatin1String(sufixo);
         const Decimal base = Decimal::le(v.text(QStringLiteral("FGTBAS") + QLatin1String(sufixo)));
