@@ -1,6 +1,7 @@
 #include "general/falhas.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "general/messages.h"
 #include "platform/dataset/failures.h"
@@ -102,14 +103,53 @@ QString falhaArquivoErrosEmUso(const QString& arquivo) {
     return QStringLiteral("Arquivo de Erros em uso por outra conversão: ") + arquivo;
 }
 
+namespace {
+
+// The end of a path that fits in `espaco` characters, "..." in front of it
+// when its start is cut off, from a folder's start where the end holds one:
+// the end names the file ("...\Dados\ESCRITORIO.FDB").
+QString fimDoCaminho(const QString& caminho, qsizetype espaco) {
+    if (caminho.size() <= espaco) return caminho;
+    const QLatin1String corte("...");
+    QStringView fim = QStringView(caminho).right(std::max<qsizetype>(0, espaco - corte.size()));
+    for (qsizetype i = 1; i < fim.size(); ++i)
+        if (fim.at(i) == u'/' || fim.at(i) == u'\\') {
+            fim = fim.sliced(i);
+            break;
+        }
+    return corte + fim.toString();
+}
+
+}  // namespace
+
 QString falhaBancoConversao(const QString& motivo, const QString& banco,
                             const QString& arquivoGrupo, const QString& linha,
-                            const QString& detalhe) {
-    QString nosso = QStringLiteral("Conversão interrompida: ") + motivo +
-                    QStringLiteral("\nBanco ") + banco + QStringLiteral(" do grupo ") +
-                    arquivoGrupo;
-    if (!linha.isEmpty()) nosso += QStringLiteral(", ") + linha;
-    return cabeMensagem(nosso, detalhe);
+                            const QString& perdidas, const QString& detalhe) {
+    // What the operator acts on stays whole: why the run stopped and what
+    // became of the lines it had not committed. Within the dialog's
+    // characters, what gives way is Firebird's text first (cabeMensagem),
+    // then the database's path, and the group file's path only where even
+    // "..." leaves no room for it.
+    const QString causa = QStringLiteral("Conversão interrompida: ") + motivo;
+    const QString fim = perdidas.isEmpty() ? QString() : QLatin1Char('\n') + perdidas;
+    const auto monta = [&](const QString& caminho, const QString& grupo, bool comLinha) {
+        QString texto =
+            causa + QStringLiteral("\nBanco ") + caminho + QStringLiteral(" do grupo ") + grupo;
+        if (comLinha && !linha.isEmpty()) texto += QStringLiteral(", ") + linha;
+        return texto + fim;
+    };
+    // The lines lost end at the line being converted: where the whole does
+    // not fit, they name it alone.
+    const bool comLinha =
+        perdidas.isEmpty() || monta(banco, arquivoGrupo, true).size() <= kTamanhoMensagem;
+    const qsizetype corte = QLatin1String("...").size();
+    QString grupo = arquivoGrupo;
+    if (const qsizetype sobra = kTamanhoMensagem - monta({}, {}, comLinha).size() - corte;
+        grupo.size() > sobra)
+        grupo = fimDoCaminho(grupo, sobra);
+    const QString caminho =
+        fimDoCaminho(banco, kTamanhoMensagem - monta({}, grupo, comLinha).size());
+    return cabeMensagem(monta(caminho, grupo, comLinha), detalhe);
 }
 
 QString falhaPastaOrigem(const QString& pasta, const QString& detalhe) {

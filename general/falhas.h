@@ -56,11 +56,14 @@ QString falhaGravacaoArquivoErros(const QString& arquivo, const QString& linha,
 QString falhaArquivoErrosEmUso(const QString& arquivo);
 // A database that failed itself during a conversion (its disk, its
 // connection, its server), so that the run stopped: why, which database of
-// which group file, and the line being converted ("linha 12 de FpaCad.TXT";
-// empty before the first line).
+// which group file, the line being converted ("linha 12 de FpaCad.TXT";
+// empty before the first line) and what became of the lines whose rows the
+// run had not committed ("gravações desfeitas: linhas 5 a 12 de
+// FpaCad.TXT"; empty when none). Why and those lines are kept whole: the
+// paths give way to them, after Firebird's text.
 QString falhaBancoConversao(const QString& motivo, const QString& banco,
                             const QString& arquivoGrupo, const QString& linha,
-                            const QString& detalhe);
+                            const QString& perdidas, const QString& detalhe);
 // The folder of the export files, missing (no library text) or unreadable,
 // and an export file that cannot be read.
 QString falhaPastaOrigem(const QString& pasta, const QString& detalhe = {});

@@ -29,7 +29,7 @@ QString listPart(const QString& list, qsizetype& i) {
 // A bound of a selection list: at most 9 characters of the part, its digits
 // read as a number.
 qint64 bound(const QString& part) {
-    return Completa_Zeros(part.left(9), 9).toLongLong();
+    return Completa_Zeros(part.left(kLeituraParteSelecao), kLeituraParteSelecao).toLongLong();
 }
 
 }  // namespace

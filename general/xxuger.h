@@ -58,6 +58,9 @@ QStringView semBrancosNasPontas(QStringView texto, Brancos quais);
 // "GERAL" (or an empty list) holds every code; otherwise codes and ranges
 // "a-b" separated by ",", compared as integers. The code must be a number.
 bool Checa_Selecao(const QString& codigo, const QString& lista);
+// Checa_Selecao reads each part of a list (up to the next "," or "-") by the
+// digits of its first characters, this many.
+constexpr int kLeituraParteSelecao = 9;
 QString Formata_CNPJ(const QString& texto);  // 99.999.999/9999-99
 QString Formata_CPF(const QString& texto);   // 999.999.999-99
 

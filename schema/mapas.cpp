@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "database/schema.h"
+#include "general/xxuger.h"
 #include "platform/os/error.h"
 #include "platform/sql/connection.h"
 
@@ -111,6 +112,40 @@ void confereLinhas(const MapaSecao& s, const TableSpec& t, const QList<int>& lar
     }
 }
 
+// Where each key of the load was given first: its file and line.
+using Chaves = QHash<QString, std::pair<QString, int>>;
+
+// No key given twice in one load, in one file or in two: the database would
+// keep the row given last and the count would hold both. Firebird compares
+// the key's values without their trailing blanks, and an empty one (NULL)
+// matches another empty one.
+void confereChaves(const MapaSecao& s, const TableSpec& t, Chaves& dadas) {
+    QList<qsizetype> colunas;  // the key's places in the header
+    for (const QString& k : t.key)
+        colunas << s.colunas.indexOf(k.toUpper());
+    for (const MapaSecao::Linha& l : s.linhas) {
+        QString chave = s.tabela;
+        QStringList mostrada;
+        for (int i = 0; i < colunas.size(); ++i) {
+            const QString& valor = l.valores[colunas[i]];
+            chave += QChar(u'\0');
+            chave += semBrancosNoFim(valor, Brancos::Espacos);
+            mostrada << QStringLiteral("%1 \"%2\"").arg(t.key[i], valor);
+        }
+        const auto onde = dadas.constFind(chave);
+        if (onde == dadas.constEnd()) {
+            dadas.insert(chave, {s.arquivo, l.numero});
+            continue;
+        }
+        const auto& [arquivo, linha] = onde.value();
+        falha(s.arquivo, l.numero,
+              QStringLiteral("chave %1 repetida (%2linha %3)")
+                  .arg(mostrada.join(QStringLiteral(", ")),
+                       arquivo == s.arquivo ? QString() : arquivo + QStringLiteral(", "),
+                       QString::number(linha)));
+    }
+}
+
 // The section's rows go in by their key: one that exists is replaced.
 struct Comando {
     QString texto;
@@ -195,11 +230,13 @@ int carregaLinhas(sql::Connection& db, const QString& pasta, Database qual) {
 
     // Every row is checked before anything is written.
     QList<Comando> comandos;
+    Chaves dadas;
     int total = 0;
     for (const MapaSecao& s : secoes) {
         const TableSpec& t = tabelaDaSecao(s, tabelas);
         if (s.colunas.isEmpty()) continue;
         confereLinhas(s, t, largurasDoCabecalho(s, t));
+        confereChaves(s, t, dadas);
         comandos << comandoDaSecao(s, t);
         total += s.linhas.size();
     }

@@ -44,10 +44,10 @@ QList<MapaSecao> leMapas(const QString& arquivo, const QString& texto);
 
 // Reads every "*.map" file of the folder, in name order, checks every row
 // against the parameter database's tables (a known table and columns, values
-// no wider than their columns, the key given) and writes them in one
-// transaction: a row whose key exists is replaced. Nothing is written when
-// any row is faulty; the error names the file and line. Answers the number of
-// rows written.
+// no wider than their columns, the key given, and given once in all the
+// files) and writes them in one transaction: a row whose key exists in the
+// database is replaced. Nothing is written when any row is faulty; the error
+// names the file and line. Answers the number of rows written.
 int carregaMapas(sql::Connection& db, const QString& pasta);
 
 // The same for rows of any table of the database `qual`: every "*.map" file

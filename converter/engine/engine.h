@@ -299,8 +299,11 @@ class Conversor : public ServicosConversao {
     // What became of the rows of the lines the run had not committed, as the
     // error file says it: undone ("gravações desfeitas: linhas 5 a 9 de
     // FpaCad.TXT"), or, when the commit that held them got no answer, that
-    // they may or may not be written; empty when no line is pending.
-    QString linhasPerdidas(const sql::DatabaseFailure& falha) const;
+    // they may or may not be written; empty when no line is pending. The
+    // message dialog (`noAviso`), short of room, says only that the second
+    // is not confirmed ("gravação das linhas 5 a 9 de FpaCad.TXT não
+    // confirmada").
+    QString linhasPerdidas(const sql::DatabaseFailure& falha, bool noAviso = false) const;
     // The run transaction abandoned: the rows it surely lost come off
     // "Incluídos" (all it had not committed; after a commit that got no
     // answer, only those still waiting for their batch). Answers

@@ -77,6 +77,7 @@ QString linhaInterrupcao(const sql::DatabaseFailure& falha, const QString& onde,
 
 void Conversor::falhaDoBanco(const sql::DatabaseFailure& falha) {
     bancoFalhou_ = true;
+    const QString perdidasNoAviso = linhasPerdidas(falha, true);
     const QString perdidas = desfazNaoConfirmados(falha);
     const bool dados = falha.database() == mapas_.SGDBZolvanD.databasePath();
     const QString banco =
@@ -85,8 +86,7 @@ void Conversor::falhaDoBanco(const sql::DatabaseFailure& falha) {
                     mapas_.SGDBZolvanP.parameters().value(QStringLiteral("DataBase"));
     const QString linha = linhaEmConversao();
     // The error file names the lines whose rows were lost, or may have been;
-    // a re-run of them writes those rows again. (The dialog has no room for
-    // them.)
+    // a re-run of them writes those rows again.
     if (e_.ArqErr_Aberto) {
         if (e_.Numero_Linha == 0) e_.Linha_Atual.clear();
         try {
@@ -117,7 +117,8 @@ void Conversor::falhaDoBanco(const sql::DatabaseFailure& falha) {
     // only names the database again.
     QString detalhe = textoBiblioteca(textoDaFalha(falha), falha.database());
     if (falha.kind() == sql::Breakdown::Storage) detalhe = causaPrimeiro(detalhe);
-    throw Error(falhaBancoConversao(motivo(falha), banco, Arquivo_Grupo, linha, detalhe));
+    throw Error(
+        falhaBancoConversao(motivo(falha), banco, Arquivo_Grupo, linha, perdidasNoAviso, detalhe));
 }
 
 // A run ended by an error other than a failure of its database keeps what

@@ -81,7 +81,7 @@ QString Conversor::desfazNaoConfirmados(const sql::DatabaseFailure& falha) {
     return perdidas;
 }
 
-QString Conversor::linhasPerdidas(const sql::DatabaseFailure& falha) const {
+QString Conversor::linhasPerdidas(const sql::DatabaseFailure& falha, bool noAviso) const {
     if (e_.Nome_Arquivo.isEmpty()) return {};
     const int primeira = arquivoPendente_ == e_.Nome_Arquivo ? primeiraPendente_ : 1;
     const int ultima = e_.Numero_Linha;
@@ -91,12 +91,17 @@ QString Conversor::linhasPerdidas(const sql::DatabaseFailure& falha) const {
         uma ? nomeDaLinha(primeira, e_.Nome_Arquivo)
             : QStringLiteral("linhas %1 a %2 de %3").arg(primeira).arg(ultima).arg(e_.Nome_Arquivo);
     if (primeiraEmParte_ && arquivoPendente_ == e_.Nome_Arquivo)
-        linhas += (uma ? QStringLiteral(" (só em parte: ")
-                       : QStringLiteral(" (a linha %1 só em parte: ").arg(primeira)) +
-                  QStringLiteral("o que ela gravou antes de um aviso ficou gravado)");
+        linhas += noAviso ? (uma ? QStringLiteral(" (em parte)")
+                                 : QStringLiteral(" (a linha %1 em parte)").arg(primeira))
+                          : (uma ? QStringLiteral(" (só em parte: ")
+                                 : QStringLiteral(" (a linha %1 só em parte: ").arg(primeira)) +
+                                QStringLiteral("o que ela gravou antes de um aviso ficou gravado)");
     if (!falha.unconfirmed()) return QStringLiteral("gravações desfeitas: ") + linhas;
-    return (uma ? QStringLiteral("gravação da ") : QStringLiteral("gravação das ")) + linhas +
-           QStringLiteral(" não confirmada: ") +
+    const QString naoConfirmada =
+        (uma ? QStringLiteral("gravação da ") : QStringLiteral("gravação das ")) + linhas +
+        QStringLiteral(" não confirmada");
+    if (noAviso) return naoConfirmada;
+    return naoConfirmada + QStringLiteral(": ") +
            (uma ? QStringLiteral("pode estar gravada") : QStringLiteral("podem estar gravadas")) +
            QStringLiteral(" ou não; uma nova conversão dos mesmos arquivos completa os dados");
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "converter/engine/origens.h"
+#include "converter/engine/runstate.h"
 #include "database/zvddad.h"
 #include "general/falhas.h"
 #include "general/grupo.h"
@@ -105,20 +106,39 @@ QString recusaSelecao(const QString& rotulo, const QString& selecao) {
         .arg(rotulo, selecao);
 }
 
-// A company or employee selection the run can read: "GERAL" (an empty one
-// counts as "GERAL") or codes and ranges, that is digits, blanks, "," and
-// "-" only, naming at least one code. Anything else would be read as no code
-// ("geral", "   ", ",") or as other codes ("1-3;5"), and the run would
-// convert nothing or the wrong ones without a word. Answers the refusal
-// naming the setting, or an empty text.
+// A company or employee selection the run can read as it was typed: "GERAL"
+// (an empty one counts as "GERAL") or codes and ranges, that is parts of
+// digits between "," and "-", naming at least one code. The run reads a part
+// by the digits of its first characters: a part of blanks ("1, ,3") would be
+// code 0, digits parted by a blank ("1 2", a comma forgotten) one code of
+// them all (12), a code typed past those characters another code, and any
+// other character would make no code ("geral", ",") or other codes ("1-3;5"
+// as 1 to 35): the run would convert nothing or the wrong ones without a
+// word. Blanks around a code ("1, 3", " 2 - 4 ") and an empty part ("2,,3")
+// read as typed. Answers the refusal naming the setting, or an empty text.
 QString selecaoIlegivel(const QString& rotulo, const QString& selecao) {
     if (selecao.isEmpty() || selecao == Sigla("GERAL")) return {};
+    // The run keeps the selection's first characters; what it cuts off is lost.
+    constexpr int guardados = decltype(RunState::Selecao_Empresas)::kLargura;
+    static_assert(guardados == decltype(RunState::Selecao_Funcionarios)::kLargura);
+    if (semBrancosNoFim(selecao, Brancos::Espacos).size() > guardados)
+        return QStringLiteral(
+                   "Seleção de %1 com mais de %2 caracteres: a conversão lê só os "
+                   "primeiros. Use faixas (ex.: 1,3-5)")
+            .arg(rotulo)
+            .arg(guardados);
+    // The parts, as the run reads them: up to each "," or "-".
+    const QString partes = QString(selecao).replace(u'-', u',');
     bool temCodigo = false;
-    for (const QChar ch : selecao) {
-        const bool digito = isDigit(ch);
-        temCodigo = temCodigo || digito;
-        if (!digito && ch != u' ' && ch != u',' && ch != u'-')
-            return recusaSelecao(rotulo, selecao);
+    for (const QStringView parte : QStringView(partes).split(u',')) {
+        if (parte.isEmpty()) continue;  // skipped, as the run skips it
+        const QStringView codigo = semBrancosNasPontas(parte, Brancos::Espacos);
+        if (codigo.isEmpty()) return recusaSelecao(rotulo, selecao);
+        for (const QChar ch : codigo)
+            if (!isDigit(ch)) return recusaSelecao(rotulo, selecao);
+        const qsizetype fim = codigo.data() - parte.data() + codigo.size();
+        if (fim > kLeituraParteSelecao) return recusaSelecao(rotulo, selecao);
+        temCodigo = true;
     }
     return temCodigo ? QString() : recusaSelecao(rotulo, selecao);
 }

@@ -36,6 +36,7 @@
 #include "general/xxudir.h"
 #include "general/xxuger.h"
 #include "platform/os/paths.h"
+#include "platform/widgets/cancelbutton.h"
 #include "platform/widgets/datasetgrid.h"
 #include "platform/widgets/keypreview.h"
 #include "platform/widgets/radiogroup.h"
@@ -167,15 +168,9 @@ void Tzvfini::ligaControles() {
 }
 
 // The window's cancel button: an Esc that the focused control leaves presses
-// "Saida", where it can be pressed. An open list, menu or completer is a window
-// of its own: its Esc closes it and never reaches this one.
+// "Saida".
 void Tzvfini::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        if (BtSaida->isEnabled() && BtSaida->isVisible()) BtSaida->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!widgets::pressOnEscape(event, BtSaida)) QWidget::keyPressEvent(event);
 }
 
 // The start-up runs once, when the window is first shown: a window system

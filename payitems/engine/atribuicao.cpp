@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QSet>
 
-#include "general/falhas.h"
 #include "payitems/engine/zvudad.h"
 #include "platform/os/error.h"
 
@@ -105,12 +104,7 @@ QString atribuiCodigos(TDados& dados, const QList<InicioTipo>& inicios) {
         dados.Zvtcnv.setText(QStringLiteral("VERATU"), plano.codigos[linha]);
         cnv.post();
     }
-    const auto recusas = lote.aplica();
-    if (!recusas.isEmpty()) {
-        const ds::Failure& f = recusas.first();
-        throw Error(falhaRecusa(QStringLiteral("Atribuição desfeita: gravação recusada em"),
-                                f.table, f.key, f.message));
-    }
+    lote.aplica(QStringLiteral("Atribuição desfeita: gravação recusada em"));
     dados.fecha_zvtcnv();
     dados.abre_zvtcnv();
     return plano.mensagem;

@@ -1,6 +1,5 @@
 #include "payitems/engine/carga.h"
 
-#include "general/falhas.h"
 #include "payitems/engine/verbas.h"
 #include "payitems/engine/zvudad.h"
 #include "platform/os/error.h"
@@ -36,14 +35,11 @@ int carregaFpaver(TDados& dados, const QString& arquivo) {
         cnv.post({arquivo, numero, {}});
         ++carregadas;
     }
-    const auto recusas = lote.aplica();
-    if (!recusas.isEmpty()) {
-        const ds::Failure& f = recusas.first();
-        const int numero = f.origin ? f.origin->number : 0;
-        throw Error(falhaRecusa(QStringLiteral("Carga de ") + arquivo +
-                                    QStringLiteral(" desfeita: linha %1 recusada em").arg(numero),
-                                f.table, f.key, f.message));
-    }
+    lote.aplica([&arquivo](const ds::Failure& f) {
+        return QStringLiteral("Carga de ") + arquivo +
+               QStringLiteral(" desfeita: linha %1 recusada em")
+                   .arg(f.origin ? f.origin->number : 0);
+    });
     dados.fecha_zvtcnv();
     dados.abre_zvtcnv();
     return carregadas;
@@ -55,12 +51,7 @@ void esvaziaTabver(TDados& dados) {
     TDados::Lote lote(dados);
     for (cnv.first(); !cnv.isEmpty(); cnv.first())
         cnv.remove();
-    const auto recusas = lote.aplica();
-    if (!recusas.isEmpty()) {
-        const ds::Failure& f = recusas.first();
-        throw Error(falhaRecusa(QStringLiteral("Exclusão de TabVer desfeita: gravação recusada em"),
-                                f.table, f.key, f.message));
-    }
+    lote.aplica(QStringLiteral("Exclusão de TabVer desfeita: gravação recusada em"));
 }
 
 }  // namespace zv

@@ -82,13 +82,9 @@ ResultadoInclusao incluiVerbas(TDados& dados) {
         if (!r.recusas.isEmpty()) {
             r.incluidas = 0;
         } else {
-            const auto recusas = lote.aplica();
-            if (!recusas.isEmpty()) {
-                const ds::Failure& f = recusas.first();
-                throw Error(falhaRecusa(QStringLiteral("As verbas foram incluídas, mas a "
-                                                       "situação da TabVer não foi gravada em"),
-                                        f.table, f.key, f.message));
-            }
+            lote.aplica(
+                QStringLiteral("As verbas foram incluídas, mas a situação da TabVer não "
+                               "foi gravada em"));
         }
     } catch (...) {
         ver2.cancelUpdates();

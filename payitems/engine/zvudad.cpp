@@ -1,6 +1,8 @@
 #include "payitems/engine/zvudad.h"
 
+#include "general/falhas.h"
 #include "general/xxuger.h"
+#include "platform/os/error.h"
 
 namespace zv {
 
@@ -197,11 +199,17 @@ TDados::Lote::~Lote() {
     if (!aplicado_) dados_.Zvtcnv.data().cancelUpdates();
 }
 
-QList<ds::Failure> TDados::Lote::aplica() {
+void TDados::Lote::aplica(const QString& desfeito) {
+    aplica([&desfeito](const ds::Failure&) { return desfeito; });
+}
+
+void TDados::Lote::aplica(const std::function<QString(const ds::Failure&)>& desfeito) {
     aplicado_ = true;
     ds::FailureReceiver recusas;
     ds::ClientDataSet::applyTogether({&dados_.Zvtcnv.data()});
-    return recusas.received();
+    if (recusas.received().isEmpty()) return;
+    const ds::Failure& f = recusas.received().first();
+    throw Error(falhaRecusa(desfeito(f), f.table, f.key, f.message));
 }
 
 }  // namespace zv

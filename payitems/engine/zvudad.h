@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 
@@ -81,9 +83,14 @@ class TDados {
         ~Lote();
         Lote(const Lote&) = delete;
         Lote& operator=(const Lote&) = delete;
-        // Answers the refused changes, which the command tells itself; when
-        // there is any, nothing was applied.
-        QList<ds::Failure> aplica();
+        // Applies the changes together. When the database refuses any,
+        // nothing was applied, and the first refusal is raised as zv::Error
+        // (falhaRecusa): what the command says was undone (`desfeito`,
+        // "Atribuição desfeita: gravação recusada em"), then the table, the
+        // key and Firebird's reason. The second form words `desfeito` for the
+        // refusal (the line of the file its row came from).
+        void aplica(const QString& desfeito);
+        void aplica(const std::function<QString(const ds::Failure&)>& desfeito);
 
       private:
         TDados& dados_;

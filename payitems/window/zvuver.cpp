@@ -21,6 +21,7 @@
 #include "payitems/engine/atribuicao.h"
 #include "payitems/window/aplicacao.h"
 #include "platform/os/paths.h"
+#include "platform/widgets/cancelbutton.h"
 #include "platform/widgets/datasetgrid.h"
 #include "platform/widgets/focuswatcher.h"
 #include "platform/widgets/keypreview.h"
@@ -371,12 +372,7 @@ QMenu* TZvfVer::montaMenu() {
 
 // Esc that no control took (an open list closes itself) presses "Saída".
 void TZvfVer::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        if (Btsaida->isEnabled() && Btsaida->isVisible()) Btsaida->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!widgets::pressOnEscape(event, Btsaida)) QWidget::keyPressEvent(event);
 }
 
 void TZvfVer::ligaControles() {

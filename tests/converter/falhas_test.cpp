@@ -71,19 +71,22 @@ class FalhaBanco : public test::AmostraTeste {
     }
 
     // The run stopped at its first failure: the message names why, the
-    // database, the group file and the line being converted; the error file
-    // holds that line and one message; no later line was read; the window is
-    // given back and the data database let go of. The message ends with what
-    // became of the rows the run had not committed: `desfecho` when given,
-    // else that they were undone, up to this line. Answers the line's number.
+    // database, the group file, the line being converted and what became of
+    // the rows the run had not committed, within the dialog's characters; the
+    // error file holds that line and one message; no later line was read; the
+    // window is given back and the data database let go of. What became of
+    // the rows is `desfecho` when given, else that they were undone, up to
+    // this line. Answers the line's number.
     int paradaNaPrimeiraFalha(const QString& mensagem, const QString& motivo,
                               const QString& desfecho = {}) {
-        EXPECT_TRUE(mensagem.startsWith("Conversão interrompida: " + motivo + "\nBanco " +
-                                        Arquivo_Dados + " do grupo " + Arquivo_Grupo + ", linha "))
+        EXPECT_TRUE(mensagem.startsWith("Conversão interrompida: " + motivo + "\nBanco "))
             << mensagem.toStdString();
+        EXPECT_TRUE(mensagem.contains(" do grupo " + Arquivo_Grupo)) << mensagem.toStdString();
         EXPECT_LE(mensagem.size(), 200);
+        // The line is named on its own, or as the last of the lines lost.
         const QRegularExpressionMatch m =
-            QRegularExpression(", linha (\\d+) de ([^\\s;]+)").match(mensagem);
+            QRegularExpression("(\\d+) de (Fpa\\w+\\.TXT)").match(mensagem);
+        EXPECT_TRUE(m.hasMatch()) << mensagem.toStdString();
         if (!m.hasMatch()) return 0;
         const int numero = m.captured(1).toInt();
         const QString arquivo = m.captured(2);
@@ -99,6 +102,13 @@ class FalhaBanco : public test::AmostraTeste {
             << e.value(1).toStdString();
         if (!desfecho.isEmpty()) {
             EXPECT_TRUE(e.value(1).endsWith(" - " + desfecho)) << e.value(1).toStdString();
+            // The dialog says as much as it has room for: that the lines
+            // were undone, or that their commit is not confirmed.
+            const QString naoConfirmada = " não confirmada";
+            const qsizetype corte = desfecho.indexOf(naoConfirmada);
+            const QString noAviso =
+                corte < 0 ? desfecho : desfecho.left(corte + naoConfirmada.size());
+            EXPECT_TRUE(mensagem.contains("\n" + noAviso)) << mensagem.toStdString();
         } else {
             // What the run had not committed is named: lines up to this one,
             // which a re-run writes again.
@@ -112,6 +122,7 @@ class FalhaBanco : public test::AmostraTeste {
             EXPECT_EQ(ultimaDesfeita, numero);
             EXPECT_LE(desfeitas.captured(1).toInt(), numero);
             EXPECT_EQ(desfeitas.captured(3), arquivo);
+            EXPECT_TRUE(mensagem.contains("\n" + desfeitas.captured(0))) << mensagem.toStdString();
         }
         EXPECT_EQ(estado.Total_Erros, 1);
         // The window shows the line at which the run stopped, and no later one.
@@ -270,7 +281,9 @@ TEST_F(FalhaServidor, AServerThatStopsAnsweringEndsTheRunAfterTheLimit) {
                                     " não respondeu em 1 s - banco " + Arquivo_Dados +
                                     " do grupo " + Arquivo_Grupo +
                                     " - gravações desfeitas: linhas 1 a 7 de FpaCad.TXT");
-    EXPECT_EQ(mensagem.count('\n'), 1) << mensagem.toStdString();
+    EXPECT_EQ(mensagem.split('\n').value(2), "gravações desfeitas: linhas 1 a 7 de FpaCad.TXT")
+        << mensagem.toStdString();
+    EXPECT_EQ(mensagem.count('\n'), 2) << mensagem.toStdString();
 
     restauraDeVolta(&test::TestServer::resume);
 }

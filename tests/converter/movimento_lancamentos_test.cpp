@@ -585,7 +585,17 @@ TEST_F(Lancamentos, ALineCutByAMessageIsReportedAsWrittenInPart) {
     ConversorComEscritores conversor(estado, dados.modulos(), espiao);
     conversor.setIntervaloEventos(0);
     conversor.setRelogio([] { return qint64(0); });  // no commit of the clock's
-    EXPECT_THROW(conversor.converte(c), Error);
+    QString mensagem;
+    try {
+        conversor.converte(c);
+    } catch (const Error& falha) {
+        mensagem = falha.message();
+    }
+    // The message that ends the run says it too, in short.
+    EXPECT_TRUE(
+        mensagem.contains("gravações desfeitas: linhas 2 a 3 de FpaDig.TXT (a linha 2 em "
+                          "parte)"))
+        << mensagem.toStdString();
     EXPECT_EQ(recordingPresenter().avisos.value(0), "Há Cadastros s/ DV # Verifique !!")
         << recordingPresenter().avisos.join('\n').toStdString();
     const QStringList e = erros();

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QFile>
-#include <QTemporaryDir>
-#include <memory>
-
 #include "converter/engine/modulos.h"
 #include "converter/engine/runsettings.h"
 #include "converter/engine/texto.h"
@@ -12,7 +8,7 @@
 #include "database/zvdmov.h"
 #include "database/zvdtab.h"
 #include "database/zvdtab2.h"
-#include "schema/databases.h"
+#include "tests/support/modelo.h"
 #include "tests/support/testsupport.h"
 
 namespace zv {
@@ -24,26 +20,6 @@ void PrintTo(const Texto<N>& texto, std::ostream* os) {
 }  // namespace zv
 
 namespace zv::test {
-
-// A new database made once for a test suite (SetUpTestSuite); each test
-// works on a copy of it, which is much faster than making one per test.
-template <schema::Database Banco>
-class Modelo {
-  public:
-    static void cria() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        schema::createDatabase(Banco, arquivo(), fastDatabase());
-    }
-    static void apaga() { dir_.reset(); }
-    // Answers whether the copy was made.
-    static bool copia(const QString& destino) { return QFile::copy(arquivo(), destino); }
-
-  private:
-    static QString arquivo() { return dir_->filePath("modelo.fdb"); }
-    static inline std::unique_ptr<QTemporaryDir> dir_;
-};
-using ParametrosModelo = Modelo<schema::Database::Parametros>;
-using DadosModelo = Modelo<schema::Database::Dados>;
 
 // The four data modules on the maps' data connection, registered with it so
 // that a disconnection closes their views, as the program has them.

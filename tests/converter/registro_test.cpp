@@ -386,10 +386,11 @@ TEST_F(RegistroTest, CodesThatAreNoNumbersAreReportedAndTheirLinesSkipped) {
     }
 }
 
-// Only "GERAL" (or nothing) and codes and ranges of digits, blanks, "," and
-// "-" naming a code are selections the run can read; any other text refuses
-// the run, which would convert nothing ("geral", "   ", ",") or other
-// companies ("1-3;5" as 1 to 35).
+// Only "GERAL" (or nothing) and codes and ranges of digits between "," and
+// "-", with blanks around them, naming a code are selections the run can
+// read as typed; any other text refuses the run, which would convert nothing
+// ("geral", "   ", ",") or other companies ("1-3;5" as 1 to 35, "1, ,3" with
+// 0, "1 2" as 12).
 TEST_F(RegistroTest, ASelectionTheRunCannotReadRefusesTheRun) {
     arquivo("FpaDig.TXT",
             {dig("0001", "", "200601", "10", "x", "01"), dig("0002", "", "200601", "10", "x", "01"),
@@ -418,11 +419,38 @@ TEST_F(RegistroTest, ASelectionTheRunCannotReadRefusesTheRun) {
         {"GERAL", "   ", recusa("Funcionários", "   "), {}},
         {"GERAL", ",", recusa("Funcionários", ","), {}},
         {"GERAL", "-", recusa("Funcionários", "-"), {}},
+        // A part of blanks names no code (it would read as 0), and a blank
+        // inside a code joins two codes (a comma forgotten: "1 2" as 12).
+        {"1, ,3", "GERAL", recusa("Empresa", "1, ,3"), {}},
+        {"1,3, ", "GERAL", recusa("Empresa", "1,3, "), {}},
+        {"1- ,3", "GERAL", recusa("Empresa", "1- ,3"), {}},
+        {"1 2", "GERAL", recusa("Empresa", "1 2"), {}},
+        {"1-3 5", "GERAL", recusa("Empresa", "1-3 5"), {}},
+        {"GERAL", "1 2", recusa("Funcionários", "1 2"), {}},
+        {"GERAL", "5, ,9", recusa("Funcionários", "5, ,9"), {}},
+        // A code past the part's first nine characters would be read as 0.
+        {"2," + QString(9, ' ') + "3",
+         "GERAL",
+         recusa("Empresa", "2," + QString(9, ' ') + "3"),
+         {}},
+        {"0000000003", "GERAL", recusa("Empresa", "0000000003"), {}},
+        // Past its 99th character the run would cut a code short.
+        {QString("1,").repeated(50) + "3",
+         "GERAL",
+         "Seleção de Empresa com mais de 99 caracteres: a conversão lê só os primeiros. Use "
+         "faixas (ex.: 1,3-5)",
+         {}},
         {"", "", "", {"FpaDig:1", "FpaDig:2", "FpaDig:3"}},
         {"GERAL", "GERAL", "", {"FpaDig:1", "FpaDig:2", "FpaDig:3"}},
         {"1,3-5", "GERAL", "", {"FpaDig:1", "FpaDig:3"}},
         {" 2 - 4 ", "0-9999999", "", {"FpaDig:2", "FpaDig:3"}},
         {"-3,", "GERAL", "", {"FpaDig:3"}},
+        // Blanks around a code and empty parts read as typed.
+        {"1, 3", "GERAL", "", {"FpaDig:1", "FpaDig:3"}},
+        {"2,,3", "GERAL", "", {"FpaDig:2", "FpaDig:3"}},
+        {"1 -2", "GERAL", "", {"FpaDig:1", "FpaDig:2"}},
+        {"1," + QString(8, ' ') + "3", "GERAL", "", {"FpaDig:1", "FpaDig:3"}},
+        {"3" + QString(120, ' '), "GERAL", "", {"FpaDig:3"}},
     };
     for (const auto& caso : casos) {
         const std::string nome = (caso.empresas + " / " + caso.funcionarios).toStdString();

@@ -145,6 +145,10 @@ TEST_F(Transacao, ACommitThatFailsEndsTheRunAndTakesItsRowsOffTheCount) {
     }
     EXPECT_TRUE(mensagem.startsWith("Conversão interrompida: o banco recusou confirmar"))
         << mensagem.toStdString();
+    // The dialog names the lines lost as the error file does.
+    EXPECT_TRUE(mensagem.contains(
+        QStringLiteral("\ngravações desfeitas: linhas 5 a %1 de FpaCad.TXT").arg(fonte.size())))
+        << mensagem.toStdString();
     const QStringList e = erros();
     ASSERT_EQ(e.size(), 2) << e.join('\n').toStdString();
     EXPECT_EQ(e.value(0),

@@ -110,6 +110,67 @@ TEST(FailureMessage, FitsTheDialogCuttingTheLibrarysTextAtALineOrWordEnd) {
     EXPECT_EQ(cabeMensagem(QString(250, 'a'), "reason"), QString(200, 'a'));
 }
 
+// A run that its database ended: the dialog keeps why and what became of the
+// lines the run had not committed whole; Firebird's text gives way first,
+// then the database's path (from its start: its end names the file), and the
+// line being converted is named only by the lines lost where all does not fit.
+TEST(FailureMessage, ARunsEndKeepsItsCauseAndTheLostLinesWhole) {
+    const QString servidor = "servidor-escritorio:/srv/firebird/dados/escritorio.FDB";
+    const QString grupo = "\\Drumo\\Zolvan\\ESCRITORIO.Gru";
+    const QString linha = "linha 49563 de FpaCad.TXT";
+    const QString desfeitas = "gravações desfeitas: linhas 49500 a 49563 de FpaCad.TXT";
+    const QString recusou = "o banco recusou confirmar (commit) o que a conversão gravou";
+    const QString caiu = "a conexão com o banco de dados caiu";
+    const QString conflito =
+        "update conflicts with concurrent update\n-concurrent transaction number is 1234567";
+    const QString envio = "Error writing data to the connection.\n-send_packet/send";
+    const struct {
+        const char* nome;
+        QString motivo, banco, grupo, linha, perdidas, firebird;
+        QString esperado;
+    } casos[] = {
+        {"all fits, Firebird's text as far as a word fits", caiu, "C:\\Drumo\\Dados\\A.FDB",
+         "\\Drumo\\Zolvan\\A.Gru", "linha 12 de FpaCad.TXT",
+         "gravações desfeitas: linhas 5 a 12 de FpaCad.TXT", envio,
+         "Conversão interrompida: a conexão com o banco de dados caiu\nBanco "
+         "C:\\Drumo\\Dados\\A.FDB do grupo \\Drumo\\Zolvan\\A.Gru, linha 12 de "
+         "FpaCad.TXT\ngravações desfeitas: linhas 5 a 12 de FpaCad.TXT\nError..."},
+        {"a long path gives way from a folder", caiu, servidor, grupo, linha, desfeitas, envio,
+         "Conversão interrompida: a conexão com o banco de dados caiu\nBanco "
+         ".../srv/firebird/dados/escritorio.FDB do grupo \\Drumo\\Zolvan\\ESCRITORIO.Gru\n" +
+             desfeitas},
+        {"the longest cause keeps the path's end", recusou, servidor, grupo, linha, desfeitas,
+         conflito,
+         "Conversão interrompida: " + recusou + "\nBanco ...scritorio.FDB do grupo " + grupo +
+             "\n" + desfeitas},
+        {"not confirmed",
+         "o servidor servidor-escritorio/3050 não respondeu em 60 s",
+         servidor,
+         grupo,
+         linha,
+         "gravação das linhas 49500 a 49563 de FpaCad.TXT não confirmada",
+         {},
+         "Conversão interrompida: o servidor servidor-escritorio/3050 não respondeu em 60 s\n"
+         "Banco ...orio.FDB do grupo " +
+             grupo + "\ngravação das linhas 49500 a 49563 de FpaCad.TXT não confirmada"},
+        {"nothing lost: the line stays",
+         recusou,
+         servidor,
+         grupo,
+         linha,
+         {},
+         conflito,
+         "Conversão interrompida: " + recusou +
+             "\nBanco .../srv/firebird/dados/escritorio.FDB do grupo " + grupo + ", " + linha},
+    };
+    for (const auto& c : casos) {
+        const QString texto =
+            falhaBancoConversao(c.motivo, c.banco, c.grupo, c.linha, c.perdidas, c.firebird);
+        EXPECT_EQ(texto, c.esperado) << c.nome;
+        EXPECT_LE(texto.size(), kTamanhoMensagem) << c.nome;
+    }
+}
+
 // The text viewer, standing in: it tells the arguments it was started with.
 class Viewer : public ::testing::Test {
   protected:

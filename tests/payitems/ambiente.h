@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "general/grupo.h"
 #include "general/messages.h"
 #include "platform/dataset/failures.h"
 #include "platform/os/textfile.h"
 #include "platform/sql/connection.h"
-#include "schema/databases.h"
 #include "tests/payitems/linhas.h"
+#include "tests/support/modelo.h"
 #include "tests/support/testsupport.h"
 
 namespace zv::test {
@@ -24,24 +22,20 @@ namespace zv::test {
 class AmbienteVerbas : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        modelos_ = new QTemporaryDir;
-        schema::createDatabase(schema::Database::Parametros, modelos_->filePath("p.fdb"),
-                               fastDatabase());
-        schema::createDatabase(schema::Database::Dados, modelos_->filePath("d.fdb"),
-                               fastDatabase());
+        ParametrosModelo::cria();
+        DadosModelo::cria();
     }
     static void TearDownTestSuite() {
-        delete modelos_;
-        modelos_ = nullptr;
+        ParametrosModelo::apaga();
+        DadosModelo::apaga();
     }
     void SetUp() override {
         writeParameterConnection(drive, "\\Drumo\\ZvCnv\\ZolvanP.FDB");
         writeDataConnection(drive);
         QDir().mkpath(drive.path("Dados"));
         QDir().mkpath(drive.path("ZVCNV"));
-        ASSERT_TRUE(
-            QFile::copy(modelos_->filePath("p.fdb"), drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
-        ASSERT_TRUE(QFile::copy(modelos_->filePath("d.fdb"), drive.path("Dados/A.FDB")));
+        ASSERT_TRUE(ParametrosModelo::copia(drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
+        ASSERT_TRUE(DadosModelo::copia(drive.path("Dados/A.FDB")));
         drive.writeFile("Drumo/Zolvan/Alfa.GRU", "DIRDAD=\\Dados\\A.FDB\r\n");
         Arquivo_Grupo.clear();
         Arquivo_Dados.clear();
@@ -75,9 +69,6 @@ class AmbienteVerbas : public ::testing::Test {
     QStringList arquivo(const QString& relativo) { return os::readLines(drive.path(relativo)); }
 
     TempDrive drive;
-
-  private:
-    static inline QTemporaryDir* modelos_ = nullptr;
 };
 
 }  // namespace zv::test

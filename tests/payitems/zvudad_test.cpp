@@ -157,6 +157,25 @@ TEST_F(Verbas, TheAutomaticAssignmentStopsAtACodeThatExists) {
     EXPECT_EQ(situacao(), QStringList({"0001|1300|", "0002|1302|", "0003|1303|", "0004|6300|"}));
 }
 
+// Emptying the work table ("Excluir TabVer") is one change: a row another
+// program changed meanwhile is refused, named, and no row is deleted.
+TEST_F(Verbas, EmptyingTheWorkTableIsUndoneWholeByARowChangedMeanwhile) {
+    tabver({{"0001", {}, "A", "P", "V"}, {"0002", {}, "B", "P", "V"}, {"0003", {}, "C", "P", "V"}});
+    conecta();
+    parametros("update ZVTCNV9 set NOMANT = 'OUTRO' where VERANT = '0002'");
+    try {
+        esvaziaTabver(d);
+        FAIL() << "the work table was emptied";
+    } catch (const Error& e) {
+        const QString nosso = e.message().section('\n', 0, 0);
+        EXPECT_TRUE(nosso.startsWith("Exclusão de TabVer desfeita: gravação recusada em ZVTCNV9 "))
+            << e.message().toStdString();
+        EXPECT_TRUE(nosso.contains("VERANT=0002")) << e.message().toStdString();
+    }
+    EXPECT_EQ(situacao(), QStringList({"0001||", "0002||", "0003||"}));
+    EXPECT_EQ(d.Zvtcnv.data().recordCount(), 3);
+}
+
 TEST_F(Verbas, TheInclusionMarksEachRowAndWritesThePayItemAndItsFirstVersion) {
     dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '6300', 'INSS')");
     tabver({{"0001", "1300", "SALARIO", "P", "V"},

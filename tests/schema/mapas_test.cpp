@@ -111,6 +111,18 @@ TEST_F(LoadMaps, AFaultyRowWritesNothingAndIsNamed) {
         {"[ZVTCNV2]\nCODREG|CODOPC\nT01|S\nT0123456|S\n",
          "Mapa z.map, linha 4: CODREG tem mais de 6 caracteres: \"T0123456\""},
         {"[ZVTCNV2]\nCODREG|CODOPC\n|S\n", "Mapa z.map, linha 3: chave CODREG vazia"},
+        // A key given twice: the database would keep the later row.
+        {"[ZVTCNV2]\nCODREG|CODOPC\nT01|S\nT02|S\nT01|N\n",
+         "Mapa z.map, linha 5: chave CODREG \"T01\" repetida (linha 3)"},
+        {"[ZVTCNV2]\nCODREG|CODOPC\nT01|S\n[zvtcnv2]\nDESCRI|CODREG\nx|T01\n",
+         "Mapa z.map, linha 6: chave CODREG \"T01\" repetida (linha 3)"},
+        {"[ZVTCNV2]\nCODREG|CODOPC\nC08|N\n",
+         "Mapa z.map, linha 3: chave CODREG \"C08\" repetida (a.map, linha 3)"},
+        // Firebird matches a key without its trailing blanks, and NULL with NULL.
+        {"[ZVTCNV3]\nCAMPID|CAMPDE|CAMPPA\nCODSIT|\"1 \"|01\nCODSIT|1|02\n",
+         "Mapa z.map, linha 4: chave CAMPID \"CODSIT\", CAMPDE \"1\" repetida (linha 3)"},
+        {"[ZVTCNV3]\nCAMPID|CAMPDE|CAMPPA\nCODSIT||01\nCODSIT|\" 1\"|02\nCODSIT| |03\n",
+         "Mapa z.map, linha 5: chave CAMPID \"CODSIT\", CAMPDE \"\" repetida (linha 3)"},
     };
     mapa("a.map", "[ZVTCNV2]\nCODREG|CODOPC\nC08|S\n");
     for (const Caso& c : casos) {
@@ -122,6 +134,7 @@ TEST_F(LoadMaps, AFaultyRowWritesNothingAndIsNamed) {
             EXPECT_EQ(e.message(), c.esperado);
         }
         EXPECT_EQ(linhas("select count(*) from ZVTCNV2"), (QList<QStringList>{{"0"}}));
+        EXPECT_EQ(linhas("select count(*) from ZVTCNV3"), (QList<QStringList>{{"0"}}));
     }
 }
 
@@ -159,6 +172,18 @@ TEST(LoadRows, TheSampleKindsOfPayrollLoadIntoADataDatabase) {
                                   {"41", "00", "Adiantamento", QString()},
                                   {"42", "00", "Segundo Adiantamento", QString()},
                                   {"90", "00", "Rescisão", QString()}}));
+
+    // A kind of payroll given twice is named, and nothing is written.
+    drive.writeFile("d2/b.map", "[ZVTFOL]\nCODFOL|MESREF|DESCRI\n60|00|x\n60|01|y\n60|00|z\n");
+    try {
+        schema::carregaLinhas(db, drive.path("d2"), schema::Database::Dados);
+        ADD_FAILURE() << "a key given twice was loaded";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(),
+                  "Mapa b.map, linha 5: chave CODFOL \"60\", MESREF \"00\" repetida (linha 3)");
+    }
+    EXPECT_EQ(db.select("select count(*) from ZVTFOL where CODFOL = '60'").rows,
+              (QList<QStringList>{{"0"}}));
 
     drive.writeFile("p/a.map", "[ZVTCNV2]\nCODREG|CODOPC\nC08|S\n");
     drive.writeFile("d/a.map", "[ZVTFOL]\nCODFOL|MESREF\n60|00\n");
