@@ -24,6 +24,7 @@
 #include "platform/sql/connection.h"
 #include "platform/sql/engineconfig.h"
 #include "platform/sql/parameters.h"
+#include "tests/support/testsupport.h"
 
 namespace zv::test {
 
@@ -55,19 +56,6 @@ class LoopbackSocket {
   private:
     int fd_;
     int port_ = 0;
-};
-
-// The answer limit of the connections made while it lives.
-class AnswerLimit {
-  public:
-    explicit AnswerLimit(std::chrono::milliseconds limit)
-        : before_(sql::Connection::answerLimit()) {
-        sql::Connection::setAnswerLimit(limit);
-    }
-    ~AnswerLimit() { sql::Connection::setAnswerLimit(before_); }
-
-  private:
-    std::chrono::milliseconds before_;
 };
 
 inline bool accepts(int port) {
