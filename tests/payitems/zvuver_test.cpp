@@ -45,6 +45,15 @@ class Janela : public test::AmbienteVerbas {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
     }
     QStringList avisos() { return recordingPresenter().avisos; }
+    // The work table with two pay items given new codes: 0001 as 0600, 0002 as 0700.
+    void duasVerbasComCodigo() {
+        parametros(
+            "insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
+            "('CODVER', '0001', '0600', 'SALARIO', 'P', '1')");
+        parametros(
+            "insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
+            "('CODVER', '0002', '0700', 'HORAS', 'P', '1')");
+    }
 
     std::unique_ptr<AplicacaoVer> app;
     QStringList perguntas;
@@ -290,12 +299,7 @@ TEST_F(Janela, TheGridsTakeNoTypedCodesOnlyTheCommandsSetThem) {
 // A refused inclusion leaves the group's pay items shown as the database
 // holds them, and says which row was refused, with the database's reason.
 TEST_F(Janela, ARefusedInclusionShowsTheGroupsPayItemsAndNamesTheRow) {
-    parametros(
-        "insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
-        "('CODVER', '0001', '0600', 'SALARIO', 'P', '1')");
-    parametros(
-        "insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
-        "('CODVER', '0002', '0700', 'HORAS', 'P', '1')");
+    duasVerbasComCodigo();
     dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0500', 'FAMILIA')");
     inicia();
     TZvfVer& j = janela();
@@ -355,12 +359,7 @@ TEST_F(Janela, ARefusedInclusionShowsTheGroupsPayItemsAndNamesTheRow) {
 // STATUS they had; the output files are written all the same, listing the
 // pay items included now, and the message says both.
 TEST_F(Janela, AHeldRowEndsTheInclusionsWaitAndTheFilesListWhatWasIncluded) {
-    parametros(
-        "insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
-        "('CODVER', '0001', '0600', 'SALARIO', 'P', '1')");
-    parametros(
-        "insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
-        "('CODVER', '0002', '0700', 'HORAS', 'P', '1')");
+    duasVerbasComCodigo();
     {
         const test::AnswerLimit limite(std::chrono::seconds(4));  // a wait of 2 s
         inicia();
