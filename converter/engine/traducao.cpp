@@ -186,6 +186,9 @@ Importacao TrocaTraducao::importa(const QString& arquivo, const QString& tabelaV
 void TrocaTraducao::grava(const Importacao& plano, const QString& arquivo) {
     // Rolled back when it is left without its commit.
     sql::Transaction t = mapas_.SGDBZolvanP.begin();
+    // The table is named, as in any refusal: the database's reason (a row
+    // another program holds, say) concerns one of its rows.
+    const QString tabela = QStringLiteral("tabela ZVTCNV3");
     const auto falha = [&](const QString& onde, const sql::Error& e) {
         return sql::Error(
             mensagemFalha(kCancelada, arquivo + QStringLiteral(", ") + onde, e.message()));
@@ -195,7 +198,7 @@ void TrocaTraducao::grava(const Importacao& plano, const QString& arquivo) {
             t.execute(QStringLiteral("DELETE FROM ZVTCNV3 WHERE CAMPID = :xGrupo"),
                       {{QStringLiteral("xGrupo"), grupo}});
         } catch (const sql::Error& e) {
-            throw falha(QStringLiteral("grupo ") + grupo, e);
+            throw falha(QStringLiteral("grupo %1, ").arg(grupo) + tabela, e);
         }
     }
     // An empty text is stored as NULL, as the views store it.
@@ -210,13 +213,13 @@ void TrocaTraducao::grava(const Importacao& plano, const QString& arquivo) {
                        {QStringLiteral("xPara"), valor(l.para)},
                        {QStringLiteral("xObs"), valor(l.descricao)}});
         } catch (const sql::Error& e) {
-            throw falha(QStringLiteral("linha %1").arg(item.numero), e);
+            throw falha(QStringLiteral("linha %1, ").arg(item.numero) + tabela, e);
         }
     }
     try {
         t.commit();
     } catch (const sql::Error& e) {
-        throw falha(QStringLiteral("tabela ZVTCNV3"), e);
+        throw falha(tabela, e);
     }
 }
 

@@ -1,9 +1,7 @@
 #include "payitems/engine/inclusao.h"
 
-#include "general/falhas.h"
 #include "payitems/engine/verbas.h"
 #include "payitems/engine/zvudad.h"
-#include "platform/os/error.h"
 
 namespace zv {
 
@@ -72,6 +70,7 @@ ResultadoInclusao incluiVerbas(TDados& dados) {
             cnv.edit();
             dados.Zvtcnv.setText(QStringLiteral("STATUS"), status);
             cnv.post();
+            r.situacoes.insert(v.VERANT, status);
         }
         {
             // Answered, not shown one by one: the window tells the first.
@@ -81,10 +80,8 @@ ResultadoInclusao incluiVerbas(TDados& dados) {
         }
         if (!r.recusas.isEmpty()) {
             r.incluidas = 0;
-        } else {
-            lote.aplica(
-                QStringLiteral("As verbas foram incluídas, mas a situação da TabVer não "
-                               "foi gravada em"));
+        } else if (const auto recusas = lote.aplicaRecebendo(); !recusas.isEmpty()) {
+            r.situacaoRecusada = recusas.first();
         }
     } catch (...) {
         ver2.cancelUpdates();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 #include "platform/dataset/clientdataset.h"
 
@@ -23,10 +25,16 @@ QList<QPair<QString, QString>> versaoInicial(const QString& codigo, const Verba&
 // are applied in one transaction: when the database refuses any row, nothing is included, the rows'
 // STATUS stay as they were, the group's pay items are read again as the database holds them and the
 // refusals are answered. The group's pay items (zvtver) must be selected whole.
+// The rows' STATUS are written once the pay items are in, in one transaction
+// of the parameter database; when it refuses any (another program holds the
+// row), the pay items stay included, the work table keeps the STATUS it had,
+// and the refusal is answered with the STATUS the inclusion gave.
 struct ResultadoInclusao {
     int existentes = 0;
     int incluidas = 0;
     QList<ds::Failure> recusas;
+    std::optional<ds::Failure> situacaoRecusada;  // the first STATUS refused
+    QHash<QString, QString> situacoes;            // STATUS by old code
 };
 ResultadoInclusao incluiVerbas(TDados& dados);
 

@@ -42,7 +42,8 @@ QString linhaVerbas(const Verba& v) {
            delimita_espacos(v.ROTANT, 5);
 }
 
-void gera_arquivo(TDados& dados, const QString& saida1, const QString& saida2) {
+void gera_arquivo(TDados& dados, const QString& saida1, const QString& saida2,
+                  const QHash<QString, QString>& situacoes) {
     os::TextWriter traducao(saida1, os::TextWriter::Mode::Truncate);
     os::TextWriter verbas(saida2, os::TextWriter::Mode::Truncate);
     verbas.writeLine(kCabecalhoVerbas);
@@ -51,7 +52,9 @@ void gera_arquivo(TDados& dados, const QString& saida1, const QString& saida2) {
     dados.seleciona_zvtcnv(QString());
     ds::ClientDataSet& cnv = dados.Zvtcnv.data();
     for (cnv.first(); !cnv.eof(); cnv.next()) {
-        const Verba v = dados.verbaAtual();
+        Verba v = dados.verbaAtual();
+        if (const auto dada = situacoes.constFind(v.VERANT); dada != situacoes.cend())
+            v.STATUS = *dada;
         traducao.writeLine(linhaTraducao(v));
         if (v.STATUS == QLatin1String("1")) verbas.writeLine(linhaVerbas(v));
     }

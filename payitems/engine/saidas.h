@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace zv {
@@ -24,8 +25,11 @@ QString linhaVerbas(const Verba& v);
 
 // Writes both files from the whole work table, by old code: the translation
 // file with every row, the list with the rows the last inclusion included.
-// The work table is selected whole afterwards.
-void gera_arquivo(TDados& dados, const QString& saida1, const QString& saida2);
+// `situacoes`: the STATUS an inclusion gave rows (by old code) that the work
+// table could not keep; the files take them in place of the table's. The work
+// table is selected whole afterwards.
+void gera_arquivo(TDados& dados, const QString& saida1, const QString& saida2,
+                  const QHash<QString, QString>& situacoes = {});
 
 // The search of a grid: from the row after the last hit (from the current
 // row when there was none) to the end, the first row whose column holds the

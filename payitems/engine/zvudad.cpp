@@ -204,12 +204,17 @@ void TDados::Lote::aplica(const QString& desfeito) {
 }
 
 void TDados::Lote::aplica(const std::function<QString(const ds::Failure&)>& desfeito) {
+    const QList<ds::Failure> recusas = aplicaRecebendo();
+    if (recusas.isEmpty()) return;
+    const ds::Failure& f = recusas.first();
+    throw Error(falhaRecusa(desfeito(f), f.table, f.key, f.message));
+}
+
+QList<ds::Failure> TDados::Lote::aplicaRecebendo() {
     aplicado_ = true;
     ds::FailureReceiver recusas;
     ds::ClientDataSet::applyTogether({&dados_.Zvtcnv.data()});
-    if (recusas.received().isEmpty()) return;
-    const ds::Failure& f = recusas.received().first();
-    throw Error(falhaRecusa(desfeito(f), f.table, f.key, f.message));
+    return recusas.received();
 }
 
 }  // namespace zv

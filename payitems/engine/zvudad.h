@@ -91,6 +91,10 @@ class TDados {
         // refusal (the line of the file its row came from).
         void aplica(const QString& desfeito);
         void aplica(const std::function<QString(const ds::Failure&)>& desfeito);
+        // Applies the changes together and answers the refused ones, for a
+        // command that goes on and tells them itself; when there is any,
+        // nothing was applied.
+        QList<ds::Failure> aplicaRecebendo();
 
       private:
         TDados& dados_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -120,7 +121,8 @@ class TZvfVer : public QWidget {
     void BtSaida1Click();
     void BtAlteraClick();
     void BtIncluiClick();
-    void gera_arquivo();
+    // `situacoes`: STATUS the work table could not keep (zv::gera_arquivo).
+    void gera_arquivo(const QHash<QString, QString>& situacoes = {});
     void SpeedButton1Click();
     void SpeedButton2Click();
 

@@ -104,16 +104,39 @@ void TZvfVer::BtIncluiClick() {
         return;
     }
     LbOk->setText(QString::number(r.incluidas));
-    gera_arquivo();
+    if (!r.situacaoRecusada) {
+        gera_arquivo();
+        return;
+    }
+    // The pay items are in, but their rows of the work table kept the STATUS
+    // they had. The files are written as the inclusion marked the rows: a
+    // later write would list none of the pay items included now.
+    const ds::Failure& f = *r.situacaoRecusada;
+    QString chave = f.key;
+    for (const auto& [coluna, valor] : f.keyValues)
+        if (coluna == QLatin1String("VERANT")) chave = coluna + QLatin1Char('=') + valor;
+    const auto avisa = [&](const QString& oQue) {
+        Mostra_Aviso(falhaRecusa(oQue, f.table, chave, f.message), QStringLiteral("S"));
+    };
+    try {
+        gera_arquivo(r.situacoes);
+    } catch (...) {
+        avisa(QStringLiteral(
+            "As verbas foram incluídas, mas a situação da TabVer não foi gravada em"));
+        throw;
+    }
+    avisa(
+        QStringLiteral("As verbas foram incluídas e os arquivos de saída gravados, mas a "
+                       "situação da TabVer não foi gravada em"));
 }
 
 // ---- output files ----
 
-void TZvfVer::gera_arquivo() {
+void TZvfVer::gera_arquivo(const QHash<QString, QString>& situacoes) {
     EdPesquisa2->clear();
     posicaoPesquisa2 = 0;
     try {
-        zv::gera_arquivo(Dados(), EDSaida->text(), EdVerbas->text());
+        zv::gera_arquivo(Dados(), EDSaida->text(), EdVerbas->text(), situacoes);
     } catch (const Error& e) {
         atualizaGrades();
         // The file as the operator typed it, then the system's reason.

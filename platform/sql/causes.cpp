@@ -37,6 +37,10 @@ Cause causeOf(const intptr_t* errors, bool connectTimedOut) {
     return Cause::Other;
 }
 
+Cause causeAfterWait(Cause cause, bool lockWaitRanOut) {
+    return cause == Cause::RowExists && lockWaitRanOut ? Cause::RowUncommitted : cause;
+}
+
 QString explained(Cause cause, const QString& text) {
     QString sentence;
     switch (cause) {
@@ -47,6 +51,11 @@ QString explained(Cause cause, const QString& text) {
         case Cause::RowExists:
             sentence = QStringLiteral(
                 "A linha já existe no banco (gravada antes, como numa conversão repetida).");
+            break;
+        case Cause::RowUncommitted:
+            sentence = QStringLiteral(
+                "Outro programa gravou ou excluiu esta linha e ainda não confirmou; "
+                "tente de novo depois que ele terminar.");
             break;
         case Cause::FileInUse:
             sentence =

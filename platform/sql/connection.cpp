@@ -60,7 +60,7 @@ DatabaseFailure Connection::Impl::noAnswer() const {
                            Breakdown::NoAnswer, path, watchdog->limit());
 }
 
-void Connection::Impl::raise(IStatus* status) const {
+void Connection::Impl::raise(IStatus* status, std::chrono::steady_clock::duration took) const {
     // The call that the watchdog ended got no answer: what the client library
     // gives back for it says nothing of the server (it may even be the text
     // of an earlier call's refusal).
@@ -68,7 +68,14 @@ void Connection::Impl::raise(IStatus* status) const {
     const QString text = statusText(status);
     const Breakdown kind = breakdownOf(status->getErrors());
     if (kind != Breakdown::None) throw DatabaseFailure(text, kind, path);
-    throw Error(explained(causeOf(status->getErrors()), text));
+    throw Error(
+        explained(causeAfterWait(causeOf(status->getErrors()), lockWaitRanOut(took)), text));
+}
+
+bool Connection::Impl::lockWaitRanOut(std::chrono::steady_clock::duration took) const {
+    const unsigned limit = running ? runLockWait : lockWait;
+    // A wait of one second may end at once: nothing tells it from no wait.
+    return limit >= 2 && took >= std::chrono::seconds(limit - 1);
 }
 
 void Connection::Impl::disconnect() {
@@ -181,8 +188,9 @@ void Connection::connect() {
     const auto started = std::chrono::steady_clock::now();
     try {
         const std::vector<unsigned char> dpb = buildDpb(p, path, false);
-        impl_->readTpb = impl_->buildTpb(false);
-        impl_->writeTpb = impl_->buildTpb(true);
+        impl_->lockWait = impl_->lockWaitLimit();
+        impl_->readTpb = impl_->buildTpb(false, impl_->lockWait);
+        impl_->writeTpb = impl_->buildTpb(true, impl_->lockWait);
         Status s;
         const QByteArray file = path.toUtf8();
         const KeepSignalHandlers keepHandlers;

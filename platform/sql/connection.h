@@ -114,7 +114,14 @@ class Connection {
     // needs. A database opened in this process is never watched.
     void watchAnswers(bool on);
     // The limit, taken when a connection is made; the programs keep the
-    // default of 60 seconds.
+    // default of 60 seconds. Half of it, in whole seconds (at least one), is
+    // how long any statement waits for a row another transaction holds
+    // uncommitted (unless WaitOnLocks is False: then it does not wait); the
+    // statement is then refused like any other, and a row refused as a
+    // repeat after that wait is told as one another program holds. Taken
+    // when the connection is made, and for the run transaction when the run
+    // begins. Tests set a short limit to reach that refusal soon; a wait of
+    // under 2 seconds cannot tell a held row from a repeat.
     static void setAnswerLimit(std::chrono::milliseconds limit);
     static std::chrono::milliseconds answerLimit();
     void disconnect();

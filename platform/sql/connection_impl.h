@@ -7,6 +7,7 @@
 #include <firebird/Interface.h>
 
 #include <QHash>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,11 +52,15 @@ struct Connection::Impl {
     std::unique_ptr<Watchdog> watchdog;
     bool watching = false;  // calls are held to the limit (watchAnswers)
     unsigned dialect = 3;
+    // Every transaction waits for a row another transaction holds no longer
+    // than its lock wait (whole seconds; 0: as long as it takes), taken from
+    // the answer limit when the connection is made, and for the run
+    // transaction when the run begins.
     std::vector<unsigned char> readTpb;
     std::vector<unsigned char> writeTpb;
-    // The run transaction's: a write transaction whose wait for another
-    // transaction's row ends at the answer limit.
+    unsigned lockWait = 0;
     std::vector<unsigned char> runTpb;
+    unsigned runLockWait = 0;
     QHash<QString, std::shared_ptr<Prepared>> cache;
     // The run transaction: open while running; its Firebird transaction is
     // started when a statement first needs it after each commit.
@@ -77,8 +82,15 @@ struct Connection::Impl {
 
     // A failure of the database itself is told apart from a refused
     // statement by Firebird's error codes; once the watchdog closed the
-    // connection, whatever Firebird says, the server gave no answer.
-    [[noreturn]] void raise(Firebird::IStatus* status) const;
+    // connection, whatever Firebird says, the server gave no answer. `took`:
+    // how long the failed call took, which tells a wait for another
+    // transaction that ran out.
+    [[noreturn]] void raise(Firebird::IStatus* status,
+                            std::chrono::steady_clock::duration took) const;
+    // Whether a call that took so long waited its transaction's lock wait
+    // out. The engine counts that wait in whole seconds of its own clock, so
+    // it may end up to a second short of the limit, by ours or a server's.
+    bool lockWaitRanOut(std::chrono::steady_clock::duration took) const;
 
     // The watchdog, while calls are held to the limit.
     Watchdog* timer() const { return watching ? watchdog.get() : nullptr; }
@@ -107,10 +119,11 @@ struct Connection::Impl {
     auto call(F&& work) -> decltype(work()) {
         if (watchdog && watchdog->fired()) throw noAnswer();
         const Watch watch(timer());
+        const auto started = std::chrono::steady_clock::now();
         try {
             return work();
         } catch (const Firebird::FbException& e) {
-            raise(e.getStatus());
+            raise(e.getStatus(), std::chrono::steady_clock::now() - started);
         }
     }
 
@@ -121,7 +134,11 @@ struct Connection::Impl {
     // Transactions (transactions.cpp).
     // lockWaitSeconds > 0 ends a wait for another transaction's lock after
     // that many seconds (only when the parameters let it wait at all).
-    std::vector<unsigned char> buildTpb(bool write, unsigned lockWaitSeconds = 0) const;
+    std::vector<unsigned char> buildTpb(bool write, unsigned lockWaitSeconds) const;
+    // Whether the parameters let a transaction wait for another's row at all
+    // (WaitOnLocks), and for how long it waits: half the answer limit.
+    bool waitsOnLocks() const;
+    unsigned lockWaitLimit() const;
     Firebird::ITransaction* start(bool write);
     Firebird::ITransaction* start(const std::vector<unsigned char>& tpb);
     Firebird::ITransaction* runTx();  // the run's, started when first needed

@@ -22,16 +22,28 @@ std::vector<unsigned char> Connection::Impl::buildTpb(bool write, unsigned lockW
         const bool dirty = isolation.compare(QLatin1String("DirtyRead"), Qt::CaseInsensitive) == 0;
         tpb->insertTag(&s, dirty ? isc_tpb_no_rec_version : isc_tpb_rec_version);
     }
-    const bool noWait = parameters.value(QStringLiteral("WaitOnLocks"))
-                            .compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
-    tpb->insertTag(&s, noWait ? isc_tpb_nowait : isc_tpb_wait);
-    if (!noWait && lockWaitSeconds > 0)
-        tpb->insertInt(&s, isc_tpb_lock_timeout, int(lockWaitSeconds));
+    const bool wait = waitsOnLocks();
+    tpb->insertTag(&s, wait ? isc_tpb_wait : isc_tpb_nowait);
+    if (wait && lockWaitSeconds > 0) tpb->insertInt(&s, isc_tpb_lock_timeout, int(lockWaitSeconds));
     tpb->insertTag(&s, write ? isc_tpb_write : isc_tpb_read);
     const unsigned char* buffer = tpb->getBuffer(&s);
     std::vector<unsigned char> bytes(buffer, buffer + tpb->getBufferLength(&s));
     tpb->dispose();
     return bytes;
+}
+
+bool Connection::Impl::waitsOnLocks() const {
+    return parameters.value(QStringLiteral("WaitOnLocks"))
+               .compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
+}
+
+unsigned Connection::Impl::lockWaitLimit() const {
+    // A row another program holds keeps a statement waiting for half the
+    // time a server may take to answer: the statement is then refused, well
+    // before the watchdog would take the server for dead.
+    if (!waitsOnLocks()) return 0;
+    const auto half = std::chrono::ceil<std::chrono::seconds>(answerLimit() / 2).count();
+    return unsigned(std::max<long long>(half, 1));
 }
 
 ITransaction* Connection::Impl::start(bool write) {
@@ -149,11 +161,8 @@ Transaction Connection::begin() {
 void Connection::beginRun() {
     impl_->requireConnected();
     if (impl_->running) throw Error(QStringLiteral("A transação da conversão já está aberta"));
-    // A row another program holds keeps the run waiting for half the time a
-    // server may take to answer: the statement waiting for it is then
-    // refused, well before the watchdog would take the server for dead.
-    const auto half = std::chrono::ceil<std::chrono::seconds>(answerLimit() / 2).count();
-    impl_->runTpb = impl_->buildTpb(true, unsigned(std::max<long long>(half, 1)));
+    impl_->runLockWait = impl_->lockWaitLimit();
+    impl_->runTpb = impl_->buildTpb(true, impl_->runLockWait);
     impl_->running = true;
     impl_->savepoints = 0;
 }

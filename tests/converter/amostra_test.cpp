@@ -5,7 +5,7 @@
 
 #include "general/messages.h"
 #include "tests/converter/amostra.h"
-#include "tests/support/answerlimit.h"
+#include "tests/support/testsupport.h"
 
 namespace zv {
 namespace {

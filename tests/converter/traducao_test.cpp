@@ -257,7 +257,7 @@ TEST_F(Troca, AnImportThatFailsOnItsLastLineChangesNothing) {
     } catch (const Error& e) {
         EXPECT_TRUE(
             e.message().startsWith("Importação cancelada, nada foi alterado: "
-                                   "\\ZVCNV\\FPAVERw.TXT, linha 13\n"))
+                                   "\\ZVCNV\\FPAVERw.TXT, linha 13, tabela ZVTCNV3\n"))
             << e.message().toStdString();
         EXPECT_TRUE(e.message().contains("linha recusada")) << e.message().toStdString();
     }

@@ -178,5 +178,30 @@ TEST_F(Transacao, ACommitThatFailsEndsTheRunAndTakesItsRowsOffTheCount) {
     EXPECT_EQ(deOutro(), daExecucao());
 }
 
+// A register row another program inserted and has not committed keeps the
+// run waiting no longer than its limit; the error file then says that
+// another program holds the row, not that it was written before as in a
+// repeated run (the rows a second run of the sample repeats keep that
+// sentence).
+TEST_F(Transacao, ARowAnotherProgramHoldsUncommittedIsNotToldAsARepeat) {
+    {
+        test::OutroPrograma outro(test::embeddedParameters(drive.path("ZolvanD.FDB")));
+        outro.execute("insert into ZVCCAD (CODEMP, CODCAD) values ('0001', '0000103')");
+        const test::AnswerLimit limite(std::chrono::seconds(4));  // a wait of 2 s
+        conversor.converte(c);
+    }
+    const QStringList recusas = erros().filter("ZVCCAD CODEMP=0001 CODCAD=0000103 - ");
+    ASSERT_FALSE(recusas.isEmpty()) << erros().join('\n').toStdString();
+    for (const QString& l : recusas)
+        EXPECT_TRUE(
+            l.contains(" - Outro programa gravou ou excluiu esta linha e ainda não "
+                       "confirmou; tente de novo depois que ele terminar. attempt to "
+                       "store duplicate value"))
+            << l.toStdString();
+    // Rolled back by the other program, the row is not there.
+    EXPECT_EQ(linhas("select CODCAD from ZVCCAD order by CODCAD"),
+              (QList<QStringList>{{"0000101"}, {"0000102"}, {"0000201"}}));
+}
+
 }  // namespace
 }  // namespace zv

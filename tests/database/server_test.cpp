@@ -171,20 +171,43 @@ struct Retoma {
 };
 
 // A watched call that has no answer within the limit is ended, as a failure
-// of the database that names it: when the server has stopped, and when a lock
-// that another connection holds keeps it waiting. Nothing more is sent on
-// that connection, and it lets go at once; the server itself goes on. A call
-// that is not watched waits as long as it takes.
+// of the database that names it. Nothing more is sent on that connection, and
+// it lets go at once; the server itself goes on. A call that is not watched
+// waits as long as it takes. A row another connection holds never keeps a
+// call waiting that long: its wait ends at half the limit, and the call is
+// refused as any statement is, the connection going on.
 TEST_F(ServerTest, AWatchedCallWithoutAnswerWithinTheLimitIsEnded) {
     using namespace std::chrono_literals;
-    const AnswerLimit limit(1s);
     const QString banco = server->database("ESPERA.FDB");
     sql::Connection::createDatabase(banco, file(banco));
-    sql::Connection dono;
-    dono.setParameters(file(banco));
-    dono.connect();
-    dono.executeScript("CREATE TABLE T (C VARCHAR(4) NOT NULL PRIMARY KEY, N VARCHAR(10));");
-    dono.execute("INSERT INTO T (C, N) VALUES ('0001', 'um')");
+    {
+        // A limit of 4 s: the wait for a held row ends after 2 s at most.
+        const AnswerLimit limit(4s);
+        sql::Connection dono;
+        dono.setParameters(file(banco));
+        dono.connect();
+        dono.executeScript("CREATE TABLE T (C VARCHAR(4) NOT NULL PRIMARY KEY, N VARCHAR(10));");
+        dono.execute("INSERT INTO T (C, N) VALUES ('0001', 'um')");
+        sql::Connection outra;
+        outra.setParameters(file(banco));
+        outra.connect();
+        outra.watchAnswers(true);
+        sql::Transaction bloqueio = dono.begin();
+        bloqueio.execute("UPDATE T SET N = 'dono' WHERE C = '0001'");
+        try {
+            outra.execute("UPDATE T SET N = 'outra' WHERE C = '0001'");
+            ADD_FAILURE() << "the held row was written";
+        } catch (const sql::DatabaseFailure& f) {
+            ADD_FAILURE() << "a held row was taken for a silent server: " << f.what();
+        } catch (const sql::Error& e) {
+            EXPECT_TRUE(e.message().startsWith("Outro programa segurou ou alterou a linha"))
+                << e.what();
+        }
+        bloqueio.commit();
+        EXPECT_EQ(outra.select("SELECT N FROM T").rows, QList<QStringList>({{"dono"}}));
+    }
+
+    const AnswerLimit limit(1s);
 
     const auto semResposta = [&](sql::Connection& conexao, const std::function<void()>& chamada) {
         QElapsedTimer clock;
@@ -213,33 +236,23 @@ TEST_F(ServerTest, AWatchedCallWithoutAnswerWithinTheLimitIsEnded) {
         EXPECT_LT(clock.elapsed(), test::kAntesDaEsperaDoFirebird.count());
     };
 
-    sql::Connection outra;
-    outra.setParameters(file(banco));
-    outra.connect();
     {
-        // The lock outlasts the limit; the call that waits for it ends only
-        // once it is let go.
-        sql::Transaction bloqueio = dono.begin();
-        bloqueio.execute("UPDATE T SET N = 'dono' WHERE C = '0001'");
-        std::atomic<bool> liberando = false;
-        std::thread libera([&] {
+        // Stopped for longer than the limit: a call that is not watched
+        // ends only once it answers again.
+        sql::Connection lenta;
+        lenta.setParameters(file(banco));
+        lenta.connect();
+        std::atomic<bool> retomando = false;
+        server->pause();
+        std::thread retoma([&] {
             std::this_thread::sleep_for(1500ms);
-            liberando = true;
-            bloqueio.rollback();
+            retomando = true;
+            server->resume();
         });
-        EXPECT_NO_THROW(outra.execute("UPDATE T SET N = 'outra' WHERE C = '0001'"));
-        EXPECT_TRUE(liberando);
-        libera.join();
+        EXPECT_NO_THROW(lenta.select("SELECT C FROM T"));
+        EXPECT_TRUE(retomando);
+        retoma.join();
     }
-    EXPECT_EQ(dono.select("SELECT N FROM T").rows, QList<QStringList>({{"outra"}}));
-    {
-        sql::Transaction bloqueio = dono.begin();
-        bloqueio.execute("UPDATE T SET N = 'dono' WHERE C = '0001'");
-        outra.watchAnswers(true);
-        semResposta(outra, [&] { outra.execute("UPDATE T SET N = 'outra' WHERE C = '0001'"); });
-        bloqueio.commit();
-    }
-    EXPECT_EQ(dono.select("SELECT N FROM T").rows, QList<QStringList>({{"dono"}}));
 
     sql::Connection parado;
     parado.setParameters(file(banco));

@@ -45,6 +45,15 @@ class Janela : public test::AmbienteVerbas {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
     }
     QStringList avisos() { return recordingPresenter().avisos; }
+    // The work table with two pay items given new codes: 0001 as 0600, 0002 as 0700.
+    void duasVerbasComCodigo() {
+        parametros(
+            "insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
+            "('CODVER', '0001', '0600', 'SALARIO', 'P', '1')");
+        parametros(
+            "insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
+            "('CODVER', '0002', '0700', 'HORAS', 'P', '1')");
+    }
 
     std::unique_ptr<AplicacaoVer> app;
     QStringList perguntas;
@@ -290,12 +299,7 @@ TEST_F(Janela, TheGridsTakeNoTypedCodesOnlyTheCommandsSetThem) {
 // A refused inclusion leaves the group's pay items shown as the database
 // holds them, and says which row was refused, with the database's reason.
 TEST_F(Janela, ARefusedInclusionShowsTheGroupsPayItemsAndNamesTheRow) {
-    parametros(
-        "insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
-        "('CODVER', '0001', '0600', 'SALARIO', 'P', '1')");
-    parametros(
-        "insert into ZVTCNV9 (IDENTI, VERANT, VERATU, NOMANT, TIPANT, NUMORD) values "
-        "('CODVER', '0002', '0700', 'HORAS', 'P', '1')");
+    duasVerbasComCodigo();
     dados("insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0500', 'FAMILIA')");
     inicia();
     TZvfVer& j = janela();
@@ -346,6 +350,63 @@ TEST_F(Janela, ARefusedInclusionShowsTheGroupsPayItemsAndNamesTheRow) {
     EXPECT_TRUE(aviso.endsWith("...")) << aviso.toStdString();
     EXPECT_TRUE(test::cabeNoTexto(resto, razao)) << aviso.toStdString() << "\n--\n"
                                                  << razao.toStdString();
+}
+
+// Rows another program holds uncommitted keep the inclusion waiting no
+// longer than a run would wait. A pay item of the group's table that it
+// inserted: nothing is included, and the message says why. A row of the work
+// table that it holds: the pay items are included, but their rows keep the
+// STATUS they had; the output files are written all the same, listing the
+// pay items included now, and the message says both.
+TEST_F(Janela, AHeldRowEndsTheInclusionsWaitAndTheFilesListWhatWasIncluded) {
+    duasVerbasComCodigo();
+    {
+        const test::AnswerLimit limite(std::chrono::seconds(4));  // a wait of 2 s
+        inicia();
+        tecla(Qt::Key_Tab);
+    }
+    ASSERT_TRUE(modulo().SGDBZolvanD.isConnected());
+    TZvfVer& j = janela();
+
+    {
+        test::OutroPrograma outro(test::embeddedParameters(drive.path("Dados/A.FDB")));
+        outro.execute(
+            "insert into ZVTVER (TABVER, CODVER, NOMVER) values ('0000', '0700', 'OUTRO')");
+        respostas = {true};
+        j.BtInclui->click();
+    }
+    ASSERT_EQ(avisos().size(), 1);
+    EXPECT_TRUE(avisos()[0].startsWith(
+        "Inclusão desfeita, nenhuma verba gravada em \\Dados\\A.FDB: ZVTVER TABVER=0000 "
+        "CODVER=0700\nOutro programa gravou ou excluiu esta linha e ainda não confirmou; tente "
+        "de novo depois que ele terminar."))
+        << avisos()[0].toStdString();
+    EXPECT_EQ(dados("select count(*) from ZVTVER").rows[0][0], "0");
+    EXPECT_FALSE(QFile::exists(drive.path("ZVCNV/VERBAS.TXT")));
+
+    recordingPresenter().avisos.clear();
+    {
+        test::OutroPrograma outro(test::embeddedParameters(drive.path("Drumo/ZvCnv/ZolvanP.FDB")));
+        outro.execute("update ZVTCNV9 set NOMATU = 'OUTRO' where VERANT = '0001'");
+        respostas = {true};
+        j.BtInclui->click();
+    }
+    EXPECT_EQ(linhas(dados("select CODVER from ZVTVER order by CODVER")),
+              QStringList({"0600", "0700"}));
+    EXPECT_EQ(j.LbOk->text(), "2");
+    EXPECT_EQ(parametros("select count(*) from ZVTCNV9 where STATUS is not null").rows[0][0], "0");
+    EXPECT_EQ(arquivo("ZVCNV/FPAVERw.TXT").size(), 2);
+    const QStringList verbas = arquivo("ZVCNV/VERBAS.TXT");
+    ASSERT_EQ(verbas.size(), 3);
+    EXPECT_TRUE(verbas[1].startsWith("0001   0600   SALARIO")) << verbas[1].toStdString();
+    EXPECT_TRUE(verbas[2].startsWith("0002   0700   HORAS")) << verbas[2].toStdString();
+    ASSERT_EQ(avisos().size(), 1);
+    EXPECT_TRUE(avisos()[0].startsWith(
+        "As verbas foram incluídas e os arquivos de saída gravados, mas a situação da TabVer não "
+        "foi gravada em ZVTCNV9 VERANT=0001\nOutro programa segurou ou alterou a linha enquanto "
+        "ela era gravada."))
+        << avisos()[0].toStdString();
+    EXPECT_LE(avisos()[0].size(), 200);
 }
 
 TEST_F(Janela, EscInAnOpenListClosesOnlyTheListElsewhereItPressesSaida) {

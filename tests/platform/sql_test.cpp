@@ -379,6 +379,91 @@ TEST_F(SqlTest, ARunWaitsForARowAnotherProgramHoldsOnlyForALimitedTime) {
     EXPECT_EQ(other.select("SELECT NOME FROM PESSOA WHERE CODIGO = '0001'").rows.at(0).at(0), "A");
 }
 
+// Every statement, in a run or outside one, waits for a row another program
+// holds uncommitted no longer than half the answer limit, and its refusal
+// says why. Firebird refuses an insert over a row another program inserted,
+// or deleted, and has not committed with the codes and the text of a plain
+// repeat: only the wait that ran out tells them apart, and a plain repeat,
+// which waits for nothing, keeps its own sentence.
+TEST_F(SqlTest, ARowAnotherProgramHoldsIsRefusedAfterTheWaitAndToldApartFromARepeat) {
+    for (const char* codigo : {"0001", "0002", "0003"})
+        db.execute("INSERT INTO PESSOA (CODIGO) VALUES (:c)", {{"c", codigo}});
+    test::OutroPrograma outro(parameters);
+    outro.execute("INSERT INTO PESSOA (CODIGO) VALUES ('0009')");
+    outro.execute("DELETE FROM PESSOA WHERE CODIGO = '0001'");
+    outro.execute("UPDATE PESSOA SET NOME = 'X' WHERE CODIGO = '0002'");
+
+    const QString gravou =
+        "Outro programa gravou ou excluiu esta linha e ainda não confirmou; tente de novo "
+        "depois que ele terminar.\n";
+    const QString segurou = "Outro programa segurou ou alterou a linha enquanto ela era gravada.\n";
+    const QString existe =
+        "A linha já existe no banco (gravada antes, como numa conversão repetida).\n";
+    const QString chave = "violation of PRIMARY or UNIQUE KEY";
+    const QString conflito = "update conflicts with concurrent update";
+    struct Case {
+        const char* what;
+        const char* command;
+        QString sentence;
+        QString firebird;
+    } cases[] = {
+        {"an insert over a row another program inserted",
+         "INSERT INTO PESSOA (CODIGO) VALUES ('0009')", gravou, chave},
+        {"an insert over a row another program deleted",
+         "INSERT INTO PESSOA (CODIGO) VALUES ('0001')", gravou, chave},
+        {"an update of a row another program changed",
+         "UPDATE PESSOA SET NOME = 'Y' WHERE CODIGO = '0002'", segurou, conflito},
+    };
+    const auto refusal = [](Connection& c, const QString& command) -> QString {
+        try {
+            c.execute(command);
+            return "written";
+        } catch (const DatabaseFailure& e) {
+            return "the database failed: " + e.message();
+        } catch (const Error& e) {
+            return e.message();
+        }
+    };
+    const auto repeat = [&](Connection& c, const char* where) {
+        const QString got = refusal(c, "INSERT INTO PESSOA (CODIGO) VALUES ('0003')");
+        EXPECT_TRUE(got.startsWith(existe) && got.contains(chave))
+            << where << ", a plain repeat: " << got.toStdString();
+    };
+
+    // A wait of 2 s for the held rows. The plain repeats on the programs'
+    // limit, which a statement that waits for nothing never comes near.
+    Connection curta;
+    {
+        const test::AnswerLimit limite(std::chrono::seconds(4));
+        curta.setParameters(parameters);
+        curta.connect();
+    }
+    for (const Case& k : cases) {
+        const QString got = refusal(curta, k.command);
+        EXPECT_TRUE(got.startsWith(k.sentence) && got.contains(k.firebird))
+            << "outside a run, " << k.what << ": " << got.toStdString();
+    }
+    repeat(db, "outside a run");
+    {
+        const test::AnswerLimit limite(std::chrono::seconds(4));
+        db.beginRun();
+    }
+    // The run's own wait (its statements go through its transaction).
+    const QString got = refusal(db, cases[0].command);
+    EXPECT_TRUE(got.startsWith(gravou) && got.contains(chave)) << "in a run: " << got.toStdString();
+    db.endRun();
+    db.beginRun();
+    repeat(db, "in a run");
+    db.endRun();
+
+    // Nothing was written over the held rows; once the other program lets
+    // go of them, the rows it inserted and deleted are as they were.
+    outro.libera();
+    EXPECT_EQ(codigos(db), QStringList({"0001", "0002", "0003"}));
+    EXPECT_EQ(refusal(curta, cases[0].command), "written");
+    EXPECT_EQ(refusal(curta, cases[2].command), "written");
+}
+
 TEST_F(SqlTest, OpeningADatabaseLeavesTheProgramsSignalHandlersAlone) {
     struct sigaction term {};
     sigaction(SIGTERM, nullptr, &term);

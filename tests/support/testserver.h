@@ -24,7 +24,7 @@
 #include "platform/sql/connection.h"
 #include "platform/sql/engineconfig.h"
 #include "platform/sql/parameters.h"
-#include "tests/support/answerlimit.h"
+#include "tests/support/testsupport.h"
 
 namespace zv::test {
 

@@ -7,8 +7,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QThread>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/os/textfile.h"
 #include "platform/sql/connection.h"
@@ -173,6 +176,67 @@ void FileSizeLimit::lift() {
     ::setrlimit(RLIMIT_FSIZE, &saved_->limit);
     ::sigaction(SIGXFSZ, &saved_->signal, nullptr);
     active_ = false;
+}
+
+AnswerLimit::AnswerLimit(std::chrono::milliseconds limit)
+    : before_(sql::Connection::answerLimit()) {
+    sql::Connection::setAnswerLimit(limit);
+}
+
+AnswerLimit::~AnswerLimit() {
+    sql::Connection::setAnswerLimit(before_);
+}
+
+struct OutroPrograma::Estado {
+    sql::Connection conexao;
+    std::optional<sql::Transaction> transacao;
+    std::mutex mutex;
+    std::condition_variable liberar;
+    bool liberado = false;
+    std::thread guarda;
+
+    void desfaz() {
+        if (transacao) transacao->rollback();
+        transacao.reset();
+    }
+};
+
+OutroPrograma::OutroPrograma(const QStringList& parameters, std::chrono::seconds prazo)
+    : e_(std::make_unique<Estado>()) {
+    e_->conexao.setParameters(parameters);
+    e_->conexao.connect();
+    e_->transacao.emplace(e_->conexao.begin());
+    e_->guarda = std::thread([e = e_.get(), prazo] {
+        std::unique_lock trava(e->mutex);
+        if (e->liberar.wait_for(trava, prazo, [e] { return e->liberado; })) return;
+        try {
+            e->desfaz();
+        } catch (...) {
+        }
+    });
+}
+
+OutroPrograma::~OutroPrograma() {
+    try {
+        libera();
+    } catch (...) {
+    }
+    e_->guarda.join();
+}
+
+void OutroPrograma::execute(const QString& command) {
+    const std::lock_guard trava(e_->mutex);
+    if (!e_->transacao) throw std::runtime_error("the other program let go of its rows");
+    e_->transacao->execute(command);
+}
+
+void OutroPrograma::libera() {
+    {
+        const std::lock_guard trava(e_->mutex);
+        e_->liberado = true;
+        e_->desfaz();
+    }
+    e_->liberar.notify_all();
 }
 
 }  // namespace zv::test

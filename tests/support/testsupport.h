@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -98,6 +99,39 @@ Texto emColunas(Texto base, std::initializer_list<std::pair<int, Texto>> partes)
         base.replace(coluna - 1, parte.size(), parte);
     return base;
 }
+
+// The answer limit of the connections made, and of the runs begun, while it
+// lives (and so their wait for a row another program holds: half of it).
+class AnswerLimit {
+  public:
+    explicit AnswerLimit(std::chrono::milliseconds limit);
+    ~AnswerLimit();
+    AnswerLimit(const AnswerLimit&) = delete;
+    AnswerLimit& operator=(const AnswerLimit&) = delete;
+
+  private:
+    std::chrono::milliseconds before_;
+};
+
+// Another program holding rows of a database: what it writes stays in a
+// transaction it does not commit until it is released (rolled back). A
+// program that waited for those rows without a limit would hang the test, so
+// after `prazo` it releases them by itself: the waiting statement then goes
+// on, and the test sees it written instead of refused.
+class OutroPrograma {
+  public:
+    explicit OutroPrograma(const QStringList& parameters,
+                           std::chrono::seconds prazo = std::chrono::seconds(120));
+    ~OutroPrograma();
+    OutroPrograma(const OutroPrograma&) = delete;
+    OutroPrograma& operator=(const OutroPrograma&) = delete;
+    void execute(const QString& command);
+    void libera();
+
+  private:
+    struct Estado;
+    std::unique_ptr<Estado> e_;
+};
 
 // Letters at random: rows of them fill a database file, where repeated ones
 // would be compressed to almost nothing.
