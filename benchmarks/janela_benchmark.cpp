@@ -15,13 +15,15 @@
 //   Engine/N/fw         the same run of the engine with a panel that shows
 //                       nothing: the difference to Window is the window's cost
 //   PlainInserts/N/fw   the rows the window's run wrote, read back and inserted
-//                       into a fresh copy of the same database: one prepared
+//                       into a fresh copy of the same database through the
+//                       Firebird client library itself: one prepared
 //                       INSERT and one commit per row ("per_row"), and all in
 //                       one transaction ("one_transaction")
 //   CompanyLines/N/fw   a run through the window with "Parâmetros" alone
 //                       ticked over a FpaTab.TXT of N company lines only,
 //                       each iteration followed by the same rows inserted in
-//                       one transaction: "ratio" is the run's rate over the
+//                       one transaction through the client library itself:
+//                       "ratio" is the run's rate over the
 //                       one transaction's
 //
 // Run by hand: build/benchmarks/janela_benchmark
@@ -301,18 +303,16 @@ void PlainInserts(benchmark::State& state) {
         programa.app.Zvfini.EdGrupoArqEnter();
         tabelas = escritorio.escritas();
     }
+    const std::vector<bancada::direto::Imagens> valores = bancada::imagens(tabelas);
     qint64 nsPorLinha = 0, nsUma = 0;
     int linhas = 0;
     for (auto _ : state) {
         for (const bool umaTransacao : {false, true}) {
             escritorio.dadosNovos();
-            sql::Connection db;
-            db.setParameters(bancada::conexao(escritorio.dados(), escritorio.forcadas));
-            db.connect();
-            QElapsedTimer t;
-            t.start();
-            linhas = bancada::insereEmLotes(db, tabelas, umaTransacao ? INT_MAX : 1);
-            (umaTransacao ? nsUma : nsPorLinha) += t.nsecsElapsed();
+            qint64 ns = 0;
+            linhas =
+                bancada::insereEmLotes(escritorio.dados(), valores, umaTransacao ? INT_MAX : 1, ns);
+            (umaTransacao ? nsUma : nsPorLinha) += ns;
         }
     }
     const double n = double(linhas) * double(state.iterations());
@@ -358,7 +358,7 @@ void CompanyLines(benchmark::State& state) {
         janela.EdGrupoArqEnter();  // lets go of the data database
         const QList<bancada::LinhasDaTabela> tabelas = escritorio.escritas();
         escritorio.dadosNovos();
-        nsUma += bancada::umaTransacaoEm(escritorio.dados(), escritorio.forcadas, tabelas, linhas);
+        nsUma += bancada::umaTransacaoEm(escritorio.dados(), tabelas, linhas);
     }
     bancada::relataRazao(state, linhas, nsRun, nsUma);
 }

@@ -2,7 +2,8 @@
 // and one row of its parameters per line, every special field filled)
 // converted with the sample work group's maps into a new data database,
 // beside the same rows inserted in one transaction into a new database of
-// the same kind. A company line spends on its field loop (some 40 fields
+// the same kind through the Firebird client library itself
+// (benchmarks/insercao_simples.h). A company line spends on its field loop (some 40 fields
 // feeding two rows, the defaults of two new rows) as well as on its two
 // INSERTs: the ratio of the two rates says how much the loop adds.
 //
@@ -76,10 +77,11 @@ void SideBySide(benchmark::State& state) {
         state.SetIterationTime(double(ns) / 1e9);
 
         QTemporaryDir pasta;
-        sql::Connection destino;
-        if (diferenca.isEmpty())
-            diferenca =
-                bancada::bancoNovo(destino, pasta.filePath(QStringLiteral("D.FDB")), forcadas);
+        const QString destino = pasta.filePath(QStringLiteral("D.FDB"));
+        if (diferenca.isEmpty()) {
+            sql::Connection novo;
+            diferenca = bancada::bancoNovo(novo, destino, forcadas);
+        }
         if (!diferenca.isEmpty()) {
             state.SkipWithError(qPrintable(diferenca));
             return;
@@ -88,9 +90,7 @@ void SideBySide(benchmark::State& state) {
             state.SkipWithError("the run reported errors");
             return;
         }
-        t.restart();
-        linhas = bancada::insereNumaTransacao(destino, escritas);
-        nsUma += t.nsecsElapsed();
+        nsUma += bancada::umaTransacaoEm(destino, escritas, linhas);
     }
     bancada::relataRazao(state, linhas, nsRun, nsUma);
 }

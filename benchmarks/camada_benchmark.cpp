@@ -1,0 +1,278 @@
+// Our SQL layer beside the Firebird client library itself, on the rows of the
+// register tables and tax bases that the sample's two employee files, grown
+// to C copies (benchmarks/amostra_cadastro.h; 400 copies: about 16 000
+// rows), write when converted into a new data database. Forced writes on,
+// as zvschema makes a database.
+//
+//   Insert/copies:C  every iteration inserts the rows in one transaction into
+//                    two new copies of the database the conversion started
+//                    from: through sql::Connection (one kept statement per
+//                    table, its values bound by position, as a view's
+//                    provider runs it) and through the client library's own
+//                    interface (benchmarks/cliente_direto.h: one prepared
+//                    INSERT per table, its message laid out once)
+//   Read/copies:C    every iteration reads the same rows back, table by
+//                    table in the views' order of their keys: through a query
+//                    into a ds::ClientDataSet with the table's fields and key,
+//                    and through the client library into plain memory
+//
+// Both sides of a case run in the same iteration, in turns (the first one
+// alternates), each starting with memory the process has just been given;
+// "rows/s" is our layer's rate, "library rows/s" the client library's and
+// "ratio" the first over the second, each summed over the iterations.
+//
+// Run by hand: build/benchmarks/camada_benchmark
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <ctime>
+#include <memory>
+
+#include "benchmarks/amostra_cadastro.h"
+#include "benchmarks/cliente_direto.h"
+#include "benchmarks/insercao_simples.h"
+#include "benchmarks/tamanho.h"
+#include "platform/dataset/clientdataset.h"
+#include "platform/dataset/provider.h"
+#include "platform/dataset/sqldataset.h"
+
+namespace {
+
+using namespace zv;
+
+// The rows a conversion of both files writes, read back once, and a
+// database that holds them (the conversion's start and those rows).
+struct Linhas {
+    explicit Linhas(int n) : copias(n), amostra(n) {
+        if (amostra.converteSobre(amostra.base(), true, true) < 0)
+            throw std::runtime_error(amostra.erros().toStdString());
+        escritas = amostra.escritasDesde(amostra.base());
+        amostra.mapas.DesconectarZolvanD();
+        qint64 ns = 0;
+        QFile::copy(amostra.base(), lidas());
+        bancada::insereEmLotes(lidas(), bancada::imagens(escritas), std::numeric_limits<int>::max(),
+                               ns);
+        for (const bancada::LinhasDaTabela& t : escritas)
+            linhas += static_cast<int>(t.linhas.size());
+    }
+
+    static Linhas& de(int copias) {
+        static std::unique_ptr<Linhas> l;
+        if (!l || l->copias != copias) {
+            l.reset();
+            l = std::make_unique<Linhas>(copias);
+        }
+        return *l;
+    }
+
+    QString lidas() const { return amostra.drive.path("Lidas.FDB"); }
+
+    const int copias;
+    bancada::AmostraDeCadastro amostra;
+    QList<bancada::LinhasDaTabela> escritas;
+    int linhas = 0;
+};
+
+// The rows inserted through our layer in one transaction: per table one
+// statement kept and run row after row with the row's values by position.
+int insereNaCamada(sql::Connection& db, const QList<bancada::LinhasDaTabela>& tabelas) {
+    int n = 0;
+    sql::Transaction t = db.begin();
+    for (const bancada::LinhasDaTabela& tabela : tabelas) {
+        QStringList marcas;
+        for (qsizetype i = 0; i < tabela.colunas.size(); ++i)
+            marcas << QStringLiteral(":c%1").arg(i);
+        sql::Statement insert =
+            sql::Statement::oneRow(QStringLiteral("insert into %1 (%2) values (%3)")
+                                       .arg(tabela.tabela, tabela.colunas.join(QLatin1Char(',')),
+                                            marcas.join(QLatin1Char(','))));
+        for (const QStringList& linha : tabela.linhas)
+            n += t.execute(insert, linha);
+    }
+    t.commit();
+    return n;
+}
+
+// The time one side of a case took: real time, and the processor time of
+// the whole process (every thread of the engine), which a shared machine
+// disturbs less.
+struct Tempo {
+    qint64 ns = 0;
+    qint64 cpu = 0;
+};
+
+class Cronometro {
+  public:
+    explicit Cronometro(Tempo& soma) : soma_(soma), cpu_(cpu()) { t_.start(); }
+    ~Cronometro() {
+        soma_.ns += t_.nsecsElapsed();
+        soma_.cpu += cpu() - cpu_;
+    }
+    qint64 decorrido() const { return t_.nsecsElapsed(); }
+
+  private:
+    static qint64 cpu() {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    Tempo& soma_;
+    QElapsedTimer t_;
+    qint64 cpu_;
+};
+
+// The counters of a case: both rates and their ratio, and the ratio of the
+// processor times.
+void relata(benchmark::State& state, int linhas, const Tempo& camada, const Tempo& direto) {
+    const double n = double(linhas) * double(state.iterations());
+    state.counters["rows"] = linhas;
+    state.counters["rows/s"] = camada.ns > 0 ? n * 1e9 / double(camada.ns) : 0.0;
+    state.counters["library rows/s"] = direto.ns > 0 ? n * 1e9 / double(direto.ns) : 0.0;
+    state.counters["ratio"] = camada.ns > 0 ? double(direto.ns) / double(camada.ns) : 0.0;
+    state.counters["cpu ratio"] = camada.cpu > 0 ? double(direto.cpu) / double(camada.cpu) : 0.0;
+}
+
+void Insert(benchmark::State& state) {
+    Linhas& l = Linhas::de(static_cast<int>(state.range(0)));
+    const std::vector<bancada::direto::Imagens> valores = bancada::imagens(l.escritas);
+    Tempo camada, direto;
+    bool primeira = true;
+    for (auto _ : state) {
+        QTemporaryDir pasta;
+        const QString naCamada = pasta.filePath(QStringLiteral("Camada.FDB"));
+        const QString diretas = pasta.filePath(QStringLiteral("Direto.FDB"));
+        QFile::copy(l.amostra.base(), naCamada);
+        QFile::copy(l.amostra.base(), diretas);
+        bancada::assentaDisco();
+        for (int lado = 0; lado < 2; ++lado) {
+            bancada::memoriaDeInicio();
+            if ((lado == 0) == (state.iterations() % 2 == 0)) {
+                sql::Connection db;
+                db.setParameters(bancada::conexao(naCamada, true));
+                db.connect();
+                const Cronometro c(camada);
+                if (insereNaCamada(db, l.escritas) != l.linhas)
+                    state.SkipWithError("our layer inserted other rows");
+                state.SetIterationTime(double(c.decorrido()) / 1e9);
+            } else {
+                bancada::direto::Banco banco(diretas);
+                const Cronometro c(direto);
+                if (bancada::direto::insere(banco, valores, std::numeric_limits<int>::max()) !=
+                    l.linhas)
+                    state.SkipWithError("the client library inserted other rows");
+            }
+        }
+        if (primeira) {
+            // Both wrote the same rows, read back through the same layer.
+            primeira = false;
+            QStringList nomes;
+            for (const bancada::LinhasDaTabela& t : l.escritas)
+                nomes << t.tabela;
+            sql::Connection a, b;
+            a.setParameters(bancada::conexao(naCamada, true));
+            b.setParameters(bancada::conexao(diretas, true));
+            a.connect();
+            b.connect();
+            const QList<bancada::LinhasDaTabela> ta = bancada::leTabelas(a, nomes);
+            const QList<bancada::LinhasDaTabela> tb = bancada::leTabelas(b, nomes);
+            for (qsizetype i = 0; i < ta.size(); ++i)
+                if (ta[i].linhas != tb[i].linhas) state.SkipWithError("the two sides differ");
+        }
+    }
+    relata(state, l.linhas, camada, direto);
+}
+
+// The table's columns as a view declares its fields, and its key.
+struct Tabela {
+    QString nome;
+    QList<ds::FieldDef> campos;
+    QStringList chave;
+    QString select() const {
+        QStringList colunas;
+        for (const ds::FieldDef& f : campos)
+            colunas << f.name;
+        QString texto = QStringLiteral("select %1 from %2").arg(colunas.join(','), nome);
+        if (!chave.isEmpty()) texto += QStringLiteral(" order by ") + chave.join(',');
+        return texto;
+    }
+};
+
+QList<Tabela> tabelasDe(const QList<bancada::LinhasDaTabela>& escritas) {
+    QList<Tabela> tabelas;
+    for (const TableSpec& spec : schema::tables(schema::Database::Dados)) {
+        bool escrita = false;
+        for (const bancada::LinhasDaTabela& t : escritas)
+            escrita = escrita || t.tabela == spec.name;
+        if (!escrita) continue;
+        Tabela t{spec.name, {}, spec.key};
+        for (const ColumnSpec& c : spec.columns)
+            t.campos << ds::FieldDef{c.name, c.width, c.required, c.date};
+        tabelas << t;
+    }
+    return tabelas;
+}
+
+void Read(benchmark::State& state) {
+    Linhas& l = Linhas::de(static_cast<int>(state.range(0)));
+    const QList<Tabela> tabelas = tabelasDe(l.escritas);
+    QStringList selects;
+    for (const Tabela& t : tabelas)
+        selects << t.select();
+    sql::Connection db;
+    db.setParameters(bancada::conexao(l.lidas(), true));
+    db.connect();
+    bancada::direto::Banco banco(l.lidas());
+    Tempo camada, direto;
+    int linhas = 0;
+    for (auto _ : state) {
+        int naCamada = 0, diretas = 0;
+        for (int lado = 0; lado < 2; ++lado) {
+            bancada::memoriaDeInicio();
+            if ((lado == 0) == (state.iterations() % 2 == 0)) {
+                // What a view holds: the query, its provider and the dataset.
+                std::vector<std::unique_ptr<ds::SqlDataSet>> consultas;
+                std::vector<std::unique_ptr<ds::Provider>> provedores;
+                std::vector<std::unique_ptr<ds::ClientDataSet>> conjuntos;
+                for (const Tabela& t : tabelas) {
+                    consultas.push_back(std::make_unique<ds::SqlDataSet>(&db));
+                    consultas.back()->setCommandText(t.select());
+                    provedores.push_back(
+                        std::make_unique<ds::Provider>(consultas.back().get(), t.nome));
+                    conjuntos.push_back(
+                        std::make_unique<ds::ClientDataSet>(t.nome, t.campos, t.chave));
+                    conjuntos.back()->setProvider(provedores.back().get());
+                }
+                {
+                    const Cronometro c(camada);
+                    for (auto& conjunto : conjuntos)
+                        conjunto->open();
+                    state.SetIterationTime(double(c.decorrido()) / 1e9);
+                }
+                for (auto& conjunto : conjuntos)
+                    naCamada += conjunto->recordCount();
+            } else {
+                std::vector<std::vector<unsigned char>> memoria;
+                const Cronometro c(direto);
+                diretas = bancada::direto::le(banco, selects, memoria);
+            }
+        }
+        if (naCamada != diretas || naCamada < l.linhas) state.SkipWithError("rows missing");
+        linhas = naCamada;
+    }
+    relata(state, linhas, camada, direto);
+}
+
+void argumentos(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"copies"})
+        ->Arg(bench::tamanho(400, 4))
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(bench::pequeno() ? 0.001 : 1.0)
+        ->UseManualTime();
+}
+BENCHMARK(Insert)->Apply(argumentos);
+BENCHMARK(Read)->Apply(argumentos);
+
+}  // namespace
+
+BENCHMARK_MAIN();
