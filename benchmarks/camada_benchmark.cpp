@@ -14,15 +14,20 @@
 //   Read/copies:C    every iteration reads the same rows back, table by
 //                    table in the views' order of their keys: through a query
 //                    into a ds::ClientDataSet with the table's fields and key,
-//                    and through the client library into plain memory
+//                    and through the client library into plain memory; each
+//                    side prepares a select once and runs it again in later
+//                    iterations, as our connection keeps a view's statement
 //
 // Both sides of a case run in the same iteration, in turns (the first one
 // alternates), each starting with memory the process has just been given;
 // "rows/s" is our layer's rate, "library rows/s" the client library's and
-// "ratio" the first over the second, each summed over the iterations.
+// "ratio" the first over the second, each summed over the iterations; "cpu
+// ratio" is the same over the processor time of the process, and "pages/row"
+// and "library pages/row" the memory each side touched for the first time.
 //
 // Run by hand: build/benchmarks/camada_benchmark
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -74,9 +79,14 @@ struct Linhas {
     int linhas = 0;
 };
 
+// The measured parts of the two cases are functions of their own, never
+// inlined, so that a profiler (valgrind --tool=callgrind --toggle-collect)
+// can count them apart from the set-up.
+
 // The rows inserted through our layer in one transaction: per table one
 // statement kept and run row after row with the row's values by position.
-int insereNaCamada(sql::Connection& db, const QList<bancada::LinhasDaTabela>& tabelas) {
+[[gnu::noinline]] int insereNaCamada(sql::Connection& db,
+                                     const QList<bancada::LinhasDaTabela>& tabelas) {
     int n = 0;
     sql::Transaction t = db.begin();
     for (const bancada::LinhasDaTabela& tabela : tabelas) {
@@ -94,20 +104,23 @@ int insereNaCamada(sql::Connection& db, const QList<bancada::LinhasDaTabela>& ta
     return n;
 }
 
-// The time one side of a case took: real time, and the processor time of
-// the whole process (every thread of the engine), which a shared machine
-// disturbs less.
+// What one side of a case took: real time; the processor time of the whole
+// process (every thread of the engine), which a shared machine disturbs
+// less; and the pages of memory the process touched for the first time
+// (minor page faults), which a side pays for in the kernel.
 struct Tempo {
     qint64 ns = 0;
     qint64 cpu = 0;
+    qint64 paginas = 0;
 };
 
 class Cronometro {
   public:
-    explicit Cronometro(Tempo& soma) : soma_(soma), cpu_(cpu()) { t_.start(); }
+    explicit Cronometro(Tempo& soma) : soma_(soma), cpu_(cpu()), paginas_(paginas()) { t_.start(); }
     ~Cronometro() {
         soma_.ns += t_.nsecsElapsed();
         soma_.cpu += cpu() - cpu_;
+        soma_.paginas += paginas() - paginas_;
     }
     qint64 decorrido() const { return t_.nsecsElapsed(); }
 
@@ -117,13 +130,19 @@ class Cronometro {
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
         return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
     }
+    static qint64 paginas() {
+        rusage uso{};
+        getrusage(RUSAGE_SELF, &uso);
+        return uso.ru_minflt;
+    }
     Tempo& soma_;
     QElapsedTimer t_;
     qint64 cpu_;
+    qint64 paginas_;
 };
 
-// The counters of a case: both rates and their ratio, and the ratio of the
-// processor times.
+// The counters of a case: both rates and their ratio, the ratio of the
+// processor times, and each side's new pages per row.
 void relata(benchmark::State& state, int linhas, const Tempo& camada, const Tempo& direto) {
     const double n = double(linhas) * double(state.iterations());
     state.counters["rows"] = linhas;
@@ -131,6 +150,8 @@ void relata(benchmark::State& state, int linhas, const Tempo& camada, const Temp
     state.counters["library rows/s"] = direto.ns > 0 ? n * 1e9 / double(direto.ns) : 0.0;
     state.counters["ratio"] = camada.ns > 0 ? double(direto.ns) / double(camada.ns) : 0.0;
     state.counters["cpu ratio"] = camada.cpu > 0 ? double(direto.cpu) / double(camada.cpu) : 0.0;
+    state.counters["pages/row"] = n > 0 ? double(camada.paginas) / n : 0.0;
+    state.counters["library pages/row"] = n > 0 ? double(direto.paginas) / n : 0.0;
 }
 
 void Insert(benchmark::State& state) {
@@ -213,6 +234,12 @@ QList<Tabela> tabelasDe(const QList<bancada::LinhasDaTabela>& escritas) {
     return tabelas;
 }
 
+// Opens the datasets: what a view reads when first used.
+[[gnu::noinline]] void abre(std::vector<std::unique_ptr<ds::ClientDataSet>>& conjuntos) {
+    for (auto& conjunto : conjuntos)
+        conjunto->open();
+}
+
 void Read(benchmark::State& state) {
     Linhas& l = Linhas::de(static_cast<int>(state.range(0)));
     const QList<Tabela> tabelas = tabelasDe(l.escritas);
@@ -223,6 +250,7 @@ void Read(benchmark::State& state) {
     db.setParameters(bancada::conexao(l.lidas(), true));
     db.connect();
     bancada::direto::Banco banco(l.lidas());
+    bancada::direto::Leitor leitor(banco);
     Tempo camada, direto;
     int linhas = 0;
     for (auto _ : state) {
@@ -245,8 +273,7 @@ void Read(benchmark::State& state) {
                 }
                 {
                     const Cronometro c(camada);
-                    for (auto& conjunto : conjuntos)
-                        conjunto->open();
+                    abre(conjuntos);
                     state.SetIterationTime(double(c.decorrido()) / 1e9);
                 }
                 for (auto& conjunto : conjuntos)
@@ -254,7 +281,7 @@ void Read(benchmark::State& state) {
             } else {
                 std::vector<std::vector<unsigned char>> memoria;
                 const Cronometro c(direto);
-                diretas = bancada::direto::le(banco, selects, memoria);
+                diretas = leitor.le(selects, memoria);
             }
         }
         if (naCamada != diretas || naCamada < l.linhas) state.SkipWithError("rows missing");
@@ -265,7 +292,8 @@ void Read(benchmark::State& state) {
 
 void argumentos(benchmark::internal::Benchmark* b) {
     b->ArgNames({"copies"})
-        ->Arg(bench::tamanho(400, 4))
+        ->Arg(std::getenv("ZV_COPIAS") ? std::atoi(std::getenv("ZV_COPIAS"))
+                                       : bench::tamanho(400, 4))
         ->Unit(benchmark::kMillisecond)
         ->MinTime(bench::pequeno() ? 0.001 : 1.0)
         ->UseManualTime();

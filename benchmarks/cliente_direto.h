@@ -18,7 +18,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
+#include <list>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -226,58 +228,101 @@ inline int insere(Banco& banco, const std::vector<Imagens>& tabelas, int porTran
     return n;
 }
 
-// Runs each select in a read transaction of its own and copies every row it
-// fetches into plain memory, the rows of one select one after the other in
-// one block. Answers the rows read.
-inline int le(Banco& banco, const QStringList& selects,
-              std::vector<std::vector<unsigned char>>& memoria) {
-    Estado s;
-    int n = 0;
-    memoria.clear();
-    Firebird::ITransaction* tr = nullptr;
-    try {
-        for (const QString& select : selects) {
-            tr = banco.inicia();
-            const QByteArray texto = select.toUtf8();
-            Firebird::IStatement* st = banco.anexo()->prepare(
-                &s, tr, 0, texto.constData(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-            Firebird::IMessageMetadata* meta = st->getOutputMetadata(&s);
-            const std::vector<Item> itens = itensDe(meta);
-            std::vector<unsigned char> mensagem(meta->getMessageLength(&s));
-            const unsigned char* const m = mensagem.data();
-            std::vector<unsigned char> linhas;
-            Firebird::IResultSet* cursor = st->openCursor(&s, tr, nullptr, nullptr, meta, 0);
-            while (cursor->fetchNext(&s, mensagem.data()) == Firebird::IStatus::RESULT_OK) {
-                // Per item a NULL flag, then what the item holds: a text's
-                // length and bytes (not the room its message gives it), a
-                // date's four bytes.
-                for (const Item& it : itens) {
-                    short nulo;
-                    std::memcpy(&nulo, m + it.nulo, sizeof nulo);
-                    linhas.push_back(nulo ? 1 : 0);
-                    if (nulo) continue;
-                    unsigned tamanho = it.tamanho;
-                    if (it.tipo == SQL_VARYING) {
-                        unsigned short usado;
-                        std::memcpy(&usado, m + it.deslocamento, sizeof usado);
-                        tamanho = usado + 2u;
-                    }
-                    linhas.insert(linhas.end(), m + it.deslocamento, m + it.deslocamento + tamanho);
-                }
-                ++n;
+// Selects prepared once on a database and run again and again, as our
+// connection keeps the statements of the views it reads.
+class Leitor {
+  public:
+    explicit Leitor(Banco& banco) : banco_(banco) {}
+    ~Leitor() {
+        for (Preparado& p : preparados_) {
+            try {
+                Estado s;
+                p.meta->release();
+                p.comando->free(&s);
+            } catch (const Firebird::FbException&) {
+                p.comando->release();
             }
-            cursor->close(&s);
-            meta->release();
-            st->free(&s);
-            tr->commit(&s);
-            tr = nullptr;
-            memoria.push_back(std::move(linhas));
         }
-    } catch (const Firebird::FbException& e) {
-        if (tr) tr->release();
-        throw std::runtime_error(textoDaFalha(e));
     }
-    return n;
-}
+    Leitor(const Leitor&) = delete;
+    Leitor& operator=(const Leitor&) = delete;
+
+    // Runs each select in a read transaction of its own and copies every row
+    // it fetches into plain memory, the rows of one select one after the
+    // other in one block. Answers the rows read.
+    int le(const QStringList& selects, std::vector<std::vector<unsigned char>>& memoria) {
+        Estado s;
+        int n = 0;
+        memoria.clear();
+        Firebird::ITransaction* tr = nullptr;
+        try {
+            for (const QString& select : selects) {
+                tr = banco_.inicia();
+                const Preparado& p = preparado(select, tr);
+                std::vector<unsigned char> linhas;
+                Firebird::IResultSet* cursor =
+                    p.comando->openCursor(&s, tr, nullptr, nullptr, p.meta, 0);
+                unsigned char* const m = mensagem_.data();
+                while (cursor->fetchNext(&s, m) == Firebird::IStatus::RESULT_OK) {
+                    // Per item a NULL flag, then what the item holds: a text's
+                    // length and bytes (not the room its message gives it), a
+                    // date's four bytes.
+                    for (const Item& it : p.itens) {
+                        short nulo;
+                        std::memcpy(&nulo, m + it.nulo, sizeof nulo);
+                        linhas.push_back(nulo ? 1 : 0);
+                        if (nulo) continue;
+                        unsigned tamanho = it.tamanho;
+                        if (it.tipo == SQL_VARYING) {
+                            unsigned short usado;
+                            std::memcpy(&usado, m + it.deslocamento, sizeof usado);
+                            tamanho = usado + 2u;
+                        }
+                        linhas.insert(linhas.end(), m + it.deslocamento,
+                                      m + it.deslocamento + tamanho);
+                    }
+                    ++n;
+                }
+                cursor->close(&s);
+                tr->commit(&s);
+                tr = nullptr;
+                memoria.push_back(std::move(linhas));
+            }
+        } catch (const Firebird::FbException& e) {
+            if (tr) tr->release();
+            throw std::runtime_error(textoDaFalha(e));
+        }
+        return n;
+    }
+
+  private:
+    struct Preparado {
+        QString texto;
+        Firebird::IStatement* comando = nullptr;
+        Firebird::IMessageMetadata* meta = nullptr;
+        std::vector<Item> itens;
+    };
+
+    const Preparado& preparado(const QString& texto, Firebird::ITransaction* tr) {
+        for (const Preparado& p : preparados_)
+            if (p.texto == texto) return p;
+        Estado s;
+        const QByteArray utf8 = texto.toUtf8();
+        Preparado p{texto,
+                    banco_.anexo()->prepare(&s, tr, 0, utf8.constData(), 3,
+                                            Firebird::IStatement::PREPARE_PREFETCH_METADATA),
+                    nullptr,
+                    {}};
+        p.meta = p.comando->getOutputMetadata(&s);
+        p.itens = itensDe(p.meta);
+        mensagem_.resize(std::max<size_t>(mensagem_.size(), p.meta->getMessageLength(&s)));
+        preparados_.push_back(std::move(p));
+        return preparados_.back();
+    }
+
+    Banco& banco_;
+    std::list<Preparado> preparados_;
+    std::vector<unsigned char> mensagem_;
+};
 
 }  // namespace zv::bancada::direto
