@@ -292,8 +292,7 @@ void Read(benchmark::State& state) {
 
 void argumentos(benchmark::internal::Benchmark* b) {
     b->ArgNames({"copies"})
-        ->Arg(std::getenv("ZV_COPIAS") ? std::atoi(std::getenv("ZV_COPIAS"))
-                                       : bench::tamanho(400, 4))
+        ->Arg(bench::tamanho(400, 4))
         ->Unit(benchmark::kMillisecond)
         ->MinTime(bench::pequeno() ? 0.001 : 1.0)
         ->UseManualTime();
