@@ -35,9 +35,10 @@ class AmostraDeCadastro : public Conversao {
         preparaBase();
     }
 
-    // Converts the kinds ticked into a copy of the model `de`; answers the
-    // run's time in nanoseconds, or -1 when it reported errors.
-    qint64 converteSobre(const QString& de, bool cadastro, bool mensal) {
+    // Converts the kinds ticked into a copy of the model `de`; `tempo` gets
+    // what the run took. Answers the rows it wrote, or -1 when it reported
+    // errors.
+    int converteSobre(const QString& de, bool cadastro, bool mensal, Tempo& tempo) {
         mapas.DesconectarZolvanD();
         estado.esqueceLeituras();
         QFile::remove(drive.path("ZolvanD.FDB"));
@@ -50,10 +51,8 @@ class AmostraDeCadastro : public Conversao {
         c.CkCadastro = cadastro;
         c.CkCadMensal = mensal;
         memoriaDeInicio();
-        QElapsedTimer t;
-        t.start();
-        const int escritas = converte();
-        return escritas < 0 ? -1 : t.nsecsElapsed();
+        const Cronometro cronometro(tempo);
+        return converte();
     }
 
     // The rows of the data database's tables that `de` does not hold as
@@ -123,7 +122,8 @@ class AmostraDeCadastro : public Conversao {
         c.CkCadastro = c.CkCadMensal = false;
         if (converte() < 0) throw std::runtime_error("the parameter file reported errors");
         guarda(base());
-        if (converteSobre(base(), true, false) < 0)
+        Tempo tempo;
+        if (converteSobre(base(), true, false, tempo) < 0)
             throw std::runtime_error("the register file reported errors");
         guarda(cadastro());
     }

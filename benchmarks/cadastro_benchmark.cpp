@@ -81,16 +81,15 @@ void SampleMix(benchmark::State& state) {
     static std::unique_ptr<bancada::AmostraDeCadastro> a;
     if (!a) a = std::make_unique<bancada::AmostraDeCadastro>(static_cast<int>(state.range(1)));
     const QString de = arquivo == 2 ? a->cadastro() : a->base();
-    qint64 nsRun = 0, nsUma = 0;
+    bancada::Tempo run, uma;
     int linhas = 0;
     for (auto _ : state) {
-        const qint64 ns = a->converteSobre(de, arquivo != 2, arquivo != 1);
-        if (ns < 0) {
+        const qint64 antes = run.ns;
+        if (a->converteSobre(de, arquivo != 2, arquivo != 1, run) < 0) {
             state.SkipWithError(qPrintable(a->erros()));
             return;
         }
-        nsRun += ns;
-        state.SetIterationTime(double(ns) / 1e9);
+        state.SetIterationTime(double(run.ns - antes) / 1e9);
         const QList<bancada::LinhasDaTabela> escritas = a->escritasDesde(de);
         a->mapas.DesconectarZolvanD();
 
@@ -100,9 +99,9 @@ void SampleMix(benchmark::State& state) {
             state.SkipWithError("cannot copy the new database");
             return;
         }
-        nsUma += bancada::umaTransacaoEm(destino, escritas, linhas);
+        linhas = bancada::umaTransacaoEm(destino, escritas, uma);
     }
-    bancada::relataRazao(state, linhas, nsRun, nsUma);
+    bancada::relataRazao(state, linhas, run, uma);
 }
 BENCHMARK(SampleMix)
     ->ArgNames({"file", "copies"})

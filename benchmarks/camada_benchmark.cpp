@@ -27,11 +27,9 @@
 //
 // Run by hand: build/benchmarks/camada_benchmark
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <ctime>
 #include <memory>
 
 #include "benchmarks/amostra_cadastro.h"
@@ -50,14 +48,14 @@ using namespace zv;
 // database that holds them (the conversion's start and those rows).
 struct Linhas {
     explicit Linhas(int n) : copias(n), amostra(n) {
-        if (amostra.converteSobre(amostra.base(), true, true) < 0)
+        bancada::Tempo tempo;
+        if (amostra.converteSobre(amostra.base(), true, true, tempo) < 0)
             throw std::runtime_error(amostra.erros().toStdString());
         escritas = amostra.escritasDesde(amostra.base());
         amostra.mapas.DesconectarZolvanD();
-        qint64 ns = 0;
         QFile::copy(amostra.base(), lidas());
         bancada::insereEmLotes(lidas(), bancada::imagens(escritas), std::numeric_limits<int>::max(),
-                               ns);
+                               tempo);
         for (const bancada::LinhasDaTabela& t : escritas)
             linhas += static_cast<int>(t.linhas.size());
     }
@@ -104,46 +102,10 @@ struct Linhas {
     return n;
 }
 
-// What one side of a case took: real time; the processor time of the whole
-// process (every thread of the engine), which a shared machine disturbs
-// less; and the pages of memory the process touched for the first time
-// (minor page faults), which a side pays for in the kernel.
-struct Tempo {
-    qint64 ns = 0;
-    qint64 cpu = 0;
-    qint64 paginas = 0;
-};
-
-class Cronometro {
-  public:
-    explicit Cronometro(Tempo& soma) : soma_(soma), cpu_(cpu()), paginas_(paginas()) { t_.start(); }
-    ~Cronometro() {
-        soma_.ns += t_.nsecsElapsed();
-        soma_.cpu += cpu() - cpu_;
-        soma_.paginas += paginas() - paginas_;
-    }
-    qint64 decorrido() const { return t_.nsecsElapsed(); }
-
-  private:
-    static qint64 cpu() {
-        timespec ts{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-    }
-    static qint64 paginas() {
-        rusage uso{};
-        getrusage(RUSAGE_SELF, &uso);
-        return uso.ru_minflt;
-    }
-    Tempo& soma_;
-    QElapsedTimer t_;
-    qint64 cpu_;
-    qint64 paginas_;
-};
-
 // The counters of a case: both rates and their ratio, the ratio of the
 // processor times, and each side's new pages per row.
-void relata(benchmark::State& state, int linhas, const Tempo& camada, const Tempo& direto) {
+void relata(benchmark::State& state, int linhas, const bancada::Tempo& camada,
+            const bancada::Tempo& direto) {
     const double n = double(linhas) * double(state.iterations());
     state.counters["rows"] = linhas;
     state.counters["rows/s"] = camada.ns > 0 ? n * 1e9 / double(camada.ns) : 0.0;
@@ -157,7 +119,7 @@ void relata(benchmark::State& state, int linhas, const Tempo& camada, const Temp
 void Insert(benchmark::State& state) {
     Linhas& l = Linhas::de(static_cast<int>(state.range(0)));
     const std::vector<bancada::direto::Imagens> valores = bancada::imagens(l.escritas);
-    Tempo camada, direto;
+    bancada::Tempo camada, direto;
     bool primeira = true;
     for (auto _ : state) {
         QTemporaryDir pasta;
@@ -172,13 +134,13 @@ void Insert(benchmark::State& state) {
                 sql::Connection db;
                 db.setParameters(bancada::conexao(naCamada, true));
                 db.connect();
-                const Cronometro c(camada);
+                const bancada::Cronometro c(camada);
                 if (insereNaCamada(db, l.escritas) != l.linhas)
                     state.SkipWithError("our layer inserted other rows");
                 state.SetIterationTime(double(c.decorrido()) / 1e9);
             } else {
                 bancada::direto::Banco banco(diretas);
-                const Cronometro c(direto);
+                const bancada::Cronometro c(direto);
                 if (bancada::direto::insere(banco, valores, std::numeric_limits<int>::max()) !=
                     l.linhas)
                     state.SkipWithError("the client library inserted other rows");
@@ -251,7 +213,7 @@ void Read(benchmark::State& state) {
     db.connect();
     bancada::direto::Banco banco(l.lidas());
     bancada::direto::Leitor leitor(banco);
-    Tempo camada, direto;
+    bancada::Tempo camada, direto;
     int linhas = 0;
     for (auto _ : state) {
         int naCamada = 0, diretas = 0;
@@ -272,7 +234,7 @@ void Read(benchmark::State& state) {
                     conjuntos.back()->setProvider(provedores.back().get());
                 }
                 {
-                    const Cronometro c(camada);
+                    const bancada::Cronometro c(camada);
                     abre(conjuntos);
                     state.SetIterationTime(double(c.decorrido()) / 1e9);
                 }
@@ -280,7 +242,7 @@ void Read(benchmark::State& state) {
                     naCamada += conjunto->recordCount();
             } else {
                 std::vector<std::vector<unsigned char>> memoria;
-                const Cronometro c(direto);
+                const bancada::Cronometro c(direto);
                 diretas = leitor.le(selects, memoria);
             }
         }

@@ -21,7 +21,7 @@
 // files they convert are generated in benchmarks/exportacao.h.
 
 #include <benchmark/benchmark.h>
-
+#include <sys/resource.h>
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -36,6 +36,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <map>
@@ -182,31 +183,68 @@ inline std::vector<direto::Imagens> imagens(const QList<LinhasDaTabela>& tabelas
     return direto::imagensDe(tabelas, ehData);
 }
 
+// What one side of a measurement took, summed over the iterations: real
+// time; the processor time of the whole process (every thread of the
+// engine), which a shared machine disturbs less and which leaves out the
+// waits for the disk; and the pages of memory the process touched for the
+// first time (minor page faults), which that side paid for in the kernel.
+struct Tempo {
+    qint64 ns = 0;
+    qint64 cpu = 0;
+    qint64 paginas = 0;
+};
+
+// Adds the time from its making to its end to a Tempo.
+class Cronometro {
+  public:
+    explicit Cronometro(Tempo& soma) : soma_(soma), cpu_(cpu()), paginas_(paginas()) { t_.start(); }
+    ~Cronometro() {
+        soma_.ns += t_.nsecsElapsed();
+        soma_.cpu += cpu() - cpu_;
+        soma_.paginas += paginas() - paginas_;
+    }
+    Cronometro(const Cronometro&) = delete;
+    Cronometro& operator=(const Cronometro&) = delete;
+    qint64 decorrido() const { return t_.nsecsElapsed(); }
+
+  private:
+    static qint64 cpu() {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    static qint64 paginas() {
+        rusage uso{};
+        getrusage(RUSAGE_SELF, &uso);
+        return uso.ru_minflt;
+    }
+    Tempo& soma_;
+    QElapsedTimer t_;
+    qint64 cpu_;
+    qint64 paginas_;
+};
+
 // Inserts the rows into the database file `arquivo` through the client
 // library itself, in transactions of `porTransacao` rows (the batches of a
 // view that applies its changes in batches), each table's INSERT prepared
-// once. Answers the rows inserted; `ns` gets the time the inserts and
+// once. Answers the rows inserted; `tempo` gets what the inserts and
 // commits took (attaching is not timed).
 inline int insereEmLotes(const QString& arquivo, const std::vector<direto::Imagens>& tabelas,
-                         int porTransacao, qint64& ns) {
+                         int porTransacao, Tempo& tempo) {
     direto::Banco banco(arquivo);
-    QElapsedTimer t;
-    t.start();
-    const int n = direto::insere(banco, tabelas, porTransacao);
-    ns = t.nsecsElapsed();
-    return n;
+    const Cronometro c(tempo);
+    return direto::insere(banco, tabelas, porTransacao);
 }
 
-// The time in nanoseconds of the rows inserted in one transaction, through
-// the client library itself, into the database file `arquivo`, settled on
-// the disk outside the timing; `linhas` gets the rows inserted.
-inline qint64 umaTransacaoEm(const QString& arquivo, const QList<LinhasDaTabela>& tabelas,
-                             int& linhas) {
+// The rows inserted in one transaction, through the client library itself,
+// into the database file `arquivo`, settled on the disk outside the timing;
+// `tempo` gets what it took. Answers the rows inserted.
+inline int umaTransacaoEm(const QString& arquivo, const QList<LinhasDaTabela>& tabelas,
+                          Tempo& tempo) {
     const std::vector<direto::Imagens> valores = imagens(tabelas);
     assentaDisco();
-    qint64 ns = 0;
-    linhas = insereEmLotes(arquivo, valores, std::numeric_limits<int>::max(), ns);
-    return ns;
+    memoriaDeInicio();
+    return insereEmLotes(arquivo, valores, std::numeric_limits<int>::max(), tempo);
 }
 
 // A work group converted run after run, as the program converts it: on a
@@ -334,13 +372,15 @@ inline void relataLinhas(benchmark::State& state, int linhas) {
 
 // The counters of a benchmark that runs a conversion and the one
 // transaction of the same rows in every iteration: both rates over the
-// summed times, and "ratio", the run's rate over the one transaction's.
-inline void relataRazao(benchmark::State& state, int linhas, qint64 nsRun, qint64 nsUma) {
+// summed times, "ratio", the run's rate over the one transaction's, and "cpu
+// ratio", the same over their processor times (see Tempo).
+inline void relataRazao(benchmark::State& state, int linhas, const Tempo& run, const Tempo& uma) {
     const double n = double(linhas) * double(state.iterations());
     state.counters["rows"] = linhas;
-    state.counters["rows/s"] = nsRun > 0 ? n * 1e9 / double(nsRun) : 0.0;
-    state.counters["one_transaction rows/s"] = nsUma > 0 ? n * 1e9 / double(nsUma) : 0.0;
-    state.counters["ratio"] = nsRun > 0 ? double(nsUma) / double(nsRun) : 0.0;
+    state.counters["rows/s"] = run.ns > 0 ? n * 1e9 / double(run.ns) : 0.0;
+    state.counters["one_transaction rows/s"] = uma.ns > 0 ? n * 1e9 / double(uma.ns) : 0.0;
+    state.counters["ratio"] = run.ns > 0 ? double(uma.ns) / double(run.ns) : 0.0;
+    state.counters["cpu ratio"] = run.cpu > 0 ? double(uma.cpu) / double(run.cpu) : 0.0;
 }
 
 // The plain loop: the rows inserted `porTransacao` to a commit, through the

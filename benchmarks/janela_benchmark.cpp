@@ -304,21 +304,19 @@ void PlainInserts(benchmark::State& state) {
         tabelas = escritorio.escritas();
     }
     const std::vector<bancada::direto::Imagens> valores = bancada::imagens(tabelas);
-    qint64 nsPorLinha = 0, nsUma = 0;
+    bancada::Tempo porLinha, uma;
     int linhas = 0;
     for (auto _ : state) {
         for (const bool umaTransacao : {false, true}) {
             escritorio.dadosNovos();
-            qint64 ns = 0;
-            linhas =
-                bancada::insereEmLotes(escritorio.dados(), valores, umaTransacao ? INT_MAX : 1, ns);
-            (umaTransacao ? nsUma : nsPorLinha) += ns;
+            linhas = bancada::insereEmLotes(escritorio.dados(), valores, umaTransacao ? INT_MAX : 1,
+                                            umaTransacao ? uma : porLinha);
         }
     }
     const double n = double(linhas) * double(state.iterations());
     state.counters["rows"] = linhas;
-    state.counters["per_row rows/s"] = nsPorLinha > 0 ? n * 1e9 / double(nsPorLinha) : 0.0;
-    state.counters["one_transaction rows/s"] = nsUma > 0 ? n * 1e9 / double(nsUma) : 0.0;
+    state.counters["per_row rows/s"] = porLinha.ns > 0 ? n * 1e9 / double(porLinha.ns) : 0.0;
+    state.counters["one_transaction rows/s"] = uma.ns > 0 ? n * 1e9 / double(uma.ns) : 0.0;
 }
 
 // The window's run of company lines and, right after it in every iteration,
@@ -333,7 +331,7 @@ void CompanyLines(benchmark::State& state) {
     Programa programa(configuracao(true));
     Tzvfini& janela = programa.app.Zvfini;
     recordingPresenter().respostas.clear();
-    qint64 nsRun = 0, nsUma = 0;
+    bancada::Tempo run, uma;
     int linhas = 0;
     for (auto _ : state) {
         janela.EdGrupoArqEnter();
@@ -344,12 +342,11 @@ void CompanyLines(benchmark::State& state) {
             return;
         }
         QCoreApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
-        janela.BtConverter->click();
-        const qint64 ns = t.nsecsElapsed();
-        nsRun += ns;
-        state.SetIterationTime(double(ns) / 1e9);
+        {
+            const bancada::Cronometro c(run);
+            janela.BtConverter->click();
+            state.SetIterationTime(double(c.decorrido()) / 1e9);
+        }
         if (programa.app.estado.Total_Erros != 0) {
             state.SkipWithError(qPrintable(escritorio.erros().mid(0, 4).join(QLatin1Char('|'))));
             return;
@@ -358,9 +355,9 @@ void CompanyLines(benchmark::State& state) {
         janela.EdGrupoArqEnter();  // lets go of the data database
         const QList<bancada::LinhasDaTabela> tabelas = escritorio.escritas();
         escritorio.dadosNovos();
-        nsUma += bancada::umaTransacaoEm(escritorio.dados(), tabelas, linhas);
+        linhas = bancada::umaTransacaoEm(escritorio.dados(), tabelas, uma);
     }
-    bancada::relataRazao(state, linhas, nsRun, nsUma);
+    bancada::relataRazao(state, linhas, run, uma);
 }
 BENCHMARK(CompanyLines)
     ->ArgNames({"companies", "forced"})

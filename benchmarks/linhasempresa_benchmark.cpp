@@ -64,17 +64,17 @@ void SideBySide(benchmark::State& state) {
     bancada::ArquivoDeTabelas& a = ambiente();
     const QList<bancada::LinhasDaTabela>& escritas = a.escritas(empresas);
     a.exportacao(empresas);
-    qint64 nsRun = 0, nsUma = 0;
+    bancada::Tempo run, uma;
     int linhas = 0;
     for (auto _ : state) {
         QString diferenca = a.dadosNovos(forcadas);
         bancada::memoriaDeInicio();
-        QElapsedTimer t;
-        t.start();
-        const int escritasNoRun = diferenca.isEmpty() ? a.converte() : 0;
-        const qint64 ns = t.nsecsElapsed();
-        nsRun += ns;
-        state.SetIterationTime(double(ns) / 1e9);
+        int escritasNoRun = 0;
+        {
+            const bancada::Cronometro c(run);
+            escritasNoRun = diferenca.isEmpty() ? a.converte() : 0;
+            state.SetIterationTime(double(c.decorrido()) / 1e9);
+        }
 
         QTemporaryDir pasta;
         const QString destino = pasta.filePath(QStringLiteral("D.FDB"));
@@ -90,9 +90,9 @@ void SideBySide(benchmark::State& state) {
             state.SkipWithError("the run reported errors");
             return;
         }
-        nsUma += bancada::umaTransacaoEm(destino, escritas, linhas);
+        linhas = bancada::umaTransacaoEm(destino, escritas, uma);
     }
-    bancada::relataRazao(state, linhas, nsRun, nsUma);
+    bancada::relataRazao(state, linhas, run, uma);
 }
 
 // Forced writes on, as zvschema makes a database, and off (where the disk
