@@ -38,9 +38,6 @@
 // Run by hand: build/benchmarks/cadastro_benchmark
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
-#include <QSet>
-
 #include "benchmarks/amostra_cadastro.h"
 #include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"

@@ -28,7 +28,6 @@
 // Run by hand: build/benchmarks/camada_benchmark
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -102,16 +101,12 @@ struct Linhas {
     return n;
 }
 
-// The counters of a case: both rates and their ratio, the ratio of the
-// processor times, and each side's new pages per row.
+// The counters of a case: both rates and their ratios (the layer in the
+// place of the run), and each side's new pages per row.
 void relata(benchmark::State& state, int linhas, const bancada::Tempo& camada,
             const bancada::Tempo& direto) {
+    bancada::relataRazao(state, linhas, camada, direto, "library rows/s");
     const double n = double(linhas) * double(state.iterations());
-    state.counters["rows"] = linhas;
-    state.counters["rows/s"] = camada.ns > 0 ? n * 1e9 / double(camada.ns) : 0.0;
-    state.counters["library rows/s"] = direto.ns > 0 ? n * 1e9 / double(direto.ns) : 0.0;
-    state.counters["ratio"] = camada.ns > 0 ? double(direto.ns) / double(camada.ns) : 0.0;
-    state.counters["cpu ratio"] = camada.cpu > 0 ? double(direto.cpu) / double(camada.cpu) : 0.0;
     state.counters["pages/row"] = n > 0 ? double(camada.paginas) / n : 0.0;
     state.counters["library pages/row"] = n > 0 ? double(direto.paginas) / n : 0.0;
 }

@@ -372,13 +372,15 @@ inline void relataLinhas(benchmark::State& state, int linhas) {
 
 // The counters of a benchmark that runs a conversion and the one
 // transaction of the same rows in every iteration: both rates over the
-// summed times, "ratio", the run's rate over the one transaction's, and "cpu
-// ratio", the same over their processor times (see Tempo).
-inline void relataRazao(benchmark::State& state, int linhas, const Tempo& run, const Tempo& uma) {
+// summed times (the other side's under the name `outro`), "ratio", the run's
+// rate over the other side's, and "cpu ratio", the same over their
+// processor times (see Tempo).
+inline void relataRazao(benchmark::State& state, int linhas, const Tempo& run, const Tempo& uma,
+                        const char* outro = "one_transaction rows/s") {
     const double n = double(linhas) * double(state.iterations());
     state.counters["rows"] = linhas;
     state.counters["rows/s"] = run.ns > 0 ? n * 1e9 / double(run.ns) : 0.0;
-    state.counters["one_transaction rows/s"] = uma.ns > 0 ? n * 1e9 / double(uma.ns) : 0.0;
+    state.counters[outro] = uma.ns > 0 ? n * 1e9 / double(uma.ns) : 0.0;
     state.counters["ratio"] = run.ns > 0 ? double(uma.ns) / double(run.ns) : 0.0;
     state.counters["cpu ratio"] = run.cpu > 0 ? double(uma.cpu) / double(run.cpu) : 0.0;
 }

@@ -24,8 +24,6 @@
 //       --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
-
 #include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
 #include "benchmarks/tamanho.h"
