@@ -10,7 +10,8 @@
 //                                        export appended to another, a file
 //                                        merged by hand)
 //   OneTransaction/forced:1/employees:N  the rows the run wrote, read back,
-//                                        inserted in one transaction
+//                                        inserted in one transaction through
+//                                        the client library itself
 //
 // Forced writes on, as zvschema makes a database. A company change costs as
 // much whatever the size of the companies when Alternating takes about as

@@ -1,10 +1,12 @@
 #pragma once
 
 // The plain ways to write rows into a database, against which the writers'
-// benchmarks measure a conversion: one prepared INSERT per table, with one
-// commit per row or one transaction for all the rows, into a new database
-// made with the same schema and the same write setting as the one the
-// conversion wrote into. The rows are those the conversion wrote, read back.
+// benchmarks measure a conversion: through the Firebird client library
+// itself, not our SQL layer (benchmarks/cliente_direto.h), one prepared
+// INSERT per table, with one commit per row or one transaction for all the
+// rows, into a new database made with the same schema and the same write
+// setting as the one the conversion wrote into. The rows are those the
+// conversion wrote, read back.
 //
 // Every benchmark runs on both write settings: forced (synchronous) writes
 // on, as zvschema makes a database and as an office has it, and off, as the
@@ -19,7 +21,7 @@
 // files they convert are generated in benchmarks/exportacao.h.
 
 #include <benchmark/benchmark.h>
-
+#include <sys/resource.h>
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -29,10 +31,12 @@
 #include <QFile>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <map>
@@ -40,6 +44,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "benchmarks/cliente_direto.h"
 #include "benchmarks/exportacao.h"
 #include "benchmarks/tamanho.h"
 #include "converter/writers/escritores.h"
@@ -161,58 +166,85 @@ inline int contaLinhas(const QList<LinhasDaTabela>& tabelas) {
     return n;
 }
 
-// Inserts the rows one by one, in transactions of `porTransacao` rows (the
-// batches of a view that applies its changes in batches), each statement
-// prepared once per table (the connection keeps it). Answers the rows inserted.
-inline int insereEmLotes(sql::Connection& db, const QList<LinhasDaTabela>& tabelas,
-                         int porTransacao) {
-    int n = 0;
-    for (const LinhasDaTabela& t : tabelas) {
-        QStringList marcas;
-        for (const QString& c : t.colunas)
-            marcas << QLatin1Char(':') + c;
-        const QString insert =
-            QStringLiteral("insert into %1 (%2) values (%3)")
-                .arg(t.tabela, t.colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
-        sql::Params params;
-        for (const QString& c : t.colunas)
-            params << sql::Param{c, {}};
-        for (qsizetype i = 0; i < t.linhas.size();) {
-            sql::Transaction lote = db.begin();
-            for (int k = 0; k < porTransacao && i < t.linhas.size(); ++k, ++i) {
-                for (qsizetype c = 0; c < t.colunas.size(); ++c)
-                    params[c].value = t.linhas[i][c];
-                n += lote.execute(insert, params);
-            }
-            lote.commit();
-        }
+// Which columns of the data database's tables are dates.
+inline bool ehData(const QString& tabela, const QString& coluna) {
+    static const QSet<QString> datas = [] {
+        QSet<QString> d;
+        for (const TableSpec& t : schema::tables(schema::Database::Dados))
+            for (const ColumnSpec& c : t.columns)
+                if (c.date) d.insert(t.name + QLatin1Char('.') + c.name);
+        return d;
+    }();
+    return datas.contains(tabela + QLatin1Char('.') + coluna);
+}
+
+// The rows as the INSERTs' messages take them (benchmarks/cliente_direto.h).
+inline std::vector<direto::Imagens> imagens(const QList<LinhasDaTabela>& tabelas) {
+    return direto::imagensDe(tabelas, ehData);
+}
+
+// What one side of a measurement took, summed over the iterations: real
+// time; the processor time of the whole process (every thread of the
+// engine), which a shared machine disturbs less and which leaves out the
+// waits for the disk; and the pages of memory the process touched for the
+// first time (minor page faults), which that side paid for in the kernel.
+struct Tempo {
+    qint64 ns = 0;
+    qint64 cpu = 0;
+    qint64 paginas = 0;
+};
+
+// Adds the time from its making to its end to a Tempo.
+class Cronometro {
+  public:
+    explicit Cronometro(Tempo& soma) : soma_(soma), cpu_(cpu()), paginas_(paginas()) { t_.start(); }
+    ~Cronometro() {
+        soma_.ns += t_.nsecsElapsed();
+        soma_.cpu += cpu() - cpu_;
+        soma_.paginas += paginas() - paginas_;
     }
-    return n;
+    Cronometro(const Cronometro&) = delete;
+    Cronometro& operator=(const Cronometro&) = delete;
+    qint64 decorrido() const { return t_.nsecsElapsed(); }
+
+  private:
+    static qint64 cpu() {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    static qint64 paginas() {
+        rusage uso{};
+        getrusage(RUSAGE_SELF, &uso);
+        return uso.ru_minflt;
+    }
+    Tempo& soma_;
+    QElapsedTimer t_;
+    qint64 cpu_;
+    qint64 paginas_;
+};
+
+// Inserts the rows into the database file `arquivo` through the client
+// library itself, in transactions of `porTransacao` rows (the batches of a
+// view that applies its changes in batches), each table's INSERT prepared
+// once. Answers the rows inserted; `tempo` gets what the inserts and
+// commits took (attaching is not timed).
+inline int insereEmLotes(const QString& arquivo, const std::vector<direto::Imagens>& tabelas,
+                         int porTransacao, Tempo& tempo) {
+    direto::Banco banco(arquivo);
+    const Cronometro c(tempo);
+    return direto::insere(banco, tabelas, porTransacao);
 }
 
-// Each row in a transaction of its own, committed at once.
-inline int insereUmaAUma(sql::Connection& db, const QList<LinhasDaTabela>& tabelas) {
-    return insereEmLotes(db, tabelas, 1);
-}
-
-// Every row in one transaction.
-inline int insereNumaTransacao(sql::Connection& db, const QList<LinhasDaTabela>& tabelas) {
-    return insereEmLotes(db, tabelas, std::numeric_limits<int>::max());
-}
-
-// The time in nanoseconds of the rows inserted in one transaction into the
-// database file `arquivo` of the write setting `forcadas`, connected and
-// settled on the disk outside the timing; `linhas` gets the rows inserted.
-inline qint64 umaTransacaoEm(const QString& arquivo, bool forcadas,
-                             const QList<LinhasDaTabela>& tabelas, int& linhas) {
-    sql::Connection db;
-    db.setParameters(conexao(arquivo, forcadas));
-    db.connect();
+// The rows inserted in one transaction, through the client library itself,
+// into the database file `arquivo`, settled on the disk outside the timing;
+// `tempo` gets what it took. Answers the rows inserted.
+inline int umaTransacaoEm(const QString& arquivo, const QList<LinhasDaTabela>& tabelas,
+                          Tempo& tempo) {
+    const std::vector<direto::Imagens> valores = imagens(tabelas);
     assentaDisco();
-    QElapsedTimer t;
-    t.start();
-    linhas = insereNumaTransacao(db, tabelas);
-    return t.nsecsElapsed();
+    memoriaDeInicio();
+    return insereEmLotes(arquivo, valores, std::numeric_limits<int>::max(), tempo);
 }
 
 // A work group converted run after run, as the program converts it: on a
@@ -340,36 +372,46 @@ inline void relataLinhas(benchmark::State& state, int linhas) {
 
 // The counters of a benchmark that runs a conversion and the one
 // transaction of the same rows in every iteration: both rates over the
-// summed times, and "ratio", the run's rate over the one transaction's.
-inline void relataRazao(benchmark::State& state, int linhas, qint64 nsRun, qint64 nsUma) {
+// summed times (the other side's under the name `outro`), "ratio", the run's
+// rate over the other side's, and "cpu ratio", the same over their
+// processor times (see Tempo).
+inline void relataRazao(benchmark::State& state, int linhas, const Tempo& run, const Tempo& uma,
+                        const char* outro = "one_transaction rows/s") {
     const double n = double(linhas) * double(state.iterations());
     state.counters["rows"] = linhas;
-    state.counters["rows/s"] = nsRun > 0 ? n * 1e9 / double(nsRun) : 0.0;
-    state.counters["one_transaction rows/s"] = nsUma > 0 ? n * 1e9 / double(nsUma) : 0.0;
-    state.counters["ratio"] = nsRun > 0 ? double(nsUma) / double(nsRun) : 0.0;
+    state.counters["rows/s"] = run.ns > 0 ? n * 1e9 / double(run.ns) : 0.0;
+    state.counters[outro] = uma.ns > 0 ? n * 1e9 / double(uma.ns) : 0.0;
+    state.counters["ratio"] = run.ns > 0 ? double(uma.ns) / double(run.ns) : 0.0;
+    state.counters["cpu ratio"] = run.cpu > 0 ? double(uma.cpu) / double(run.cpu) : 0.0;
 }
 
-// The plain loop: the rows inserted `porTransacao` to a commit into a new
-// data database of the write setting `forcadas`, each iteration into a new
-// copy (made and connected outside the timing).
+// The plain loop: the rows inserted `porTransacao` to a commit, through the
+// client library itself, into a new data database of the write setting
+// `forcadas`, each iteration into a new copy (made and attached outside the
+// timing).
 inline void insereEmBancoNovo(benchmark::State& state, const QList<LinhasDaTabela>& tabelas,
                               bool forcadas, int porTransacao) {
+    const std::vector<direto::Imagens> valores = imagens(tabelas);
     int linhas = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto pasta = std::make_unique<QTemporaryDir>();
         const QString arquivo = pasta->filePath(QStringLiteral("D.FDB"));
-        auto destino = std::make_unique<sql::Connection>();
-        const QString diferenca = bancoNovo(*destino, arquivo, forcadas);
+        QString diferenca;
+        {
+            sql::Connection destino;
+            diferenca = bancoNovo(destino, arquivo, forcadas);
+        }
         if (!diferenca.isEmpty()) {
             state.SkipWithError(qPrintable(diferenca));
             state.ResumeTiming();
             break;
         }
+        auto banco = std::make_unique<direto::Banco>(arquivo);
         state.ResumeTiming();
-        linhas = insereEmLotes(*destino, tabelas, porTransacao);
+        linhas = direto::insere(*banco, valores, porTransacao);
         state.PauseTiming();
-        destino.reset();
+        banco.reset();
         pasta.reset();
         state.ResumeTiming();
     }

@@ -15,13 +15,15 @@
 //   Engine/N/fw         the same run of the engine with a panel that shows
 //                       nothing: the difference to Window is the window's cost
 //   PlainInserts/N/fw   the rows the window's run wrote, read back and inserted
-//                       into a fresh copy of the same database: one prepared
+//                       into a fresh copy of the same database through the
+//                       Firebird client library itself: one prepared
 //                       INSERT and one commit per row ("per_row"), and all in
 //                       one transaction ("one_transaction")
 //   CompanyLines/N/fw   a run through the window with "Parâmetros" alone
 //                       ticked over a FpaTab.TXT of N company lines only,
 //                       each iteration followed by the same rows inserted in
-//                       one transaction: "ratio" is the run's rate over the
+//                       one transaction through the client library itself:
+//                       "ratio" is the run's rate over the
 //                       one transaction's
 //
 // Run by hand: build/benchmarks/janela_benchmark
@@ -301,24 +303,20 @@ void PlainInserts(benchmark::State& state) {
         programa.app.Zvfini.EdGrupoArqEnter();
         tabelas = escritorio.escritas();
     }
-    qint64 nsPorLinha = 0, nsUma = 0;
+    const std::vector<bancada::direto::Imagens> valores = bancada::imagens(tabelas);
+    bancada::Tempo porLinha, uma;
     int linhas = 0;
     for (auto _ : state) {
         for (const bool umaTransacao : {false, true}) {
             escritorio.dadosNovos();
-            sql::Connection db;
-            db.setParameters(bancada::conexao(escritorio.dados(), escritorio.forcadas));
-            db.connect();
-            QElapsedTimer t;
-            t.start();
-            linhas = bancada::insereEmLotes(db, tabelas, umaTransacao ? INT_MAX : 1);
-            (umaTransacao ? nsUma : nsPorLinha) += t.nsecsElapsed();
+            linhas = bancada::insereEmLotes(escritorio.dados(), valores, umaTransacao ? INT_MAX : 1,
+                                            umaTransacao ? uma : porLinha);
         }
     }
     const double n = double(linhas) * double(state.iterations());
     state.counters["rows"] = linhas;
-    state.counters["per_row rows/s"] = nsPorLinha > 0 ? n * 1e9 / double(nsPorLinha) : 0.0;
-    state.counters["one_transaction rows/s"] = nsUma > 0 ? n * 1e9 / double(nsUma) : 0.0;
+    state.counters["per_row rows/s"] = porLinha.ns > 0 ? n * 1e9 / double(porLinha.ns) : 0.0;
+    state.counters["one_transaction rows/s"] = uma.ns > 0 ? n * 1e9 / double(uma.ns) : 0.0;
 }
 
 // The window's run of company lines and, right after it in every iteration,
@@ -333,7 +331,7 @@ void CompanyLines(benchmark::State& state) {
     Programa programa(configuracao(true));
     Tzvfini& janela = programa.app.Zvfini;
     recordingPresenter().respostas.clear();
-    qint64 nsRun = 0, nsUma = 0;
+    bancada::Tempo run, uma;
     int linhas = 0;
     for (auto _ : state) {
         janela.EdGrupoArqEnter();
@@ -344,12 +342,11 @@ void CompanyLines(benchmark::State& state) {
             return;
         }
         QCoreApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
-        janela.BtConverter->click();
-        const qint64 ns = t.nsecsElapsed();
-        nsRun += ns;
-        state.SetIterationTime(double(ns) / 1e9);
+        {
+            const bancada::Cronometro c(run);
+            janela.BtConverter->click();
+            state.SetIterationTime(double(c.decorrido()) / 1e9);
+        }
         if (programa.app.estado.Total_Erros != 0) {
             state.SkipWithError(qPrintable(escritorio.erros().mid(0, 4).join(QLatin1Char('|'))));
             return;
@@ -358,9 +355,9 @@ void CompanyLines(benchmark::State& state) {
         janela.EdGrupoArqEnter();  // lets go of the data database
         const QList<bancada::LinhasDaTabela> tabelas = escritorio.escritas();
         escritorio.dadosNovos();
-        nsUma += bancada::umaTransacaoEm(escritorio.dados(), escritorio.forcadas, tabelas, linhas);
+        linhas = bancada::umaTransacaoEm(escritorio.dados(), tabelas, uma);
     }
-    bancada::relataRazao(state, linhas, nsRun, nsUma);
+    bancada::relataRazao(state, linhas, run, uma);
 }
 BENCHMARK(CompanyLines)
     ->ArgNames({"companies", "forced"})

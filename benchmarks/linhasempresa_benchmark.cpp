@@ -2,7 +2,8 @@
 // and one row of its parameters per line, every special field filled)
 // converted with the sample work group's maps into a new data database,
 // beside the same rows inserted in one transaction into a new database of
-// the same kind. A company line spends on its field loop (some 40 fields
+// the same kind through the Firebird client library itself
+// (benchmarks/insercao_simples.h). A company line spends on its field loop (some 40 fields
 // feeding two rows, the defaults of two new rows) as well as on its two
 // INSERTs: the ratio of the two rates says how much the loop adds.
 //
@@ -22,8 +23,6 @@
 //   build/benchmarks/linhasempresa_benchmark --benchmark_enable_random_interleaving=true
 //       --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
-
-#include <QElapsedTimer>
 
 #include "benchmarks/exportacao.h"
 #include "benchmarks/insercao_simples.h"
@@ -63,23 +62,24 @@ void SideBySide(benchmark::State& state) {
     bancada::ArquivoDeTabelas& a = ambiente();
     const QList<bancada::LinhasDaTabela>& escritas = a.escritas(empresas);
     a.exportacao(empresas);
-    qint64 nsRun = 0, nsUma = 0;
+    bancada::Tempo run, uma;
     int linhas = 0;
     for (auto _ : state) {
         QString diferenca = a.dadosNovos(forcadas);
         bancada::memoriaDeInicio();
-        QElapsedTimer t;
-        t.start();
-        const int escritasNoRun = diferenca.isEmpty() ? a.converte() : 0;
-        const qint64 ns = t.nsecsElapsed();
-        nsRun += ns;
-        state.SetIterationTime(double(ns) / 1e9);
+        int escritasNoRun = 0;
+        {
+            const bancada::Cronometro c(run);
+            escritasNoRun = diferenca.isEmpty() ? a.converte() : 0;
+            state.SetIterationTime(double(c.decorrido()) / 1e9);
+        }
 
         QTemporaryDir pasta;
-        sql::Connection destino;
-        if (diferenca.isEmpty())
-            diferenca =
-                bancada::bancoNovo(destino, pasta.filePath(QStringLiteral("D.FDB")), forcadas);
+        const QString destino = pasta.filePath(QStringLiteral("D.FDB"));
+        if (diferenca.isEmpty()) {
+            sql::Connection novo;
+            diferenca = bancada::bancoNovo(novo, destino, forcadas);
+        }
         if (!diferenca.isEmpty()) {
             state.SkipWithError(qPrintable(diferenca));
             return;
@@ -88,11 +88,9 @@ void SideBySide(benchmark::State& state) {
             state.SkipWithError("the run reported errors");
             return;
         }
-        t.restart();
-        linhas = bancada::insereNumaTransacao(destino, escritas);
-        nsUma += t.nsecsElapsed();
+        linhas = bancada::umaTransacaoEm(destino, escritas, uma);
     }
-    bancada::relataRazao(state, linhas, nsRun, nsUma);
+    bancada::relataRazao(state, linhas, run, uma);
 }
 
 // Forced writes on, as zvschema makes a database, and off (where the disk

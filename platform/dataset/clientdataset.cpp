@@ -107,19 +107,27 @@ void ClientDataSet::clearRows() {
     current_ = begin_ = end_ = rows_.end();
 }
 
-void ClientDataSet::loadRows(const QList<QStringList>& rows) {
-    for (const QStringList& values : rows)
-        rows_.insert(rows_.end(), new Row{values, ++nextSeq_, {}});
+std::vector<std::unique_ptr<ClientDataSet::Row>> ClientDataSet::readRows() {
+    if (!provider_)
+        throw Error(QStringLiteral("%1: Missing data provider or data packet").arg(name_));
+    std::vector<std::unique_ptr<Row>> read;
+    provider_->load(defs_, [&](const sql::FetchedRow& row, const QList<int>& columns) {
+        read.push_back(rowOf(row, columns, read.empty() ? nullptr : read.back().get()));
+    });
+    return read;
+}
+
+void ClientDataSet::loadRows(std::vector<std::unique_ptr<Row>> rows) {
+    for (std::unique_ptr<Row>& row : rows)
+        rows_.insert(rows_.end(), row.release());
     updateBounds();
 }
 
 void ClientDataSet::open() {
     if (active()) return;
-    if (!provider_)
-        throw Error(QStringLiteral("%1: Missing data provider or data packet").arg(name_));
-    const QList<QStringList> rows = provider_->load(defs_);
+    std::vector<std::unique_ptr<Row>> rows = readRows();
     clearRows();
-    loadRows(rows);
+    loadRows(std::move(rows));
     state_ = State::Browse;
     modified_ = false;
     buffer_.clear();
@@ -132,11 +140,11 @@ void ClientDataSet::addRows() {
     requireActive();
     cancel();
     const bool semAtual = isEmpty() || current_ == rows_.end();
-    const QList<QStringList> rows = provider_->load(defs_);
+    std::vector<std::unique_ptr<Row>> rows = readRows();
     // The rows come in key order: each goes next to the one before.
     Iter hint = rows_.end();
-    for (const QStringList& values : rows)
-        hint = std::next(insertRow(new Row{values, ++nextSeq_, {}}, hint));
+    for (std::unique_ptr<Row>& row : rows)
+        hint = std::next(insertRow(row.release(), hint));
     updateBounds();
     if (semAtual) first();
 }
@@ -165,9 +173,9 @@ void ClientDataSet::refresh() {
     if (!isEmpty())
         for (int i : index_)
             key << stored(*current_, i);
-    const QList<QStringList> rows = provider_->load(defs_);
+    std::vector<std::unique_ptr<Row>> rows = readRows();
     clearRows();
-    loadRows(rows);
+    loadRows(std::move(rows));
     if (key.isEmpty() || index_.isEmpty()) {
         current_ = begin_;
         bof_ = true;
@@ -255,6 +263,33 @@ void ClientDataSet::compactRow(Row* row) const {
     values = std::move(compacta);
     row->present = present;
     row->compact = true;
+}
+
+// A row as read keeps only its texts that are not NULL, as a row the database
+// took does (compactRow): every row read stays in memory while the dataset is
+// open, and a wide table's rows are mostly NULL. A text equal to that of the
+// row read before shares its copy.
+std::unique_ptr<ClientDataSet::Row> ClientDataSet::rowOf(const sql::FetchedRow& read,
+                                                         const QList<int>& columns,
+                                                         const Row* before) {
+    auto row = std::make_unique<Row>();
+    row->seq = ++nextSeq_;
+    const int n = static_cast<int>(defs_.size());
+    qsizetype textos = n;
+    if (n <= kCompactColumns) {
+        textos = 0;
+        for (int i = 0; i < n; ++i) {
+            if (read.isNull(columns[i])) continue;
+            row->present[i >> 6] |= quint64(1) << (i & 63);
+            ++textos;
+        }
+        row->compact = textos < n;
+    }
+    row->values.reserve(textos);
+    for (int i = 0; i < n; ++i)
+        if (!row->compact || present(row.get(), i))
+            row->values.append(read.text(columns[i], before ? &stored(before, i) : nullptr));
+    return row;
 }
 
 QString ClientDataSet::value(int index) const {

@@ -251,7 +251,14 @@ class ClientDataSet {
     int compareFolded(const Row* row, const QStringList& folded, int count) const;
     const QStringList& foldedKey(Row* row) const;
     void clearRows();
-    void loadRows(const QList<QStringList>& rows);
+    // The provider's rows, read into rows not yet among the dataset's.
+    std::vector<std::unique_ptr<Row>> readRows();
+    // A row as read (`columns[i]`: the column of field i); `before` is the row
+    // read before it.
+    std::unique_ptr<Row> rowOf(const sql::FetchedRow& read, const QList<int>& columns,
+                               const Row* before);
+    // Takes the rows read as the dataset's, in the order read.
+    void loadRows(std::vector<std::unique_ptr<Row>> rows);
     void updateBounds();
     void cancelPending();
     void requireActive() const;

@@ -14,35 +14,42 @@ QString quoteIdentifier(const QString& name) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QList<QStringList> Provider::load(const QList<FieldDef>& fields) {
+namespace {
+
+// The fields' columns among those the query answers, then each row.
+class ColumnsOfFields : public sql::RowReceiver {
+  public:
+    ColumnsOfFields(const QList<FieldDef>& fields, const Provider::EachRow& each)
+        : fields_(fields), each_(each) {}
+
+    void columns(const QStringList& names) override {
+        columns_.clear();
+        columns_.reserve(fields_.size());
+        for (const FieldDef& f : fields_) {
+            // The query mostly answers the columns in the order of the fields,
+            // named as they are declared.
+            const qsizetype at = columns_.size();
+            qsizetype c = at < names.size() && names[at] == f.name ? at : names.indexOf(f.name);
+            for (qsizetype i = 0; c < 0 && i < names.size(); ++i)
+                if (names[i].compare(f.name, Qt::CaseInsensitive) == 0) c = i;
+            if (c < 0) throw Error(QStringLiteral("Field '%1' not found").arg(f.name));
+            columns_ << static_cast<int>(c);
+        }
+    }
+    void row(const sql::FetchedRow& row) override { each_(row, columns_); }
+
+  private:
+    const QList<FieldDef>& fields_;
+    const Provider::EachRow& each_;
+    QList<int> columns_;
+};
+
+}  // namespace
+
+void Provider::load(const QList<FieldDef>& fields, const EachRow& each) {
     if (!query_) throw Error(QStringLiteral("Missing DataSet property"));
-    sql::Rows result = query_->takeRows();
-    QList<int> columns;
-    columns.reserve(fields.size());
-    bool inOrder = result.columns.size() == fields.size();
-    for (const FieldDef& f : fields) {
-        // The query mostly answers the columns in the order of the fields.
-        const qsizetype at = columns.size();
-        const int c = at < result.columns.size() && result.columns[at] == f.name
-                          ? static_cast<int>(at)
-                          : result.columnIndex(f.name);
-        if (c < 0) throw Error(QStringLiteral("Field '%1' not found").arg(f.name));
-        inOrder = inOrder && c == at;
-        columns << c;
-    }
-    // Then its rows are the dataset's as they are: a company's rows are
-    // thousands of wide rows, not worth a copy each.
-    if (inOrder) return std::move(result.rows);
-    QList<QStringList> rows;
-    rows.reserve(result.rows.size());
-    for (QStringList& source : result.rows) {
-        QStringList row;
-        row.reserve(columns.size());
-        for (int c : columns)
-            row << source[c];
-        rows << row;
-    }
-    return rows;
+    ColumnsOfFields receiver(fields, each);
+    query_->fetch(receiver);
 }
 
 namespace {

@@ -29,8 +29,12 @@ class Provider {
     SqlDataSet* query() const { return query_; }
     const QString& table() const { return table_; }
 
-    // The rows of the query, values in the order of the fields.
-    QList<QStringList> load(const QList<FieldDef>& fields);
+    // Runs the query and gives `each` its rows as they are fetched, with the
+    // column that holds each field (`columns[i]` for field i, found by name
+    // without regard to case); a field the query does not answer raises
+    // "Field '%s' not found".
+    using EachRow = std::function<void(const sql::FetchedRow& row, const QList<int>& columns)>;
+    void load(const QList<FieldDef>& fields, const EachRow& each);
 
     // Applies the changes in one transaction (in the connection's run
     // transaction while it has one, where each change that fails undoes

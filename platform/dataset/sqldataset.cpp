@@ -24,25 +24,17 @@ QString SqlDataSet::param(const QString& name) const {
 }
 
 void SqlDataSet::open() {
-    if (active_) return;
     if (!connection_) throw Error(QStringLiteral("Missing SQLConnection property"));
-    rows_ = connection_->select(commandText_, params_);
     active_ = true;
-    taken_ = false;
 }
 
 void SqlDataSet::close() {
     active_ = false;
-    rows_ = {};
 }
 
-sql::Rows SqlDataSet::takeRows() {
-    if (!active_ || taken_) {
-        close();
-        open();
-    }
-    taken_ = true;
-    return std::exchange(rows_, {});
+void SqlDataSet::fetch(sql::RowReceiver& receiver) {
+    open();
+    connection_->select(commandText_, params_, receiver);
 }
 
 }  // namespace zv::ds

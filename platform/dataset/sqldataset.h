@@ -7,8 +7,9 @@
 namespace zv::ds {
 
 // An SQL select with a replaceable command text and named parameters, run on
-// a connection. Opening runs the select and keeps its rows until a client
-// dataset takes them.
+// a connection. The select runs when a client dataset reads the rows
+// (through its provider), each row handed over as it is fetched: no list of
+// them is made on the way.
 class SqlDataSet {
   public:
     explicit SqlDataSet(sql::Connection* connection = nullptr) : connection_(connection) {}
@@ -24,19 +25,19 @@ class SqlDataSet {
     QString param(const QString& name) const;
     const sql::Params& params() const { return params_; }
 
+    // While open, the command text stays as it is.
     void open();
     void close();
     bool active() const { return active_; }
-    // The rows of the last run; a second call runs the select again.
-    sql::Rows takeRows();
+    // Runs the select (opening the query) and gives its rows to `receiver`
+    // as they are fetched; each call runs it again.
+    void fetch(sql::RowReceiver& receiver);
 
   private:
     sql::Connection* connection_;
     QString commandText_;
     sql::Params params_;
-    sql::Rows rows_;
     bool active_ = false;
-    bool taken_ = false;
 };
 
 }  // namespace zv::ds

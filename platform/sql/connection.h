@@ -58,7 +58,11 @@ struct Rows {
 
 class Connection;
 class Statement;
+class Message;
 struct Prepared;
+
+class FetchedRow;
+class RowReceiver;
 
 // A write transaction in which the caller runs several statements; rolled
 // back on destruction unless committed.
@@ -132,6 +136,9 @@ class Connection {
     // Runs in a read transaction committed after the fetch (in the run
     // transaction while there is one).
     Rows select(const QString& command, const Params& params = {});
+    // The same, each row given to `receiver` as it is fetched (every row
+    // before this returns) instead of kept in a list of its texts.
+    void select(const QString& command, const Params& params, RowReceiver& receiver);
     // Each runs in a write transaction of its own (in the run transaction
     // while there is one).
     int execute(const QString& command, const Params& params = {});
@@ -192,6 +199,35 @@ class Connection {
 
   private:
     std::unique_ptr<Impl> impl_;
+};
+
+// The row a select has just fetched, read as Rows holds its values (a null
+// QString for NULL, dates as "dd/mm/yyyy"); valid only until the next row
+// comes.
+class FetchedRow {
+  public:
+    qsizetype size() const;
+    bool isNull(qsizetype column) const;
+    // The column's text; a text equal to `same` (what the caller kept of the
+    // row before) is `same` itself, shared, and costs no memory of its own.
+    QString text(qsizetype column, const QString* same = nullptr) const;
+
+  private:
+    friend struct Connection::Impl;
+    FetchedRow(const Message& message, const unsigned char* buffer)
+        : message_(message), buffer_(buffer) {}
+    const Message& message_;
+    const unsigned char* buffer_;
+};
+
+// Takes the rows of a select one by one as they are fetched, for a caller
+// that keeps them its own way instead of in Rows.
+class RowReceiver {
+  public:
+    virtual ~RowReceiver() = default;
+    // The select's columns, before its first row.
+    virtual void columns(const QStringList& names) = 0;
+    virtual void row(const FetchedRow& row) = 0;
 };
 
 // A statement its caller keeps and runs row after row (the provider keeps

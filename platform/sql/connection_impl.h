@@ -164,13 +164,13 @@ struct Connection::Impl {
         }
     }
 
-    // Statements (statements.cpp). Each runs a statement; fills rows for a
-    // select, the outputs of a procedure as one row, and answers the rows
-    // affected.
+    // Statements (statements.cpp). Each runs a statement; gives `receiver`
+    // the rows of a select, the outputs of a procedure as one row, and
+    // answers the rows affected.
     int run(Firebird::ITransaction* transaction, const QString& command, const Params& params,
-            Rows* rows);
+            RowReceiver* receiver);
     int run(Firebird::ITransaction* transaction, Statement& statement, const Values& values,
-            Rows* rows);
+            RowReceiver* receiver);
     // Freeing a statement may ask the server.
     void clearCache();
     std::shared_ptr<Prepared> prepare(Firebird::ITransaction* transaction, const QString& command);
@@ -179,7 +179,7 @@ struct Connection::Impl {
     // countRows false: a statement known to write one row answers 1.
     template <typename ValueAt>
     int run(Firebird::ITransaction* transaction, std::shared_ptr<Prepared> prepared,
-            const ValueAt& valueAt, Rows* rows, bool countRows = true);
+            const ValueAt& valueAt, RowReceiver* receiver, bool countRows = true);
 };
 
 struct Transaction::Impl {

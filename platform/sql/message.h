@@ -37,6 +37,9 @@ class Message {
     const MessageField& field(size_t i) const { return fields_[i]; }
     const QStringList& names() const { return names_; }
 
+    bool isNull(const unsigned char* buffer, size_t i) const {
+        return *reinterpret_cast<const short*>(buffer + fields_[i].nullOffset) != 0;
+    }
     // A null QString is NULL; an empty text is empty, not NULL (a date's
     // empty text and "00/00/0000" are no date: NULL). A text equal to
     // `same` (the item of the row read before) is that text, shared.

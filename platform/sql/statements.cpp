@@ -39,17 +39,50 @@ QString procedureCall(const QString& prefix, const QString& name, const QStringL
     return text;
 }
 
+// The rows of a select kept in Rows: a text list per row, the texts equal
+// to those of the row before shared.
+class RowList : public RowReceiver {
+  public:
+    explicit RowList(Rows& rows) : rows_(rows) {}
+    void columns(const QStringList& names) override { rows_.columns = names; }
+    void row(const FetchedRow& fetched) override {
+        const qsizetype columns = fetched.size();
+        QStringList row;
+        row.reserve(columns);
+        const QStringList* before = rows_.rows.isEmpty() ? nullptr : &rows_.rows.constLast();
+        for (qsizetype c = 0; c < columns; ++c)
+            row << fetched.text(c, before ? &before->at(c) : nullptr);
+        rows_.rows << row;
+    }
+
+  private:
+    Rows& rows_;
+};
+
 // EXECUTE PROCEDURE in the transaction: its outputs, as one row.
 QStringList executeProcedure(Connection::Impl& connection, ITransaction* transaction,
                              const QString& name, const QStringList& inputs) {
     Params params;
     const QString text = procedureCall(QStringLiteral("EXECUTE PROCEDURE "), name, inputs, params);
     Rows rows;
-    connection.run(transaction, text, params, &rows);
+    RowList list(rows);
+    connection.run(transaction, text, params, &list);
     return rows.rows.isEmpty() ? QStringList() : rows.rows.first();
 }
 
 }  // namespace
+
+qsizetype FetchedRow::size() const {
+    return static_cast<qsizetype>(message_.size());
+}
+
+bool FetchedRow::isNull(qsizetype column) const {
+    return message_.isNull(buffer_, static_cast<size_t>(column));
+}
+
+QString FetchedRow::text(qsizetype column, const QString* same) const {
+    return message_.read(buffer_, static_cast<size_t>(column), same);
+}
 
 int Rows::columnIndex(const QString& name) const {
     // The database answers with the names as declared: an exact match is
@@ -104,7 +137,7 @@ std::shared_ptr<Prepared> Connection::Impl::prepare(ITransaction* transaction,
 }
 
 int Connection::Impl::run(ITransaction* transaction, const QString& command, const Params& params,
-                          Rows* rows) {
+                          RowReceiver* receiver) {
     requireConnected();
     std::shared_ptr<Prepared> prepared = prepare(transaction, command);
     const QStringList& names = prepared->parsed.names;
@@ -113,11 +146,11 @@ int Connection::Impl::run(ITransaction* transaction, const QString& command, con
         bound[i] = &valueOf(params, names[i], i);
     return run(
         transaction, std::move(prepared), [&](qsizetype i) -> const QString& { return *bound[i]; },
-        rows);
+        receiver);
 }
 
 int Connection::Impl::run(ITransaction* transaction, Statement& statement, const Values& values,
-                          Rows* rows) {
+                          RowReceiver* receiver) {
     requireConnected();
     std::shared_ptr<Prepared> prepared = statement.prepared_.lock();
     if (!prepared || prepared->owner != this) {
@@ -131,12 +164,12 @@ int Connection::Impl::run(ITransaction* transaction, Statement& statement, const
                         .arg(marks));
     return run(
         transaction, std::move(prepared), [&](qsizetype i) -> const QString& { return values[i]; },
-        rows, !statement.oneRow_);
+        receiver, !statement.oneRow_);
 }
 
 template <typename ValueAt>
 int Connection::Impl::run(ITransaction* transaction, std::shared_ptr<Prepared> prepared,
-                          const ValueAt& valueAt, Rows* rows, bool countRows) {
+                          const ValueAt& valueAt, RowReceiver* receiver, bool countRows) {
     const qsizetype marks =
         std::min<qsizetype>(prepared->parsed.names.size(), prepared->input.size());
     // A text longer than the column its parameter stands for would fail to
@@ -163,27 +196,19 @@ int Connection::Impl::run(ITransaction* transaction, std::shared_ptr<Prepared> p
     unsigned char* const in = p.in.data();
     for (qsizetype i = 0; i < marks; ++i)
         p.input.write(in, static_cast<size_t>(i), valueAt(i));
-    if (rows) rows->columns = p.output.names();
+    if (receiver) receiver->columns(p.output.names());
     return call([&] {
         Status s;
         IMessageMetadata* inMeta = p.input.metadata();
         IMessageMetadata* outMeta = p.output.metadata();
         unsigned char* const out = p.out.data();
-        const size_t columns = p.output.size();
-        auto collect = [&] {
-            QStringList row;
-            row.reserve(static_cast<qsizetype>(columns));
-            const QStringList* before = rows->rows.isEmpty() ? nullptr : &rows->rows.constLast();
-            for (size_t c = 0; c < columns; ++c)
-                row << p.output.read(out, c, before ? &before->at(c) : nullptr);
-            rows->rows << row;
-        };
+        const FetchedRow fetched(p.output, out);
         if (p.returnsRows()) {
             IResultSet* cursor = p.statement->openCursor(&s, transaction, inMeta, in, outMeta, 0);
             try {
                 while (cursor->fetchNext(&s, out) == IStatus::RESULT_OK) {
                     if (Watchdog* w = timer()) w->answered();
-                    if (rows) collect();
+                    if (receiver) receiver->row(fetched);
                 }
                 cursor->close(&s);
             } catch (...) {
@@ -193,14 +218,15 @@ int Connection::Impl::run(ITransaction* transaction, std::shared_ptr<Prepared> p
             return 0;
         }
         p.statement->execute(&s, transaction, inMeta, in, outMeta, outMeta ? out : nullptr);
-        if (rows && outMeta) collect();
+        if (receiver && outMeta) receiver->row(fetched);
         return countRows ? static_cast<int>(p.statement->getAffectedRecords(&s)) : 1;
     });
 }
 
 Rows Transaction::select(const QString& command, const Params& params) {
     Rows rows;
-    impl_->connection->run(impl_->active(), command, params, &rows);
+    RowList list(rows);
+    impl_->connection->run(impl_->active(), command, params, &list);
     return rows;
 }
 
@@ -218,9 +244,14 @@ QStringList Transaction::executeProcedure(const QString& name, const QStringList
 
 Rows Connection::select(const QString& command, const Params& params) {
     Rows rows;
-    impl_->inTransaction(false,
-                         [&](ITransaction* t) { return impl_->run(t, command, params, &rows); });
+    RowList list(rows);
+    select(command, params, list);
     return rows;
+}
+
+void Connection::select(const QString& command, const Params& params, RowReceiver& receiver) {
+    impl_->inTransaction(
+        false, [&](ITransaction* t) { return impl_->run(t, command, params, &receiver); });
 }
 
 // A failing statement undoes only itself, also inside the run.

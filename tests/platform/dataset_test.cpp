@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <functional>
 
 #include "platform/dataset/clientdataset.h"
 #include "platform/dataset/failures.h"
@@ -555,6 +556,92 @@ TEST_F(DataSetTest, RowsTheDatabaseTookKeepTheirValues) {
     EXPECT_EQ(data.applyUpdates(), 1);  // the first is no longer as read
     EXPECT_EQ(stored(), QStringList({"0001/2004-01/um", "0001/2005-06/Um", "0002/2003-12/outro",
                                      "0002/2004-01/dois"}));
+}
+
+// A wide row read from the database holds each column as the database has
+// it, whichever columns are NULL (before and after the 64th), empty or equal
+// to the row read before; such rows are found, changed and read again by
+// those values.
+TEST_F(DataSetTest, WideRowsReadHoldEveryColumnWhateverTheirNulls) {
+    constexpr int kColunas = 70;
+    QList<FieldDef> campos = {{"K", 2, true}};
+    QStringList definicoes = {"K VARCHAR(2) NOT NULL PRIMARY KEY"};
+    for (int i = 1; i < kColunas; ++i) {
+        campos << FieldDef{QStringLiteral("C%1").arg(i), 4};
+        definicoes << QStringLiteral("C%1 VARCHAR(4)").arg(i);
+    }
+    db.executeScript(QStringLiteral("CREATE TABLE LARGA (%1);").arg(definicoes.join(", ")));
+    const auto insere = [&](const QString& k, const std::function<QString(int)>& valor) {
+        sql::Params p{{"c0", k}};
+        QStringList marcas = {":c0"};
+        for (int i = 1; i < kColunas; ++i) {
+            p << sql::Param{QStringLiteral("c%1").arg(i), valor(i)};
+            marcas << QStringLiteral(":c%1").arg(i);
+        }
+        db.execute(QStringLiteral("INSERT INTO LARGA VALUES (%1)").arg(marcas.join(",")), p);
+    };
+    insere("01", [](int i) { return QStringLiteral("v%1").arg(i); });  // every column
+    insere("02", [](int) { return QString(); });                       // the key alone
+    // Every third column, and the last ones, past the first 64.
+    insere("03", [](int i) {
+        return i % 3 == 0 || i > 64 ? QStringLiteral("x%1").arg(i % 7) : QString();
+    });
+    // Some texts equal to the row before's, NULL where it had one, empty texts.
+    insere("04", [](int i) {
+        return i % 6 == 0   ? QStringLiteral("x%1").arg(i % 7)
+               : i % 5 == 0 ? QStringLiteral("")
+               : i == 67    ? QStringLiteral("y")
+                            : QString();
+    });
+    // The rows as the database holds them, NULL shown as `nulo`.
+    const auto comoNoBanco = [&](const QString& nulo) {
+        QStringList linhas;
+        for (const QStringList& r : db.select("select * from LARGA order by K").rows) {
+            QStringList mostrada;
+            for (const QString& v : r)
+                mostrada << (v.isNull() ? nulo : v);
+            linhas << mostrada.join('|');
+        }
+        return linhas;
+    };
+    SqlDataSet q(&db);
+    q.setCommandText("select * from LARGA");
+    Provider p(&q, "LARGA");
+    ClientDataSet d("larga", campos, {"K"});
+    d.setProvider(&p);
+    d.open();
+    // NULL and an empty text both read as empty; the change log tells them
+    // apart below.
+    const auto lidas = [&] {
+        QStringList linhas;
+        for (d.first(); !d.eof(); d.next())
+            linhas << d.currentValues().join('|');
+        return linhas;
+    };
+    EXPECT_EQ(lidas(), comoNoBanco(""));
+    ASSERT_TRUE(d.locate("C67", {"y"}));
+    EXPECT_EQ(d.fieldByName("K").asString(), "04");
+    EXPECT_EQ(d.fieldByName("C65").asString(), "");
+    ASSERT_TRUE(d.locate("C69", {"x6"}));
+    EXPECT_EQ(d.fieldByName("K").asString(), "03");
+
+    // Each row changed in a column past the 64th and one before: every
+    // UPDATE finds its row by the values as read, NULL and empty apart.
+    for (const char* k : {"01", "02", "03", "04"}) {
+        ASSERT_TRUE(d.locate("K", {k}));
+        d.edit();
+        d.fieldByName("C67").setAsString("n");
+        d.fieldByName("C2").setAsString("m");
+        d.post();
+    }
+    EXPECT_EQ(d.applyUpdates(), 0);
+    EXPECT_TRUE(refused.received().isEmpty());
+    for (const QString& linha : comoNoBanco("-")) {
+        EXPECT_EQ(linha.split('|').value(67), "n") << linha.toStdString();
+        EXPECT_EQ(linha.split('|').value(2), "m") << linha.toStdString();
+    }
+    d.refresh();
+    EXPECT_EQ(lidas(), comoNoBanco(""));
 }
 
 // Whether a pending row differs from the row stored: by its values, not by

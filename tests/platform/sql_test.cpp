@@ -91,6 +91,73 @@ TEST_F(SqlTest, RowsThatRepeatTheirNeighboursTextsKeepTheirOwnValues) {
             EXPECT_EQ(rows.rows[i][c].isNull(), linhas[i][c].isNull()) << i << " " << c;
 }
 
+// A select read row by row gives each row as Rows holds it, as one kept
+// statement wrote it: the columns first, texts of every length one after the
+// other in the same buffer, NULL apart from an empty text, Windows-1252
+// letters, dates; a text equal to the one the caller kept of the row before
+// is that text, shared. A receiver that fails ends the select, and the
+// connection goes on.
+TEST_F(SqlTest, ASelectReadRowByRowGivesWhatRowsHolds) {
+    const QString letras = QString::fromUtf8("ÿŒ€çÃ");
+    const QList<QStringList> linhas = {
+        {"0001", QString(30, 'x'), "01/01/1900"},
+        {"0002", "A", "29/02/2004"},
+        {"0003", "A", QString()},
+        {"0004", "", "31/12/2099"},
+        {"0005", QString(), QString()},
+        {"0006", letras, "29/02/2004"},
+        {"0007", letras + "s", "01/03/2004"},
+    };
+    // Written by one kept statement, refusals between the rows: a name
+    // longer than its column, a day that does not exist.
+    Statement insert("INSERT INTO PESSOA (CODIGO, NOME, NASCIMENTO) VALUES (:c, :n, :d)");
+    for (const QStringList& l : linhas) {
+        db.execute(insert, l);
+        EXPECT_THROW(db.execute(insert, QStringList{"0099", QString(31, 'y'), ""}), Error);
+        EXPECT_THROW(db.execute(insert, QStringList{"0098", "B", "31/02/2004"}), Error);
+    }
+    const QString select = "SELECT CODIGO, NOME, NASCIMENTO FROM PESSOA ORDER BY CODIGO";
+
+    struct Leitor : RowReceiver {
+        void columns(const QStringList& names) override {
+            EXPECT_TRUE(lidas.isEmpty());
+            colunas = names;
+        }
+        void row(const FetchedRow& row) override {
+            QStringList valores;
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                EXPECT_EQ(row.isNull(c), row.text(c).isNull());
+                valores << row.text(c, lidas.isEmpty() ? nullptr : &lidas.last()[c]);
+            }
+            lidas << valores;
+        }
+        QStringList colunas;
+        QList<QStringList> lidas;
+    } leitor;
+    db.select(select, {}, leitor);
+    const Rows rows = db.select(select);
+    EXPECT_EQ(leitor.colunas, rows.columns);
+    ASSERT_EQ(leitor.lidas, linhas);
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        for (qsizetype c = 0; c < 3; ++c)
+            EXPECT_EQ(leitor.lidas[i][c].isNull(), linhas[i][c].isNull()) << i << " " << c;
+    // "A" of the third row is the second row's; the sixth row's date is
+    // not the fifth's NULL; the seventh's name only starts as the sixth's.
+    EXPECT_TRUE(leitor.lidas[2][1].isSharedWith(leitor.lidas[1][1]));
+    EXPECT_FALSE(leitor.lidas[6][1].isSharedWith(leitor.lidas[5][1]));
+
+    struct Falha : RowReceiver {
+        void columns(const QStringList&) override {}
+        void row(const FetchedRow&) override {
+            if (++vistas == 2) throw Error("parou");
+        }
+        int vistas = 0;
+    } falha;
+    EXPECT_THROW(db.select(select, {}, falha), Error);
+    EXPECT_EQ(falha.vistas, 2);
+    EXPECT_EQ(db.select(select).rows, linhas);
+}
+
 TEST_F(SqlTest, TextSurvivesAWindows1252Attachment) {
     QStringList lines = parameters;
     lines << "ServerCharSet=WIN1252";
