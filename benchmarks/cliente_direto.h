@@ -25,39 +25,18 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/sql/engineconfig.h"
+#include "platform/sql/firebird.h"
 
 namespace zv::bancada::direto {
 
-// The client library's master interface, after our programs' engine
-// configuration is in place (the embedded engine reads it when it starts).
-inline Firebird::IMaster* mestre() {
-    static Firebird::IMaster* m = [] {
-        sql::configureEngine();
-        return Firebird::fb_get_master_interface();
-    }();
-    return m;
-}
-
-// A status for each call; a failure raises the library's FbException.
-class Estado {
-  public:
-    Estado() : status_(mestre()->getStatus()), wrapper_(status_) {}
-    ~Estado() { status_->dispose(); }
-    Estado(const Estado&) = delete;
-    Estado& operator=(const Estado&) = delete;
-    Firebird::ThrowStatusWrapper* operator&() { return &wrapper_; }
-
-  private:
-    Firebird::IStatus* status_;
-    Firebird::ThrowStatusWrapper wrapper_;
-};
+// The master interface, a status per call and the text of a failure are the
+// layer's own (platform/sql/firebird.h): the same calls our connections make
+// before any statement, none of the layer's work on rows.
+using sql::master;
 
 // The library's text of a failure, for a benchmark's error.
 inline std::string textoDaFalha(const Firebird::FbException& e) {
-    char texto[1024];
-    mestre()->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
-    return texto;
+    return sql::statusText(e.getStatus()).toStdString();
 }
 
 // The layout of one item of a message.
@@ -69,7 +48,7 @@ struct Item {
 };
 
 inline std::vector<Item> itensDe(Firebird::IMessageMetadata* m) {
-    Estado s;
+    sql::Status s;
     std::vector<Item> itens(m->getCount(&s));
     for (unsigned i = 0; i < itens.size(); ++i)
         itens[i] = {m->getType(&s, i) & ~1u, m->getOffset(&s, i), m->getNullOffset(&s, i),
@@ -83,17 +62,17 @@ inline std::vector<Item> itensDe(Firebird::IMessageMetadata* m) {
 class Banco {
   public:
     explicit Banco(const QString& arquivo) {
-        Estado s;
+        sql::Status s;
         Firebird::IXpbBuilder* dpb =
-            mestre()->getUtilInterface()->getXpbBuilder(&s, Firebird::IXpbBuilder::DPB, nullptr, 0);
+            master()->getUtilInterface()->getXpbBuilder(&s, Firebird::IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&s, isc_dpb_user_name, "SYSDBA");
         dpb->insertString(&s, isc_dpb_lc_ctype, "UTF8");
         const QByteArray caminho = arquivo.toUtf8();
-        anexo_ = mestre()->getDispatcher()->attachDatabase(
+        anexo_ = master()->getDispatcher()->attachDatabase(
             &s, caminho.constData(), dpb->getBufferLength(&s), dpb->getBuffer(&s));
         dpb->dispose();
         Firebird::IXpbBuilder* tpb =
-            mestre()->getUtilInterface()->getXpbBuilder(&s, Firebird::IXpbBuilder::TPB, nullptr, 0);
+            master()->getUtilInterface()->getXpbBuilder(&s, Firebird::IXpbBuilder::TPB, nullptr, 0);
         for (const unsigned char tag :
              {isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait, isc_tpb_write})
             tpb->insertTag(&s, tag);
@@ -104,7 +83,7 @@ class Banco {
     ~Banco() {
         if (!anexo_) return;
         try {
-            Estado s;
+            sql::Status s;
             anexo_->detach(&s);
         } catch (const Firebird::FbException&) {
             anexo_->release();
@@ -115,7 +94,7 @@ class Banco {
 
     Firebird::IAttachment* anexo() const { return anexo_; }
     Firebird::ITransaction* inicia() {
-        Estado s;
+        sql::Status s;
         return anexo_->startTransaction(&s, static_cast<unsigned>(tpb_.size()), tpb_.data());
     }
 
@@ -142,7 +121,7 @@ struct Imagens {
 // column is a date when the table declares it one (`datas`, per table).
 template <typename Tabelas, typename EhData>
 std::vector<Imagens> imagensDe(const Tabelas& tabelas, const EhData& ehData) {
-    Firebird::IUtil* util = mestre()->getUtilInterface();
+    Firebird::IUtil* util = master()->getUtilInterface();
     std::vector<Imagens> todas;
     for (const auto& t : tabelas) {
         Imagens im{t.tabela, t.colunas, {}};
@@ -174,7 +153,7 @@ std::vector<Imagens> imagensDe(const Tabelas& tabelas, const EhData& ehData) {
 // Inserts the rows, `porTransacao` to a commit, each table through one
 // INSERT prepared once and one message buffer. Answers the rows inserted.
 inline int insere(Banco& banco, const std::vector<Imagens>& tabelas, int porTransacao) {
-    Estado s;
+    sql::Status s;
     int n = 0;
     Firebird::ITransaction* tr = nullptr;
     int naTransacao = 0;
@@ -236,7 +215,7 @@ class Leitor {
     ~Leitor() {
         for (Preparado& p : preparados_) {
             try {
-                Estado s;
+                sql::Status s;
                 p.meta->release();
                 p.comando->free(&s);
             } catch (const Firebird::FbException&) {
@@ -251,7 +230,7 @@ class Leitor {
     // it fetches into plain memory, the rows of one select one after the
     // other in one block. Answers the rows read.
     int le(const QStringList& selects, std::vector<std::vector<unsigned char>>& memoria) {
-        Estado s;
+        sql::Status s;
         int n = 0;
         memoria.clear();
         Firebird::ITransaction* tr = nullptr;
@@ -306,7 +285,7 @@ class Leitor {
     const Preparado& preparado(const QString& texto, Firebird::ITransaction* tr) {
         for (const Preparado& p : preparados_)
             if (p.texto == texto) return p;
-        Estado s;
+        sql::Status s;
         const QByteArray utf8 = texto.toUtf8();
         Preparado p{texto,
                     banco_.anexo()->prepare(&s, tr, 0, utf8.constData(), 3,

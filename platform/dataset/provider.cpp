@@ -29,11 +29,11 @@ class ColumnsOfFields : public sql::RowReceiver {
             // The query mostly answers the columns in the order of the fields,
             // named as they are declared.
             const qsizetype at = columns_.size();
-            qsizetype c = at < names.size() && names[at] == f.name ? at : names.indexOf(f.name);
-            for (qsizetype i = 0; c < 0 && i < names.size(); ++i)
-                if (names[i].compare(f.name, Qt::CaseInsensitive) == 0) c = i;
+            const int c = at < names.size() && names[at] == f.name
+                              ? static_cast<int>(at)
+                              : sql::columnIndex(names, f.name);
             if (c < 0) throw Error(QStringLiteral("Field '%1' not found").arg(f.name));
-            columns_ << static_cast<int>(c);
+            columns_ << c;
         }
     }
     void row(const sql::FetchedRow& row) override { each_(row, columns_); }

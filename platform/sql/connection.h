@@ -53,8 +53,12 @@ class DatabaseFailure : public Error {
 struct Rows {
     QStringList columns;
     QList<QStringList> rows;
-    int columnIndex(const QString& name) const;  // without regard to case; -1 when absent
 };
+
+// Where the column `name` stands among a select's `columns`: the database
+// answers with the names as declared, else the name without regard to case;
+// -1 when absent.
+int columnIndex(const QStringList& columns, const QString& name);
 
 class Connection;
 class Statement;

@@ -2,7 +2,8 @@
 
 // What every part of the connection needs of the Firebird client: its master
 // interface, a status for each call, and the text of a failure. Only the
-// files of this folder include it.
+// files of this folder include it, and the benchmarks' direct use of the
+// client library.
 
 #include <firebird/Interface.h>
 

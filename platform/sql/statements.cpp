@@ -84,9 +84,9 @@ QString FetchedRow::text(qsizetype column, const QString* same) const {
     return message_.read(buffer_, static_cast<size_t>(column), same);
 }
 
-int Rows::columnIndex(const QString& name) const {
-    // The database answers with the names as declared: an exact match is
-    // the rule, and much cheaper than comparing without case.
+int columnIndex(const QStringList& columns, const QString& name) {
+    // An exact match is the rule, and much cheaper than comparing without
+    // case.
     const qsizetype exata = columns.indexOf(name);
     if (exata >= 0) return static_cast<int>(exata);
     for (int i = 0; i < columns.size(); ++i)
